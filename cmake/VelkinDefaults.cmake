@@ -41,3 +41,12 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
   # No MinGW runtime DLLs next to the programs.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
+
+# Adds each listed sub-folder that has a CMakeLists.txt of its own.
+macro(velkin_add_present_subdirectories)
+  foreach(_dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endmacro()
