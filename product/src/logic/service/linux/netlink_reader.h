@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "product/src/logic/service/linux/file_handles.h"
+#include "product/src/logic/service/linux/socket_record.h"
+
+namespace velkin::linux_sockets {
+
+// A sock_diag netlink connection that dumps the kernel's TCP and UDP tables in binary form,
+// much cheaper than the text tables when there are many sockets.
+class NetlinkReader {
+ public:
+  // An invalid reader when the kernel refuses sock_diag sockets.
+  NetlinkReader();
+
+  bool valid() const { return socket_.valid(); }
+
+  // Appends every socket of one table to `out`. False, with `out` as it was, when the kernel
+  // refuses or breaks off the dump (a missing udp_diag module, for example).
+  bool readTable(Transport transport, AddressFamily family, std::vector<SocketRecord>& out);
+
+ private:
+  UniqueFd socket_;
+  std::uint32_t sequence_ = 0;
+  std::vector<char> buffer_;
+};
+
+}  // namespace velkin::linux_sockets

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace velkin::linux_sockets {
+
+// Where a scan reads from. The defaults are the live system; tests point them elsewhere.
+struct ScanOptions {
+  // Root of the process file system: "<procRoot>/net/tcp", "<procRoot>/<pid>/fd", ...
+  std::string procRoot = "/proc";
+  // Ask the kernel for the socket tables over sock_diag netlink first; the text tables under
+  // procRoot serve when this is off or refused.
+  bool useNetlink = true;
+};
+
+std::string netstatTextFrom(const ScanOptions& options);
+std::string tasklistTextFrom(const ScanOptions& options);
+
+}  // namespace velkin::linux_sockets

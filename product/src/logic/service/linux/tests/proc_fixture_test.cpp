@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "product/src/logic/service/linux/scan_options.h"
+
+namespace velkin::linux_sockets {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hand-made process file system: text socket tables, descriptor links and process entries.
+class ProcFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("velkin-proc-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "net");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void write(const fs::path& relative, const std::string& text) {
+    fs::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative, std::ios::binary) << text;
+  }
+  void link(const fs::path& relative, const std::string& target) {
+    fs::create_directories((root_ / relative).parent_path());
+    fs::create_symlink(target, root_ / relative);
+  }
+  ScanOptions options() const { return {root_.string(), false}; }
+
+  fs::path root_;
+};
+
+std::multiset<std::string> crlfLines(const std::string& text) {
+  std::multiset<std::string> lines;
+  std::size_t pos = 0;
+  for (std::size_t end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
+    lines.insert(text.substr(pos, end - pos));
+  }
+  EXPECT_EQ(pos, text.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+constexpr const char* tableHeading =
+    "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout "
+    "inode\n";
+
+TEST_F(ProcFixture, NetstatTextJoinsTheTextTablesToDescriptorOwners) {
+  write("net/tcp", std::string(tableHeading) +
+                       "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 "
+                       "00000000     0        0 5001 1 0000000000000000 100 0 0 10 0\n"
+                       "   1: 0100007F:C350 0100007F:1F90 01 00000000:00000000 00:00000000 "
+                       "00000000  1000        0 5004 1 0000000000000000 20 4 30 10 -1\n"
+                       "   2: 0100007F:C351 0100007F:1F90 06 00000000:00000000 03:00000C1B "
+                       "00000000     0        0 0 3 0000000000000000\n"
+                       "   3: this line is not a socket at all and has enough fields to look\n");
+  write("net/tcp6",
+        std::string(tableHeading) +
+            "   0: 00000000000000000000000001000000:01BB 00000000000000000000000000000000:0000 0A "
+            "00000000:00000000 00:00000000 00000000     0        0 5002 1 0000000000000000\n"
+            "   1: 0000000000000000FFFF00000100007F:0016 0000000000000000FFFF00000200007F:D431 08 "
+            "00000000:00000000 00:00000000 00000000     0        0 5005 1 0000000000000000\n");
+  write("net/udp", std::string(tableHeading) +
+                       "  7: 00000000:0035 00000000:0000 07 00000000:00000000 00:00000000 "
+                       "00000000     0        0 5003 2 0000000000000000 0\n");
+  // No udp6 table: IPv6 UDP is simply absent.
+
+  link("100/fd/3", "socket:[5001]");
+  link("100/fd/4", "/dev/null");
+  link("100/fd/5", "socket:[5003]");
+  link("200/fd/7", "socket:[5001]");  // shared after fork: the lower PID owns it
+  link("200/fd/8", "socket:[5002]");
+  link("200/fd/9", "pipe:[5004]");  // same number, not a socket
+  link("42/fd/1", "socket:[5005]");
+  link("self", "100");
+  write("300/comm", "gone\n");  // no descriptor table: ended or not ours
+
+  const std::string expected =
+      "\r\nActive Connections\r\n\r\n"
+      "  Proto  Local Address          Foreign Address        State           PID\r\n"
+      "  TCP    127.0.0.1:8080         0.0.0.0:0              LISTENING       100\r\n"
+      "  TCP    127.0.0.1:50000        127.0.0.1:8080         ESTABLISHED     0\r\n"
+      "  TCP    127.0.0.1:50001        127.0.0.1:8080         TIME_WAIT       0\r\n"
+      "  TCP    [::1]:443              [::]:0                 LISTENING       200\r\n"
+      "  TCP    [::ffff:127.0.0.1]:22  [::ffff:127.0.0.2]:54321 CLOSE_WAIT      42\r\n"
+      "  UDP    0.0.0.0:53             *:*                                    100\r\n";
+  EXPECT_EQ(netstatTextFrom(options()), expected);
+}
+
+TEST_F(ProcFixture, TasklistTextNamesEachProcessOnceAndSkipsVanishedOnes) {
+  ASSERT_EQ(::sysconf(_SC_PAGESIZE), 4096) << "the memory figures below assume 4 KiB pages";
+  link("100/exe", "/usr/sbin/httpd (deleted)");  // replaced after start
+  write("100/comm", "httpd-worker\n");
+  write("100/statm", "5000 1000 300 10 0 200 0\n");
+  write("200/comm", "odd\"na\tme\n");  // no readable executable: the command name serves
+  write("200/statm", "10 3 1 1 0 1 0\n");
+  link("250/exe", "/opt/tools/runner");   // statm unreadable: memory shows as 0
+  fs::create_directories(root_ / "300");  // ended between listing and reading
+  write("net/tcp", tableHeading);
+  link("self", "100");
+
+  const std::string expected =
+      "\"httpd\",\"100\",\"Console\",\"1\",\"4,000 K\"\r\n"
+      "\"odd'na?me\",\"200\",\"Console\",\"1\",\"12 K\"\r\n"
+      "\"runner\",\"250\",\"Console\",\"1\",\"0 K\"\r\n";
+  // Directory order is the file system's: compare the lines in any order.
+  const std::string text = tasklistTextFrom(options());
+  EXPECT_EQ(crlfLines(text), crlfLines(expected)) << text;
+}
+
+TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
+  // No net/tcp in the fixture.
+  EXPECT_THROW(
+      {
+        try {
+          netstatTextFrom(options());
+        } catch (const std::runtime_error& error) {
+          EXPECT_NE(std::string(error.what()).find("net/tcp"), std::string::npos) << error.what();
+          throw;
+        }
+      },
+      std::runtime_error);
+
+  const ScanOptions nowhere{(root_ / "missing").string(), true};
+  for (auto* scan : {&netstatTextFrom, &tasklistTextFrom}) {
+    try {
+      (*scan)(nowhere);
+      ADD_FAILURE() << "a missing process file system must fail the scan";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(nowhere.procRoot), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkin::linux_sockets
