@@ -1,0 +1,77 @@
+#include "product/src/logic/models/port_row.h"
+
+#include <string_view>
+
+#include "runtime/text/case_mapping.h"
+
+namespace velkin {
+namespace {
+
+constexpr std::string_view kListening = "LISTENING";
+
+bool isAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool equalsAsciiUpperCased(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t port,
+                 std::int64_t pid, std::optional<std::string> state,
+                 std::shared_ptr<const std::string> processName)
+    : protocol_(std::move(protocol)),
+      localAddress_(std::move(localAddress)),
+      port_(port),
+      pid_(pid),
+      state_(std::move(state)),
+      processName_(std::move(processName)) {}
+
+bool isListeningState(const std::optional<std::string>& state) {
+  if (!state) return true;
+  // Non-ASCII letters can upper-case into ASCII ones (ı to I, ſ to S): those take the full path.
+  if (isAscii(*state)) return equalsAsciiUpperCased(*state, kListening);
+  return runtime::toUpper(*state) == kListening;
+}
+
+bool PortRow::isListening() const {
+  return isListeningState(state_);
+}
+
+std::string PortRow::copyText() const {
+  const std::string pidText = std::to_string(pid_);
+  std::string text;
+  text.reserve(protocol_.size() + 48 + (processName_ ? processName_->size() : 0));
+  text += protocol_;
+  text += " :";
+  text += std::to_string(port_);
+  text += " \u2014 ";
+  if (processName_) {
+    text += *processName_;
+  } else {
+    text += "PID ";
+    text += pidText;
+  }
+  text += " (";
+  text += pidText;
+  text += ")";
+  return text;
+}
+
+PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
+  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+                 std::move(processName));
+}
+
+}  // namespace velkin

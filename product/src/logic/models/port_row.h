@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velkin {
+
+// One socket of the PC together with the process that owns it. An immutable value: every field
+// is set by the constructor. Rows define no equality of their own.
+class PortRow {
+ public:
+  // `processName` is shared by every row of one process: null means the task list had no entry
+  // for `pid`; an empty string means the entry was there with an empty name.
+  PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
+          std::optional<std::string> state, std::shared_ptr<const std::string> processName);
+
+  // "TCP" or "UDP".
+  const std::string& protocol() const { return protocol_; }
+  // The local-address column as printed, e.g. "0.0.0.0:135" or "[::]:445".
+  const std::string& localAddress() const { return localAddress_; }
+  // The number after the last colon of localAddress.
+  std::int64_t port() const { return port_; }
+  std::int64_t pid() const { return pid_; }
+  // The TCP state word as printed; absent for UDP.
+  const std::optional<std::string>& state() const { return state_; }
+  // The owning process's image name; null when absent.
+  const std::shared_ptr<const std::string>& processName() const { return processName_; }
+
+  // True for a row without a state (every UDP row) and for a state that upper-cases to
+  // "LISTENING".
+  bool isListening() const;
+
+  // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
+  // process name.
+  std::string copyText() const;
+
+  // The same socket with `processName` set; moves this row's texts into the result.
+  PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
+
+ private:
+  std::string protocol_;
+  std::string localAddress_;
+  std::int64_t port_;
+  std::int64_t pid_;
+  std::optional<std::string> state_;
+  std::shared_ptr<const std::string> processName_;
+};
+
+// isListening for a bare state word (absent means listening), shared with code that has no row.
+bool isListeningState(const std::optional<std::string>& state);
+
+}  // namespace velkin

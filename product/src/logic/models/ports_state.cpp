@@ -1,0 +1,106 @@
+#include "product/src/logic/models/ports_state.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "runtime/text/case_mapping.h"
+#include "runtime/text/white_space.h"
+
+namespace velkin {
+namespace {
+
+const PortsState::Rows& emptyRows() {
+  static const PortsState::Rows rows = std::make_shared<const std::vector<PortRow>>();
+  return rows;
+}
+
+std::string_view decimal(std::int64_t value, char (&buffer)[24]) {
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+// The search of `filtered` for one non-empty key, with what can be worked out once per call
+// worked out up front.
+class RowMatcher {
+ public:
+  explicit RowMatcher(std::string_view key) : key_(key) {
+    // Only a key of digits and minus signs can occur in a decimal number.
+    portMayMatch_ = key.find_first_not_of("-0123456789") == std::string_view::npos;
+    // The PID test is an exact match of its decimal form, so the key must be one.
+    std::int64_t value = 0;
+    const auto result = std::from_chars(key.data(), key.data() + key.size(), value);
+    char buffer[24];
+    if (result.ec == std::errc() && result.ptr == key.data() + key.size() &&
+        decimal(value, buffer) == key) {
+      pid_ = value;
+    }
+  }
+
+  bool matches(const PortRow& row) {
+    if (portMayMatch_) {
+      char buffer[24];
+      if (decimal(row.port(), buffer).find(key_) != std::string_view::npos) return true;
+    }
+    if (const auto& name = row.processName()) {
+      if (containsLowerCased(*name)) return true;
+    }
+    if (containsLowerCased(row.localAddress())) return true;
+    return pid_ && row.pid() == *pid_;
+  }
+
+ private:
+  bool containsLowerCased(std::string_view text) {
+    runtime::toLowerInto(text, buffer_);  // one buffer for the whole call
+    return std::string_view(buffer_).find(key_) != std::string_view::npos;
+  }
+
+  std::string_view key_;
+  bool portMayMatch_ = false;
+  std::optional<std::int64_t> pid_;
+  std::string buffer_;
+};
+
+}  // namespace
+
+PortsState::PortsState(PortsPhase phase, Rows rows, std::string query, bool showAll,
+                       std::optional<std::string> error)
+    : phase_(phase),
+      rows_(rows ? std::move(rows) : emptyRows()),
+      error_(std::move(error)),
+      query_(std::move(query)),
+      showAll_(showAll) {}
+
+PortsState::PortsState(PortsPhase phase, std::vector<PortRow> rows, std::string query, bool showAll,
+                       std::optional<std::string> error)
+    : PortsState(phase, std::make_shared<const std::vector<PortRow>>(std::move(rows)),
+                 std::move(query), showAll, std::move(error)) {}
+
+std::shared_ptr<const PortsState> PortsState::initial() {
+  static const std::shared_ptr<const PortsState> state =
+      std::make_shared<const PortsState>(PortsPhase::loading, emptyRows(), std::string(), false);
+  return state;
+}
+
+std::shared_ptr<const PortsState> PortsState::copyWith(std::optional<std::string> query,
+                                                       std::optional<bool> showAll) const {
+  return std::make_shared<const PortsState>(phase_, rows_, query ? std::move(*query) : query_,
+                                            showAll.value_or(showAll_), error_);
+}
+
+FilteredRows PortsState::filtered() const {
+  const std::string key = runtime::toLower(runtime::trim(query_));
+  if (showAll_ && key.empty()) return FilteredRows(rows_);
+
+  const std::vector<PortRow>& rows = *rows_;
+  std::vector<std::uint32_t> indices;
+  RowMatcher matcher(key);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PortRow& row = rows[i];
+    if (!showAll_ && !row.isListening()) continue;
+    if (!key.empty() && !matcher.matches(row)) continue;
+    indices.push_back(static_cast<std::uint32_t>(i));
+  }
+  return FilteredRows(rows_, std::move(indices));
+}
+
+}  // namespace velkin

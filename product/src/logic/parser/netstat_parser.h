@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "product/src/logic/models/port_row.h"
+
+namespace velkin {
+
+// Reads the socket lines of `netstat -ano` output: "TCP <local> <foreign> <state> <pid>" and
+// "UDP <local> <foreign> <pid>", columns separated by runs of white space, the protocol word in
+// any letter case. Every other line (title, headings, blank, malformed) is skipped. Rows come in
+// the order of the lines, without process names. Never throws on any input.
+std::vector<PortRow> parseNetstat(std::string_view text);
+
+}  // namespace velkin
