@@ -112,17 +112,17 @@ class ValueElement final : public Element {
  protected:
   bool compute(Ref& ref) override {
     if (!create_) return false;  // an override: the value never changes
-    std::optional<T> previous = std::move(value_);
-    const bool hadError = error_ != nullptr;
-    value_.reset();
-    error_ = nullptr;
+    std::optional<T> next;
+    std::exception_ptr error;
     try {
-      value_.emplace(create_(ref));
+      next.emplace(create_(ref));
     } catch (...) {
-      error_ = std::current_exception();
+      error = std::current_exception();
     }
-    if (error_ || hadError || !previous) return true;
-    return !sameValue(*previous, *value_);
+    const bool changed = error || error_ || !value_ || !sameValue(*value_, *next);
+    value_ = std::move(next);
+    error_ = std::move(error);
+    return changed;
   }
 
  private:
