@@ -81,9 +81,14 @@ bool NetlinkReader::readTable(Transport transport, AddressFamily family,
     const ssize_t received = ::recv(socket_.get(), buffer_.data(), buffer_.size(), MSG_TRUNC);
     if (received < 0 && errno == EINTR) continue;
     if (received <= 0 || static_cast<std::size_t>(received) > buffer_.size()) return fail();
-    auto remaining = static_cast<int>(received);
-    for (auto* header = reinterpret_cast<const nlmsghdr*>(buffer_.data());
-         NLMSG_OK(header, remaining); header = NLMSG_NEXT(header, remaining)) {
+    const auto size = static_cast<std::size_t>(received);
+    // Walks the messages of this part; each one is checked to lie wholly inside it.
+    for (std::size_t offset = 0; offset + sizeof(nlmsghdr) <= size;) {
+      const auto* header = reinterpret_cast<const nlmsghdr*>(buffer_.data() + offset);
+      if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > size - offset) {
+        return fail();
+      }
+      offset += NLMSG_ALIGN(header->nlmsg_len);
       if (header->nlmsg_seq != sequence) continue;  // a reply to an earlier, broken request
       if (header->nlmsg_type == NLMSG_DONE) return true;
       if (header->nlmsg_type == NLMSG_ERROR) return fail();
