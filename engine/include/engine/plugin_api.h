@@ -41,8 +41,8 @@ VELKIN_ENGINE_EXPORT void velkin_reply_not_implemented(VelkinMethodReply* reply)
 // The engine's view; its native window lies inside the host's top-level window.
 VELKIN_ENGINE_EXPORT VelkinView* velkin_registrar_view(VelkinPluginRegistrar* registrar);
 
-// Called once when the engine ends, after which the registrar and the channels of the plugin
-// are gone. Setting it again replaces the earlier callback.
+// Called once when the engine ends; the registrar is still usable during the call and gone
+// after it, with the plugin's channels. Setting it again replaces the earlier callback.
 typedef void (*VelkinRegistrarDestroyedCallback)(void* user_data);
 VELKIN_ENGINE_EXPORT void velkin_registrar_set_destroyed_callback(
     VelkinPluginRegistrar* registrar, VelkinRegistrarDestroyedCallback callback, void* user_data);

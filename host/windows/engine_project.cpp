@@ -1,0 +1,13 @@
+#include "host/windows/engine_project.h"
+
+namespace velkin {
+
+EngineProject EngineProject::FromDataFolder(const std::wstring& dataFolder) {
+  EngineProject project;
+  project.assetsPath = dataFolder + L"\\" + kAssetFolderName;
+  project.icuDataPath = dataFolder + L"\\icudtl.dat";
+  project.applicationLibraryPath = dataFolder + L"\\app.so";
+  return project;
+}
+
+}  // namespace velkin

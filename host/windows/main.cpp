@@ -1,0 +1,34 @@
+// velkin.exe: opens the top-level window, which starts the UI engine and the application, and
+// runs the message loop until the window is closed.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <objbase.h>
+
+#include <memory>
+
+#include "host/windows/command_line.h"
+#include "host/windows/console.h"
+#include "host/windows/engine_project.h"
+#include "host/windows/engine_window.h"
+
+int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
+  velkin::ConnectConsole();
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+  velkin::EngineProject project = velkin::EngineProject::FromDataFolder(L"data");
+  project.entryPointArguments = velkin::CommandLineArgumentsUtf8();
+
+  auto window = std::make_unique<velkin::EngineWindow>(project);
+  const bool opened = window->Open(L"velkin", {10, 10}, {1280, 720});
+  if (opened) {
+    window->SetQuitOnDestroy(true);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    CoUninitialize();
+  }
+  window.reset();
+  return opened ? 0 : 1;
+}

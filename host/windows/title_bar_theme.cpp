@@ -1,0 +1,36 @@
+#include "host/windows/title_bar_theme.h"
+
+#include "host/windows/system_library.h"
+
+namespace velkin {
+namespace {
+
+SetWindowAttributeFunction g_setAttributeOverride = nullptr;
+
+HRESULT SetWindowAttribute(HWND window, DWORD attribute, const void* value, DWORD size) {
+  if (g_setAttributeOverride) return g_setAttributeOverride(window, attribute, value, size);
+  const SystemLibrary dwm(L"dwmapi.dll");
+  const auto set = dwm.function<SetWindowAttributeFunction>("DwmSetWindowAttribute");
+  return set ? set(window, attribute, value, size) : E_NOTIMPL;
+}
+
+}  // namespace
+
+SetWindowAttributeFunction SetWindowAttributeFunctionForTesting(SetWindowAttributeFunction f) {
+  const SetWindowAttributeFunction previous = g_setAttributeOverride;
+  g_setAttributeOverride = f;
+  return previous;
+}
+
+void ApplyTitleBarTheme(HWND window) {
+  DWORD value = 0;
+  DWORD size = sizeof(value);
+  const LSTATUS status = RegGetValueW(
+      HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+      L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+  if (status != ERROR_SUCCESS) return;
+  const BOOL dark = value == 0 ? TRUE : FALSE;
+  SetWindowAttribute(window, kImmersiveDarkModeAttribute, &dark, sizeof(dark));
+}
+
+}  // namespace velkin

@@ -1,0 +1,138 @@
+#include "host/windows/win32_window.h"
+
+#include "engine/engine_api.h"
+#include "host/windows/system_library.h"
+#include "host/windows/title_bar_theme.h"
+#include "host/windows/window_class_registry.h"
+
+namespace velkin {
+namespace {
+
+// Touched only by the UI thread.
+int g_liveWindowCount = 0;
+
+}  // namespace
+
+Win32Window::Win32Window() {
+  ++g_liveWindowCount;
+}
+
+Win32Window::~Win32Window() {
+  --g_liveWindowCount;
+  Teardown();
+}
+
+int Win32Window::liveWindowCount() {
+  return g_liveWindowCount;
+}
+
+bool Win32Window::Open(const wchar_t* title, LogicalPoint origin, LogicalSize size) {
+  Teardown();
+  const wchar_t* className = WindowClassRegistry::instance().className();
+
+  const HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
+  const double scale = velkin_monitor_dpi(monitor) / 96.0;
+
+  const HWND window = CreateWindowExW(
+      0, className, title, WS_OVERLAPPEDWINDOW, static_cast<int>(origin.x * scale),
+      static_cast<int>(origin.y * scale), static_cast<int>(size.width * scale),
+      static_cast<int>(size.height * scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!window) return false;
+
+  ApplyTitleBarTheme(window);
+  return AfterCreate();
+}
+
+bool Win32Window::ShowNormal() {
+  return ShowWindow(windowHandle_, SW_SHOWNORMAL) != 0;
+}
+
+void Win32Window::Teardown() {
+  BeforeDestroy();
+  if (windowHandle_) {
+    DestroyWindow(windowHandle_);
+    windowHandle_ = nullptr;
+  }
+  if (g_liveWindowCount == 0) {
+    WindowClassRegistry::instance().unregisterClass();
+  }
+}
+
+void Win32Window::AttachContent(HWND content) {
+  childContent_ = content;
+  SetParent(content, windowHandle_);
+  const RECT area = ClientArea();
+  MoveWindow(content, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+  SetFocus(childContent_);
+}
+
+RECT Win32Window::ClientArea() const {
+  RECT area{};
+  GetClientRect(windowHandle_, &area);
+  return area;
+}
+
+LRESULT CALLBACK Win32Window::WindowProcedure(HWND window, UINT message, WPARAM wparam,
+                                              LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<Win32Window*>(creation->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    EnableNonClientScaling(window);
+    self->windowHandle_ = window;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  if (auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+    return self->HandleMessage(window, message, wparam, lparam);
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_DESTROY:
+      windowHandle_ = nullptr;
+      Teardown();
+      if (quitOnDestroy_) PostQuitMessage(0);
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_SIZE: {
+      const RECT area = ClientArea();
+      if (childContent_) {
+        MoveWindow(childContent_, area.left, area.top, area.right - area.left,
+                   area.bottom - area.top, TRUE);
+      }
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (childContent_) SetFocus(childContent_);
+      return 0;
+    case WM_DWMCOLORIZATIONCOLORCHANGED:
+      ApplyTitleBarTheme(window);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+bool Win32Window::AfterCreate() {
+  return true;
+}
+
+void Win32Window::BeforeDestroy() {}
+
+void EnableNonClientScaling(HWND window) {
+  const SystemLibrary user32(L"User32.dll");
+  using EnableScaling = BOOL(WINAPI*)(HWND);
+  if (const auto enable = user32.function<EnableScaling>("EnableNonClientDpiScaling")) {
+    enable(window);
+  }
+}
+
+}  // namespace velkin
