@@ -1,0 +1,79 @@
+#include "engine/src/engine.h"
+
+#include <QDir>
+
+#include "engine/src/view.h"
+
+namespace engine {
+namespace {
+
+Engine* runningApplicationEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(ResolvedProject project)
+    : project_(std::move(project)),
+      qml_(std::make_unique<QQmlEngine>()),
+      appearance_(std::make_unique<DesktopAppearance>()),
+      library_(project_.applicationLibraryPath, project_.entryPoint) {
+  // The asset folder holds the application's QML modules and files.
+  if (!project_.assetsPath.isEmpty()) {
+    qml_->addImportPath(project_.assetsPath);
+    qml_->setBaseUrl(QUrl::fromLocalFile(QDir(project_.assetsPath).absolutePath() + '/'));
+  }
+}
+
+Engine::~Engine() {
+  shutDown();
+  view_ = nullptr;
+}
+
+void Engine::attachView(View* view) {
+  view_ = view;
+  if (view_ && pendingNextFrame_) view_->setNextFrameCallback(std::exchange(pendingNextFrame_, {}));
+}
+
+void Engine::startApplication() {
+  runningApplicationEngine = this;
+  library_.callEntryPoint();
+}
+
+Engine* Engine::applicationEngine() {
+  return runningApplicationEngine;
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback) {
+  if (view_) {
+    view_->setNextFrameCallback(std::move(callback));
+  } else {
+    pendingNextFrame_ = std::move(callback);
+  }
+}
+
+PluginRegistrar& Engine::registrar(const std::string& pluginName) {
+  auto& slot = registrars_[pluginName];
+  if (!slot) slot = std::make_unique<PluginRegistrar>(*this, pluginName);
+  return *slot;
+}
+
+void Engine::addShutdownHandler(std::function<void()> handler) {
+  if (shutDown_) return;
+  shutdownHandlers_.push_back(std::move(handler));
+}
+
+void Engine::shutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  while (!shutdownHandlers_.empty()) {
+    auto handler = std::move(shutdownHandlers_.back());
+    shutdownHandlers_.pop_back();
+    handler();
+  }
+  channels_.close();
+  for (auto& [name, registrar] : registrars_) registrar->notifyDestroyed();
+  if (view_) view_->setNextFrameCallback(nullptr);
+  pendingNextFrame_ = nullptr;
+  if (runningApplicationEngine == this) runningApplicationEngine = nullptr;
+}
+
+}  // namespace engine
