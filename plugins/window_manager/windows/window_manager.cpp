@@ -165,7 +165,9 @@ void WindowManager::HandleMethod(const std::string& method, const Json& argument
       SetForegroundWindow(window);
     } else if (method == kFocus) {
       SetForegroundWindow(window);
-      SetFocus(window);
+      // The keyboard focus belongs in the view, as after any activation of the window.
+      const HWND view = velkin_view_native_window(velkin_registrar_view(registrar_));
+      SetFocus(view ? view : window);
     } else if (method == kClose) {
       PostMessageW(window, WM_CLOSE, 0, 0);
     }
