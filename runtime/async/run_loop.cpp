@@ -33,6 +33,10 @@ bool RunLoop::runOne(Clock::time_point deadline) {
   Task task;
   {
     std::unique_lock lock(mutex_);
+    // No wait at all once the deadline has passed: libstdc++ on MinGW re-expresses a steady
+    // deadline on the system clock, and one far in the past (runUntilIdle) overflows into one
+    // far in the future.
+    if (tasks_.empty() && Clock::now() >= deadline) return false;
     if (!wake_.wait_until(lock, deadline, [&] { return !tasks_.empty(); })) return false;
     task = std::move(tasks_.front());
     tasks_.pop_front();
