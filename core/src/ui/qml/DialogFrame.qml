@@ -1,0 +1,39 @@
+import QtQuick
+import Orvane.Ui
+import QtQuick.Templates as T
+import QtQuick.Controls.Material.impl as MaterialImpl
+
+// A modal dialog on a raised surface with large rounded corners, centred over the window and
+// dimming it.
+T.Dialog {
+    id: control
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 24
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    implicitWidth: Math.min(560, Math.max(280, implicitContentWidth + leftPadding + rightPadding))
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
+        NumberAnimation { property: "scale"; from: 0.9; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
+    }
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.surfaceContainerHigh
+        layer.enabled: true
+        layer.effect: MaterialImpl.ElevationEffect { elevation: 3 }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
+    }
+}

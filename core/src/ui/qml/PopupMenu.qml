@@ -1,0 +1,55 @@
+import QtQuick
+import Orvane.Ui
+import QtQuick.Templates as T
+import QtQuick.Controls.Material.impl as MaterialImpl
+
+// A popup menu on a raised surface with rounded corners.
+T.Menu {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 8
+    topPadding: 8
+    bottomPadding: 8
+    transformOrigin: Item.Top
+
+    delegate: PopupMenuItem {}
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 120; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 }
+    }
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        implicitWidth: {
+            let widest = 112
+            for (let i = 0; i < count; ++i) {
+                const item = itemAtIndex(i)
+                if (item) widest = Math.max(widest, item.implicitWidth)
+            }
+            return Math.min(280, widest)
+        }
+        model: control.contentModel
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > control.height : false
+        clip: true
+        currentIndex: control.currentIndex
+    }
+
+    background: Rectangle {
+        implicitWidth: 112
+        radius: 4
+        color: Theme.surfaceContainer
+        layer.enabled: true
+        layer.effect: MaterialImpl.ElevationEffect { elevation: 3 }
+    }
+
+    T.Overlay.modal: Rectangle { color: "transparent" }
+    T.Overlay.modeless: Rectangle { color: "transparent" }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Orvane.Ui
+import QtQuick.Controls.Material.impl as MaterialImpl
+
+// The hover, focus and press feedback of a control: a translucent layer of the content colour
+// and an ink ripple, clipped to the control's shape.
+Item {
+    id: layer
+
+    required property Item control
+    property color color: Theme.onSurface
+    property real radius: 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: layer.radius
+        color: layer.color
+        opacity: !layer.control.enabled ? 0
+                 : layer.control.pressed ? Theme.pressedOpacity
+                 : layer.control.visualFocus ? Theme.focusOpacity
+                 : layer.control.hovered ? Theme.hoverOpacity : 0
+        Behavior on opacity { NumberAnimation { duration: 90 } }
+    }
+
+    MaterialImpl.Ripple {
+        anchors.fill: parent
+        clipRadius: layer.radius
+        pressed: layer.control.pressed
+        anchor: layer.control
+        active: layer.control.down
+        color: Qt.rgba(layer.color.r, layer.color.g, layer.color.b, Theme.pressedOpacity)
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Orvane.Ui
+import QtQuick.Templates as T
+
+// A text button: a label in the primary colour without a container.
+T.Button {
+    id: control
+
+    implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: 40
+    leftPadding: 12
+    rightPadding: 12
+    hoverEnabled: true
+    font: Theme.labelLarge
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? Theme.primary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.38)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: StateLayer {
+        implicitHeight: 40
+        control: control
+        color: Theme.primary
+        radius: Theme.buttonRadius
+    }
+}

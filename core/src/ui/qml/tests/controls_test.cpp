@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QQmlExtensionPlugin>
+
+#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "core/src/ui/qml/theme.h"
+
+Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
+
+namespace orvane {
+namespace {
+
+using testing::QuickScene;
+
+TEST(Theme, FirstSchemeAppliesAtOnceLaterOnesChangeLinearlyOverTheirDuration) {
+  testing::ensureGuiApplication();
+  Theme theme;
+  EXPECT_EQ(theme.colorChangeDuration(), 200);
+
+  theme.setScheme({{"primary", QColor("#102030")}, {"surface", QColor("#ffffff")}});
+  EXPECT_EQ(theme.primary(), QColor("#102030"));
+  EXPECT_EQ(theme.surface(), QColor("#ffffff"));
+
+  theme.setScheme({{"primary", QColor("#d0e0f0")}, {"surface", QColor("#000000")}});
+  EXPECT_EQ(theme.primary(), QColor("#102030")) << "the change has only begun";
+  EXPECT_TRUE(QuickScene::waitFor([&] { return theme.surface() == QColor("#000000"); }));
+  EXPECT_EQ(theme.primary(), QColor("#d0e0f0"));
+}
+
+TEST(Theme, BlendIsLinearInEachChannel) {
+  const QColor from(0, 100, 200, 255);
+  const QColor to(200, 0, 100, 55);
+  EXPECT_EQ(Theme::blend(from, to, 0), from);
+  EXPECT_EQ(Theme::blend(from, to, 1), to);
+  const QColor half = Theme::blend(from, to, 0.5);
+  EXPECT_EQ(half.red(), 100);
+  EXPECT_EQ(half.green(), 50);
+  EXPECT_EQ(half.blue(), 150);
+  EXPECT_EQ(half.alpha(), 155);
+}
+
+TEST(SearchField, EditMenuSpeaksTheToolkitLanguageAndActsOnTheField) {
+  QuickScene scene({400, 300});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  SearchField { objectName: "field"; width: 300; text: "8080" }
+  Component.onCompleted: Toolkit.texts = { cut: "Ausschneiden", copy: "Kopieren",
+                                           paste: "Einfügen", selectAll: "Alles auswählen" }
+}
+)");
+  ASSERT_NE(root, nullptr);
+  auto* field = scene.item("field");
+  QObject* menu = scene.find("editMenu");
+  ASSERT_NE(menu, nullptr);
+  const auto label = [&](const char* name) {
+    return scene.find(name)->property("text").toString();
+  };
+  EXPECT_EQ(label("editMenuCut"), "Ausschneiden");
+  EXPECT_EQ(label("editMenuCopy"), "Kopieren");
+  EXPECT_EQ(label("editMenuPaste"), "Einfügen");
+  EXPECT_EQ(label("editMenuSelectAll"), "Alles auswählen");
+
+  // Nothing selected: only select all (and paste, when the clipboard has text) can act.
+  EXPECT_FALSE(scene.find("editMenuCut")->property("enabled").toBool());
+  EXPECT_FALSE(scene.find("editMenuCopy")->property("enabled").toBool());
+  EXPECT_TRUE(scene.find("editMenuSelectAll")->property("enabled").toBool());
+  QMetaObject::invokeMethod(scene.find("editMenuSelectAll"), "triggered");
+  EXPECT_EQ(field->property("selectedText").toString(), "8080");
+  EXPECT_TRUE(scene.find("editMenuCut")->property("enabled").toBool());
+  EXPECT_FALSE(scene.find("editMenuSelectAll")->property("enabled").toBool());
+}
+
+}  // namespace
+}  // namespace orvane

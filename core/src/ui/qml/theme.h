@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QVariantAnimation>
+#include <QVariantMap>
+#include <array>
+
+#include "core/src/ui/qml/theme_roles.h"
+
+namespace orvane {
+
+// The visual theme in use, one per QML engine: the colour roles of the current scheme, the
+// shapes and the type scale. The application root hands it the scheme of the current
+// brightness; the colours then move from the old scheme to the new one over
+// `colorChangeDuration` milliseconds, linearly. The first scheme applies at once.
+class Theme final : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+  // Role name -> colour (or colour text) of the scheme in use.
+  Q_PROPERTY(QVariantMap scheme READ scheme WRITE setScheme NOTIFY schemeChanged)
+  Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+  Q_PROPERTY(int colorChangeDuration READ colorChangeDuration WRITE setColorChangeDuration NOTIFY
+                 colorChangeDurationChanged)
+
+#define ORVANE_ROLE_PROPERTY(name) Q_PROPERTY(QColor name READ name NOTIFY colorsChanged)
+  ORVANE_THEME_ROLES(ORVANE_ROLE_PROPERTY)
+#undef ORVANE_ROLE_PROPERTY
+
+  // Shapes of the visual theme.
+  Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
+  Q_PROPERTY(qreal inputRadius READ inputRadius CONSTANT)
+  Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT)
+  Q_PROPERTY(qreal dividerSpace READ dividerSpace CONSTANT)
+
+  // The type scale (the default font family).
+  Q_PROPERTY(QFont headlineSmall READ headlineSmall CONSTANT)
+  Q_PROPERTY(QFont titleLarge READ titleLarge CONSTANT)
+  Q_PROPERTY(QFont titleMedium READ titleMedium CONSTANT)
+  Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
+  Q_PROPERTY(QFont bodyLarge READ bodyLarge CONSTANT)
+  Q_PROPERTY(QFont bodyMedium READ bodyMedium CONSTANT)
+  Q_PROPERTY(QFont bodySmall READ bodySmall CONSTANT)
+  Q_PROPERTY(QFont labelLarge READ labelLarge CONSTANT)
+  Q_PROPERTY(QFont labelMedium READ labelMedium CONSTANT)
+  Q_PROPERTY(QFont labelSmall READ labelSmall CONSTANT)
+
+  // Opacities of the state layers over a control's content colour.
+  Q_PROPERTY(qreal hoverOpacity READ hoverOpacity CONSTANT)
+  Q_PROPERTY(qreal focusOpacity READ focusOpacity CONSTANT)
+  Q_PROPERTY(qreal pressedOpacity READ pressedOpacity CONSTANT)
+
+ public:
+  explicit Theme(QObject* parent = nullptr);
+
+  QVariantMap scheme() const {
+    return scheme_;
+  }
+  void setScheme(const QVariantMap& scheme);
+  bool dark() const {
+    return dark_;
+  }
+  void setDark(bool dark);
+  int colorChangeDuration() const {
+    return duration_;
+  }
+  void setColorChangeDuration(int milliseconds);
+
+#define ORVANE_ROLE_GETTER(name) \
+  QColor name() const {          \
+    return current_[name##Role]; \
+  }
+  ORVANE_THEME_ROLES(ORVANE_ROLE_GETTER)
+#undef ORVANE_ROLE_GETTER
+
+  static qreal cardRadius() {
+    return 12;
+  }
+  static qreal inputRadius() {
+    return 10;
+  }
+  static qreal buttonRadius() {
+    return 10;
+  }
+  static qreal dividerSpace() {
+    return 1;
+  }
+  static qreal hoverOpacity() {
+    return 0.08;
+  }
+  static qreal focusOpacity() {
+    return 0.10;
+  }
+  static qreal pressedOpacity() {
+    return 0.10;
+  }
+
+  // The colour a linear change from `from` to `to` shows at `progress` (0 to 1).
+  static QColor blend(const QColor& from, const QColor& to, qreal progress);
+
+  static QFont headlineSmall() {
+    return font(24, QFont::Normal);
+  }
+  static QFont titleLarge() {
+    return font(22, QFont::Normal);
+  }
+  static QFont titleMedium() {
+    return font(16, QFont::Medium);
+  }
+  static QFont titleSmall() {
+    return font(14, QFont::Medium);
+  }
+  static QFont bodyLarge() {
+    return font(16, QFont::Normal);
+  }
+  static QFont bodyMedium() {
+    return font(14, QFont::Normal);
+  }
+  static QFont bodySmall() {
+    return font(12, QFont::Normal);
+  }
+  static QFont labelLarge() {
+    return font(14, QFont::Medium);
+  }
+  static QFont labelMedium() {
+    return font(12, QFont::Medium);
+  }
+  static QFont labelSmall() {
+    return font(11, QFont::Medium);
+  }
+
+ signals:
+  void schemeChanged();
+  void darkChanged();
+  void colorChangeDurationChanged();
+  void colorsChanged();
+
+ private:
+  enum Role {
+#define ORVANE_ROLE_ENUM(name) name##Role,
+    ORVANE_THEME_ROLES(ORVANE_ROLE_ENUM)
+#undef ORVANE_ROLE_ENUM
+        roleCount
+  };
+  using Colors = std::array<QColor, roleCount>;
+
+  static QFont font(int pixelSize, QFont::Weight weight);
+  static Colors colorsOf(const QVariantMap& scheme, const Colors& fallback);
+  void step(qreal progress);
+
+  QVariantMap scheme_;
+  bool dark_ = false;
+  bool hasScheme_ = false;
+  int duration_ = 200;
+  Colors from_;
+  Colors to_;
+  Colors current_;
+  QVariantAnimation animation_;
+};
+
+}  // namespace orvane
