@@ -2,20 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "fuzz/reference_parsing.h"
 #include "product/src/logic/parser/netstat_parser.h"
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "runtime/text/case_mapping.h"
 
 namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // The digits of `value` without a sign (a signed form may carry leading zeros: "-06").
 std::string digitsOf(std::int64_t value) {
@@ -65,30 +61,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<velkin::PortRow> rows = velkin::parseNetstat(text);
   const std::vector<ReferenceRow> expected = referenceRows(text);
 
-  require(rows.size() == expected.size());
+  FUZZ_CHECK(rows.size() == expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const velkin::PortRow& row = rows[i];
-    require(row.protocol() == expected[i].protocol);
-    require(row.localAddress() == expected[i].localAddress);
-    require(row.port() == expected[i].port && row.pid() == expected[i].pid);
-    require(row.state().has_value() == expected[i].state.has_value());
-    if (row.state()) require(*row.state() == *expected[i].state);
-    require(row.processName() == nullptr);
+    FUZZ_CHECK(row.protocol() == expected[i].protocol);
+    FUZZ_CHECK(row.localAddress() == expected[i].localAddress);
+    FUZZ_CHECK(row.port() == expected[i].port && row.pid() == expected[i].pid);
+    FUZZ_CHECK(row.state().has_value() == expected[i].state.has_value());
+    if (row.state()) FUZZ_CHECK(*row.state() == *expected[i].state);
+    FUZZ_CHECK(row.processName() == nullptr);
     // The numbers come from the line's own text.
-    require(text.find(digitsOf(row.pid())) != std::string_view::npos);
-    require(row.localAddress().find(digitsOf(row.port())) != std::string::npos);
+    FUZZ_CHECK(text.find(digitsOf(row.pid())) != std::string_view::npos);
+    FUZZ_CHECK(row.localAddress().find(digitsOf(row.port())) != std::string::npos);
   }
 
   // The join keeps every row and puts them in display order.
   const std::vector<velkin::PortRow> built = velkin::buildPortRows(rows, {});
-  require(built.size() == rows.size());
+  FUZZ_CHECK(built.size() == rows.size());
   for (std::size_t i = 1; i < built.size(); ++i) {
     const velkin::PortRow& a = built[i - 1];
     const velkin::PortRow& b = built[i];
-    require(a.isListening() >= b.isListening());
+    FUZZ_CHECK(a.isListening() >= b.isListening());
     if (a.isListening() == b.isListening()) {
-      require(a.port() <= b.port());
-      if (a.port() == b.port()) require(a.protocol() <= b.protocol());
+      FUZZ_CHECK(a.port() <= b.port());
+      if (a.port() == b.port()) FUZZ_CHECK(a.protocol() <= b.protocol());
     }
   }
   return 0;

@@ -2,20 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "fuzz/reference_parsing.h"
 #include "product/src/logic/parser/tasklist_parser.h"
 
 namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // std::regex recurses per character: lines longer than this are left to the other checks.
 constexpr std::size_t kLongestRegexLine = 512;
@@ -45,16 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   for (const auto& [pid, name] : names) {
-    require(name != nullptr);
-    require(pid >= 0);
-    require(name->find('"') == std::string::npos);
-    require(text.find("\"" + *name + "\",\"") != std::string_view::npos);
+    FUZZ_CHECK(name != nullptr);
+    FUZZ_CHECK(pid >= 0);
+    FUZZ_CHECK(name->find('"') == std::string::npos);
+    FUZZ_CHECK(text.find("\"" + *name + "\",\"") != std::string_view::npos);
   }
   if (compared) {
-    require(names.size() == expected.size());
+    FUZZ_CHECK(names.size() == expected.size());
     for (const auto& [pid, name] : expected) {
       const auto found = names.find(pid);
-      require(found != names.end() && *found->second == name);
+      FUZZ_CHECK(found != names.end() && *found->second == name);
     }
   }
   return 0;

@@ -51,7 +51,10 @@ inline std::vector<std::string_view> fields(std::string_view line) {
 
 // An optional sign and one or more digits 0-9 that fit a 64-bit signed integer.
 inline std::optional<std::int64_t> integer(std::string_view text) {
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (!text.empty() && text[0] == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text[0] == '-') return std::nullopt;  // one sign at most
+  }
   if (text.empty() || text[0] == '+') return std::nullopt;
   std::int64_t value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -60,6 +60,15 @@ class RowMatcher {
   std::string buffer_;
 };
 
+void prefetchTexts(const PortRow& row) {
+#if defined(__GNUC__)
+  __builtin_prefetch(row.localAddress().data());
+  if (row.processName()) __builtin_prefetch(row.processName()->data());
+#else
+  (void)row;
+#endif
+}
+
 }  // namespace
 
 PortsState::PortsState(PortsPhase phase, Rows rows, std::string query, bool showAll,
@@ -94,7 +103,10 @@ FilteredRows PortsState::filtered() const {
   const std::vector<PortRow>& rows = *rows_;
   std::vector<std::uint32_t> indices;
   RowMatcher matcher(key);
+  // The row texts live on the heap in scan order, not display order: fetch a few rows ahead.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!key.empty() && i + kAhead < rows.size()) prefetchTexts(rows[i + kAhead]);
     const PortRow& row = rows[i];
     if (!showAll_ && !row.isListening()) continue;
     if (!key.empty() && !matcher.matches(row)) continue;

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/text/white_space.h"
-
 namespace velkin::parser_detail {
 
 // Splits text into lines at CR LF, LF or a lone CR, CR LF counting as one break. Empty lines at
@@ -33,37 +31,6 @@ class LineScanner {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
-
-// Length of the white-space character at `line[pos]` (0 when there is none), ASCII first.
-inline std::size_t whiteSpaceAt(std::string_view line, std::size_t pos) {
-  const auto c = static_cast<unsigned char>(line[pos]);
-  if (c < 0x80) return (c == ' ' || (c >= 0x09 && c <= 0x0D)) ? 1 : 0;
-  return runtime::whiteSpaceLengthAt(line, pos);
-}
-
-// Stores up to `maxFields` fields of `line` (its runs of non-white-space characters, which is
-// what trimming the line and splitting it at runs of white space yields) and returns how many it
-// stored. Stops looking once `maxFields` are found.
-inline std::size_t splitFields(std::string_view line, std::string_view* fields,
-                               std::size_t maxFields) {
-  std::size_t count = 0;
-  std::size_t pos = 0;
-  const std::size_t size = line.size();
-  while (count < maxFields) {
-    while (pos < size) {
-      const std::size_t space = whiteSpaceAt(line, pos);
-      if (space == 0) break;
-      pos += space;
-    }
-    if (pos == size) break;
-    const std::size_t start = pos;
-    // Inside a field, stepping one byte at a time is safe: white space starts with an ASCII byte
-    // or a lead byte, and lead bytes never continue another sequence.
-    while (pos < size && whiteSpaceAt(line, pos) == 0) ++pos;
-    fields[count++] = line.substr(start, pos - start);
-  }
-  return count;
-}
 
 // Reads `text` as a decimal integer of digits 0-9, with one optional leading sign. False when
 // it is empty, holds anything else or does not fit a 64-bit signed integer.
