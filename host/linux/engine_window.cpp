@@ -1,0 +1,105 @@
+#include "host/linux/engine_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QResizeEvent>
+#include <cmath>
+
+#include "engine/src/engine_qt.h"
+#include "plugins/screen_info/screen_info_plugin.h"
+#include "plugins/window_manager/window_manager_plugin.h"
+
+namespace velkin {
+namespace {
+
+// Screen information first: window management relies on it.
+void registerNativePlugins(VelkinEngine* engine) {
+  velkin_screen_info_plugin_register(
+      velkin_engine_plugin_registrar(engine, VELKIN_SCREEN_INFO_PLUGIN_NAME));
+  velkin_window_manager_plugin_register(
+      velkin_engine_plugin_registrar(engine, VELKIN_WINDOW_MANAGER_PLUGIN_NAME));
+}
+
+}  // namespace
+
+EngineWindow::EngineWindow(EngineProject project) : project_(std::move(project)) {}
+
+EngineWindow::~EngineWindow() {
+  beforeDestroy();
+}
+
+bool EngineWindow::open(const QString& title, QPoint origin, QSize size) {
+  beforeDestroy();
+  destroy();
+  setTitle(title);
+  setGeometry(QRect(origin, size));
+  create();  // the native window, still hidden
+  if (!handle()) return false;
+  return afterCreate();
+}
+
+bool EngineWindow::afterCreate() {
+  const qreal ratio = devicePixelRatio();
+  const int width = static_cast<int>(std::lround(size().width() * ratio));
+  const int height = static_cast<int>(std::lround(size().height() * ratio));
+  const EngineProjectView project(project_);
+  viewController_.reset(
+      velkin_view_controller_create(width, height, velkin_engine_create(project.get())));
+  VelkinEngine* engine = velkin_view_controller_engine(viewController_.get());
+  VelkinView* view = velkin_view_controller_view(viewController_.get());
+  QWindow* content = engine::windowOfNativeHandle(velkin_view_native_window(view));
+  if (!engine || !content) return false;
+
+  registerNativePlugins(engine);
+  attachContent(content);
+  velkin_engine_set_next_frame_callback(
+      engine, [](void* self) { static_cast<EngineWindow*>(self)->showInNormalState(); }, this);
+  // A frame must follow even when the first one was finished before the callback was set.
+  velkin_view_controller_force_redraw(viewController_.get());
+  return true;
+}
+
+void EngineWindow::showInNormalState() {
+  showNormal();
+}
+
+void EngineWindow::attachContent(QWindow* content) {
+  content_ = content;
+  content_->setParent(this);
+  fillWithContent();
+  content_->show();  // visible inside its parent, which is still hidden
+}
+
+void EngineWindow::fillWithContent() {
+  if (content_) content_->setGeometry(QRect(QPoint(0, 0), size()));
+}
+
+void EngineWindow::beforeDestroy() {
+  if (!viewController_) return;
+  content_ = nullptr;
+  // The engine and the application end while the native window still exists.
+  viewController_.reset();
+}
+
+bool EngineWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    beforeDestroy();
+    const bool handled = QWindow::event(event);
+    if (quitOnClose_ && event->isAccepted()) QCoreApplication::quit();
+    return handled;
+  }
+  return QWindow::event(event);
+}
+
+void EngineWindow::resizeEvent(QResizeEvent* event) {
+  QWindow::resizeEvent(event);
+  fillWithContent();
+}
+
+void EngineWindow::focusInEvent(QFocusEvent* event) {
+  QWindow::focusInEvent(event);
+  // The keyboard belongs in the engine's view whenever the window is activated.
+  if (content_) content_->requestActivate();
+}
+
+}  // namespace velkin
