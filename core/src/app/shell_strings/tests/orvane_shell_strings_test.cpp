@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/src/app/app_providers/core_providers.h"
+#include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/app/locale/orvane_locale_controller.h"
+#include "core/src/app/locale/tests/scoped_environment.h"
+#include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "runtime/async/run_loop.h"
+
+namespace orvane {
+namespace {
+
+struct TextRow {
+  const char* member;
+  std::string_view OrvaneShellStrings::*text;
+  std::vector<std::string> expected;  // in the order of the languages
+};
+
+// Every text of every language, exactly.
+const std::vector<TextRow> kExpectedTexts = {
+    {"switchToDark",
+     &OrvaneShellStrings::switchToDark,
+     {"Switch to dark", "Включить тёмную тему", "Beralih ke tema gelap", "Přepnout na tmavé téma",
+      "Zum dunklen Design wechseln", "Cambiar a tema oscuro", "Passer au thème sombre",
+      "Passa al tema scuro", "Naar donker thema", "Przełącz na ciemny motyw",
+      "Mudar para o tema escuro", "Byt till mörkt tema", "Koyu temaya geç", "切换到深色主题",
+      "ダークテーマに切り替え", "어두운 테마로 전환"}},
+    {"switchToSystem",
+     &OrvaneShellStrings::switchToSystem,
+     {"Switch to system", "Системная тема", "Tema sistem", "Systémové téma", "Systemdesign",
+      "Tema del sistema", "Thème du système", "Tema di sistema", "Systeemthema", "Motyw systemowy",
+      "Tema do sistema", "Systemtema", "Sistem teması", "跟随系统主题", "システムテーマ",
+      "시스템 테마"}},
+    {"switchToLight",
+     &OrvaneShellStrings::switchToLight,
+     {"Switch to light", "Включить светлую тему", "Beralih ke tema terang",
+      "Přepnout na světlé téma", "Zum hellen Design wechseln", "Cambiar a tema claro",
+      "Passer au thème clair", "Passa al tema chiaro", "Naar licht thema",
+      "Przełącz na jasny motyw", "Mudar para o tema claro", "Byt till ljust tema",
+      "Açık temaya geç", "切换到浅色主题", "ライトテーマに切り替え", "밝은 테마로 전환"}},
+    {"interfaceLanguage",
+     &OrvaneShellStrings::interfaceLanguage,
+     {"Interface language", "Язык интерфейса", "Bahasa antarmuka", "Jazyk rozhraní",
+      "Sprache der Oberfläche", "Idioma de la interfaz", "Langue de l'interface",
+      "Lingua dell'interfaccia", "Taal van de interface", "Język interfejsu", "Idioma da interface",
+      "Gränssnittsspråk", "Arayüz dili", "界面语言", "インターフェース言語", "인터페이스 언어"}},
+    {"about",
+     &OrvaneShellStrings::about,
+     {"About", "О программе", "Tentang", "O aplikaci", "Über", "Acerca de", "À propos",
+      "Informazioni", "Over", "O programie", "Sobre", "Om", "Hakkında", "关于",
+      "このアプリについて", "정보"}},
+    {"freeToUse",
+     &OrvaneShellStrings::freeToUse,
+     {"This utility is free to use and share.", "Эта утилита бесплатна — пользуйтесь и делитесь.",
+      "Alat ini gratis — gunakan dan bagikan.", "Tento nástroj je zdarma — používejte a sdílejte.",
+      "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.",
+      "Esta utilidad es gratuita: úsala y compártela.",
+      "Cet utilitaire est gratuit — utilisez-le et partagez-le.",
+      "Questa utility è gratuita: usala e condividila.",
+      "Dit hulpmiddel is gratis — gebruik en deel het.",
+      "To narzędzie jest bezpłatne — korzystaj i udostępniaj.",
+      "Este utilitário é gratuito — use e compartilhe.",
+      "Det här verktyget är gratis — använd och dela det.",
+      "Bu araç ücretsizdir — kullanın ve paylaşın.", "本工具免费使用，欢迎分享。",
+      "このツールは無料です。ぜひ使って共有してください。",
+      "이 도구는 무료입니다 — 사용하고 공유하세요."}},
+    {"tagline",
+     &OrvaneShellStrings::tagline,
+     {"utilities for your PC", "утилиты для ПК", "alat untuk PC Anda", "nástroje pro váš PC",
+      "Werkzeuge für Ihren PC", "utilidades para tu PC", "utilitaires pour votre PC",
+      "utility per il tuo PC", "hulpmiddelen voor je pc", "narzędzia dla Twojego komputera",
+      "utilitários para o seu PC", "verktyg för din dator", "PC'niz için araçlar",
+      "为你的电脑提供的工具", "PCのためのツール", "PC를 위한 도구"}}};
+
+// The feedback label of every language for the site https://orvane.example.
+const std::vector<std::string> kExpectedFeedback = {{"Feedback on orvane.example"},
+                                                    {"Обратная связь на orvane.example"},
+                                                    {"Masukan di orvane.example"},
+                                                    {"Zpětná vazba na orvane.example"},
+                                                    {"Feedback auf orvane.example"},
+                                                    {"Comentarios en orvane.example"},
+                                                    {"Votre avis sur orvane.example"},
+                                                    {"Feedback su orvane.example"},
+                                                    {"Feedback op orvane.example"},
+                                                    {"Opinie na orvane.example"},
+                                                    {"Comentários em orvane.example"},
+                                                    {"Återkoppling på orvane.example"},
+                                                    {"orvane.example üzerinden geri bildirim"},
+                                                    {"在 orvane.example 上反馈"},
+                                                    {"orvane.example でフィードバック"},
+                                                    {"orvane.example에서 피드백"}};
+
+TEST(OrvaneShellStringsTest, EveryTextOfEveryLanguageIsExact) {
+  for (const TextRow& row : kExpectedTexts) {
+    ASSERT_EQ(row.expected.size(), kOrvaneLocales.size());
+    for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+      EXPECT_EQ(orvaneShellStringsFor(kOrvaneLocales[i]).*row.text, row.expected[i])
+          << row.member << " of " << localeCode(kOrvaneLocales[i]);
+    }
+  }
+}
+
+TEST(OrvaneShellStringsTest, FeedbackLabelsPutTheHostNameBetweenTheirTwoParts) {
+  ASSERT_EQ(kExpectedFeedback.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const FeedbackLabel& label = orvaneShellStringsFor(kOrvaneLocales[i]).feedback;
+    EXPECT_EQ(label.forSite("https://orvane.example/"), kExpectedFeedback[i])
+        << localeCode(kOrvaneLocales[i]);
+  }
+  const auto label = [](OrvaneLocale locale) {
+    return orvaneShellStringsFor(locale).feedback.forSite("https://orvane.example");
+  };
+  EXPECT_TRUE(label(OrvaneLocale::tr).starts_with("orvane.example "));
+  EXPECT_EQ(label(OrvaneLocale::zh), "在 orvane.example 上反馈");
+  EXPECT_EQ(label(OrvaneLocale::ko), "orvane.example에서 피드백");
+}
+
+TEST(OrvaneShellStringsTest, SiteHostNameDropsEverythingButTheHost) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"https://orvane.example", "orvane.example"},
+      {"https://orvane.example/", "orvane.example"},
+      {"https://orvane.example//", "orvane.example"},
+      {"http://www.orvane.example/en/tools/?ref=1#top", "www.orvane.example"},
+      {"https://user:secret@orvane.example:8443/path", "orvane.example"},
+      {"https://orvane.example?x=1", "orvane.example"},
+      {"orvane.example/feedback", "orvane.example"},
+      {"https://[2001:db8::1]:8080/", "[2001:db8::1]"},
+  };
+  for (const auto& [url, host] : cases) EXPECT_EQ(siteHostName(url), host) << url;
+}
+
+TEST(OrvaneShellStringsTest, OnlyEnglishUsesTheEnglishRecordWhichIsAlsoTheFallback) {
+  const OrvaneShellStrings& english = orvaneShellStringsFor(OrvaneLocale::en);
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    if (locale == OrvaneLocale::en) continue;
+    const OrvaneShellStrings& strings = orvaneShellStringsFor(locale);
+    EXPECT_NE(&strings, &english);
+    EXPECT_NE(strings.switchToDark, english.switchToDark) << localeCode(locale);
+  }
+  EXPECT_EQ(&orvaneShellStringsFor(static_cast<OrvaneLocale>(42)), &english);
+}
+
+TEST(OrvaneShellStringsTest, NoTextBeginsOrEndsWithABlank) {
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    const OrvaneShellStrings& strings = orvaneShellStringsFor(locale);
+    for (std::string_view text :
+         {strings.switchToDark, strings.switchToSystem, strings.switchToLight,
+          strings.interfaceLanguage, strings.about, strings.freeToUse, strings.tagline}) {
+      ASSERT_FALSE(text.empty());
+      EXPECT_NE(text.front(), ' ') << text;
+      EXPECT_NE(text.back(), ' ') << text;
+    }
+  }
+  EXPECT_EQ(orvaneShellStringsFor(OrvaneLocale::fr).interfaceLanguage, "Langue de l'interface");
+}
+
+TEST(OrvaneShellStringsTest, TheProviderFollowsTheInterfaceLanguage) {
+  runtime::RunLoop loop;
+  testing::ScopedEnvironment environment;
+  environment.set("ORVANE_LOCALE", std::nullopt);
+  auto settings = std::make_shared<testing::FakeSettingsService>();
+  settings->texts["locale"] = "en";
+  runtime::ProviderContainer container({settingsServiceProvider.overrideWithValue(settings)});
+
+  EXPECT_EQ(container.read(orvaneShellStringsProvider)->switchToLight, "Switch to light");
+  int rebuilt = 0;
+  auto subscription = container.listen(orvaneShellStringsProvider, [&] { ++rebuilt; });
+  loop.wait(container.notifier(orvaneLocaleProvider).set(OrvaneLocale::ja));
+  EXPECT_EQ(container.read(orvaneShellStringsProvider), &orvaneShellStringsFor(OrvaneLocale::ja));
+  EXPECT_EQ(container.read(orvaneShellStringsProvider)->switchToLight, "ライトテーマに切り替え");
+  EXPECT_EQ(rebuilt, 1);
+}
+
+}  // namespace
+}  // namespace orvane
