@@ -82,8 +82,11 @@ if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
   wineserver -w
 fi
 
-# One persistent server for the whole run (stopped by stop_session).
+# One persistent server for the whole run (stopped by stop_session). Wine's own background
+# processes (device services, the desktop) start now, away from ctest's output pipes: started by
+# the first test instead, they would keep its pipes open and ctest would wait for them.
 wineserver -p
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 
 cd "$build_dir"
 ctest -L windows --output-on-failure ${ctest_args[@]+"${ctest_args[@]}"}
