@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "product/src/logic/models/ports_state.h"
+#include "runtime/async/future.h"
+#include "runtime/providers/provider_container.h"
+
+namespace velkin {
+
+// Owns the one PortsState of the program: starts scans, turns their outcome into the ready or
+// failed phase, and records the search text and the all-connections toggle. Every change
+// replaces the state with a new value.
+class PortsController : public runtime::Notifier<std::shared_ptr<const PortsState>> {
+ public:
+  PortsController() = default;
+
+  // The shared initial state (loading, no rows). Starts no scan.
+  std::shared_ptr<const PortsState> build() override;
+
+  // Resets the state to the initial one at once (clearing query and toggle), runs one scan with
+  // a new VelkinService over the source of portScanSourceProvider, then sets the ready state
+  // with its rows or the failed state with the text of whatever was thrown. Never fails. Loads
+  // are neither serialised nor cancelled: the one that ends last decides the state.
+  runtime::Future<void> load();
+
+  // Replace only the query or only the toggle, in any phase.
+  void setQuery(std::string query);
+  void setShowAll(bool showAll);
+
+ private:
+  // Expires with the controller, so that a scan ending after the container is gone touches
+  // nothing.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+// The port list's state and its controller.
+extern const runtime::NotifierProvider<PortsController> portsProvider;
+
+}  // namespace velkin
