@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/src/platform/installer_language/installer_language.h"
+#include "core/src/platform/utf16/utf16.h"
 #include "runtime/text/white_space.h"
 
 namespace orvane {
@@ -29,29 +31,6 @@ using LibraryHandle = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryRel
 // working directory is never loaded.
 LibraryHandle loadSystemLibrary(const wchar_t* name) {
   return LibraryHandle(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-}
-
-std::optional<std::wstring> toUtf16(std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                        static_cast<int>(text.size()), nullptr, 0);
-  if (units <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                      wide.data(), units);
-  return wide;
-}
-
-std::optional<std::string> toUtf8(std::wstring_view text) {
-  if (text.empty()) return std::string();
-  const int bytes =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                          nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return std::nullopt;
-  std::string narrow(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                      narrow.data(), bytes, nullptr, nullptr);
-  return narrow;
 }
 
 // One read under one root key. Every buffer is owned by a local value, so each one is released
