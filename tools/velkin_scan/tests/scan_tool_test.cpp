@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/velkin_scan/scan_tool.h"
+
+namespace velkin::scan_tool {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::filesystem::path kFixtures = VELKIN_FIXTURES_DIR;
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
+  std::string converted;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n') {
+      converted += lineEnd;
+    } else {
+      converted += text[i];
+    }
+  }
+  return converted;
+}
+
+std::string pathText(const std::filesystem::path& file) {
+  const std::u8string text = file.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+struct ToolRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+ToolRun scan(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  const int exitCode = runScanTool(arguments, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+class ScanToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory =
+        std::filesystem::temp_directory_path() /
+        ("velkin-scan-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    const auto file = directory / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return pathText(file);
+  }
+
+  std::filesystem::path directory;
+};
+
+TEST_F(ScanToolTest, ARecordedWindowsScanReplaysInDisplayOrderWithAnyLineEnds) {
+  const std::string netstat = readFile(kFixtures / "windows-netstat.txt");
+  const std::string tasklist = readFile(kFixtures / "windows-tasklist.csv");
+  const std::string expected = readFile(kFixtures / "windows-expected.txt");
+  ASSERT_FALSE(netstat.empty());
+  ASSERT_FALSE(expected.empty());
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    const ToolRun run =
+        scan({"--netstat", write("netstat.txt", withLineEnds(netstat, lineEnd)), "--tasklist",
+              write("tasklist.csv", withLineEnds(tasklist, lineEnd))});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, expected) << "line ends of " << lineEnd.size() << " bytes";
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(ScanToolTest, RepeatedScansReportTheMedianOfEachStage) {
+  const ToolRun run = scan({"--netstat", pathText(kFixtures / "windows-netstat.txt"), "--tasklist",
+                            pathText(kFixtures / "windows-tasklist.csv"), "--repeat", "3"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, readFile(kFixtures / "windows-expected.txt")) << "the rows are printed once";
+  EXPECT_THAT(run.err, StartsWith("median of 3 scans:\n"));
+  for (const char* stage : {"source", "parse", "join and sort"}) {
+    EXPECT_THAT(run.err, HasSubstr(std::string("  ") + stage + " ")) << stage;
+  }
+}
+
+TEST_F(ScanToolTest, AnUnreadableRecordingFailsTheScanWithItsText) {
+  const std::string missing = pathText(directory / "missing.txt");
+  const ToolRun run = scan({"--netstat", missing, "--tasklist", write("tasklist.csv", "")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, StartsWith("Cannot read \"" + missing + "\": "));
+}
+
+TEST_F(ScanToolTest, AMalformedCommandLineShowsTheUsage) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--netstat", "a.txt"},
+                                             {"--repeat", "0"},
+                                             {"--repeat", "3x"},
+                                             {"--tasklist"},
+                                             {"--verbose"}}) {
+    const ToolRun run = scan(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments[0];
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("usage: velkin-scan"));
+  }
+}
+
+}  // namespace
+}  // namespace velkin::scan_tool
