@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 #include "engine/engine_api.h"
 #include "engine/plugin_api.h"
@@ -220,6 +221,49 @@ void velkin_registrar_set_destroyed_callback(VelkinPluginRegistrar* registrar,
                                              void* user_data) {
   if (registrar) fromHandle(registrar)->setDestroyedCallback(callback, user_data);
 }
+
+#if defined(_WIN32)
+int velkin_view_controller_handle_window_message(VelkinViewController* controller, HWND window,
+                                                 UINT message, WPARAM wparam, LPARAM lparam,
+                                                 LRESULT* result) {
+  if (!controller || !result) return 0;
+  return fromHandle(controller)
+                 ->engine()
+                 .offerWindowMessage(window, message, wparam, lparam, result)
+             ? 1
+             : 0;
+}
+
+UINT velkin_monitor_dpi(HMONITOR monitor) {
+  // Windows 8.1 and later; bound at run time from the system directory only.
+  using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const HMODULE shcore =
+      LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  static const auto getDpiForMonitor =
+      shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                   reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+             : nullptr;
+  UINT dpiX = 96;
+  UINT dpiY = 96;
+  constexpr int effectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  if (!monitor || !getDpiForMonitor ||
+      getDpiForMonitor(monitor, effectiveDpi, &dpiX, &dpiY) != S_OK) {
+    return 96;
+  }
+  return dpiX;
+}
+
+void velkin_registrar_add_window_message_delegate(VelkinPluginRegistrar* registrar,
+                                                  VelkinWindowMessageDelegate delegate,
+                                                  void* user_data) {
+  if (registrar && delegate) fromHandle(registrar)->addMessageDelegate(delegate, user_data);
+}
+
+void velkin_registrar_remove_window_message_delegate(VelkinPluginRegistrar* registrar,
+                                                     VelkinWindowMessageDelegate delegate) {
+  if (registrar) fromHandle(registrar)->removeMessageDelegate(delegate);
+}
+#endif
 
 }  // extern "C"
 

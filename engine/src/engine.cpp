@@ -16,6 +16,8 @@ Engine::Engine(ResolvedProject project)
       qml_(std::make_unique<QQmlEngine>()),
       appearance_(std::make_unique<DesktopAppearance>()),
       library_(project_.applicationLibraryPath, project_.entryPoint) {
+  // QML modules linked into the application library live in its resources.
+  qml_->addImportPath(QStringLiteral("qrc:/qt/qml"));
   // The asset folder holds the application's QML modules and files.
   if (!project_.assetsPath.isEmpty()) {
     qml_->addImportPath(project_.assetsPath);
@@ -55,6 +57,17 @@ PluginRegistrar& Engine::registrar(const std::string& pluginName) {
   if (!slot) slot = std::make_unique<PluginRegistrar>(*this, pluginName);
   return *slot;
 }
+
+#if defined(_WIN32)
+bool Engine::offerWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                LRESULT* result) {
+  if (shutDown_) return false;
+  for (auto& [name, registrar] : registrars_) {
+    if (registrar->offerMessage(window, message, wparam, lparam, result)) return true;
+  }
+  return false;
+}
+#endif
 
 void Engine::addShutdownHandler(std::function<void()> handler) {
   if (shutDown_) return;

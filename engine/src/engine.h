@@ -57,6 +57,11 @@ class Engine final {
 
   PluginRegistrar& registrar(const std::string& pluginName);
 
+#if defined(_WIN32)
+  // Offers a message of the host's top-level window to the plugins' delegates.
+  bool offerWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+#endif
+
   // Called when the engine ends, latest first, before the plugins hear of it and while the view
   // still exists: the application takes its views and state down here.
   void addShutdownHandler(std::function<void()> handler);

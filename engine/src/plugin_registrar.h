@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/plugin_api.h"
 
@@ -25,6 +27,28 @@ class PluginRegistrar final {
     destroyedUserData_ = userData;
   }
 
+#if defined(_WIN32)
+  struct MessageDelegate {
+    VelkinWindowMessageDelegate function;
+    void* userData;
+  };
+  void addMessageDelegate(VelkinWindowMessageDelegate function, void* userData) {
+    delegates_.push_back({function, userData});
+  }
+  void removeMessageDelegate(VelkinWindowMessageDelegate function) {
+    std::erase_if(delegates_, [&](const MessageDelegate& d) { return d.function == function; });
+  }
+  // The first delegate that handles the message ends the offering.
+  bool offerMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+    const auto delegates = delegates_;  // a delegate may remove itself
+    for (const auto& delegate : delegates) {
+      if (delegate.function(window, message, wparam, lparam, result, delegate.userData))
+        return true;
+    }
+    return false;
+  }
+#endif
+
   // Tells the plugin once that the engine ends.
   void notifyDestroyed() {
     const auto callback = std::exchange(destroyed_, nullptr);
@@ -34,6 +58,9 @@ class PluginRegistrar final {
  private:
   Engine& engine_;
   std::string pluginName_;
+#if defined(_WIN32)
+  std::vector<MessageDelegate> delegates_;
+#endif
   VelkinRegistrarDestroyedCallback destroyed_ = nullptr;
   void* destroyedUserData_ = nullptr;
 };
