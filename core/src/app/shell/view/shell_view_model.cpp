@@ -1,0 +1,88 @@
+#include "core/src/app/shell/view/shell_view_model.h"
+
+#include <ctime>
+
+#include "core/src/analytics/orvane_tracked_url.h"
+#include "core/src/app/shell/links.h"
+
+namespace orvane {
+
+ThemeButton themeButtonFor(ThemeMode mode, const OrvaneShellStrings& strings) {
+  switch (mode) {
+    case ThemeMode::light:
+      return {ThemeButtonIcon::darkMode, std::string(strings.switchToDark)};
+    case ThemeMode::dark:
+      return {ThemeButtonIcon::brightnessAuto, std::string(strings.switchToSystem)};
+    case ThemeMode::system:
+      break;
+  }
+  return {ThemeButtonIcon::lightMode, std::string(strings.switchToLight)};
+}
+
+std::string versionLabel(const AppSpec& spec) {
+  return "v" + spec.version;
+}
+
+std::vector<LanguageMenuEntry> languageMenuEntries(OrvaneLocale current) {
+  std::vector<LanguageMenuEntry> entries;
+  entries.reserve(kOrvaneLocales.size());
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    std::string_view name = localeDisplayName(locale);
+    if (name.empty()) name = localeCode(locale);
+    entries.push_back({locale, std::string(name), locale == current});
+  }
+  return entries;
+}
+
+FooterContent footerFor(const AppSpec& spec, const OrvaneShellStrings& strings,
+                        OrvaneLocale language) {
+  std::string text = spec.company;
+  text += " \u2014 ";
+  text += strings.tagline;
+  text += " \u00B7 ";
+  text += strings.feedback.forSite(spec.siteUrl);
+  return {std::move(text),
+          orvaneTrackedUrl(orvaneFeedbackUrl(language, spec.siteUrl), "footer", spec)};
+}
+
+bool opensAboutDialog(std::string_view chosenValue) {
+  return chosenValue == kAboutEntryValue;
+}
+
+AboutContent aboutContentFor(const AppSpec& spec, const OrvaneShellStrings& strings, int year) {
+  return AboutContent{
+      .name = spec.title,
+      .version = spec.version,
+      .siteUrl = spec.siteUrl,
+      .siteLinkTarget = orvaneTrackedUrl(spec.siteUrl, "about", spec),
+      .freeToUse = std::string(strings.freeToUse),
+      .legalLine = "\u00A9 " + std::to_string(year) + " " + spec.company + " \u2014 " +
+                   std::string(strings.tagline),
+  };
+}
+
+int localYear(std::chrono::system_clock::time_point now) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  return local.tm_year + 1900;
+}
+
+ShellContent buildShell(const AppSpec& spec, ThemeMode mode, OrvaneLocale language,
+                        const OrvaneShellStrings& strings) {
+  return ShellContent{
+      .title = spec.title,
+      .versionLabel = versionLabel(spec),
+      .themeButton = themeButtonFor(mode, strings),
+      .languageTooltip = std::string(strings.interfaceLanguage),
+      .languages = languageMenuEntries(language),
+      .aboutEntryLabel = std::string(strings.about),
+      .footer = footerFor(spec, strings, language),
+  };
+}
+
+}  // namespace orvane
