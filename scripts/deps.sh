@@ -17,7 +17,7 @@ packages=(
   # fonts for all sixteen languages
   fonts-noto-core fonts-noto-cjk
   # display-less UI tests, screenshots and the scan comparison
-  xvfb xauth x11-utils xdotool imagemagick net-tools iproute2 xdg-utils python3
+  xvfb xauth x11-utils xdotool xclip imagemagick net-tools iproute2 xdg-utils python3
 )
 
 missing=()

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   auto window = std::make_unique<velkin::EngineWindow>(std::move(project));
   if (!window->open(QStringLiteral("velkin"), QPoint(10, 10), QSize(1280, 720))) return 1;
   window->setQuitOnClose(true);
-  QGuiApplication::exec();
+  // 0 after a normal close; the application ends the loop with 1 when it cannot start.
+  const int exitCode = QGuiApplication::exec();
   window.reset();
-  return 0;
+  return exitCode;
 }

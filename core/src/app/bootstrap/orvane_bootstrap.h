@@ -20,7 +20,8 @@ class OrvaneBootstrap {
   static runtime::Future<void> run(AppSpec spec, HomeBuilder home,
                                    std::vector<runtime::Override> overrides = {});
 
-  // The same on a given toolkit; run() above uses the one bound to the running engine.
+  // The same on a given toolkit. run() above uses the toolkit of the engine that runs the
+  // application, and is part of the library orvane_bootstrap_engine (Qt builds).
   static runtime::Future<void> run(UiToolkit& toolkit, AppSpec spec, HomeBuilder home,
                                    std::vector<runtime::Override> overrides = {});
 
