@@ -49,12 +49,16 @@ bool opensAboutDialog(std::string_view chosenValue) {
   return chosenValue == kAboutEntryValue;
 }
 
+std::string aboutSiteLinkTarget(const AppSpec& spec) {
+  return orvaneTrackedUrl(spec.siteUrl, "about", spec);
+}
+
 AboutContent aboutContentFor(const AppSpec& spec, const OrvaneShellStrings& strings, int year) {
   return AboutContent{
       .name = spec.title,
       .version = spec.version,
       .siteUrl = spec.siteUrl,
-      .siteLinkTarget = orvaneTrackedUrl(spec.siteUrl, "about", spec),
+      .siteLinkTarget = aboutSiteLinkTarget(spec),
       .freeToUse = std::string(strings.freeToUse),
       .legalLine = "\u00A9 " + std::to_string(year) + " " + spec.company + " \u2014 " +
                    std::string(strings.tagline),

@@ -62,6 +62,10 @@ struct AboutContent {
 
 AboutContent aboutContentFor(const AppSpec& spec, const OrvaneShellStrings& strings, int year);
 
+// What the About dialog's site link opens: the site address as configured, with the campaign
+// parameters of the "about" place.
+std::string aboutSiteLinkTarget(const AppSpec& spec);
+
 // The year of `now` in the local time zone.
 int localYear(std::chrono::system_clock::time_point now);
 

@@ -1,0 +1,106 @@
+import QtQuick
+import Orvane.Ui
+import Orvane.Shell
+
+// The About dialog: name, version and legal line, the maker's site address as a link, the
+// free-use line, and the buttons that show the open-source notices and close the dialog. Its
+// texts are taken when it opens and stay as they are while it is open.
+DialogFrame {
+    id: dialog
+
+    // The content of show(): name, version, siteUrl, legalLine, freeToUse.
+    property var content: ({})
+    // The toolkit's labels in the language of the moment the dialog opened.
+    property var labels: ({})
+    // The components that ship with the program, for the notices page.
+    property var notices: []
+
+    // The site link was tapped; the dialog stays open.
+    signal siteLinkActivated()
+
+    width: parent ? Math.min(400, parent.width - 48) : 400
+
+    function show(aboutContent) {
+        content = aboutContent
+        labels = { viewLicenses: Toolkit.viewLicenses, close: Toolkit.close,
+                   licenses: Toolkit.licenses }
+        open()
+    }
+
+    contentItem: Column {
+        spacing: 0
+
+        Text {
+            objectName: "aboutName"
+            width: parent.width
+            text: dialog.content.name ?? ""
+            font: Theme.headlineSmall
+            color: Theme.onSurface
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "aboutVersion"
+            width: parent.width
+            text: dialog.content.version ?? ""
+            font: Theme.bodyMedium
+            color: Theme.onSurfaceVariant
+        }
+        Item { width: 1; height: 18 }
+        Text {
+            objectName: "aboutLegalLine"
+            width: parent.width
+            text: dialog.content.legalLine ?? ""
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 24 }
+        Text {
+            id: siteLink
+            objectName: "siteLink"
+            width: Math.min(implicitWidth, parent.width)
+            text: dialog.content.siteUrl ?? ""
+            font.family: Theme.bodyMedium.family
+            font.pixelSize: Theme.bodyMedium.pixelSize
+            font.underline: true
+            color: Theme.primary
+            wrapMode: Text.WrapAnywhere
+
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: dialog.siteLinkActivated() }
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            objectName: "aboutFreeToUse"
+            width: parent.width
+            text: dialog.content.freeToUse ?? ""
+            font: Theme.bodyMedium
+            color: Theme.onSurface
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 24 }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+
+            TextButton {
+                objectName: "viewLicensesButton"
+                text: dialog.labels.viewLicenses ?? ""
+                onClicked: licensePage.open()
+            }
+            TextButton {
+                objectName: "aboutCloseButton"
+                text: dialog.labels.close ?? ""
+                onClicked: dialog.close()
+            }
+        }
+    }
+
+    LicensePage {
+        id: licensePage
+        objectName: "licensePage"
+        heading: dialog.labels.licenses ?? ""
+        closeText: dialog.labels.close ?? ""
+        notices: dialog.notices
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import Orvane.Ui
+import Orvane.Branding
+import Orvane.Shell
+
+// The frame around a product's window content: a header bar with the maker's logo, the product
+// name and version, the theme button, the language menu and the more menu; the product's view
+// as the body; and a one-line footer that links to the maker's feedback page. It keeps nothing
+// of its own: everything comes from the shell model, which watches the providers.
+Item {
+    id: shell
+
+    // The product's view, made once, between header and footer.
+    property Component body
+
+    OrvaneShellModel {
+        id: shellModel
+        objectName: "shellModel"
+    }
+
+    function openAbout() {
+        aboutDialog.show(shellModel.aboutContent())
+    }
+
+    // Header bar.
+    Rectangle {
+        id: header
+        objectName: "header"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 64
+        color: Theme.surface
+
+        // Logo, name and version: one row, only as wide as its content.
+        Row {
+            id: titleRow
+
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+
+            OrvaneLogo {
+                objectName: "logo"
+                size: 26
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Item { width: 10; height: 1 }
+            Text {
+                id: title
+                objectName: "title"
+                anchors.verticalCenter: parent.verticalCenter
+                // Cut with an ellipsis when the actions leave too little room.
+                width: Math.max(0, Math.min(implicitWidth,
+                                            actions.x - 16 - titleRow.x - 26 - 10 - 8 - version.width))
+                text: shellModel.title
+                font: Theme.titleLarge
+                color: Theme.onSurface
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Item { width: 8; height: 1 }
+            Text {
+                id: version
+                objectName: "versionLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: shellModel.versionLabel
+                font: Theme.bodySmall
+                color: Theme.outline
+            }
+        }
+
+        Row {
+            id: actions
+
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            IconButton {
+                id: themeButton
+                objectName: "themeButton"
+                iconName: shellModel.themeIcon
+                toolTipText: shellModel.themeToolTip
+                onClicked: shellModel.toggleTheme()
+            }
+
+            IconButton {
+                id: languageButton
+                objectName: "languageButton"
+                iconName: "language"
+                toolTipText: shellModel.languageToolTip
+                onClicked: languageMenu.open()
+
+                PopupMenu {
+                    id: languageMenu
+                    objectName: "languageMenu"
+                    x: languageButton.width - width
+                    y: languageButton.height
+
+                    Instantiator {
+                        model: shellModel.languages
+                        delegate: PopupMenuItem {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "language_" + modelData.code
+                            text: modelData.label
+                            checkable: true
+                            checked: index === shellModel.currentLanguage
+                            onTriggered: {
+                                // A press toggles the mark; the current language decides it.
+                                checked = Qt.binding(() => index === shellModel.currentLanguage)
+                                shellModel.chooseLanguage(index)
+                            }
+                        }
+                        onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+                    }
+                }
+            }
+
+            IconButton {
+                id: moreButton
+                objectName: "moreButton"
+                iconName: "more_vert"
+                toolTipText: Toolkit.showMenu
+                onClicked: moreMenu.open()
+
+                PopupMenu {
+                    id: moreMenu
+                    objectName: "moreMenu"
+                    x: moreButton.width - width
+                    y: moreButton.height
+
+                    PopupMenuItem {
+                        objectName: "aboutEntry"
+                        readonly property string value: shellModel.aboutValue
+                        text: shellModel.aboutLabel
+                        onTriggered: if (shellModel.opensAbout(value)) shell.openAbout()
+                    }
+                }
+            }
+        }
+    }
+
+    // Body, with the window's messages shown over it.
+    Item {
+        id: bodyArea
+        objectName: "bodyArea"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+
+        Loader {
+            objectName: "body"
+            anchors.fill: parent
+            sourceComponent: shell.body
+        }
+
+        SnackbarHost {
+            objectName: "snackbarHost"
+            anchors.fill: parent
+        }
+    }
+
+    FooterBar {
+        id: footer
+        objectName: "footer"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: shellModel.footerText
+        url: shellModel.footerUrl
+        onClicked: shellModel.openFooter()
+    }
+
+    AboutDialog {
+        id: aboutDialog
+        objectName: "aboutDialog"
+        notices: shellModel.openSourceNotices()
+        onSiteLinkActivated: shellModel.openSiteLink()
+    }
+}

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/src/app/app_providers/core_providers.h"
+#include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/app/app_providers/theme_mode.h"
+#include "core/src/app/locale/orvane_locale_controller.h"
+#include "core/src/app/orvane_app/desktop_brightness.h"
+#include "core/src/app/orvane_app/mount_orvane_app.h"
+#include "core/src/app/shell/links.h"
+#include "core/src/app/shell/view/orvane_shell_bridge.h"
+#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "engine/src/app_side/qt_event_loop.h"
+
+Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
+
+namespace orvane {
+namespace {
+
+using testing::QuickScene;
+
+// The home view as a product writes it: the shell around its own view.
+constexpr char kHome[] = R"(
+import QtQuick
+import Orvane.Ui
+import Orvane.Shell
+OrvaneShell {
+  anchors.fill: parent
+  body: Component {
+    Item {
+      objectName: "testBody"
+      function say(text) { Messenger.show(text) }
+    }
+  }
+}
+)";
+
+constexpr char kFooterEn[] =
+    "https://orvane.example/feedback/?utm_source=velkin&utm_medium=footer&utm_campaign=v0.1.0";
+constexpr char kFooterDe[] =
+    "https://orvane.example/de/feedback/?utm_source=velkin&utm_medium=footer&utm_campaign=v0.1.0";
+constexpr char kSiteLink[] =
+    "https://orvane.example?utm_source=velkin&utm_medium=about&utm_campaign=v0.1.0";
+
+// A moment of the local calendar.
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour,
+                                                int minute) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+class OrvaneShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ensureGuiApplication();
+    settings_->texts["locale"] = "en";
+    ASSERT_TRUE(homeDir_.isValid());
+    QFile file(homeDir_.filePath("TestHome.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kHome);
+    previousHandler_ = runtime::setUnhandledErrorHandler(
+        [this](std::exception_ptr error) { unhandled_.push_back(runtime::errorText(error)); });
+  }
+
+  void TearDown() override { runtime::setUnhandledErrorHandler(previousHandler_); }
+
+  void mount() {
+    scene_ = std::make_unique<QuickScene>();
+    mountOrvaneApp(scene_->engine(), scene_->window(), container_,
+                   QUrl::fromLocalFile(homeDir_.filePath("TestHome.qml")), desktop_);
+    bridge_ = qobject_cast<OrvaneShellBridge*>(scene_->find("shellModel"));
+    ASSERT_NE(bridge_, nullptr);
+    // The window's first layout: the footer at its bottom edge.
+    QQuickItem* footer = item("footer");
+    ASSERT_TRUE(QuickScene::waitFor([&] {
+      return footer->mapToScene(QPointF(footer->width(), footer->height())) == QPointF(1100, 760);
+    }));
+    // Addresses are recorded, never handed to a browser.
+    bridge_->setUrlOpener([this](std::string url) {
+      opened_.push_back(url);
+      return runtime::makeReadyFuture();
+    });
+  }
+
+  std::string text(const char* objectName, const char* property = "text") const {
+    QObject* object = scene_->find(objectName);
+    EXPECT_NE(object, nullptr) << objectName;
+    return object ? object->property(property).toString().toStdString() : std::string();
+  }
+
+  QQuickItem* item(const char* objectName) const {
+    QQuickItem* found = scene_->item(objectName);
+    EXPECT_NE(found, nullptr) << objectName;
+    return found;
+  }
+
+  // A real mouse click in the middle of the item.
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPoint centre =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre);
+  }
+  void click(const char* objectName) { click(item(objectName)); }
+
+  void openPopup(const char* button, const char* popup) {
+    click(button);
+    QObject* menu = scene_->find(popup);
+    ASSERT_NE(menu, nullptr) << popup;
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); })) << popup;
+  }
+
+  bool waitClosed(const char* popup) {
+    QObject* menu = scene_->find(popup);
+    return menu && QuickScene::waitFor([&] { return !menu->property("visible").toBool(); });
+  }
+
+  std::vector<std::string> checkedLanguages() const {
+    std::vector<std::string> checked;
+    for (OrvaneLocale locale : kOrvaneLocales) {
+      const std::string name = "language_" + std::string(localeCode(locale));
+      QObject* entry = scene_->find(QString::fromStdString(name));
+      EXPECT_NE(entry, nullptr) << name;
+      if (entry && entry->property("checked").toBool()) checked.push_back(name);
+    }
+    return checked;
+  }
+
+  void openAbout() {
+    openPopup("moreButton", "moreMenu");
+    click("aboutEntry");
+    QObject* dialog = scene_->find("aboutDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  }
+
+  engine::QtEventLoop loop_;
+  std::shared_ptr<testing::FakeSettingsService> settings_ =
+      std::make_shared<testing::FakeSettingsService>();
+  runtime::ProviderContainer container_{
+      {appSpecProvider.overrideWithValue(
+           std::make_shared<const AppSpec>(AppSpec{"velkin",
+                                                   "Velkin",
+                                                   "0.1.0",
+                                                   "Orvane",
+                                                   "https://orvane.example",
+                                                   {1100, 760},
+                                                   {680, 480}})),
+       settingsServiceProvider.overrideWithValue(settings_)}};
+  DesktopBrightness desktop_;
+  QTemporaryDir homeDir_;
+  std::unique_ptr<QuickScene> scene_;
+  OrvaneShellBridge* bridge_ = nullptr;
+  std::vector<std::string> opened_;
+  std::vector<std::string> unhandled_;
+  runtime::UnhandledErrorHandler previousHandler_;
+};
+
+TEST_F(OrvaneShellTest, HeaderBodyAndFooterInEnglish) {
+  mount();
+  EXPECT_EQ(text("title"), "Velkin");
+  EXPECT_EQ(text("versionLabel"), "v0.1.0");
+  EXPECT_EQ(item("logo")->width(), 26);
+  EXPECT_EQ(text("footerText"), "Orvane — utilities for your PC · Feedback on orvane.example");
+  EXPECT_EQ(text("footer", "url"), kFooterEn);
+  EXPECT_EQ(text("languageButton", "toolTipText"), "Interface language");
+  EXPECT_EQ(text("moreButton", "toolTipText"), "Show menu");
+
+  // The body fills the space between header and footer; the footer is 30 px at the bottom.
+  QQuickItem* body = item("testBody");
+  QQuickItem* header = item("header");
+  QQuickItem* footer = item("footer");
+  const QRectF bodyRect = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+  EXPECT_EQ(footer->height(), 30);
+  EXPECT_EQ(footer->mapToScene(QPointF(0, 30)).y(), 760);
+  EXPECT_EQ(bodyRect.top(), header->height());
+  EXPECT_EQ(bodyRect.bottom(), 760 - 30);
+  EXPECT_EQ(bodyRect.width(), 1100);
+
+  // The window's messages appear over the body, above the footer.
+  QMetaObject::invokeMethod(body, "say", Q_ARG(QVariant, QStringLiteral("Copied")));
+  QQuickItem* snackbar = item("snackbar");
+  EXPECT_EQ(text("snackbarText"), "Copied");
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return snackbar->mapToScene(QPointF(0, snackbar->height())).y() == bodyRect.bottom() - 12;
+  }));
+}
+
+TEST_F(OrvaneShellTest, ThemeButtonLeadsThroughTheCycleAndStoresEachMode) {
+  mount();
+  QObject* root = scene_->find("orvaneAppModel");
+  EXPECT_EQ(text("themeButton", "iconName"), "light_mode");
+  EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to light");
+
+  struct Step {
+    const char* icon;
+    const char* toolTip;
+    const char* stored;
+    bool dark;
+  };
+  const Step steps[] = {{"dark_mode", "Switch to dark", "light", false},
+                        {"brightness_auto", "Switch to system", "dark", true},
+                        {"light_mode", "Switch to light", "system", false}};
+  for (const Step& step : steps) {
+    click("themeButton");
+    EXPECT_EQ(text("themeButton", "iconName"), step.icon);
+    EXPECT_EQ(text("themeButton", "toolTipText"), step.toolTip);
+    ASSERT_FALSE(settings_->writes.empty());
+    EXPECT_EQ(settings_->writes.back(),
+              std::make_pair(std::string("themeMode"), std::string(step.stored)));
+    EXPECT_EQ(root->property("dark").toBool(), step.dark) << step.stored;
+  }
+  EXPECT_EQ(settings_->writes.size(), 3u);
+}
+
+TEST_F(OrvaneShellTest, ChoosingGermanChangesEveryTextAtOnceAndMovesTheCheckMark) {
+  mount();
+  openPopup("languageButton", "languageMenu");
+  EXPECT_EQ(scene_->find("languageMenu")->property("count").toInt(), 16);
+  EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"language_en"});
+  EXPECT_EQ(text("language_de"), "Deutsch");
+  EXPECT_EQ(item("language_de")->height(), 48);
+
+  click("language_de");
+  ASSERT_TRUE(waitClosed("languageMenu"));
+  EXPECT_EQ(settings_->writes.back(), std::make_pair(std::string("locale"), std::string("de")));
+  EXPECT_EQ(text("themeButton", "toolTipText"), "Zum hellen Design wechseln");
+  EXPECT_EQ(text("languageButton", "toolTipText"), "Sprache der Oberfläche");
+  EXPECT_EQ(text("moreButton", "toolTipText"), "Menü anzeigen");
+  EXPECT_EQ(text("footerText"), "Orvane — Werkzeuge für Ihren PC · Feedback auf orvane.example");
+  EXPECT_EQ(text("footer", "url"), kFooterDe);
+  EXPECT_EQ(text("aboutEntry"), "Über");
+
+  // Deutsch carries the check mark the next time; choosing it again stores it again and
+  // changes nothing on the screen.
+  QuickScene::pump(std::chrono::milliseconds(50));
+  openPopup("languageButton", "languageMenu");
+  EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"language_de"});
+  const std::size_t writes = settings_->writes.size();
+  click("language_de");
+  ASSERT_TRUE(waitClosed("languageMenu"));
+  ASSERT_EQ(settings_->writes.size(), writes + 1);
+  EXPECT_EQ(settings_->writes.back(), std::make_pair(std::string("locale"), std::string("de")));
+  EXPECT_EQ(text("footerText"), "Orvane — Werkzeuge für Ihren PC · Feedback auf orvane.example");
+  openPopup("languageButton", "languageMenu");
+  EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"language_de"});
+}
+
+TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
+  mount();
+  bridge_->setClock([] { return localTime(2026, 12, 31, 23, 59); });
+  openAbout();
+  EXPECT_EQ(text("aboutName"), "Velkin");
+  EXPECT_EQ(text("aboutVersion"), "0.1.0");
+  EXPECT_EQ(text("aboutLegalLine"), "© 2026 Orvane — utilities for your PC");
+  EXPECT_EQ(text("siteLink"), "https://orvane.example");
+  EXPECT_TRUE(scene_->find("siteLink")->property("font").value<QFont>().underline());
+  EXPECT_EQ(text("aboutFreeToUse"), "This utility is free to use and share.");
+  EXPECT_EQ(text("viewLicensesButton"), "View licenses");
+  EXPECT_EQ(text("aboutCloseButton"), "Close");
+
+  // The site link opens the tracked address and leaves the dialog open.
+  click("siteLink");
+  EXPECT_EQ(opened_, std::vector<std::string>{kSiteLink});
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_TRUE(scene_->find("aboutDialog")->property("opened").toBool());
+
+  // A change of language while the dialog is open leaves its texts as they were.
+  container_.notifier(orvaneLocaleProvider).set(OrvaneLocale::de);
+  EXPECT_EQ(text("aboutFreeToUse"), "This utility is free to use and share.");
+  EXPECT_EQ(text("aboutCloseButton"), "Close");
+
+  // The notices page lists the components that ship, Qt with the version in use.
+  click("viewLicensesButton");
+  QObject* page = scene_->find("licensePage");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return page->property("opened").toBool(); }));
+  EXPECT_EQ(text("licensePageTitle"), "Licenses");
+  const QVariantList notices = page->property("notices").toList();
+  ASSERT_GE(notices.size(), 2);
+  EXPECT_EQ(notices[0].toMap()["component"].toString(), "Qt");
+  EXPECT_EQ(notices[0].toMap()["version"].toString(), QString(qVersion()));
+  click("licensePageCloseButton");
+  ASSERT_TRUE(waitClosed("licensePage"));
+
+  click("aboutCloseButton");
+  ASSERT_TRUE(waitClosed("aboutDialog"));
+
+  // After midnight on New Year's Day, in German now.
+  bridge_->setClock([] { return localTime(2027, 1, 1, 0, 0); });
+  openAbout();
+  EXPECT_EQ(text("aboutLegalLine"), "© 2027 Orvane — Werkzeuge für Ihren PC");
+  EXPECT_EQ(text("aboutFreeToUse"), "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.");
+  EXPECT_EQ(text("aboutCloseButton"), "Schließen");
+}
+
+TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
+  mount();
+  QQuickItem* footer = item("footer");
+  QObject* toolTip = scene_->find("footerToolTip");
+  ASSERT_NE(toolTip, nullptr);
+  QTest::mouseMove(&scene_->window(), footer->mapToScene(QPointF(200, 15)).toPoint());
+  ASSERT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }));
+  EXPECT_EQ(toolTip->property("text").toString().toStdString(), kFooterEn);
+
+  click(footer);
+  EXPECT_EQ(opened_, std::vector<std::string>{kFooterEn});
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(OrvaneShellTest, AnAddressThatCannotBeOpenedChangesNothingOnTheScreen) {
+  mount();
+  bridge_->setUrlOpener([](std::string url) {
+    return runtime::makeFailedFuture<void>(
+        std::make_exception_ptr(StateError("xdg-open failed for \"" + url + "\" (code 3)")));
+  });
+
+  click("footer");
+  QuickScene::pump(std::chrono::milliseconds(50));
+  ASSERT_EQ(unhandled_.size(), 1u);
+  EXPECT_EQ(unhandled_[0], std::string("xdg-open failed for \"") + kFooterEn + "\" (code 3)");
+  EXPECT_EQ(text("footerText"), "Orvane — utilities for your PC · Feedback on orvane.example");
+  EXPECT_FALSE(scene_->find("aboutDialog")->property("visible").toBool());
+  EXPECT_FALSE(scene_->find("snackbar")->property("visible").toBool());
+
+  openAbout();
+  click("siteLink");
+  QuickScene::pump(std::chrono::milliseconds(50));
+  ASSERT_EQ(unhandled_.size(), 2u);
+  EXPECT_NE(unhandled_[1].find(kSiteLink), std::string::npos);
+  EXPECT_TRUE(scene_->find("aboutDialog")->property("opened").toBool());
+  EXPECT_EQ(text("aboutFreeToUse"), "This utility is free to use and share.");
+
+  // The window stays usable.
+  click("aboutCloseButton");
+  ASSERT_TRUE(waitClosed("aboutDialog"));
+  click("themeButton");
+  EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to dark");
+}
+
+// Pictures of the shell in both themes, written beside the test program for a look by eye.
+TEST_F(OrvaneShellTest, Screenshots) {
+  mount();
+  QObject* root = scene_->find("orvaneAppModel");
+  for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+    runtime::Future<void> stored = container_.notifier(themeModeProvider).set(mode);
+    ASSERT_TRUE(QuickScene::waitFor(
+        [&] { return root->property("dark").toBool() == (mode == ThemeMode::dark); }));
+    QuickScene::pump(std::chrono::milliseconds(400));  // the colour change
+    const QImage image = scene_->grab();
+    ASSERT_FALSE(image.isNull());
+    const QString name = QDir::current().filePath(
+        QString("orvane_shell_%1.png").arg(QString::fromUtf8(themeModeStoredText(mode).data())));
+    EXPECT_TRUE(image.save(name)) << name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace orvane
