@@ -1,0 +1,61 @@
+import QtQuick
+import Orvane.Ui
+
+// A centred message that stands in for the list: a large icon, a bold title, an optional
+// second line that wraps as far as it needs, and a filled button.
+Item {
+    id: message
+
+    property string icon
+    property string title
+    // Left out of the layout when undefined.
+    property var subtitle
+    property string actionLabel
+
+    signal action()
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(460, message.width - 48)
+
+        IconGlyph {
+            objectName: "messageIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: message.icon
+            size: 40
+            color: Theme.outline
+        }
+        Item { width: 1; height: 14 }
+        Text {
+            objectName: "messageTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: message.title
+            font.family: Theme.titleMedium.family
+            font.pixelSize: Theme.titleMedium.pixelSize
+            font.weight: Font.Bold
+            color: Theme.onSurface
+        }
+        Item { width: 1; height: 8; visible: subtitleText.visible }
+        Text {
+            id: subtitleText
+            objectName: "messageSubtitle"
+            visible: message.subtitle !== undefined && message.subtitle !== null
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: visible ? message.subtitle : ""
+            font: Theme.bodySmall
+            color: Theme.outline
+        }
+        Item { width: 1; height: 18 }
+        FilledButton {
+            objectName: "messageAction"
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "refresh"
+            text: message.actionLabel
+            onClicked: message.action()
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Orvane.Ui
+
+// One row of the port list, a dense two-line list row: the port badge, the process as title,
+// protocol, local address and state as subtitle, and a copy button whose tooltip is the line
+// that it copies.
+Item {
+    id: tile
+
+    required property string badge
+    required property string title
+    required property string subtitle
+    required property string copyText
+    // The confirmation shown after a copy, in the language of the row's last build.
+    property string copiedText
+
+    signal copyRequested()
+
+    implicitHeight: 56
+
+    Rectangle {
+        id: badgeBox
+        objectName: "portBadge"
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        height: badgeText.implicitHeight + 12
+        radius: 8
+        color: Theme.surfaceContainerHighest
+
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.badge
+            font.family: Theme.labelSmall.family
+            font.pixelSize: Theme.labelSmall.pixelSize
+            font.weight: Font.Bold
+            color: Theme.onSurface
+            elide: Text.ElideRight
+        }
+    }
+
+    Column {
+        anchors.left: badgeBox.right
+        anchors.leftMargin: 16
+        anchors.right: copyButton.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+
+        Text {
+            objectName: "tileTitle"
+            width: parent.width
+            text: tile.title
+            font: Theme.bodyLarge
+            color: Theme.onSurface
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        Text {
+            objectName: "tileSubtitle"
+            width: parent.width
+            text: tile.subtitle
+            font: Theme.bodySmall
+            color: Theme.outline
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+
+    IconButton {
+        id: copyButton
+        objectName: "copyButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "copy"
+        iconSize: 18
+        toolTipText: tile.copyText
+        onClicked: tile.copyRequested()
+    }
+}

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane.Ui
+import Velkin.Ui
+
+// The port list screen: everything below the header bar and above the footer. The phase of the
+// port list decides the whole view: the loading view, the failure message, the empty-scan
+// message, or the count line, switch, refresh button, search field and list.
+Item {
+    id: area
+
+    objectName: "resultsArea"
+
+    ResultsAreaModel {
+        id: areaModel
+        objectName: "resultsAreaModel"
+        onCopyConfirmed: (text) => Messenger.show(text)
+    }
+
+    Loader {
+        id: content
+        objectName: "resultsContent"
+        anchors.fill: parent
+        sourceComponent: areaModel.view === "list" ? listView
+                         : areaModel.view === "loading" ? loadingView : messageView
+    }
+
+    Component {
+        id: loadingView
+
+        Item {
+            objectName: "loadingView"
+
+            Column {
+                anchors.centerIn: parent
+                width: Math.min(parent.width, implicitWidth)
+                spacing: 16
+
+                ProgressRing {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Text {
+                    objectName: "loadingText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, area.width)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: areaModel.loadingText
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                }
+            }
+        }
+    }
+
+    Component {
+        id: messageView
+
+        Message {
+            objectName: "message"
+            icon: areaModel.message.icon ?? ""
+            title: areaModel.message.title ?? ""
+            subtitle: areaModel.message.subtitle
+            actionLabel: areaModel.message.actionLabel ?? ""
+            onAction: areaModel.load()
+        }
+    }
+
+    // Made anew each time the list is shown, so the search field starts empty and the switch off
+    // after every load, as the state does.
+    Component {
+        id: listView
+
+        Item {
+            objectName: "listView"
+
+            Item {
+                id: header
+                objectName: "header"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                anchors.topMargin: 8
+                height: 48
+
+                Text {
+                    objectName: "countLine"
+                    anchors.left: parent.left
+                    anchors.right: showAllLabel.left
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: areaModel.countLine
+                    font.family: Theme.titleMedium.family
+                    font.pixelSize: Theme.titleMedium.pixelSize
+                    font.weight: Font.Bold
+                    color: Theme.onSurface
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                Text {
+                    id: showAllLabel
+                    objectName: "showAllLabel"
+                    anchors.right: showAllSwitch.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: areaModel.showAllText
+                    font: Theme.bodyMedium
+                    color: Theme.outline
+                }
+                ToggleSwitch {
+                    id: showAllSwitch
+                    objectName: "showAll"
+                    anchors.right: refreshButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Switching does not take the keyboard focus from the search field.
+                    focusPolicy: Qt.TabFocus
+                    checked: areaModel.showAll
+                    onToggled: {
+                        areaModel.setShowAll(checked)
+                        checked = Qt.binding(() => areaModel.showAll)
+                    }
+                }
+                IconButton {
+                    id: refreshButton
+                    objectName: "refreshButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "refresh"
+                    toolTipText: areaModel.refreshText
+                    onClicked: areaModel.load()
+                }
+            }
+
+            SearchField {
+                id: searchField
+                objectName: "searchField"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: header.bottom
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 4
+                placeholderText: areaModel.searchHint
+                onTextChanged: areaModel.setQuery(text)
+            }
+
+            Divider {
+                id: divider
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: searchField.bottom
+                anchors.topMargin: 12
+            }
+
+            Item {
+                objectName: "listArea"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: divider.bottom
+                anchors.bottom: parent.bottom
+
+                Text {
+                    objectName: "noMatches"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width)
+                    visible: areaModel.rowCount === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: areaModel.noMatchesText
+                    font: Theme.bodyMedium
+                    color: Theme.outline
+                }
+
+                ListView {
+                    id: portList
+                    objectName: "portList"
+                    anchors.fill: parent
+                    visible: areaModel.rowCount > 0
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    // No current row: it would keep its view alive when scrolled away.
+                    currentIndex: -1
+                    model: areaModel.rows
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: PortTile {
+                        id: tile
+                        width: ListView.view.width
+                        copiedText: areaModel.copiedText
+                        onCopyRequested: areaModel.copyRow(tile, tile.copyText, tile.copiedText)
+                    }
+                }
+            }
+        }
+    }
+}

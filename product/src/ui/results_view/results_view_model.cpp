@@ -1,0 +1,58 @@
+#include "product/src/ui/results_view/results_view_model.h"
+
+namespace velkin {
+
+ResultsView resultsViewFor(const PortsState& state) {
+  if (state.phase() > PortsPhase::ready) return ResultsView::failed;
+  if (state.phase() < PortsPhase::ready) return ResultsView::loading;
+  return state.rows().empty() ? ResultsView::emptyScan : ResultsView::list;
+}
+
+std::optional<MessageContent> messageFor(const PortsState& state, const AppStrings& strings) {
+  switch (resultsViewFor(state)) {
+    case ResultsView::failed:
+      return MessageContent{MessageIcon::errorOutline, std::string(strings.failedTitle()),
+                            state.error().value_or(std::string()), std::string(strings.retry())};
+    case ResultsView::emptyScan:
+      return MessageContent{MessageIcon::lanOutline, std::string(strings.noPortsTitle()),
+                            std::string(strings.noPortsSubtitle()), std::string(strings.retry())};
+    case ResultsView::loading:
+    case ResultsView::list:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string portTileTitle(const PortRow& row) {
+  if (row.processName()) return *row.processName();
+  return "PID " + std::to_string(row.pid());
+}
+
+std::string portTileSubtitle(const PortRow& row) {
+  static constexpr std::string_view kSeparator = " \u00B7 ";
+  std::string subtitle = row.protocol();
+  subtitle += kSeparator;
+  subtitle += row.localAddress();
+  if (row.state()) {
+    subtitle += kSeparator;
+    subtitle += *row.state();
+  }
+  return subtitle;
+}
+
+std::string portBadgeText(const PortRow& row) {
+  return ":" + std::to_string(row.port());
+}
+
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings) {
+  ResultsAreaContent content{
+      resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false};
+  if (content.view == ResultsView::list) {
+    content.rows = state.filtered();
+    content.countLine = strings.foundLine(content.rows->size());
+    content.showAll = state.showAll();
+  }
+  return content;
+}
+
+}  // namespace velkin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "product/src/l10n/app_strings.h"
+#include "product/src/logic/models/filtered_rows.h"
+#include "product/src/logic/models/port_row.h"
+#include "product/src/logic/models/ports_state.h"
+
+namespace velkin {
+
+// What the port list screen decides, without any toolkit: the views bind to these.
+
+// The four views that can fill the results area.
+enum class ResultsView {
+  loading,    // progress indicator and the loading text
+  failed,     // the failure message with its retry button
+  emptyScan,  // the scan found no rows at all
+  list,       // the controls and the list
+};
+
+// The phase decides: failed above ready, loading below it; a ready scan without rows is the
+// empty-scan view.
+ResultsView resultsViewFor(const PortsState& state);
+
+enum class MessageIcon { errorOutline, lanOutline };
+
+// The centred message that stands in for the list.
+struct MessageContent {
+  MessageIcon icon;
+  std::string title;
+  std::optional<std::string> subtitle;  // left out of the layout when absent
+  std::string actionLabel;              // the button loads again
+};
+
+// The message of the failed and the empty-scan views; none for the other two.
+std::optional<MessageContent> messageFor(const PortsState& state, const AppStrings& strings);
+
+// A row's title: the process name when present (even when empty), else "PID " and the number.
+std::string portTileTitle(const PortRow& row);
+
+// A row's subtitle: protocol, local address and, when present, the state, joined by " · ".
+std::string portTileSubtitle(const PortRow& row);
+
+// The text of a row's port badge: ":" and the port.
+std::string portBadgeText(const PortRow& row);
+
+// One build of the results area: everything it shows. The list and the count line come from
+// one computation of `filtered`.
+struct ResultsAreaContent {
+  ResultsView view;
+  std::optional<MessageContent> message;  // failed and empty-scan views
+  std::optional<FilteredRows> rows;       // list view: the rows to list
+  std::string countLine;                  // list view: foundLine of the listed rows
+  bool showAll = false;                   // list view: the switch
+};
+
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings);
+
+}  // namespace velkin

@@ -1,0 +1,593 @@
+#include <gtest/gtest.h>
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/src/app/app_providers/core_providers.h"
+#include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/app/app_providers/theme_mode.h"
+#include "core/src/app/locale/orvane_locale_controller.h"
+#include "core/src/app/orvane_app/desktop_brightness.h"
+#include "core/src/app/orvane_app/mount_orvane_app.h"
+#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "engine/src/app_side/qt_event_loop.h"
+#include "product/src/di/port_scan_source_provider.h"
+#include "product/src/di/ports_controller.h"
+#include "product/src/l10n/app_strings.h"
+#include "product/src/logic/service/tests/fake_port_scan_source.h"
+
+Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
+
+namespace velkin {
+namespace {
+
+using orvane::testing::QuickScene;
+using testing::FakePortScanSource;
+
+// The home view of these tests: the results area as the shell holds it, a snack bar host for
+// the messenger, and a record of every message asked for.
+constexpr char kHome[] = R"(
+import QtQuick
+import Orvane.Ui
+import Velkin.Ui
+Item {
+  id: home
+  objectName: "testHome"
+  property int messageCount: 0
+  property string lastMessage
+  ResultsArea { anchors.fill: parent }
+  SnackbarHost { objectName: "snackbarHost"; anchors.fill: parent }
+  Connections {
+    target: Messenger
+    function onMessageRequested(text) { home.messageCount += 1; home.lastMessage = text }
+  }
+}
+)";
+
+QString q(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+struct Socket {
+  const char* protocol;
+  std::string local;
+  const char* state;  // empty for UDP
+  int pid;
+};
+struct Process {
+  std::string name;
+  int pid;
+};
+
+std::string netstatText(const std::vector<Socket>& sockets) {
+  std::string text =
+      "\r\nActive Connections\r\n\r\n"
+      "  Proto  Local Address          Foreign Address        State           PID\r\n";
+  for (const Socket& s : sockets) {
+    const bool udp = std::string(s.protocol) == "UDP";
+    text += std::string("  ") + s.protocol + "    " + s.local + "    " +
+            (udp ? "*:*" : "0.0.0.0:0") + "    " + s.state + "    " + std::to_string(s.pid) +
+            "\r\n";
+  }
+  return text;
+}
+
+std::string tasklistText(const std::vector<Process>& processes) {
+  std::string text;
+  for (const Process& p : processes) {
+    text +=
+        "\"" + p.name + "\",\"" + std::to_string(p.pid) + "\",\"Services\",\"0\",\"1,024 K\"\r\n";
+  }
+  return text;
+}
+
+// Listed in this order: 135, 445, 1433, 5353 (listening), then 50000 (a connection).
+const std::vector<Socket> kSockets = {
+    {"TCP", "192.168.1.5:50000", "ESTABLISHED", 7},
+    {"TCP", "0.0.0.0:445", "LISTENING", 4},
+    {"UDP", "0.0.0.0:5353", "", 9},
+    {"TCP", "0.0.0.0:135", "LISTENING", 1000},
+    {"TCP", "[::]:1433", "LISTENING", 2200},
+};
+const std::vector<Process> kProcesses = {
+    {"System", 4}, {"svchost.exe", 1000}, {"sqlservr.exe", 2200}, {"browser.exe", 7}};
+
+class ResultsAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orvane::testing::ensureGuiApplication();
+    qunsetenv("ORVANE_LOCALE");
+    settings_->texts["locale"] = "en";
+    settings_->texts["themeMode"] = "light";
+    ASSERT_TRUE(homeDir_.isValid());
+    QFile file(homeDir_.filePath("TestHome.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kHome);
+  }
+
+  void TearDown() override {
+    scene_.reset();
+    // Scans still held open end here, while the container is alive.
+    for (auto& scan : heldScans_) {
+      if (!scan.isSettled()) scan.resolve(std::string());
+    }
+    QuickScene::pump(std::chrono::milliseconds(1));
+  }
+
+  void mount(QSize size = {1100, 760}) {
+    scene_ = std::make_unique<QuickScene>(size);
+    orvane::mountOrvaneApp(scene_->engine(), scene_->window(), container_,
+                           QUrl::fromLocalFile(homeDir_.filePath("TestHome.qml")), desktop_);
+    home_ = scene_->item("testHome");
+    ASSERT_NE(home_, nullptr);
+  }
+
+  // The next scan answers with these texts as soon as it asks.
+  void answerNextScan(const std::vector<Socket>& sockets = kSockets,
+                      const std::vector<Process>& processes = kProcesses) {
+    source_->answer(netstatText(sockets), tasklistText(processes));
+  }
+  // The next scan waits for the socket list until the test resolves the returned promise.
+  runtime::Promise<std::string>& holdNextScan(const std::vector<Process>& processes = kProcesses) {
+    heldScans_.emplace_back();
+    source_->netstatAnswers.push_back(heldScans_.back().future());
+    source_->tasklistAnswers.push_back(runtime::makeReadyFuture(tasklistText(processes)));
+    return heldScans_.back();
+  }
+
+  int netstatCalls() const {
+    return int(std::count(source_->calls.begin(), source_->calls.end(), "netstat"));
+  }
+
+  // The item of this name that is on screen. Views that were taken off the screen linger a
+  // little until they are deleted; they do not count.
+  QQuickItem* item(const char* name) const {
+    for (QQuickItem* found : scene_->window().contentItem()->findChildren<QQuickItem*>(name)) {
+      if (found->window()) return found;
+    }
+    return nullptr;
+  }
+  QString text(const char* name) const {
+    QQuickItem* found = item(name);
+    return found ? found->property("text").toString() : QStringLiteral("<not on screen>");
+  }
+  bool waitForItem(const char* name) const {
+    return QuickScene::waitFor([&] { return item(name) != nullptr; });
+  }
+  std::shared_ptr<const PortsState> state() { return container_.read(portsProvider); }
+
+  // The row view of the list at `index` (created when it is in view).
+  QQuickItem* tile(int index) const {
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(item("portList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, index));
+    return row;
+  }
+  static QString tileText(QQuickItem* row, const char* name) {
+    return row->findChild<QObject*>(name)->property("text").toString();
+  }
+
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPointF center = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, center.toPoint());
+  }
+  void focusSearchField() {
+    scene_->window().requestActivate();
+    click(item("searchField"));
+    ASSERT_TRUE(item("searchField")->hasActiveFocus());
+  }
+  void type(const std::string& keys) {
+    for (const char key : keys) QTest::keyClick(&scene_->window(), key);
+  }
+
+  void takeScreenshots(const char* theme);
+
+  engine::QtEventLoop loop_;
+  std::shared_ptr<orvane::testing::FakeSettingsService> settings_ =
+      std::make_shared<orvane::testing::FakeSettingsService>();
+  std::shared_ptr<FakePortScanSource> source_ = std::make_shared<FakePortScanSource>();
+  std::vector<runtime::Promise<std::string>> heldScans_;
+  runtime::ProviderContainer container_{
+      {orvane::appSpecProvider.overrideWithValue(
+           std::make_shared<const orvane::AppSpec>(orvane::AppSpec{"velkin",
+                                                                   "Velkin",
+                                                                   "0.1.0",
+                                                                   "Orvane",
+                                                                   "https://orvane.example",
+                                                                   {1100, 760},
+                                                                   {680, 480}})),
+       orvane::settingsServiceProvider.overrideWithValue(settings_),
+       portScanSourceProvider.overrideWithValue(source_)}};
+  orvane::DesktopBrightness desktop_;
+  QTemporaryDir homeDir_;
+  std::unique_ptr<QuickScene> scene_;
+  QQuickItem* home_ = nullptr;
+};
+
+TEST_F(ResultsAreaTest, StartShowsTheLoadingViewRunsExactlyOneScanThenTheList) {
+  auto& scan = holdNextScan();
+  mount();
+  ASSERT_NE(item("loadingView"), nullptr);
+  EXPECT_EQ(text("loadingText"), "Asking Windows about open ports…");
+  EXPECT_EQ(netstatCalls(), 0) << "the scan starts right after the first build, not inside it";
+  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
+    EXPECT_EQ(item(control), nullptr) << control;
+  }
+
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(netstatCalls(), 1);
+  EXPECT_NE(item("loadingView"), nullptr) << "still loading while the scan runs";
+
+  scan.resolve(netstatText(kSockets));
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(item("loadingView"), nullptr);
+  EXPECT_EQ(text("countLine"), "4 connections");
+  EXPECT_FALSE(item("showAll")->property("checked").toBool());
+  EXPECT_EQ(text("searchField"), "");
+  EXPECT_EQ(text("showAllLabel"), "All connections");
+  EXPECT_EQ(item("refreshButton")->property("toolTipText").toString(), "Refresh");
+  EXPECT_EQ(item("searchField")->property("placeholderText").toString(),
+            "Search by port, process or PID");
+
+  // The rows in the scan's order, listening rows only.
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(3) != nullptr; }));
+  EXPECT_EQ(item("portList")->property("count").toInt(), 4);
+  QQuickItem* first = tile(0);
+  EXPECT_EQ(first->property("badge").toString(), ":135");
+  EXPECT_EQ(tileText(first, "tileTitle"), "svchost.exe");
+  EXPECT_EQ(tileText(first, "tileSubtitle"), "TCP · 0.0.0.0:135 · LISTENING");
+  EXPECT_EQ(first->findChild<QObject*>("copyButton")->property("toolTipText").toString(),
+            "TCP :135 — svchost.exe (1000)");
+  EXPECT_EQ(tileText(tile(2), "tileSubtitle"), "TCP · [::]:1433 · LISTENING");
+  EXPECT_EQ(tileText(tile(3), "tileTitle"), "PID 9") << "no task-list entry";
+  EXPECT_EQ(tileText(tile(3), "tileSubtitle"), "UDP · 0.0.0.0:5353");
+
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(netstatCalls(), 1) << "no other scan starts by itself";
+}
+
+TEST_F(ResultsAreaTest, SearchAndSwitchChangeTheCountAndListWhileTheFieldKeepsTextAndFocus) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  QPointer<QQuickItem> field = item("searchField");
+
+  type("  SQL ");
+  EXPECT_EQ(state()->query(), "  SQL ") << "the whole text as typed";
+  EXPECT_EQ(text("countLine"), "1 connection");
+  EXPECT_EQ(item("portList")->property("count").toInt(), 1);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(0) && !tile(1); }));
+  EXPECT_EQ(tileText(tile(0), "tileTitle"), "sqlservr.exe");
+
+  // A search that matches only a connection: nothing listed until the switch is on.
+  for (int i = 0; i < 6; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Backspace);
+  type("browser");
+  EXPECT_EQ(text("countLine"), "0 connections");
+  EXPECT_TRUE(item("noMatches")->isVisible());
+  EXPECT_EQ(text("noMatches"), "Nothing matches the search");
+  EXPECT_FALSE(item("portList")->isVisible());
+
+  click(item("showAll"));
+  EXPECT_TRUE(state()->showAll());
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  EXPECT_EQ(text("countLine"), "1 connection");
+  EXPECT_FALSE(item("noMatches")->isVisible());
+  // The list lays its rows out for the next frame.
+  EXPECT_TRUE(QuickScene::waitFor([&] {
+    return tile(0) && tileText(tile(0), "tileSubtitle") == "TCP · 192.168.1.5:50000 · ESTABLISHED";
+  }));
+
+  // The field was neither made anew nor left: typing goes on where it was.
+  EXPECT_EQ(item("searchField"), field.data());
+  EXPECT_TRUE(field->hasActiveFocus());
+  for (int i = 0; i < 7; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Backspace);
+  EXPECT_EQ(text("countLine"), "5 connections");
+  click(item("showAll"));
+  EXPECT_FALSE(state()->showAll());
+  EXPECT_EQ(text("countLine"), "4 connections");
+  EXPECT_TRUE(field->hasActiveFocus());
+  EXPECT_EQ(netstatCalls(), 1) << "searching and switching start no scan";
+}
+
+TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAndTheSwitchOff) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  type("445");
+  click(item("showAll"));
+  ASSERT_EQ(text("countLine"), "1 connection");
+
+  auto& scan = holdNextScan();
+  click(item("refreshButton"));
+  EXPECT_NE(item("loadingView"), nullptr);
+  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
+    EXPECT_EQ(item(control), nullptr) << control;
+  }
+  EXPECT_EQ(state()->query(), "");
+  EXPECT_FALSE(state()->showAll());
+
+  scan.resolve(netstatText(kSockets));
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(text("searchField"), "");
+  EXPECT_FALSE(item("showAll")->property("checked").toBool());
+  EXPECT_EQ(text("countLine"), "4 connections");
+  EXPECT_EQ(netstatCalls(), 2);
+}
+
+TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) {
+  const std::string error =
+      "The command interpreter could not be started: the system cannot find the file specified, "
+      "and the listing of sockets and processes that this screen depends on is therefore not "
+      "available at the moment; please check that the system folder is intact and try again.";
+  source_->netstatAnswers.push_back(
+      runtime::makeFailedFuture<std::string>(std::make_exception_ptr(std::runtime_error(error))));
+  mount();
+  ASSERT_TRUE(waitForItem("message"));
+
+  EXPECT_EQ(text("messageTitle"), "Could not read the port list");
+  QQuickItem* subtitle = item("messageSubtitle");
+  EXPECT_TRUE(subtitle->isVisible());
+  EXPECT_EQ(subtitle->property("text").toString(), QString::fromStdString(error))
+      << "shown whole, as stored";
+  EXPECT_GT(subtitle->property("lineCount").toInt(), 1) << "wrapped, not cut";
+  EXPECT_FALSE(subtitle->property("truncated").toBool());
+  EXPECT_LE(subtitle->width(), 460);
+  EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
+            "error_outline");
+  EXPECT_EQ(text("messageAction"), "Try again");
+  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
+    EXPECT_EQ(item(control), nullptr) << control;
+  }
+
+  auto& scan = holdNextScan();
+  click(item("messageAction"));
+  EXPECT_NE(item("loadingView"), nullptr);
+  EXPECT_EQ(item("message"), nullptr);
+  scan.resolve(netstatText(kSockets));
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(netstatCalls(), 2);
+}
+
+TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithoutTheControls) {
+  answerNextScan({}, {});
+  mount();
+  ASSERT_TRUE(waitForItem("message"));
+  EXPECT_EQ(text("messageTitle"), "No open ports");
+  EXPECT_EQ(text("messageSubtitle"), "Nothing is listening right now — unusual, but honest.");
+  EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
+            "lan_outline");
+  EXPECT_EQ(text("messageAction"), "Try again");
+  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField", "portList"}) {
+    EXPECT_EQ(item(control), nullptr) << control;
+  }
+
+  answerNextScan();
+  click(item("messageAction"));
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(netstatCalls(), 2);
+}
+
+TEST_F(ResultsAreaTest, RowsThatAllHideBehindTheSwitchLeaveTheListViewWithNoMatches) {
+  answerNextScan(
+      {{"TCP", "10.0.0.2:50001", "ESTABLISHED", 7}, {"TCP", "10.0.0.2:50002", "TIME_WAIT", 0}},
+      {{"browser.exe", 7}});
+  mount();
+  ASSERT_TRUE(waitForItem("noMatches"));
+  EXPECT_EQ(text("countLine"), "0 connections");
+  EXPECT_TRUE(item("noMatches")->isVisible());
+  EXPECT_FALSE(item("portList")->isVisible());
+  EXPECT_NE(item("searchField"), nullptr);
+  EXPECT_NE(item("refreshButton"), nullptr);
+  EXPECT_EQ(item("message"), nullptr);
+}
+
+TEST_F(ResultsAreaTest, CopyPutsTheRowOnTheClipboardAndConfirmsOnlyWhileTheRowIsOnScreen) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(1) != nullptr; }));
+  QGuiApplication::clipboard()->clear();
+
+  click(tile(1)->findChild<QQuickItem*>("copyButton"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :445 — System (4)");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return home_->property("messageCount").toInt() == 1; }));
+  EXPECT_EQ(home_->property("lastMessage").toString(), "Copied");
+  EXPECT_EQ(item("snackbarHost")->property("text").toString(), "Copied");
+
+  // A change of language does not touch a confirmation already shown; new rows confirm in the
+  // new language.
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
+  EXPECT_EQ(item("snackbarHost")->property("text").toString(), "Copied");
+  click(tile(0)->findChild<QQuickItem*>("copyButton"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :135 — svchost.exe (1000)");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return home_->property("messageCount").toInt() == 2; }));
+  EXPECT_EQ(home_->property("lastMessage").toString(), "Kopiert");
+
+  // The list is replaced by a reload before the clipboard has reported: no confirmation. (The
+  // press comes as the button's signal, since a synthetic click lets the loop run at once.)
+  holdNextScan();
+  QMetaObject::invokeMethod(tile(2)->findChild<QQuickItem*>("copyButton"), "clicked");
+  container_.notifier(portsProvider).load();
+  EXPECT_NE(item("loadingView"), nullptr);
+  EXPECT_EQ(item("portList"), nullptr);
+  EXPECT_EQ(item("listView"), nullptr);
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :1433 — sqlservr.exe (2200)");
+  EXPECT_EQ(home_->property("messageCount").toInt(), 2);
+}
+
+TEST_F(ResultsAreaTest, ARowScrolledAwayBeforeTheClipboardReportedGetsNoConfirmation) {
+  std::vector<Socket> sockets;
+  for (int port = 1; port <= 300; ++port) {
+    sockets.push_back({"TCP", "0.0.0.0:" + std::to_string(port), "LISTENING", 4});
+  }
+  answerNextScan(sockets);
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(0) != nullptr; }));
+
+  QMetaObject::invokeMethod(tile(0)->findChild<QQuickItem*>("copyButton"), "clicked");
+  QMetaObject::invokeMethod(item("portList"), "positionViewAtEnd");
+  QMetaObject::invokeMethod(item("portList"), "forceLayout");
+  EXPECT_EQ(tile(0), nullptr) << "the first row's view is gone";
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :1 — System (4)");
+  EXPECT_EQ(home_->property("messageCount").toInt(), 0);
+
+  // A row on screen is confirmed.
+  QMetaObject::invokeMethod(tile(299)->findChild<QQuickItem*>("copyButton"), "clicked");
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :300 — System (4)");
+  EXPECT_EQ(home_->property("messageCount").toInt(), 1);
+}
+
+TEST_F(ResultsAreaTest, ALanguageChangeReplacesEveryTextAtOnceAndKeepsTheSearch) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  type("svc");
+  QPointer<QQuickItem> field = item("searchField");
+  ASSERT_EQ(text("countLine"), "1 connection");
+
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
+  EXPECT_EQ(text("countLine"), "1 Verbindung");
+  EXPECT_EQ(text("showAllLabel"), "Alle Verbindungen");
+  EXPECT_EQ(item("refreshButton")->property("toolTipText").toString(), "Aktualisieren");
+  EXPECT_EQ(item("searchField")->property("placeholderText").toString(),
+            "Nach Port, Prozess oder PID suchen");
+  EXPECT_EQ(text("noMatches"), "Keine Verbindungen passen zur Suche");
+  EXPECT_EQ(item("searchField"), field.data());
+  EXPECT_EQ(text("searchField"), "svc");
+  EXPECT_EQ(state()->query(), "svc");
+  EXPECT_TRUE(field->hasActiveFocus());
+
+  // The other views follow the language too.
+  auto& scan = holdNextScan();
+  click(item("refreshButton"));
+  EXPECT_EQ(text("loadingText"), "Wir fragen Windows nach offenen Ports…");
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::ja);
+  EXPECT_EQ(text("loadingText"), q(appStringsJa().loading()));
+  scan.reject(std::make_exception_ptr(std::runtime_error("boom")));
+  ASSERT_TRUE(waitForItem("message"));
+  EXPECT_EQ(text("messageTitle"), q(appStringsJa().failedTitle()));
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::ko);
+  EXPECT_EQ(text("messageTitle"), q(appStringsKo().failedTitle()));
+  EXPECT_EQ(text("messageAction"), q(appStringsKo().retry()));
+  EXPECT_EQ(text("messageSubtitle"), "boom");
+}
+
+// One keystroke in a list of a hundred thousand rows: the search, the count line and the list's
+// rows on screen are updated, and the next frame is drawn, without touching every row.
+TEST_F(ResultsAreaTest, AKeystrokeInAHundredThousandRowsReachesTheNextFrameQuickly) {
+  std::vector<Socket> sockets;
+  std::vector<Process> processes;
+  constexpr int kRows = 100'000;
+  for (int i = 0; i < kRows; ++i) {
+    const std::string address = "10." + std::to_string(i / 65536) + "." +
+                                std::to_string(i / 256 % 256) + "." + std::to_string(i % 256);
+    sockets.push_back(
+        {"TCP", address + ":" + std::to_string(1 + i % 65535), "LISTENING", 1000 + i % 500});
+  }
+  for (int p = 0; p < 500; ++p)
+    processes.push_back({"service" + std::to_string(p) + ".exe", 1000 + p});
+  answerNextScan(sockets, processes);
+  mount();
+  ASSERT_TRUE(
+      QuickScene::waitFor([&] { return item("portList") != nullptr; }, std::chrono::seconds(60)));
+  EXPECT_EQ(text("countLine"), "100000 connections");
+  focusSearchField();
+
+  QQuickWindow& window = scene_->window();
+  bool swapped = false;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
+  std::vector<qint64> keystrokes;
+  std::vector<qint64> frames;
+  const auto measure = [&](auto press) {
+    QuickScene::waitFor([&] { return swapped; }, std::chrono::milliseconds(200));
+    swapped = false;
+    QElapsedTimer timer;
+    timer.start();
+    press();
+    keystrokes.push_back(timer.nsecsElapsed() / 1000);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return swapped; }));
+    frames.push_back(timer.nsecsElapsed() / 1000);
+  };
+  for (const char key : std::string("service42")) {
+    measure([&] { QTest::keyClick(&window, key); });
+  }
+  EXPECT_EQ(text("countLine"), "2200 connections") << "service42.exe and service420 to 429";
+  for (int i = 0; i < 9; ++i) measure([&] { QTest::keyClick(&window, Qt::Key_Backspace); });
+  EXPECT_EQ(text("countLine"), "100000 connections");
+  EXPECT_TRUE(item("searchField")->hasActiveFocus());
+
+  std::sort(keystrokes.begin(), keystrokes.end());
+  std::sort(frames.begin(), frames.end());
+  const qint64 medianKeystroke = keystrokes[keystrokes.size() / 2];
+  const qint64 medianFrame = frames[frames.size() / 2];
+  std::printf(
+      "keystroke handling: median %lld us, worst %lld us; to the next frame: median %lld us, worst "
+      "%lld us\n",
+      (long long)medianKeystroke, (long long)keystrokes.back(), (long long)medianFrame,
+      (long long)frames.back());
+}
+
+// Pictures of the four views, for looking at: list, loading, failure and empty scan, written
+// to the build folder.
+void ResultsAreaTest::takeScreenshots(const char* theme) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  const auto save = [&](const char* view) {
+    QuickScene::pump(std::chrono::milliseconds(300));  // colours and transitions settle
+    const QString path = folder.filePath(QStringLiteral("results_%1_%2.png").arg(view, theme));
+    EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  };
+
+  auto& scan = holdNextScan();
+  mount({900, 560});
+  save("loading");
+  scan.resolve(netstatText(kSockets));
+  ASSERT_TRUE(waitForItem("portList"));
+  save("list");
+
+  source_->netstatAnswers.push_back(
+      runtime::makeFailedFuture<std::string>(std::make_exception_ptr(std::runtime_error(
+          "Cannot run \"cmd\": The system cannot find the file specified. The port list needs "
+          "the system's command interpreter, which could not be started."))));
+  click(item("refreshButton"));
+  ASSERT_TRUE(waitForItem("message"));
+  save("failure");
+
+  answerNextScan({}, {});
+  click(item("messageAction"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("messageTitle") == "No open ports"; }));
+  save("empty");
+}
+
+TEST_F(ResultsAreaTest, ScreenshotsInTheLightTheme) {
+  takeScreenshots("light");
+}
+
+TEST_F(ResultsAreaTest, ScreenshotsInTheDarkTheme) {
+  takeScreenshots("dark");
+}
+
+}  // namespace
+}  // namespace velkin

@@ -1,0 +1,119 @@
+#include "product/src/ui/results_view/results_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velkin {
+namespace {
+
+PortRow tcp(std::int64_t port, std::int64_t pid, const char* state, const char* name) {
+  return PortRow("TCP", "0.0.0.0:" + std::to_string(port), port, pid, std::string(state),
+                 name ? std::make_shared<const std::string>(name) : nullptr);
+}
+PortRow udp(std::int64_t port, std::int64_t pid, const char* name) {
+  return PortRow("UDP", "0.0.0.0:" + std::to_string(port), port, pid, std::nullopt,
+                 name ? std::make_shared<const std::string>(name) : nullptr);
+}
+
+PortsState ready(std::vector<PortRow> rows, std::string query = "", bool showAll = false) {
+  return PortsState(PortsPhase::ready, std::move(rows), std::move(query), showAll);
+}
+
+TEST(ResultsView, PhaseThenRowsDecideTheView) {
+  const std::string error = "cmd.exe could not be started";
+  EXPECT_EQ(resultsViewFor(*PortsState::initial()), ResultsView::loading);
+  EXPECT_EQ(
+      resultsViewFor(PortsState(PortsPhase::failed, std::vector<PortRow>{}, "", false, error)),
+      ResultsView::failed);
+  EXPECT_EQ(resultsViewFor(ready({})), ResultsView::emptyScan);
+  EXPECT_EQ(resultsViewFor(ready({tcp(135, 1000, "LISTENING", "svchost.exe")})), ResultsView::list);
+  // The phase is tested before the rows: a failed or loading state that carries rows still
+  // shows its own view.
+  const std::vector<PortRow> someRows = {tcp(135, 1000, "LISTENING", "svchost.exe")};
+  EXPECT_EQ(resultsViewFor(PortsState(PortsPhase::failed, someRows, "", false, error)),
+            ResultsView::failed);
+  EXPECT_EQ(resultsViewFor(PortsState(PortsPhase::loading, someRows, "", false)),
+            ResultsView::loading);
+  // Rows that the switch and search hide still make the list view (with its no-matches text).
+  EXPECT_EQ(resultsViewFor(ready({tcp(50000, 7, "ESTABLISHED", "a.exe")}, "zzz")),
+            ResultsView::list);
+}
+
+TEST(ResultsView, MessagesOfTheFailedAndTheEmptyScanViews) {
+  const AppStrings& en = appStringsEn();
+  const std::string longError(600, 'x');
+  const auto failed =
+      messageFor(PortsState(PortsPhase::failed, std::vector<PortRow>{}, "", false, longError), en);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->icon, MessageIcon::errorOutline);
+  EXPECT_EQ(failed->title, "Could not read the port list");
+  EXPECT_EQ(failed->subtitle, longError) << "the error text is shown whole, as stored";
+  EXPECT_EQ(failed->actionLabel, "Try again");
+
+  const auto empty = messageFor(ready({}), appStringsDe());
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->icon, MessageIcon::lanOutline);
+  EXPECT_EQ(empty->title, "Keine offenen Ports");
+  EXPECT_EQ(empty->subtitle, "Gerade lauscht niemand \u2013 ungew\u00f6hnlich, aber ehrlich.");
+  EXPECT_EQ(empty->actionLabel, "Erneut versuchen");
+
+  EXPECT_FALSE(messageFor(*PortsState::initial(), en));
+  EXPECT_FALSE(messageFor(ready({udp(53, 4, "dns.exe")}), en));
+}
+
+TEST(ResultsView, RowTitleSubtitleAndBadge) {
+  struct Case {
+    PortRow row;
+    std::string title;
+    std::string subtitle;
+    std::string badge;
+  };
+  const Case cases[] = {
+      {tcp(135, 1000, "LISTENING", "svchost.exe"), "svchost.exe",
+       "TCP \u00b7 0.0.0.0:135 \u00b7 LISTENING", ":135"},
+      {tcp(49700, 1000, "ESTABLISHED", nullptr), "PID 1000",
+       "TCP \u00b7 0.0.0.0:49700 \u00b7 ESTABLISHED", ":49700"},
+      {udp(5353, 4321, ""), "", "UDP \u00b7 0.0.0.0:5353", ":5353"},
+      {PortRow("TCP", "[::]:445", 445, 4, std::string("LISTENING"),
+               std::make_shared<const std::string>("System")),
+       "System", "TCP \u00b7 [::]:445 \u00b7 LISTENING", ":445"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(portTileTitle(c.row), c.title);
+    EXPECT_EQ(portTileSubtitle(c.row), c.subtitle);
+    EXPECT_EQ(portBadgeText(c.row), c.badge);
+  }
+}
+
+TEST(ResultsView, CountLineCountsTheListedRowsAfterSwitchAndSearch) {
+  std::vector<PortRow> rows = {tcp(135, 1000, "LISTENING", "svchost.exe"),
+                               tcp(445, 4, "LISTENING", "System"),
+                               tcp(50000, 1000, "ESTABLISHED", "svchost.exe")};
+  auto content = buildResultsArea(ready(rows, "445"), appStringsEn());
+  ASSERT_EQ(content.view, ResultsView::list);
+  ASSERT_TRUE(content.rows);
+  ASSERT_EQ(content.rows->size(), 1u);
+  EXPECT_EQ((*content.rows)[0].port(), 445);
+  EXPECT_EQ(content.countLine, "1 connection");
+  EXPECT_FALSE(content.showAll);
+
+  content = buildResultsArea(ready(rows, "", true), appStringsDe());
+  EXPECT_EQ(content.rows->size(), 3u);
+  EXPECT_EQ(content.countLine, "3 Verbindungen");
+  EXPECT_TRUE(content.showAll);
+
+  // Nothing listens and the switch is off: the list view with a count of 0 and no rows.
+  content = buildResultsArea(ready({tcp(50000, 1, "ESTABLISHED", "a.exe")}), appStringsEn());
+  EXPECT_EQ(content.view, ResultsView::list);
+  EXPECT_TRUE(content.rows->empty());
+  EXPECT_EQ(content.countLine, "0 connections");
+
+  content = buildResultsArea(*PortsState::initial(), appStringsEn());
+  EXPECT_EQ(content.view, ResultsView::loading);
+  EXPECT_FALSE(content.rows);
+  EXPECT_FALSE(content.message);
+}
+
+}  // namespace
+}  // namespace velkin
