@@ -353,20 +353,44 @@ TEST_F(OrvaneShellTest, AnAddressThatCannotBeOpenedChangesNothingOnTheScreen) {
   EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to dark");
 }
 
-// Pictures of the shell in both themes, written beside the test program for a look by eye.
+// Pictures of the shell in both themes, with its menus and dialogs, written beside the test
+// program for a look by eye.
 TEST_F(OrvaneShellTest, Screenshots) {
   mount();
   QObject* root = scene_->find("orvaneAppModel");
+  const auto save = [&](const QString& name) {
+    QuickScene::pump(std::chrono::milliseconds(400));  // transitions and the colour change
+    const QImage image = scene_->grab();
+    ASSERT_FALSE(image.isNull());
+    const QString file = QDir::current().filePath("orvane_shell_" + name + ".png");
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+  };
   for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
     runtime::Future<void> stored = container_.notifier(themeModeProvider).set(mode);
     ASSERT_TRUE(QuickScene::waitFor(
         [&] { return root->property("dark").toBool() == (mode == ThemeMode::dark); }));
-    QuickScene::pump(std::chrono::milliseconds(400));  // the colour change
-    const QImage image = scene_->grab();
-    ASSERT_FALSE(image.isNull());
-    const QString name = QDir::current().filePath(
-        QString("orvane_shell_%1.png").arg(QString::fromUtf8(themeModeStoredText(mode).data())));
-    EXPECT_TRUE(image.save(name)) << name.toStdString();
+    const QString theme = QString::fromUtf8(themeModeStoredText(mode).data());
+    save(theme);
+
+    openPopup("languageButton", "languageMenu");
+    save(theme + "_languages");
+    QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed("languageMenu"));
+
+    openAbout();
+    save(theme + "_about");
+    click("viewLicensesButton");
+    save(theme + "_licenses");
+    click("licensePageCloseButton");
+    ASSERT_TRUE(waitClosed("licensePage"));
+    click("aboutCloseButton");
+    ASSERT_TRUE(waitClosed("aboutDialog"));
+
+    QTest::mouseMove(&scene_->window(), item("footer")->mapToScene(QPointF(200, 15)).toPoint());
+    QObject* toolTip = scene_->find("footerToolTip");
+    ASSERT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }));
+    save(theme + "_footer");
+    QTest::mouseMove(&scene_->window(), QPoint(550, 300));
   }
 }
 
