@@ -29,7 +29,8 @@ T.Dialog {
     background: Rectangle {
         radius: 28
         color: Theme.surfaceContainerHigh
-        layer.enabled: true
+        // The shadow is a shader effect: without a GPU renderer the surface is drawn flat.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: MaterialImpl.ElevationEffect { elevation: 3 }
     }
 

@@ -46,7 +46,8 @@ T.Menu {
         implicitWidth: 112
         radius: 4
         color: Theme.surfaceContainer
-        layer.enabled: true
+        // The shadow is a shader effect: without a GPU renderer the surface is drawn flat.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: MaterialImpl.ElevationEffect { elevation: 3 }
     }
 
