@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program under Xvfb.
+
+Starts `velkin` on a display of its own with a fresh settings folder, while this test holds a
+listening TCP socket of its own, and checks what a user sees from outside: the window's title,
+size, position and minimum size, the first-run language stored in settings.json, the test's own
+socket in the list (searched for and copied to the clipboard through the window), and exit code
+0 after the window is closed.
+
+Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
+"""
+
+import ctypes
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1920, 1080)
+WINDOW = (1100, 760)
+MINIMUM = (680, 480)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=60.0, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def run(*args, env=None, check_status=True):
+    done = subprocess.run(args, env=env, capture_output=True, text=True)
+    if check_status and done.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed: {done.stderr.strip()}")
+    return done.stdout
+
+
+class Display:
+    """An Xvfb server on a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.name = f":{number}"
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def send_delete_window(display_name, window_id):
+    """Asks the window to close the way a window manager's close button does (WM_DELETE_WINDOW)."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    check(display, "cannot open the display")
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window_id
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.client.data[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def window_geometry(env, window_id):
+    values = {}
+    for line in run("xwininfo", "-id", str(window_id), env=env).splitlines():
+        line = line.strip()
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height",
+                    "Map State"):
+            if line.startswith(key + ":"):
+                values[key] = line.split(":", 1)[1].strip()
+    return values
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    screenshot = sys.argv[2] if len(sys.argv) > 2 else None
+
+    display = Display()
+    data_dir = tempfile.mkdtemp(prefix="velkin-e2e-")
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen()
+    port = listener.getsockname()[1]
+    velkin = None
+    try:
+        env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "ORVANE_LOCALE", "LC_ALL",
+                     "LC_MESSAGES"):
+            env.pop(name, None)
+        env.update(DISPLAY=display.name, ORVANE_DATA_DIR=data_dir, LANG="de_DE.UTF-8",
+                   QT_QPA_PLATFORM="xcb")
+
+        # The pointer decides the display the window is centred on; put it somewhere.
+        run("xdotool", "mousemove", "300", "200", env=env)
+        velkin = subprocess.Popen([program], env=env, cwd=data_dir,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+        def find_window():
+            if velkin.poll() is not None:
+                raise Failure(f"velkin ended early with {velkin.returncode}: {velkin.stdout.read()}")
+            found = run("xdotool", "search", "--onlyvisible", "--name", "^Velkin$", env=env,
+                        check_status=False).split()
+            return int(found[0]) if found else None
+
+        window_id = wait_for("the window titled Velkin", find_window)
+        geometry = wait_for(
+            "the window's final size",
+            lambda: (lambda g: g if (int(g["Width"]), int(g["Height"])) == WINDOW else None)(
+                window_geometry(env, window_id)),
+            timeout=10)
+        x, y = int(geometry["Absolute upper-left X"]), int(geometry["Absolute upper-left Y"])
+        expected = ((SCREEN[0] - WINDOW[0]) // 2, (SCREEN[1] - WINDOW[1]) // 2)
+        check(abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1,
+              f"window at ({x}, {y}), expected centred at {expected}")
+        hints = run("xprop", "-id", str(window_id), "WM_NORMAL_HINTS", env=env)
+        check(f"minimum size: {MINIMUM[0]} by {MINIMUM[1]}" in hints,
+              f"minimum size hint missing: {hints}")
+
+        settings_file = os.path.join(data_dir, "velkin", "settings.json")
+
+        def stored_locale():
+            try:
+                with open(settings_file, encoding="utf-8") as file:
+                    return json.load(file).get("locale")
+            except (OSError, ValueError):
+                return None
+
+        check(wait_for("the first-run language in settings.json", stored_locale) == "de",
+              f"stored language is {stored_locale()}, expected de")
+
+        # The test's own socket, found through the search field and copied from its row.
+        time.sleep(2)  # the first scan
+        find_and_copy_own_socket(env, window_id, port)
+
+        if screenshot:
+            run("import", "-window", str(window_id), screenshot, env=env)
+
+        send_delete_window(display.name, window_id)
+        try:
+            code = velkin.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure("velkin did not end after its window was closed")
+        check(code == 0, f"exit code {code}, expected 0; output: {velkin.stdout.read()}")
+        velkin = None
+        print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0")
+        return 0
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if velkin is not None:
+            velkin.kill()
+            velkin.wait()
+        listener.close()
+        display.close()
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def find_and_copy_own_socket(env, window_id, port):
+    """Types the port into the search field, presses the copy button of the only row left and
+    reads the clipboard: the row of this test's socket, owned by this test's process."""
+    # Window-relative spots of the 1100 x 760 layout: the search field below the count line,
+    # the copy button at the right end of the list's first row.
+    search_field, first_copy_button = (500, 144), (1063, 204)
+    run("xdotool", "mousemove", "--window", str(window_id), *map(str, search_field), "click", "1",
+        env=env)
+    run("xdotool", "type", "--delay", "20", str(port), env=env)
+    time.sleep(1)
+    run("xdotool", "mousemove", "--window", str(window_id), *map(str, first_copy_button),
+        "click", "1", env=env)
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                              capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 and done.stdout else None
+
+    copied = wait_for("the copied row on the clipboard", clipboard, timeout=10)
+    expected_start, expected_end = f"TCP :{port} \u2014 ", f" ({os.getpid()})"
+    check(copied.startswith(expected_start) and copied.endswith(expected_end),
+          f"clipboard holds {copied!r}, expected {expected_start!r}...{expected_end!r}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
