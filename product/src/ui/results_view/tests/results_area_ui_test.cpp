@@ -546,6 +546,10 @@ TEST_F(ResultsAreaTest, AKeystrokeInAHundredThousandRowsReachesTheNextFrameQuick
       "%lld us\n",
       (long long)medianKeystroke, (long long)keystrokes.back(), (long long)medianFrame,
       (long long)frames.back());
+#ifdef NDEBUG
+  // Measured in optimised builds only; an unoptimised search alone takes several frames.
+  EXPECT_LE(medianFrame, 16'000) << "microseconds from a keystroke to the next frame";
+#endif
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written
