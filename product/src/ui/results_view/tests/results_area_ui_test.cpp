@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ class ResultsAreaTest : public ::testing::Test {
   std::shared_ptr<orvane::testing::FakeSettingsService> settings_ =
       std::make_shared<orvane::testing::FakeSettingsService>();
   std::shared_ptr<FakePortScanSource> source_ = std::make_shared<FakePortScanSource>();
-  std::vector<runtime::Promise<std::string>> heldScans_;
+  std::deque<runtime::Promise<std::string>> heldScans_;  // stays put as it grows
   runtime::ProviderContainer container_{
       {orvane::appSpecProvider.overrideWithValue(
            std::make_shared<const orvane::AppSpec>(orvane::AppSpec{"velkin",
