@@ -299,9 +299,10 @@ class NotifierElement final : public Element, public NotifierHost<typename N::St
  protected:
   bool compute(Ref& ref) override {
     ref_.emplace(ref);
-    std::optional<S> previous = std::move(state_);
+    // The old state is set aside while build() runs, so that build() cannot read it.
+    std::optional<S> previous;
+    previous.swap(state_);
     const bool hadError = error_ != nullptr;
-    state_.reset();
     error_ = nullptr;
     try {
       S initial = notifier_->build();
