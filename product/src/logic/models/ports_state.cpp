@@ -1,6 +1,7 @@
 #include "product/src/logic/models/ports_state.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "runtime/text/case_mapping.h"
@@ -19,6 +20,14 @@ std::string_view decimal(std::int64_t value, char (&buffer)[24]) {
   return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
 
+bool isAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 // The search of `filtered` for one non-empty key, with what can be worked out once per call
 // worked out up front.
 class RowMatcher {
@@ -33,6 +42,13 @@ class RowMatcher {
     if (result.ec == std::errc() && result.ptr == key.data() + key.size() &&
         decimal(value, buffer) == key) {
       pid_ = value;
+    }
+    // Lower-casing changes letters only, and never turns a letter into anything but letters and
+    // marks. So an ASCII key without letters (a port, an address, a PID) is found in a text
+    // exactly where it is found in the text's lower-cased form.
+    caseless_ = true;
+    for (const char c : key) {
+      if (static_cast<unsigned char>(c) >= 0x80 || isAsciiLetter(c)) caseless_ = false;
     }
   }
 
@@ -50,12 +66,29 @@ class RowMatcher {
 
  private:
   bool containsLowerCased(std::string_view text) {
+    if (caseless_) return text.find(key_) != std::string_view::npos;
+    if (const auto ascii = containsAsciiFolded(text)) return *ascii;
     runtime::toLowerInto(text, buffer_);  // one buffer for the whole call
     return std::string_view(buffer_).find(key_) != std::string_view::npos;
   }
 
+  // The search in place for a text of ASCII characters only (most names and every address);
+  // none for any other text.
+  std::optional<bool> containsAsciiFolded(std::string_view text) const {
+    bool found = false;
+    for (std::size_t start = 0; start < text.size(); ++start) {
+      if (static_cast<unsigned char>(text[start]) >= 0x80) return std::nullopt;
+      if (found || text.size() - start < key_.size()) continue;
+      std::size_t i = 0;
+      while (i < key_.size() && asciiLower(text[start + i]) == key_[i]) ++i;
+      found = i == key_.size();
+    }
+    return found;
+  }
+
   std::string_view key_;
   bool portMayMatch_ = false;
+  bool caseless_ = false;
   std::optional<std::int64_t> pid_;
   std::string buffer_;
 };

@@ -56,6 +56,8 @@ TEST(PortsStateTest, FilteredByToggleThenKey) {
        "de",
        true,
        {8080}},                       // non-ASCII names lower-case too
+      {"de.EXE", true, {8080}},       // an ASCII key in a name with other letters
+      {"\xC3\x96", true, {8080}},     // a non-ASCII key alone
       {"1234", true, {4000, 50123}},  // PID equals the key
       {"123", true, {50123}},         // a PID is never a substring match
       {"12", true, {1434, 8080, 4000, 50123}},
