@@ -6,8 +6,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
-#include <cwchar>
+#include <memory>
+
+#include "core/src/platform/utf16/utf16.h"
 #endif
 
 namespace {
@@ -18,17 +22,13 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
   (void)argc;
   (void)argv;
   int count = 0;
-  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  const auto freeArguments = [](wchar_t** arguments) { ::LocalFree(arguments); };
+  const std::unique_ptr<wchar_t*, decltype(freeArguments)> wide(
+      ::CommandLineToArgvW(::GetCommandLineW(), &count), freeArguments);
   std::vector<std::string> arguments;
   for (int i = 1; wide && i < count; ++i) {
-    const int length = static_cast<int>(std::wcslen(wide[i]));
-    const int size =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide[i], length, utf8.data(), size, nullptr, nullptr);
-    arguments.push_back(std::move(utf8));
+    arguments.push_back(orvane::toUtf8(wide.get()[i]).value_or(std::string()));
   }
-  if (wide) ::LocalFree(wide);
   return arguments;
 #else
   return std::vector<std::string>(argv + 1, argv + argc);
