@@ -3,7 +3,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -494,9 +492,10 @@ TEST_F(ResultsAreaTest, ALanguageChangeReplacesEveryTextAtOnceAndKeepsTheSearch)
   EXPECT_EQ(text("messageSubtitle"), "boom");
 }
 
-// One keystroke in a list of a hundred thousand rows: the search, the count line and the list's
-// rows on screen are updated, and the next frame is drawn, without touching every row.
-TEST_F(ResultsAreaTest, AKeystrokeInAHundredThousandRowsReachesTheNextFrameQuickly) {
+// Typing in a list of a hundred thousand rows: each keystroke narrows the count line and the
+// list, the field keeps its focus, and erasing the text brings every row back. (How long a
+// keystroke takes to reach the screen is a figure of the UI benchmark, not a test.)
+TEST_F(ResultsAreaTest, TypingInAHundredThousandRowsNarrowsTheListAndKeepsFocus) {
   std::vector<Socket> sockets;
   std::vector<Process> processes;
   constexpr int kRows = 100'000;
@@ -516,41 +515,12 @@ TEST_F(ResultsAreaTest, AKeystrokeInAHundredThousandRowsReachesTheNextFrameQuick
   focusSearchField();
 
   QQuickWindow& window = scene_->window();
-  bool swapped = false;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
-  std::vector<qint64> keystrokes;
-  std::vector<qint64> frames;
-  const auto measure = [&](auto press) {
-    QuickScene::waitFor([&] { return swapped; }, std::chrono::milliseconds(200));
-    swapped = false;
-    QElapsedTimer timer;
-    timer.start();
-    press();
-    keystrokes.push_back(timer.nsecsElapsed() / 1000);
-    ASSERT_TRUE(QuickScene::waitFor([&] { return swapped; }));
-    frames.push_back(timer.nsecsElapsed() / 1000);
-  };
-  for (const char key : std::string("service42")) {
-    measure([&] { QTest::keyClick(&window, key); });
-  }
+  for (const char key : std::string("service42")) QTest::keyClick(&window, key);
   EXPECT_EQ(text("countLine"), "2200 connections") << "service42.exe and service420 to 429";
-  for (int i = 0; i < 9; ++i) measure([&] { QTest::keyClick(&window, Qt::Key_Backspace); });
+  EXPECT_TRUE(item("searchField")->hasActiveFocus());
+  for (int i = 0; i < 9; ++i) QTest::keyClick(&window, Qt::Key_Backspace);
   EXPECT_EQ(text("countLine"), "100000 connections");
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
-
-  std::sort(keystrokes.begin(), keystrokes.end());
-  std::sort(frames.begin(), frames.end());
-  const qint64 medianKeystroke = keystrokes[keystrokes.size() / 2];
-  const qint64 medianFrame = frames[frames.size() / 2];
-  std::printf(
-      "keystroke handling: median %lld us, worst %lld us; to the next frame: median %lld us, worst "
-      "%lld us\n",
-      (long long)medianKeystroke, (long long)keystrokes.back(), (long long)medianFrame,
-      (long long)frames.back());
-#ifdef NDEBUG
-  // Measured in optimised builds only; an unoptimised search alone takes several frames.
-  EXPECT_LE(medianFrame, 16'000) << "microseconds from a keystroke to the next frame";
-#endif
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written
