@@ -17,6 +17,7 @@
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/app/app_providers/tests/test_app_spec.h"
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
@@ -201,14 +202,7 @@ class ResultsAreaTest : public ::testing::Test {
   std::shared_ptr<FakePortScanSource> source_ = std::make_shared<FakePortScanSource>();
   std::deque<runtime::Promise<std::string>> heldScans_;  // stays put as it grows
   runtime::ProviderContainer container_{
-      {orvane::appSpecProvider.overrideWithValue(
-           std::make_shared<const orvane::AppSpec>(orvane::AppSpec{"velkin",
-                                                                   "Velkin",
-                                                                   "0.1.0",
-                                                                   "Orvane",
-                                                                   "https://orvane.example",
-                                                                   {1100, 760},
-                                                                   {680, 480}})),
+      {orvane::appSpecProvider.overrideWithValue(orvane::testing::testAppSpec()),
        orvane::settingsServiceProvider.overrideWithValue(settings_),
        portScanSourceProvider.overrideWithValue(source_)}};
   orvane::DesktopBrightness desktop_;

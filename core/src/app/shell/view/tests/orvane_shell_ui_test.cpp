@@ -13,6 +13,7 @@
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/app/app_providers/tests/test_app_spec.h"
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
@@ -153,16 +154,8 @@ class OrvaneShellTest : public ::testing::Test {
   engine::QtEventLoop loop_;
   std::shared_ptr<testing::FakeSettingsService> settings_ =
       std::make_shared<testing::FakeSettingsService>();
-  runtime::ProviderContainer container_{
-      {appSpecProvider.overrideWithValue(
-           std::make_shared<const AppSpec>(AppSpec{"velkin",
-                                                   "Velkin",
-                                                   "0.1.0",
-                                                   "Orvane",
-                                                   "https://orvane.example",
-                                                   {1100, 760},
-                                                   {680, 480}})),
-       settingsServiceProvider.overrideWithValue(settings_)}};
+  runtime::ProviderContainer container_{{appSpecProvider.overrideWithValue(testing::testAppSpec()),
+                                         settingsServiceProvider.overrideWithValue(settings_)}};
   DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
   std::unique_ptr<QuickScene> scene_;
