@@ -184,6 +184,7 @@ def main():
         find_and_copy_own_socket(env, window_id, port)
 
         if screenshot:
+            os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
             run("import", "-window", str(window_id), screenshot, env=env)
 
         send_delete_window(display.name, window_id)
