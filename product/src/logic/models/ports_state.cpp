@@ -75,15 +75,17 @@ class RowMatcher {
   // The search in place for a text of ASCII characters only (most names and every address);
   // none for any other text.
   std::optional<bool> containsAsciiFolded(std::string_view text) const {
-    bool found = false;
-    for (std::size_t start = 0; start < text.size(); ++start) {
-      if (static_cast<unsigned char>(text[start]) >= 0x80) return std::nullopt;
-      if (found || text.size() - start < key_.size()) continue;
-      std::size_t i = 0;
-      while (i < key_.size() && asciiLower(text[start + i]) == key_[i]) ++i;
-      found = i == key_.size();
+    unsigned char bits = 0;  // a branch-free pass that the compiler vectorises
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    if (bits & 0x80) return std::nullopt;
+    const std::size_t length = key_.size();
+    for (std::size_t start = 0; start + length <= text.size(); ++start) {
+      if (asciiLower(text[start]) != key_[0]) continue;
+      std::size_t i = 1;
+      while (i < length && asciiLower(text[start + i]) == key_[i]) ++i;
+      if (i == length) return true;
     }
-    return found;
+    return false;
   }
 
   std::string_view key_;
