@@ -22,9 +22,13 @@ EventLoop& EventLoop::current() {
   return *currentLoop;
 }
 
-EventLoop* EventLoop::currentOrNull() { return currentLoop; }
+EventLoop* EventLoop::currentOrNull() {
+  return currentLoop;
+}
 
-void EventLoop::bindToCurrentThread(EventLoop* loop) { currentLoop = loop; }
+void EventLoop::bindToCurrentThread(EventLoop* loop) {
+  currentLoop = loop;
+}
 
 UnhandledErrorHandler setUnhandledErrorHandler(UnhandledErrorHandler next) {
   auto previous = std::move(handler());

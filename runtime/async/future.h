@@ -126,15 +126,10 @@ class Promise {
   bool isSettled() const { return state_->settled(); }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void resolve(U value) const {
-    state_->resolve(std::move(value));
-  }
+  requires(!std::is_void_v<U>) void resolve(U value) const { state_->resolve(std::move(value)); }
   template <class U = T>
-    requires std::is_void_v<U>
-  void resolve() const {
-    state_->resolve(std::monostate{});
-  }
+  requires std::is_void_v<U>
+  void resolve() const { state_->resolve(std::monostate{}); }
   void reject(std::exception_ptr error) const { state_->reject(std::move(error)); }
 
  private:
@@ -154,10 +149,7 @@ class Future {
 
   // The value of a settled future; rethrows its error. Marks the future observed.
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  const U& value() const {
-    return state_->value();
-  }
+  requires(!std::is_void_v<U>) const U& value() const { return state_->value(); }
   // Rethrows the error of a settled failed future; does nothing for a success.
   void check() const { (void)state_->value(); }
   // The error of a settled future, or null. Marks the future observed.

@@ -2,7 +2,9 @@
 
 namespace runtime {
 
-RunLoop::RunLoop() { bindToCurrentThread(this); }
+RunLoop::RunLoop() {
+  bindToCurrentThread(this);
+}
 
 RunLoop::~RunLoop() {
   // Let the work that is already queued finish, so its futures settle and report.
@@ -18,7 +20,9 @@ void RunLoop::post(Task task) {
   wake_.notify_one();
 }
 
-void RunLoop::postMicrotask(Task task) { microtasks_.push_back(std::move(task)); }
+void RunLoop::postMicrotask(Task task) {
+  microtasks_.push_back(std::move(task));
+}
 
 void RunLoop::drainMicrotasks() {
   while (!microtasks_.empty()) {

@@ -27,7 +27,9 @@ std::uint64_t Element::addListener(std::function<void()> listener) {
   return id;
 }
 
-void Element::removeListener(std::uint64_t id) { listeners_.erase(id); }
+void Element::removeListener(std::uint64_t id) {
+  listeners_.erase(id);
+}
 
 void Element::clearDependencies() {
   for (Element* dependency : dependencies_) {

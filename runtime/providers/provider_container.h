@@ -101,7 +101,8 @@ class ValueElement final : public Element {
  public:
   using Create = std::function<T(Ref&)>;
 
-  ValueElement(std::string name, Create create) : Element(std::move(name)), create_(std::move(create)) {}
+  ValueElement(std::string name, Create create)
+      : Element(std::move(name)), create_(std::move(create)) {}
   ValueElement(std::string name, T fixed) : Element(std::move(name)), value_(std::move(fixed)) {}
 
   T get() const {
@@ -170,7 +171,8 @@ class Provider final : public ProviderBase {
   using Value = T;
   using Create = std::function<T(Ref&)>;
 
-  Provider(std::string name, Create create) : ProviderBase(std::move(name)), create_(std::move(create)) {}
+  Provider(std::string name, Create create)
+      : ProviderBase(std::move(name)), create_(std::move(create)) {}
 
   std::unique_ptr<detail::Element> createElement() const override {
     return std::make_unique<detail::ValueElement<T>>(name(), create_);
@@ -224,7 +226,8 @@ class NotifierProvider final : public ProviderBase {
   using State = typename N::State;
   using Make = std::function<std::unique_ptr<N>()>;
 
-  explicit NotifierProvider(std::string name, Make make = [] { return std::make_unique<N>(); })
+  explicit NotifierProvider(
+      std::string name, Make make = [] { return std::make_unique<N>(); })
       : ProviderBase(std::move(name)), make_(std::move(make)) {}
 
   std::unique_ptr<detail::Element> createElement() const override;
@@ -236,7 +239,8 @@ class NotifierProvider final : public ProviderBase {
 // A provider's handle on the container during its computation and, for notifiers, afterwards.
 class Ref {
  public:
-  Ref(ProviderContainer& container, detail::Element* owner) : container_(container), owner_(owner) {}
+  Ref(ProviderContainer& container, detail::Element* owner)
+      : container_(container), owner_(owner) {}
 
   // The value, recording a dependency: only during a computation or build().
   template <class T>

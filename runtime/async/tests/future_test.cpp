@@ -82,12 +82,12 @@ TEST(FutureTest, MicrotaskRunsRightAfterTheCurrentTask) {
 TEST(FutureTest, BackgroundThreadHandsItsResultBackThroughPost) {
   RunLoop loop;
   Promise<std::thread::id> promise;
-  std::thread worker([&loop, promise] {
-    loop.post([promise] { promise.resolve(std::this_thread::get_id()); });
-  });
+  std::thread worker(
+      [&loop, promise] { loop.post([promise] { promise.resolve(std::this_thread::get_id()); }); });
   auto settledOn = std::this_thread::get_id();
   auto future = promise.future();
-  future.whenSettled([&](const Future<std::thread::id>&) { settledOn = std::this_thread::get_id(); });
+  future.whenSettled(
+      [&](const Future<std::thread::id>&) { settledOn = std::this_thread::get_id(); });
   const auto resolvedOn = loop.wait(future);
   worker.join();
   EXPECT_EQ(resolvedOn, std::this_thread::get_id());

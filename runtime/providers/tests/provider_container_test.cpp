@@ -44,8 +44,9 @@ const Provider<std::string> labelProvider("labelProvider", [](Ref& ref) {
 const Provider<std::string> mustOverrideProvider("mustOverrideProvider", [](Ref&) -> std::string {
   throw std::logic_error("mustOverrideProvider must be overridden");
 });
-const Provider<std::size_t> dependsOnFailingProvider(
-    "dependsOnFailingProvider", [](Ref& ref) { return ref.watch(mustOverrideProvider).size(); });
+const Provider<std::size_t> dependsOnFailingProvider("dependsOnFailingProvider", [](Ref& ref) {
+  return ref.watch(mustOverrideProvider).size();
+});
 
 class SeedController : public Notifier<int> {
  public:
