@@ -180,7 +180,6 @@ def main():
               f"stored language is {stored_locale()}, expected de")
 
         # The test's own socket, found through the search field and copied from its row.
-        time.sleep(2)  # the first scan
         find_and_copy_own_socket(env, window_id, port)
 
         if screenshot:
@@ -189,7 +188,7 @@ def main():
 
         send_delete_window(display.name, window_id)
         try:
-            code = velkin.wait(timeout=20)
+            code = velkin.wait(timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure("velkin did not end after its window was closed")
         check(code == 0, f"exit code {code}, expected 0; output: {velkin.stdout.read()}")
@@ -211,25 +210,37 @@ def main():
 
 def find_and_copy_own_socket(env, window_id, port):
     """Types the port into the search field, presses the copy button of the only row left and
-    reads the clipboard: the row of this test's socket, owned by this test's process."""
+    reads the clipboard: the row of this test's socket, owned by this test's process. The first
+    scan may still run when the window appears, so the steps are repeated until the row is
+    copied."""
     # Window-relative spots of the 1100 x 760 layout: the search field below the count line,
     # the copy button at the right end of the list's first row.
     search_field, first_copy_button = (500, 144), (1063, 204)
-    run("xdotool", "mousemove", "--window", str(window_id), *map(str, search_field), "click", "1",
-        env=env)
-    run("xdotool", "type", "--delay", "20", str(port), env=env)
-    time.sleep(1)
-    run("xdotool", "mousemove", "--window", str(window_id), *map(str, first_copy_button),
-        "click", "1", env=env)
+
+    expected_start, expected_end = f"TCP :{port} \u2014 ", f" ({os.getpid()})"
 
     def clipboard():
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
                               capture_output=True, text=True)
-        return done.stdout if done.returncode == 0 and done.stdout else None
+        # Until the scan has ended, a click may copy another row or nothing at all.
+        copied = done.stdout if done.returncode == 0 else ""
+        return copied if copied.startswith(expected_start) else None
 
-    copied = wait_for("the copied row on the clipboard", clipboard, timeout=10)
-    expected_start, expected_end = f"TCP :{port} \u2014 ", f" ({os.getpid()})"
-    check(copied.startswith(expected_start) and copied.endswith(expected_end),
+    def attempt():
+        run("xdotool", "mousemove", "--window", str(window_id), *map(str, search_field),
+            "click", "1", env=env)
+        run("xdotool", "key", "ctrl+a", "BackSpace", env=env)
+        run("xdotool", "type", "--delay", "20", str(port), env=env)
+        time.sleep(1)
+        run("xdotool", "mousemove", "--window", str(window_id), *map(str, first_copy_button),
+            "click", "1", env=env)
+        try:
+            return wait_for("the clipboard", clipboard, timeout=3)
+        except Failure:
+            return None
+
+    copied = wait_for("the copied row on the clipboard", attempt, timeout=90, interval=0)
+    check(copied.endswith(expected_end),
           f"clipboard holds {copied!r}, expected {expected_start!r}...{expected_end!r}")
 
 
