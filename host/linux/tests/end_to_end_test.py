@@ -193,8 +193,11 @@ def main():
             raise Failure("velkin did not end after its window was closed")
         check(code == 0, f"exit code {code}, expected 0; output: {velkin.stdout.read()}")
         velkin = None
+
+        check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
-              f"socket 127.0.0.1:{port} listed and copied, exit code 0")
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0; an unusable settings "
+              "folder ends the program with exit code 1 and the reason")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -206,6 +209,18 @@ def main():
         listener.close()
         display.close()
         shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def check_start_failure(program, env):
+    """A settings folder that cannot be created ends start-up: the program says why on standard
+    error and exits with 1."""
+    try:
+        done = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        raise Failure("velkin kept running without its settings folder")
+    check(done.returncode == 1, f"exit code {done.returncode} without a settings folder, expected 1")
+    check("Velkin could not start: " in done.stderr and "/dev/null/velkin-e2e" in done.stderr,
+          f"no reason given on standard error: {done.stderr!r}")
 
 
 def find_and_copy_own_socket(env, window_id, port):
