@@ -18,6 +18,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   # display-less UI tests, screenshots and the scan comparison
   xvfb xauth x11-utils xdotool xclip imagemagick net-tools iproute2 xdg-utils python3
+  # the Windows installer, the Debian package and their checks
+  nsis dpkg-dev fakeroot python3-pefile
 )
 
 missing=()
