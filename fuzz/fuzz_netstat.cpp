@@ -25,6 +25,7 @@ struct ReferenceRow {
   std::int64_t port;
   std::int64_t pid;
   std::optional<std::string_view> state;
+  bool foreignUnspecified;
 };
 
 std::vector<ReferenceRow> referenceRows(std::string_view text) {
@@ -38,6 +39,13 @@ std::vector<ReferenceRow> referenceRows(std::string_view text) {
     if (protocol == "TCP" && f.size() >= 5) {
       state = f[3];
       pidText = f[4];
+      if (!velkin::fuzz::integer(pidText) && f.size() >= 6) {
+        // A state of several words runs up to the last column, the process identifier.
+        const std::string_view& beforeLast = f[f.size() - 2];
+        state = line.substr(f[3].data() - line.data(),
+                            beforeLast.data() + beforeLast.size() - f[3].data());
+        pidText = f.back();
+      }
     } else if (protocol == "UDP") {
       pidText = f[3];
     } else {
@@ -49,7 +57,9 @@ std::vector<ReferenceRow> referenceRows(std::string_view text) {
     if (colon == std::string_view::npos) continue;
     const auto port = velkin::fuzz::integer(f[1].substr(colon + 1));
     if (!port) continue;
-    rows.push_back({protocol == "TCP" ? "TCP" : "UDP", f[1], *port, *pid, state});
+    const bool foreignUnspecified = protocol == "TCP" && (f[2] == "0.0.0.0:0" || f[2] == "[::]:0");
+    rows.push_back(
+        {protocol == "TCP" ? "TCP" : "UDP", f[1], *port, *pid, state, foreignUnspecified});
   }
   return rows;
 }
@@ -69,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row.port() == expected[i].port && row.pid() == expected[i].pid);
     FUZZ_CHECK(row.state().has_value() == expected[i].state.has_value());
     if (row.state()) FUZZ_CHECK(*row.state() == *expected[i].state);
+    FUZZ_CHECK(row.foreignUnspecified() == expected[i].foreignUnspecified);
+    if (expected[i].foreignUnspecified) FUZZ_CHECK(row.isListening());
     FUZZ_CHECK(row.processName() == nullptr);
     // The numbers come from the line's own text.
     FUZZ_CHECK(text.find(digitsOf(row.pid())) != std::string_view::npos);

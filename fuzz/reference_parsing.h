@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/text/utf8.h"
@@ -16,13 +17,34 @@
 
 namespace velkin::fuzz {
 
+// `line` without the white-space code points and byte-order marks (U+FEFF) at either end.
+inline std::string_view trimmed(std::string_view line) {
+  std::vector<std::pair<std::size_t, std::size_t>> kept;  // offset and length of each code point
+  for (std::size_t pos = 0; pos < line.size();) {
+    const runtime::CodePointStep step = runtime::decodeCodePoint(line, pos);
+    kept.emplace_back(pos, step.length);
+    pos += step.length;
+  }
+  const auto trimmable = [&](std::pair<std::size_t, std::size_t> at) {
+    const char32_t c = runtime::decodeCodePoint(line, at.first).codePoint;
+    return runtime::isWhiteSpace(c) || c == 0xFEFF;
+  };
+  std::size_t first = 0;
+  std::size_t last = kept.size();
+  while (first < last && trimmable(kept[first])) ++first;
+  while (last > first && trimmable(kept[last - 1])) --last;
+  if (first == last) return {};
+  return line.substr(kept[first].first,
+                     kept[last - 1].first + kept[last - 1].second - kept[first].first);
+}
+
 // The lines of `text`, split at CR LF, LF or CR, each trimmed.
 inline std::vector<std::string_view> trimmedLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(runtime::trim(text.substr(start, i - start)));
+      lines.push_back(trimmed(text.substr(start, i - start)));
       if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
       start = i + 1;
     }

@@ -30,13 +30,14 @@ bool equalsAsciiUpperCased(std::string_view text, std::string_view upper) {
 
 PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t port,
                  std::int64_t pid, std::optional<std::string> state,
-                 std::shared_ptr<const std::string> processName)
+                 std::shared_ptr<const std::string> processName, bool foreignUnspecified)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
       pid_(pid),
       state_(std::move(state)),
-      processName_(std::move(processName)) {}
+      processName_(std::move(processName)),
+      foreignUnspecified_(foreignUnspecified) {}
 
 bool isListeningState(const std::optional<std::string>& state) {
   if (!state) return true;
@@ -46,7 +47,7 @@ bool isListeningState(const std::optional<std::string>& state) {
 }
 
 bool PortRow::isListening() const {
-  return isListeningState(state_);
+  return foreignUnspecified_ || isListeningState(state_);
 }
 
 std::string PortRow::copyText() const {
@@ -71,7 +72,7 @@ std::string PortRow::copyText() const {
 
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName));
+                 std::move(processName), foreignUnspecified_);
 }
 
 }  // namespace velkin

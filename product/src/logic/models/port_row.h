@@ -13,8 +13,12 @@ class PortRow {
  public:
   // `processName` is shared by every row of one process: null means the task list had no entry
   // for `pid`; an empty string means the entry was there with an empty name.
+  // `foreignUnspecified` says that the foreign address was the unspecified address with port 0
+  // (0.0.0.0:0 or [::]:0), which the socket listing prints only for listening sockets, whatever
+  // the language of its state words.
   PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
-          std::optional<std::string> state, std::shared_ptr<const std::string> processName);
+          std::optional<std::string> state, std::shared_ptr<const std::string> processName,
+          bool foreignUnspecified = false);
 
   // "TCP" or "UDP".
   const std::string& protocol() const { return protocol_; }
@@ -28,9 +32,12 @@ class PortRow {
   // The owning process's image name; null when absent.
   const std::shared_ptr<const std::string>& processName() const { return processName_; }
 
-  // True for a row without a state (every UDP row) and for a state that upper-cases to
-  // "LISTENING".
+  // True for a row without a state (every UDP row), for a state that upper-cases to "LISTENING",
+  // and for a socket whose foreign address is unspecified (a translated state word, such as
+  // ABHÖREN, is listening through that).
   bool isListening() const;
+
+  bool foreignUnspecified() const { return foreignUnspecified_; }
 
   // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
   // process name.
@@ -46,6 +53,7 @@ class PortRow {
   std::int64_t pid_;
   std::optional<std::string> state_;
   std::shared_ptr<const std::string> processName_;
+  bool foreignUnspecified_;
 };
 
 // isListening for a bare state word (absent means listening), shared with code that has no row.

@@ -1,7 +1,6 @@
 #include "product/src/logic/parser/tasklist_parser.h"
 
 #include "product/src/logic/parser/text_scanning.h"
-#include "runtime/text/white_space.h"
 
 namespace velkin {
 namespace {
@@ -32,7 +31,7 @@ ProcessNames parseTasklist(std::string_view text) {
   while (lines.next(line)) {
     std::string_view name;
     std::string_view pidText;
-    if (!matchTasklistLine(runtime::trim(line), name, pidText)) continue;
+    if (!matchTasklistLine(parser_detail::trimLine(line), name, pidText)) continue;
     std::int64_t pid = 0;
     if (!parser_detail::parseDecimal(pidText, pid)) continue;                // too large
     names.insert_or_assign(pid, std::make_shared<const std::string>(name));  // last line wins

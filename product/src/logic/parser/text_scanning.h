@@ -6,7 +6,26 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/text/white_space.h"
+
 namespace velkin::parser_detail {
+
+// The byte-order mark U+FEFF in UTF-8. Recorded outputs may start with one, and a line may too.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// `line` without the white space and byte-order marks at either end. A view into `line`.
+inline std::string_view trimLine(std::string_view line) {
+  while (true) {
+    line = runtime::trim(line);
+    if (line.starts_with(kByteOrderMark)) {
+      line.remove_prefix(kByteOrderMark.size());
+    } else if (line.ends_with(kByteOrderMark)) {
+      line.remove_suffix(kByteOrderMark.size());
+    } else {
+      return line;
+    }
+  }
+}
 
 // Splits text into lines at CR LF, LF or a lone CR, CR LF counting as one break. Empty lines at
 // the very end are not reported; the parsers skip empty lines anyway.

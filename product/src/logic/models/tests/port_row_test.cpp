@@ -30,6 +30,15 @@ TEST(PortRowTest, IsListeningByUpperCasedState) {
   }
 }
 
+// netstat prints the unspecified foreign address only for listening sockets, in every language.
+TEST(PortRowTest, AnUnspecifiedForeignAddressIsListeningWhateverTheStateWord) {
+  PortRow row("TCP", "0.0.0.0:135", 135, 4, "ABH\xC3\x96REN", nullptr, true);
+  EXPECT_TRUE(row.isListening());
+  const PortRow named = std::move(row).withProcessName(name("svchost.exe"));
+  EXPECT_TRUE(named.isListening()) << "kept by withProcessName";
+  EXPECT_EQ(named.state(), "ABH\xC3\x96REN");
+}
+
 TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {
   const struct {
     PortRow row;

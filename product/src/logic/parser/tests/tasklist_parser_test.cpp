@@ -47,8 +47,11 @@ TEST(ParseTasklistTest, MatchesOnlyTheAnchoredPattern) {
       {"\"Image Name\",\"PID\",\"Session Name\",\"Session#\",\"Mem Usage\"", {}},  // heading
       {"\"\",\"77\"", {{77, ""}}},                     // an empty name is present
       {"   \"a.exe\",\"5\",\"x\"  ", {{5, "a.exe"}}},  // the line is trimmed first
-      {"\"a.exe\",\"5\"", {{5, "a.exe"}}},             // nothing needs to follow
-      {"\"a,b c.exe\",\"6\"", {{6, "a,b c.exe"}}},     // commas inside the name
+      {"\uFEFF\"a.exe\",\"5\"", {{5, "a.exe"}}},       // byte-order marks as well
+      {" \uFEFF \uFEFF\"a.exe\",\"5\" \uFEFF", {{5, "a.exe"}}},
+      {"x\uFEFF\"a.exe\",\"5\"", {}},
+      {"\"a.exe\",\"5\"", {{5, "a.exe"}}},          // nothing needs to follow
+      {"\"a,b c.exe\",\"6\"", {{6, "a,b c.exe"}}},  // commas inside the name
       {"\"a.exe\",\"007\"", {{7, "a.exe"}}},
       {"x\"a.exe\",\"5\"", {}},  // anchored at the start
       {"\"a.exe\",\"5", {}},     // no closing quote
@@ -64,6 +67,13 @@ TEST(ParseTasklistTest, MatchesOnlyTheAnchoredPattern) {
       {"INFO: No tasks are running which match the specified criteria.", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(plain(parseTasklist(c.line)), c.expected) << c.line;
+}
+
+TEST(ParseTasklistTest, ARecordingThatStartsWithAByteOrderMarkKeepsItsFirstProcess) {
+  const ProcessNames names =
+      parseTasklist("\uFEFF\"System Idle Process\",\"0\"\r\n\"System\",\"4\"\r\n");
+  EXPECT_EQ(plain(names),
+            (std::map<std::int64_t, std::string>{{0, "System Idle Process"}, {4, "System"}}));
 }
 
 TEST(ParseTasklistTest, LaterLineWins) {
