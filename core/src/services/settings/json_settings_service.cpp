@@ -3,6 +3,8 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/src/services/settings/settings_file.h"
@@ -21,12 +23,37 @@ constexpr char kSeparator = '\\';
 constexpr char kSeparator = '/';
 #endif
 
-// The file work, on a thread of its own. A plain function rather than a lambda inside the write
-// job: g++ 12 mishandles init-captures that move from a coroutine's locals.
-runtime::Future<void> replaceInBackground(std::string file, std::string text) {
-  return runtime::runInBackground([file = std::move(file), text = std::move(text)] {
-    replaceFileContents(file, temporaryFileFor(file), text);
-  });
+// Temporary files that writers left behind when they were stopped in the middle of a write. Only
+// called with the folder locked, when no other writer is in the middle of one.
+void removeLeftTemporaryFiles(const std::string& file) {
+  const fs::path path = pathFromUtf8(file);
+  const std::u8string name = path.filename().u8string();
+  std::error_code error;
+  for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::u8string entryName = entry->path().filename().u8string();
+    if (isTemporaryFileName(
+            std::string_view(reinterpret_cast<const char*>(entryName.data()), entryName.size()),
+            std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) {
+      std::error_code ignored;
+      fs::remove(entry->path(), ignored);
+    }
+  }
+}
+
+// The file work of one write, on a thread of its own, with the settings folder locked against
+// the writers of other processes. A broken settings file is kept beside the store before it is
+// replaced. A plain function rather than a lambda inside the write job: g++ 12 mishandles
+// init-captures that move from a coroutine's locals.
+runtime::Future<void> replaceInBackground(std::string file, std::string text,
+                                          std::optional<std::string> brokenContent) {
+  return runtime::runInBackground(
+      [file = std::move(file), text = std::move(text), brokenContent = std::move(brokenContent)] {
+        const FolderLock lock(lockFileFor(file), FolderLock::Kind::exclusive);
+        removeLeftTemporaryFiles(file);
+        if (brokenContent) writeFileFlushed(file + ".broken", *brokenContent);
+        replaceFileContents(file, temporaryFileFor(file), text);
+      });
 }
 
 }  // namespace
@@ -46,16 +73,31 @@ void JsonSettingsService::_loadSync() {
   const fs::path file = pathFromUtf8(state_->settingsFile);
   std::error_code error;
   if (!fs::exists(file, error)) return;
+  std::string text;
   try {
+    // A writer of another process that overwrites the file in place holds the folder's lock;
+    // without the lock file (a folder that cannot be written) the file is read all the same.
+    std::optional<FolderLock> lock;
+    try {
+      lock.emplace(lockFileFor(state_->settingsFile), FolderLock::Kind::shared);
+    } catch (const fs::filesystem_error&) {
+    }
     std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return;
-    // The parser rejects malformed UTF-8 as well as malformed JSON.
-    Json parsed = Json::parse(text);
-    if (parsed.is_object()) state_->values = std::move(parsed);
+    // Too deep a file is broken: whatever walks the values would recurse that deep.
+    if (!nestsDeeperThan(text, kMaxSettingsDepth)) {
+      // The parser rejects malformed UTF-8 as well as malformed JSON.
+      Json parsed = Json::parse(text);
+      if (parsed.is_object()) {
+        state_->values = std::move(parsed);
+        return;
+      }
+    }
   } catch (const std::exception&) {
     state_->values = Json::object();
   }
+  if (!text.empty()) state_->brokenContent = std::move(text);
 }
 
 template <class T>
@@ -85,7 +127,7 @@ runtime::Future<void> JsonSettingsService::_set(const std::string& key, Json val
   return _writeJob(state_, std::move(previous), std::move(finished));
 }
 
-runtime::Future<void> JsonSettingsService::_writeJob(std::shared_ptr<const State> state,
+runtime::Future<void> JsonSettingsService::_writeJob(std::shared_ptr<State> state,
                                                      std::optional<runtime::Future<void>> previous,
                                                      runtime::Promise<void> finished) {
   if (previous) co_await *previous;
@@ -94,8 +136,11 @@ runtime::Future<void> JsonSettingsService::_writeJob(std::shared_ptr<const State
     // The map as it is now, which may already hold changes made after this job was started.
     // Text that is not valid UTF-8 is written with U+FFFD in its place, so that the file stays
     // readable and later writes keep working.
+    std::optional<std::string> broken = state->brokenContent;
     co_await replaceInBackground(state->settingsFile,
-                                 state->values.dump(2, ' ', false, Json::error_handler_t::replace));
+                                 state->values.dump(2, ' ', false, Json::error_handler_t::replace),
+                                 std::move(broken));
+    state->brokenContent.reset();  // kept: later writes need not keep it again
   } catch (...) {
     failure = std::current_exception();
   }

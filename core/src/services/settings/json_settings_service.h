@@ -12,8 +12,13 @@
 namespace orvane {
 
 // The settings store on a JSON file, "settings.json" in the settings directory. Loaded once,
-// synchronously, on construction; every change rewrites the whole file through a temporary
-// file, one write after another in call order. Members no one reads are kept as they are.
+// synchronously, on construction; every change rewrites the whole file through a temporary file
+// of its own, one write after another in call order. Members no one reads are kept as they are.
+// Several processes may use one settings folder: a lock on the folder ("settings.json.lock")
+// lets one writer at a time replace the file and keeps readers away from a file that is being
+// overwritten in place. A file that cannot be used (not JSON, not an object, nested more than
+// kMaxSettingsDepth levels) reads as an empty store, and is kept as "settings.json.broken" before
+// the first write replaces it.
 class JsonSettingsService final : public SettingsService {
  public:
   // Creates `directory` with its missing parents and loads the file. A missing, unreadable or
@@ -32,6 +37,8 @@ class JsonSettingsService final : public SettingsService {
   struct State {
     std::string settingsFile;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    // The content of an unusable settings file, until a write has kept it beside the store.
+    std::optional<std::string> brokenContent;
   };
 
   static std::string _join(const std::string& directory);
@@ -39,7 +46,7 @@ class JsonSettingsService final : public SettingsService {
   template <class T>
   std::optional<T> _get(const std::string& key) const;
   runtime::Future<void> _set(const std::string& key, nlohmann::ordered_json value);
-  static runtime::Future<void> _writeJob(std::shared_ptr<const State> state,
+  static runtime::Future<void> _writeJob(std::shared_ptr<State> state,
                                          std::optional<runtime::Future<void>> previous,
                                          runtime::Promise<void> finished);
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "core/src/services/settings/settings_file.h"
 #include "runtime/async/run_loop.h"
@@ -51,9 +53,21 @@ class JsonSettingsServiceTest : public testing::Test {
     std::ofstream(filePath(), std::ios::binary) << text;
   }
 
-  std::string readFile() const {
-    std::ifstream in(filePath(), std::ios::binary);
+  std::string readFile(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::string readFile() const { return readFile(filePath()); }
+
+  // The temporary files of writes in the settings folder.
+  std::vector<fs::path> temporaryFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(directory_)) {
+      if (isTemporaryFileName(entry.path().filename().string(), "settings.json")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
   }
 
   runtime::RunLoop loop_;
@@ -69,7 +83,9 @@ TEST_F(JsonSettingsServiceTest, NoFileGivesAnEmptyStoreAndCreatesTheDirectory) {
   EXPECT_FALSE(fs::exists(filePath()));
 }
 
-TEST_F(JsonSettingsServiceTest, UnusableFileGivesAnEmptyStoreAndStaysUntilTheFirstWrite) {
+// The file is replaced by the first write, and kept as settings.json.broken before that, so that
+// nothing the user had (a hand edit with a slip) is lost without a trace.
+TEST_F(JsonSettingsServiceTest, UnusableFileGivesAnEmptyStoreAndIsKeptByTheFirstWrite) {
   const std::string contents[] = {
       "[]",
       "\"x\"",
@@ -82,14 +98,58 @@ TEST_F(JsonSettingsServiceTest, UnusableFileGivesAnEmptyStoreAndStaysUntilTheFir
       "{\"a\":1} x",
       "{\"locale\":\"d\xe9\"}",  // Latin-1, not UTF-8
       "\xff\xfe{\0}",
+      "{\"locale\": \"de\", \"size\": 1e400}",  // a number that cannot be held
+      std::string(65, '[') + std::string(65, ']'),
   };
+  const std::string broken = filePath() + ".broken";
   for (const std::string& content : contents) {
+    fs::remove(broken);
     writeFile(content);
     JsonSettingsService store(directory_);
     EXPECT_EQ(store.getString("locale"), std::nullopt) << content;
     EXPECT_EQ(readFile(), content) << "left untouched";
+    EXPECT_FALSE(fs::exists(broken)) << "kept only when a write replaces it";
     loop_.wait(store.setString("themeMode", "dark"), 30s);
     EXPECT_EQ(readFile(), "{\n  \"themeMode\": \"dark\"\n}") << content;
+    EXPECT_EQ(fs::exists(broken), !content.empty()) << "an empty file holds nothing to keep";
+    if (!content.empty()) {
+      EXPECT_EQ(readFile(broken), content);
+    }
+
+    // Kept once: the next write leaves it alone.
+    fs::remove(broken);
+    loop_.wait(store.setString("themeMode", "light"), 30s);
+    EXPECT_FALSE(fs::exists(broken)) << content;
+  }
+}
+
+TEST_F(JsonSettingsServiceTest, AFileNestedDeeperThanTheLimitIsBroken) {
+  const auto nested = [](int depth, const std::string& inner) {
+    std::string text = "{\"locale\": \"de\", \"deep\": ";
+    for (int i = 1; i < depth; ++i) text += "[";
+    text += inner;
+    for (int i = 1; i < depth; ++i) text += "]";
+    return text + "}";
+  };
+  const struct {
+    std::string content;
+    bool usable;
+  } cases[] = {
+      {nested(kMaxSettingsDepth, "1"), true},
+      {nested(kMaxSettingsDepth + 1, "1"), false},
+      {nested(kMaxSettingsDepth, "\"[[[[{{{{\\\"[[[[\""), true},  // brackets in a text do not count
+      {nested(200000, "1"), false},  // would overflow the stack when written back
+  };
+  for (const auto& c : cases) {
+    writeFile(c.content);
+    JsonSettingsService store(directory_);
+    EXPECT_EQ(store.getString("locale"), c.usable ? std::optional<std::string>("de") : std::nullopt)
+        << c.content.size();
+    loop_.wait(store.setString("themeMode", "dark"), 30s);
+    EXPECT_EQ(Json::parse(readFile()).contains("deep"), c.usable);
+    if (c.usable) {
+      EXPECT_EQ(Json::parse(readFile())["deep"], Json::parse(c.content)["deep"]);
+    }
   }
 }
 
@@ -170,20 +230,59 @@ TEST_F(JsonSettingsServiceTest, WritesStartedBeforeTheStoreGoesAwayStillFinish) 
   EXPECT_EQ(Json::parse(readFile()), Json::parse(R"({"locale": "de", "themeMode": "dark"})"));
 }
 
+// A folder in place of the settings file can neither be renamed over nor written in place: the
+// write fails after its retries, and the temporary file, the one whole copy, stays.
 TEST_F(JsonSettingsServiceTest, AFailedWriteFailsItsResultKeepsTheValueAndDoesNotStopTheNext) {
   JsonSettingsService store(directory_);
-  // A directory where the temporary file belongs makes the write fail.
-  const fs::path obstacle = fs::path(directory_) / "settings.json.tmp";
-  fs::create_directory(obstacle);
+  const fs::path obstacle = fs::path(filePath());
+  fs::create_directories(obstacle / "inside");
 
   auto failed = store.setString("locale", "de");
   EXPECT_THROW(loop_.wait(failed, 30s), fs::filesystem_error);
   EXPECT_EQ(store.getString("locale"), "de");
-  EXPECT_FALSE(fs::exists(filePath()));
+  const std::vector<fs::path> left = temporaryFiles();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readFile(left[0].string()), "{\n  \"locale\": \"de\"\n}");
 
-  fs::remove(obstacle);
+  fs::remove_all(obstacle);
   loop_.wait(store.setString("themeMode", "dark"), 30s);
   EXPECT_EQ(Json::parse(readFile()), Json::parse(R"({"locale": "de", "themeMode": "dark"})"));
+  EXPECT_TRUE(temporaryFiles().empty()) << "a later write clears what an earlier one left";
+}
+
+TEST_F(JsonSettingsServiceTest, EachWriteHasATemporaryFileOfItsOwn) {
+  const std::string file = filePath();
+  const std::string first = temporaryFileFor(file);
+  const std::string second = temporaryFileFor(file);
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) {
+    EXPECT_EQ(fs::path(name).parent_path(), fs::path(file).parent_path());
+    EXPECT_TRUE(isTemporaryFileName(fs::path(name).filename().string(), "settings.json")) << name;
+  }
+  for (const char* other : {"settings.json", "settings.json.tmp", "settings.json.broken",
+                            "settings.json.lock", "settings.json.1-x.tmp", "other.json.1-2.tmp",
+                            "settings.json.-2.tmp", "settings.json.12.tmp"}) {
+    EXPECT_FALSE(isTemporaryFileName(other, "settings.json")) << other;
+  }
+}
+
+// Writers of other processes are kept out by the lock on the settings folder; a write waits for
+// it. (The lock file is opened anew here, which excludes the store just as another process
+// would.)
+TEST_F(JsonSettingsServiceTest, AWriteWaitsForTheFolderLock) {
+  JsonSettingsService store(directory_);
+  std::optional<runtime::Future<void>> pending;
+  {
+    const FolderLock held(lockFileFor(filePath()), FolderLock::Kind::exclusive);
+    pending = store.setString("locale", "de");
+    runtime::Future<void>& write = *pending;
+    std::this_thread::sleep_for(300ms);
+    loop_.runUntilIdle();
+    EXPECT_FALSE(write.isReady());
+    EXPECT_FALSE(fs::exists(filePath()));
+  }
+  loop_.wait(*pending, 30s);
+  EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
 }
 
 TEST_F(JsonSettingsServiceTest, AnUnobservedWriteFailureReachesTheUnhandledErrorReport) {
@@ -192,7 +291,7 @@ TEST_F(JsonSettingsServiceTest, AnUnobservedWriteFailureReachesTheUnhandledError
       [&](std::exception_ptr error) { reported.push_back(runtime::errorText(error)); });
   {
     JsonSettingsService store(directory_);
-    fs::create_directory(fs::path(directory_) / "settings.json.tmp");
+    fs::create_directories(fs::path(filePath()) / "inside");
     store.setString("locale", "de");  // fire and forget
     auto next = store.setString("themeMode", "dark");
     EXPECT_THROW(loop_.wait(next, 30s), fs::filesystem_error);
@@ -200,7 +299,7 @@ TEST_F(JsonSettingsServiceTest, AnUnobservedWriteFailureReachesTheUnhandledError
   }
   runtime::setUnhandledErrorHandler(previous);
   ASSERT_EQ(reported.size(), 1u) << "the forgotten failure, not swallowed by the next write";
-  EXPECT_NE(reported[0].find("settings.json.tmp"), std::string::npos) << reported[0];
+  EXPECT_NE(reported[0].find("settings.json"), std::string::npos) << reported[0];
 }
 
 TEST_F(JsonSettingsServiceTest, TextThatIsNotUtf8IsWrittenAsReplacementCharacters) {
@@ -218,19 +317,66 @@ TEST_F(JsonSettingsServiceTest, ConstructionFailsWhenTheDirectoryCannotBeCreated
 }
 
 #ifdef _WIN32
-// Another program holding the settings file open without delete sharing blocks the rename; the
-// store then copies the temporary file over the settings file.
-TEST_F(JsonSettingsServiceTest, BlockedRenameFallsBackToCopyingOverTheFile) {
+// Another program (a scanner, an indexer) holding the settings file open without delete sharing
+// blocks the rename.
+class HeldFile {
+ public:
+  HeldFile(const std::string& path, DWORD share)
+      : handle_(CreateFileW(fs::path(path).wstring().c_str(), GENERIC_READ, share, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() { release(); }
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void release() {
+    if (held()) CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Held for a moment: the rename is tried again and succeeds once the file is free.
+TEST_F(JsonSettingsServiceTest, ARenameBlockedForAMomentIsTriedAgain) {
   writeFile("{}");
   JsonSettingsService store(directory_);
-  const std::wstring path = fs::path(filePath()).wstring();
-  HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  loop_.wait(store.setString("locale", "de"), 30s);
-  CloseHandle(holder);
+  HeldFile holder(filePath(), FILE_SHARE_READ);  // no writing in place either
+  ASSERT_TRUE(holder.held());
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(100ms);
+    holder.release();
+  });
+  auto write = store.setString("locale", "de");
+  loop_.wait(write, 30s);
+  releaser.join();
   EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
-  EXPECT_FALSE(fs::exists(fs::path(directory_) / "settings.json.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// Held for longer, but open to writers: the new content is written in place and flushed, and
+// then the temporary file goes.
+TEST_F(JsonSettingsServiceTest, ARenameBlockedForLongerFallsBackToWritingInPlace) {
+  writeFile("{}");
+  JsonSettingsService store(directory_);
+  HeldFile holder(filePath(), FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(holder.held());
+  loop_.wait(store.setString("locale", "de"), 30s);
+  holder.release();
+  EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
+  EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// Held without sharing writes: neither works, the write fails, and the temporary file keeps the
+// new content.
+TEST_F(JsonSettingsServiceTest, ARenameAndAnInPlaceWriteBothBlockedFailAndKeepTheTemporaryFile) {
+  writeFile("{}");
+  JsonSettingsService store(directory_);
+  HeldFile holder(filePath(), FILE_SHARE_READ);
+  ASSERT_TRUE(holder.held());
+  EXPECT_THROW(loop_.wait(store.setString("locale", "de"), 30s), fs::filesystem_error);
+  holder.release();
+  EXPECT_EQ(readFile(), "{}");
+  const std::vector<fs::path> left = temporaryFiles();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readFile(left[0].string()), "{\n  \"locale\": \"de\"\n}");
 }
 #endif
 

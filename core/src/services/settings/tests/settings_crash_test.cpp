@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/src/services/settings/json_settings_service.h"
+#include "core/src/services/settings/settings_file.h"
 #include "core/src/services/settings/tests/settings_crash_payload.h"
 #include "runtime/async/run_loop.h"
 
@@ -120,7 +121,12 @@ TEST(SettingsCrashTest, AKillAtAnyMomentLeavesEitherTheOldOrTheNewFile) {
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    if (fs::exists(directory / "settings.json.tmp")) ++killedMidWrite;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+      if (isTemporaryFileName(entry.path().filename().string(), "settings.json")) {
+        ++killedMidWrite;
+        break;
+      }
+    }
 
     const std::string text = readAll(directory / "settings.json");
     Json file;
