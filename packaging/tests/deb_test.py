@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""The Debian package: its metadata, its contents, and the program started from a throw-away root.
+
+Usage: deb_test.py VELKIN.DEB WORKDIR
+
+- Metadata: name, version (the application record's), architecture; every dependency is a
+  package Debian knows; the dependencies cover the Qt libraries the program links (they come
+  from the system's shared-library information), the package of every QML module that the
+  product's views import, and the fonts for all sixteen languages.
+- Contents: the program in /usr/lib/velkin with data/app.so and data/assets beside it, the link
+  /usr/bin/velkin, the desktop entry (starting the installed program) and its icon; files owned
+  by root; every library the program's files need resolves (the engine and plugins beside it).
+- Installed with dpkg into WORKDIR/root (made anew), /usr/bin/velkin starts under Xvfb: its
+  window comes up and the first-run language from LANG is stored in settings.json.
+"""
+
+import json
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(HERE.parent))
+import product  # noqa: E402
+
+QML_ROOT = pathlib.Path("/usr/lib/x86_64-linux-gnu/qt6/qml")
+FONTS = ("fonts-noto-core", "fonts-noto-cjk")
+PROGRAM_DIR = "usr/lib/velkin"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def output(*args, **kwargs):
+    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
+
+
+def depends(deb):
+    """The package names of the Depends field (alternatives included)."""
+    field = output("dpkg-deb", "-f", deb, "Depends")
+    return {re.sub(r"\s*\(.*\)", "", alternative).strip()
+            for item in field.split(",") for alternative in item.split("|") if item.strip()}
+
+
+def qt_modules_imported():
+    """Qt's QML modules that the product's own views import (tests left out)."""
+    modules = set()
+    for path in ROOT.glob("**/*.qml"):
+        if "build" in path.relative_to(ROOT).parts or "tests" in path.parts:
+            continue
+        for line in path.read_text(encoding="utf-8").splitlines():
+            found = re.match(r"\s*import\s+(Qt[\w.]*)", line)
+            if found:
+                modules.add(found.group(1))
+    return modules
+
+
+def check_metadata(deb):
+    fields = product.record()
+    for name, value in (("Package", "velkin"), ("Version", fields["version"]),
+                        ("Architecture", "amd64")):
+        actual = output("dpkg-deb", "-f", deb, name).strip()
+        check(actual == value, f"{name} is {actual!r}, expected {value!r}")
+    needed = depends(deb)
+    unknown = [name for name in sorted(needed)
+               if subprocess.run(["apt-cache", "show", name], capture_output=True).returncode]
+    check(not unknown, f"dependencies Debian does not know: {unknown}")
+    for name in ("libqt6core6", "libqt6gui6", "libqt6qml6", "libqt6quick6", "libqt6svg6") + FONTS:
+        check(name in needed, f"{name} is not a dependency")
+    for module in sorted(qt_modules_imported()):
+        qmldir = QML_ROOT / module.replace(".", "/") / "qmldir"
+        owner = output("dpkg-query", "-S", str(qmldir)).split(":")[0]
+        check(owner in needed, f"QML module {module} ({owner}) is not a dependency")
+
+
+def check_contents(deb, tree):
+    listing = output("dpkg-deb", "-c", deb).splitlines()
+    owners = {line.split()[1] for line in listing}
+    check(owners == {"root/root"}, f"files not owned by root: {owners}")
+    program = tree / PROGRAM_DIR / "velkin"
+    for path in (program, tree / PROGRAM_DIR / "data/app.so",
+                 tree / "usr/share/icons/hicolor/scalable/apps/velkin.svg"):
+        check(path.is_file(), f"missing: /{path.relative_to(tree)}")
+    check((tree / PROGRAM_DIR / "data/assets").is_dir(), "missing: data/assets")
+    check(os.access(program, os.X_OK), "the program is not executable")
+    link = tree / "usr/bin/velkin"
+    check(link.is_symlink() and link.resolve() == program.resolve(),
+          "/usr/bin/velkin does not lead to the program")
+    entry = (tree / "usr/share/applications/velkin.desktop").read_text(encoding="utf-8")
+    check(f"Exec=/{PROGRAM_DIR}/velkin" in entry.splitlines(), "desktop entry: wrong Exec")
+    check("Icon=velkin" in entry.splitlines(), "desktop entry: wrong Icon")
+    for path in (tree / PROGRAM_DIR).rglob("*"):
+        if path.is_file() and path.read_bytes()[:4] == b"\x7fELF":
+            missing = [line.strip() for line in output("ldd", path).splitlines()
+                       if "not found" in line]
+            check(not missing, f"/{path.relative_to(tree)} needs {missing}")
+
+
+def check_starts(deb, workdir):
+    """Installed by dpkg into a throw-away root, the program starts from there."""
+    root = workdir / "root"
+    shutil.rmtree(root, ignore_errors=True)
+    for folder in ("var/lib/dpkg/info", "var/lib/dpkg/updates"):
+        (root / folder).mkdir(parents=True)
+    (root / "var/lib/dpkg/status").touch()
+    # The dependencies are the host system's; this root holds the package alone.
+    output("dpkg", f"--root={root}", "--force-depends", "--force-not-root", "-i", deb)
+    listed = output("dpkg", f"--root={root}", "-L", "velkin")
+    check(f"/{PROGRAM_DIR}/data/app.so" in listed.splitlines(), "dpkg -L lacks data/app.so")
+    check_contents(deb, root)
+
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                             "-nolisten", "tcp"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = ":" + pipe.readline().strip()
+    data_dir = tempfile.mkdtemp(prefix="velkin-deb-")
+    env = dict(os.environ, DISPLAY=display, ORVANE_DATA_DIR=data_dir, LANG="ja_JP.UTF-8")
+    for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "QT_QPA_PLATFORM", "LC_ALL", "LANGUAGE"):
+        env.pop(name, None)
+    program = subprocess.Popen([root / "usr/bin/velkin"], env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    settings = pathlib.Path(data_dir) / "velkin/settings.json"
+    try:
+        deadline = time.monotonic() + 90
+        while True:
+            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velkin$"],
+                                    env=env, capture_output=True).returncode == 0
+            stored = settings.is_file() and settings.read_text(encoding="utf-8").strip()
+            if window and stored:
+                break
+            check(program.poll() is None,
+                  f"velkin ended with {program.returncode}: {program.stderr.read()[-2000:]}")
+            check(time.monotonic() < deadline, "no window or no settings.json")
+            time.sleep(0.2)
+        locale = json.loads(settings.read_text(encoding="utf-8")).get("locale")
+        check(locale == "ja", f"settings.json says locale {locale!r}, expected 'ja'")
+    finally:
+        if program.poll() is None:
+            program.send_signal(signal.SIGTERM)
+            try:
+                program.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    deb, workdir = pathlib.Path(argv[1]).resolve(), pathlib.Path(argv[2]).resolve()
+    workdir.mkdir(parents=True, exist_ok=True)
+    check_metadata(deb)
+    print("ok: metadata and dependencies")
+    check_starts(deb, workdir)
+    print("ok: contents; installed into a throw-away root, velkin starts there in Japanese")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv))
+    except (Failure, subprocess.CalledProcessError) as error:
+        detail = getattr(error, "stderr", "") or ""
+        print(f"FAILED: {error} {detail}".strip(), file=sys.stderr)
+        sys.exit(1)

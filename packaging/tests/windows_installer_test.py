@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""The Windows installer under Wine, in a fresh prefix of its own and on an Xvfb display of its own.
+
+Usage: windows_installer_test.py SETUP.EXE FOLDER WORKDIR
+
+FOLDER is the deployable folder the installer was built from; WORKDIR receives the Wine prefix
+(made anew on every run) and an older release built from the same script for the upgrade.
+
+In order:
+  1. an older release is installed silently with /LANG=fr;
+  2. SETUP.EXE is installed over it silently with /LANG=de: the older release's files are gone,
+     every file of FOLDER is there as it is, the Start-menu shortcut and the uninstall entry
+     (name, version, publisher, icon, size, uninstaller) exist, InstallerLanguage is "de";
+  3. an unknown /LANG ends the installer with exit code 2 and changes nothing;
+  4. the installed program starts in German: its window comes up and settings.json says "de"
+     (needs the real product, FOLDER/data/app.so; skipped with a message without it);
+  5. a silent uninstall removes the files, the folder, the shortcut, the entry and the value,
+     and keeps settings.json.
+The installer's version block is checked against the one of FOLDER/velkin.exe.
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(HERE.parent))
+import product  # noqa: E402
+
+LANGUAGE_KEY = r"HKCU\Software\Orvane\velkin"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velkin"
+OLD_VERSION = "0.0.1"
+OBSOLETE_FILE = "obsolete_by_now.dll"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=90.0):
+    deadline = time.monotonic() + timeout
+    while not (result := probe()):
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.2)
+    return result
+
+
+class Wine:
+    """A fresh Wine prefix on a private Xvfb display."""
+
+    def __init__(self, workdir):
+        self.prefix = workdir / "wine-prefix"
+        shutil.rmtree(self.prefix, ignore_errors=True)
+        self.prefix.mkdir(parents=True)
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
+             "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number, "Xvfb did not start")
+        self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=f":{number}")
+        for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "ORVANE_DATA_DIR"):
+            self.env.pop(name, None)
+        self.run("wineboot", "-i")
+        self.wait_idle()
+        self.local_app_data = self.unix_path("%LOCALAPPDATA%")
+        self.app_data = self.unix_path("%APPDATA%")
+
+    def run(self, *args, timeout=300):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True,
+                              errors="replace", stdin=subprocess.DEVNULL, timeout=timeout)
+
+    def wait_idle(self):
+        """Waits until every Wine process of the prefix has ended."""
+        self.run("wineserver", "-w")
+
+    def unix_path(self, windows_text):
+        windows = self.run("wine", "cmd", "/c", "echo", windows_text).stdout.strip()
+        return pathlib.Path(self.run("winepath", "-u", windows).stdout.strip())
+
+    def reg_values(self, key):
+        """The key's values as texts by name, or None when the key is missing."""
+        done = self.run("wine", "reg", "query", key)
+        if done.returncode != 0:
+            return None
+        values = {}
+        for line in done.stdout.splitlines():
+            parts = line.split(None, 2)
+            if len(parts) >= 2 and parts[1].startswith("REG_"):
+                values[parts[0]] = parts[2].strip() if len(parts) == 3 else ""
+        return values
+
+    def close(self):
+        self.run("wineserver", "-k")
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+
+def build_older_release(folder, workdir):
+    """An older release from the same script: velkin.exe and a file the new release no longer has."""
+    old_folder = workdir / "old-release"
+    shutil.rmtree(old_folder, ignore_errors=True)
+    old_folder.mkdir(parents=True)
+    shutil.copy2(folder / "velkin.exe", old_folder)
+    (old_folder / OBSOLETE_FILE).write_bytes(b"old")
+    inputs = workdir / "old-inputs"
+    python = sys.executable
+    subprocess.run([python, ROOT / "packaging/windows/nsis_inputs.py", old_folder, inputs,
+                    OLD_VERSION], check=True)
+    setup = workdir / f"velkin-{OLD_VERSION}-setup.exe"
+    subprocess.run(["makensis", "-V1", f"-DINPUTS={inputs}", f"-DOUT_FILE={setup}",
+                    f"-DICON={ROOT / 'host/windows/resources/velkin.ico'}",
+                    ROOT / "packaging/windows/velkin.nsi"], check=True)
+    return setup
+
+
+def folder_files(folder):
+    return {path.relative_to(folder): path.read_bytes()
+            for path in folder.rglob("*") if path.is_file()}
+
+
+def check_version_block(setup, folder):
+    program = product.version_block(folder / "velkin.exe")
+    installer = product.version_block(setup)
+    check(installer["productVersion"] == program["productVersion"],
+          f"installer version {installer['productVersion']} != {program['productVersion']}")
+    for key in ("ProductName", "CompanyName", "ProductVersion", "FileVersion"):
+        check(installer["strings"].get(key) == program["strings"].get(key),
+              f"installer's {key} {installer['strings'].get(key)!r} differs from velkin.exe's "
+              f"{program['strings'].get(key)!r}")
+
+
+def check_installed(wine, folder, install_dir, shortcut, language):
+    expected = folder_files(folder)
+    installed = folder_files(install_dir)
+    missing = sorted(str(path) for path in expected if path not in installed)
+    check(not missing, f"not installed: {missing[:5]}")
+    changed = sorted(str(path) for path, data in expected.items() if installed[path] != data)
+    check(not changed, f"installed differently: {changed[:5]}")
+    extra = sorted(str(path) for path in installed if path not in expected)
+    check(extra == ["uninstall.exe"], f"files beside the release's own: {extra}")
+    for path in (p for p in folder.rglob("*") if p.is_dir()):
+        check((install_dir / path.relative_to(folder)).is_dir(), f"folder {path} not installed")
+    check(shortcut.is_file(), f"no Start-menu shortcut {shortcut}")
+    recorded = (wine.reg_values(LANGUAGE_KEY) or {}).get("InstallerLanguage")
+    check(recorded == language, f"InstallerLanguage is {recorded!r}, expected {language!r}")
+    fields = product.record()
+    size_kb = -(-sum(len(data) for data in expected.values()) // 1024)
+    entry = {
+        "DisplayName": fields["title"],
+        "DisplayVersion": fields["version"],
+        "Publisher": fields["company"],
+        "EstimatedSize": hex(size_kb),
+    }
+    values = wine.reg_values(UNINSTALL_KEY) or {}
+    for name, value in entry.items():
+        actual = values.get(name)
+        check(actual == value, f"uninstall entry {name} is {actual!r}, expected {value!r}")
+    for name, file_name in (("DisplayIcon", "velkin.exe"), ("UninstallString", "uninstall.exe")):
+        actual = values.get(name, "")
+        check(file_name in actual and "Programs\\Velkin" in actual,
+              f"uninstall entry {name} is {actual!r}")
+
+
+def check_program_starts(wine, install_dir, settings, language):
+    """The installed program's first run takes the installer's language."""
+    if not (install_dir / "data/app.so").is_file():
+        print("SKIPPED: the installed program's first start: the folder is not the real product "
+              "(no data/app.so), so no window can come up")
+        return False
+    program = subprocess.Popen(["wine", install_dir / "velkin.exe"], env=wine.env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        wait_for("the window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Velkin$"], env=wine.env,
+            capture_output=True).returncode == 0)
+        wait_for("settings.json", lambda: settings.is_file()
+                 and json.loads(settings.read_text(encoding="utf-8") or "{}").get("locale"))
+        stored = json.loads(settings.read_text(encoding="utf-8"))
+        check(stored.get("locale") == language,
+              f"settings.json says locale {stored.get('locale')!r}, expected {language!r}")
+        wine.run("wine", "taskkill", "/im", "velkin.exe")
+        check(program.wait(timeout=60) == 0, f"velkin.exe ended with {program.returncode}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return True
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    setup, folder, workdir = (pathlib.Path(arg).resolve() for arg in argv[1:])
+    workdir.mkdir(parents=True, exist_ok=True)
+    check_version_block(setup, folder)
+    old_setup = build_older_release(folder, workdir)
+
+    wine = Wine(workdir)
+    try:
+        install_dir = wine.local_app_data / "Programs/Velkin"
+        shortcut = wine.app_data / "Microsoft/Windows/Start Menu/Programs/Velkin.lnk"
+        settings = wine.app_data / "Orvane/velkin/settings.json"
+
+        done = wine.run("wine", old_setup, "/S", "/LANG=fr")
+        check(done.returncode == 0, f"older release: installer ended with {done.returncode}")
+        check((install_dir / OBSOLETE_FILE).is_file(), "older release: files not installed")
+        check((wine.reg_values(LANGUAGE_KEY) or {}).get("InstallerLanguage") == "fr",
+              "older release: InstallerLanguage is not fr")
+        check((wine.reg_values(UNINSTALL_KEY) or {}).get("DisplayVersion") == OLD_VERSION,
+              "older release: no uninstall entry")
+
+        done = wine.run("wine", setup, "/S", "/LANG=de")
+        check(done.returncode == 0, f"installer ended with {done.returncode}")
+        wine.wait_idle()
+        check(not (install_dir / OBSOLETE_FILE).exists(), "upgrade left the older release's file")
+        check_installed(wine, folder, install_dir, shortcut, "de")
+        print("ok: silent install with /LANG=de over an older release")
+
+        done = wine.run("wine", setup, "/S", "/LANG=xx")
+        check(done.returncode == 2, f"/LANG=xx: installer ended with {done.returncode}, not 2")
+        check_installed(wine, folder, install_dir, shortcut, "de")
+        print("ok: an unknown /LANG ends the installer with exit code 2 and changes nothing")
+
+        if check_program_starts(wine, install_dir, settings, "de"):
+            print("ok: the installed program starts in German and stores it in settings.json")
+        else:
+            settings.parent.mkdir(parents=True, exist_ok=True)
+            settings.write_text('{\n  "locale": "de"\n}', encoding="utf-8")
+        kept = settings.read_bytes()
+
+        done = wine.run("wine", install_dir / "uninstall.exe", "/S")
+        check(done.returncode == 0, f"uninstaller ended with {done.returncode}")
+        # The uninstaller runs on from a copy of itself in the temporary folder.
+        wine.wait_idle()
+        check(not install_dir.exists(), f"left after uninstall: "
+              f"{sorted(str(p) for p in install_dir.rglob('*'))[:5] if install_dir.exists() else ''}")
+        check(not shortcut.exists(), "Start-menu shortcut left after uninstall")
+        check(wine.reg_values(UNINSTALL_KEY) is None, "uninstall entry left after uninstall")
+        check("InstallerLanguage" not in (wine.reg_values(LANGUAGE_KEY) or {}),
+              "InstallerLanguage left after uninstall")
+        check(settings.is_file() and settings.read_bytes() == kept,
+              "settings.json was not kept as it was")
+        print("ok: silent uninstall removes files, shortcut, entry and value, keeps settings.json")
+    finally:
+        wine.close()
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv))
+    except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
