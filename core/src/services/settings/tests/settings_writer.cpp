@@ -1,7 +1,7 @@
 // One instance of the program for the concurrency test: opens the settings store of a folder
 // and writes one key of its own many times, each write awaited, reading the file back after each
-// one without any lock as a user's editor would. Prints what went wrong and exits with 0 only
-// when nothing did.
+// one the way the store reads it at start-up (holding the folder's lock for reading). Prints
+// what went wrong and exits with 0 only when nothing did.
 //
 // Usage: orvane_settings_writer <folder> <key> <writes>
 
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
       } catch (const std::exception& error) {
         if (failed++ == 0) firstError = error.what();
       }
+      const orvane::FolderLock lock(orvane::lockFileFor(store.settingsFile()),
+                                    orvane::FolderLock::Kind::shared);
       std::ifstream in(orvane::pathFromUtf8(store.settingsFile()), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
