@@ -1,15 +1,25 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "runtime/async/future.h"
 
 namespace velkin {
 
+// A listing command ran but failed: it exited with a non-zero code and printed nothing on its
+// standard output. The text names the command, the exit code and the first line of what it
+// printed on standard error.
+class CommandFailedError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Where the raw text of a port scan comes from: the standard output of the system's socket
 // listing ("netstat -ano") and process listing ("tasklist /fo csv /nh"), or text of the same
 // shape. Each operation completes later with the whole text, or fails with an error that reaches
-// the caller unchanged. Implementations are immutable and shared.
+// the caller unchanged (CommandFailedError when the command ran and failed without output).
+// Implementations are immutable and shared.
 class PortScanSource {
  public:
   virtual ~PortScanSource() = default;

@@ -16,7 +16,14 @@ runtime::Future<std::vector<PortRow>> scan(std::shared_ptr<const PortScanSource>
                                            ScanTimings* timings) {
   const auto started = Clock::now();
   const std::string netstatText = co_await source->netstat();
-  const std::string tasklistText = co_await source->tasklist();
+  // Without the process list the sockets are still the answer, shown by their process
+  // identifiers; only the names are missing. So a failed tasklist does not fail the scan.
+  std::string tasklistText;
+  try {
+    tasklistText = co_await source->tasklist();
+  } catch (const CommandFailedError&) {
+    tasklistText.clear();
+  }
   const auto received = Clock::now();
   std::vector<PortRow> sockets = parseNetstat(netstatText);
   const ProcessNames names = parseTasklist(tasklistText);

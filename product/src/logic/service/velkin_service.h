@@ -25,7 +25,9 @@ class VelkinService {
 
   // Completes with the rows in display order, or fails with the first error on the way, as it
   // was raised. tasklist() is asked only once netstat() has completed, and not at all when it
-  // failed. The scan holds its own reference to the source: the service may go away meanwhile.
+  // failed. A tasklist() that fails with CommandFailedError leaves every row without a process
+  // name instead of failing the scan. The scan holds its own reference to the source: the service
+  // may go away meanwhile.
   runtime::Future<std::vector<PortRow>> load() const;
   // The same, and records how long each stage took in `timings` (which must outlive the scan).
   runtime::Future<std::vector<PortRow>> load(ScanTimings& timings) const;

@@ -82,6 +82,31 @@ TEST(VelkinServiceTest, AFailureOfTheFirstCommandPassesThroughUntouched) {
   EXPECT_EQ(source->calls, std::vector<std::string>{"netstat"});
 }
 
+// Without the process list the sockets are still listed, by their process identifiers; any
+// other failure of the task list still fails the scan.
+TEST(VelkinServiceTest, AFailedTaskListCommandLeavesTheRowsWithoutNames) {
+  runtime::RunLoop loop;
+  auto source = std::make_shared<FakePortScanSource>();
+  source->netstatAnswers.push_back(runtime::makeReadyFuture(kNetstat));
+  source->tasklistAnswers.push_back(runtime::makeFailedFuture<std::string>(std::make_exception_ptr(
+      CommandFailedError("The command \"tasklist /fo csv /nh\" failed with exit code 1: ERROR"))));
+  EXPECT_EQ(copyTexts(loop.wait(VelkinService(source).load())),
+            (std::vector<std::string>{"TCP :135 — PID 1000 (1000)", "TCP :445 — PID 4 (4)",
+                                      "UDP :5353 — PID 9 (9)", "TCP :50000 — PID 7 (7)"}));
+
+  source->netstatAnswers.push_back(runtime::makeReadyFuture(kNetstat));
+  source->tasklistAnswers.push_back(runtime::makeFailedFuture<std::string>(
+      std::make_exception_ptr(std::runtime_error("The command timed out"))));
+  EXPECT_THROW(loop.wait(VelkinService(source).load()), std::runtime_error);
+
+  source->netstatAnswers.push_back(runtime::makeFailedFuture<std::string>(std::make_exception_ptr(
+      CommandFailedError("The command \"netstat -ano\" failed with exit code 1: Access denied"))));
+  auto scan = VelkinService(source).load();
+  EXPECT_THROW(loop.wait(scan), CommandFailedError);
+  EXPECT_EQ(runtime::errorText(scan.error()),
+            "The command \"netstat -ano\" failed with exit code 1: Access denied");
+}
+
 TEST(VelkinServiceTest, RecordsTheTimeOfEachStage) {
   runtime::RunLoop loop;
   auto source = std::make_shared<FakePortScanSource>();
