@@ -58,6 +58,15 @@ runtime::Future<void> replaceInBackground(std::string file, std::string text,
 
 }  // namespace
 
+std::optional<Json> parseSettingsText(std::string_view text) {
+  // Too deep a file is broken: whatever walks the values would recurse that deep.
+  if (nestsDeeperThan(text, kMaxSettingsDepth)) return std::nullopt;
+  // The parser rejects malformed UTF-8 as well as malformed JSON (and numbers it cannot hold).
+  Json parsed = Json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
 JsonSettingsService::JsonSettingsService(const std::string& directory)
     : state_(std::make_shared<State>()) {
   state_->settingsFile = _join(directory);
@@ -85,14 +94,9 @@ void JsonSettingsService::_loadSync() {
     std::ifstream in(file, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return;
-    // Too deep a file is broken: whatever walks the values would recurse that deep.
-    if (!nestsDeeperThan(text, kMaxSettingsDepth)) {
-      // The parser rejects malformed UTF-8 as well as malformed JSON.
-      Json parsed = Json::parse(text);
-      if (parsed.is_object()) {
-        state_->values = std::move(parsed);
-        return;
-      }
+    if (std::optional<Json> members = parseSettingsText(text)) {
+      state_->values = std::move(*members);
+      return;
     }
   } catch (const std::exception&) {
     state_->values = Json::object();

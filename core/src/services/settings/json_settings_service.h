@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,10 @@
 #include "runtime/async/future.h"
 
 namespace orvane {
+
+// The members of a settings file's text: its object when the text is valid UTF-8 JSON holding an
+// object nested at most kMaxSettingsDepth levels deep, otherwise none (the file is broken).
+std::optional<nlohmann::ordered_json> parseSettingsText(std::string_view text);
 
 // The settings store on a JSON file, "settings.json" in the settings directory. Loaded once,
 // synchronously, on construction; every change rewrites the whole file through a temporary file
