@@ -37,8 +37,10 @@ function(velkin_library name)
   endif()
 endfunction()
 
-if(WIN32 AND CMAKE_CROSSCOMPILING)
-  # No MinGW runtime DLLs next to the programs.
+# Qt-free Windows cross-builds link the MinGW runtime statically: no runtime DLLs next to the
+# programs. With Qt the runtime is linked dynamically, so that Qt, the engine, the application
+# library and the plugins share one C++ runtime.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND NOT VELKIN_BUILD_UI)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 

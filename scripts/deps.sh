@@ -7,8 +7,9 @@ packages=(
   # toolchain and libraries
   build-essential cmake ninja-build clang-format clang-14 libclang-rt-14-dev
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # Windows cross-build and its tests
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 icoutils
+  # Windows cross-build and its tests; Qt's host tools for the build with Qt for Windows
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 icoutils
+  qt6-shader-baker qt6-shadertools-dev
   # Qt 6 Quick engine and views
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

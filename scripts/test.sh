@@ -14,6 +14,7 @@ suites=("$@")
 ((${#suites[@]})) || suites=(linux windows fuzz packages)
 jobs=$(nproc)
 failed=()
+skipped=()
 
 run_suite() {
   local name=$1
@@ -30,10 +31,28 @@ linux_suite() {
     QT_QPA_PLATFORM=offscreen ctest --preset linux-asan -j "$jobs"
 }
 
+# The Windows suite: the Qt-free build and its tests, then the real product built with Qt for
+# Windows and its end-to-end tests, both under Wine.
 windows_suite() {
   cmake --preset mingw >/dev/null &&
     cmake --build --preset mingw -j "$jobs" &&
-    scripts/wine-tests.sh build/mingw
+    scripts/wine-tests.sh build/mingw || return 1
+  windows_product
+}
+
+qt_windows_archive=../shared/toolchains/qt-6.4.2-mingw-w64-x86_64.tar.xz
+windows_product() {
+  if [[ -z ${VELKIN_QT_WINDOWS:-} && ! -f $qt_windows_archive &&
+        ! -d build/toolchains/qt-6.4.2-mingw ]]; then
+    echo "SKIPPED: the Windows product needs Qt 6.4 for Windows x64 (MinGW-w64), and none is here."
+    echo "  Put qt-6.4.2-mingw-w64-x86_64.tar.xz into ../shared/toolchains, or set VELKIN_QT_WINDOWS"
+    echo "  to an unpacked Qt for MinGW x64; README.md, section \"Windows\", says how to build one."
+    skipped+=("Windows product (no Qt for Windows)")
+    return 0
+  fi
+  cmake --preset windows >/dev/null &&
+    cmake --build --preset windows -j "$jobs" &&
+    scripts/wine-tests.sh --label windows-product build/windows
 }
 
 fuzz_suite() {
@@ -61,3 +80,4 @@ if ((${#failed[@]})); then
   exit 1
 fi
 echo "All suites passed: ${suites[*]}"
+if ((${#skipped[@]})); then echo "Skipped: ${skipped[*]}"; fi

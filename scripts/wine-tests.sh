@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Runs the Windows test programs of a MinGW build (the tests labelled "windows") under Wine.
 #
-# Usage: scripts/wine-tests.sh [--build] [BUILD_DIR] [-- CTEST_ARGS...]
+# Usage: scripts/wine-tests.sh [--build] [--label LABEL] [BUILD_DIR] [-- CTEST_ARGS...]
 #   --build      configure BUILD_DIR with the mingw preset and build it first
+#   --label      the tests to run (default: windows; windows-product for the Qt product)
 #   BUILD_DIR    the MinGW build folder (default: build/mingw)
 #   CTEST_ARGS   passed on to ctest, e.g. -R runtime_process_test or -j2
 #
 # The Wine prefix lives in BUILD_DIR/wine-prefix and is created on the first run only. One
 # wineserver serves every test program of the run, so Wine starts up once, not once per test.
+# A build with Qt for Windows (the windows preset) runs its programs against that Qt and the
+# MinGW runtime DLLs, and Qt Quick draws in software (Wine's Direct3D draws nothing else).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() { sed -n '2,10s/^# \{0,1\}//p' "$0"; }
 
 build=0
+label=windows
 build_dir=build/mingw
 ctest_args=()
 while (($#)); do
   case $1 in
     --build) build=1 ;;
+    --label) label=$2; shift ;;
     -h | --help) usage; exit 0 ;;
     --) shift; ctest_args=("$@"); break ;;
     -*) echo "unknown option: $1" >&2; usage >&2; exit 2 ;;
@@ -88,5 +93,16 @@ fi
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 
+# Qt for Windows and the MinGW runtime, for the programs of a build with Qt.
+qt_windows=$(sed -n 's/^VELKIN_QT_WINDOWS:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+if [[ -n $qt_windows ]]; then
+  runtime_dirs=("$qt_windows/bin"
+    "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+    "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+  WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done | paste -sd';')
+  export WINEPATH
+  wine reg add 'HKCU\Environment' /v QT_QUICK_BACKEND /t REG_SZ /d software /f >/dev/null
+fi
+
 cd "$build_dir"
-ctest -L windows --output-on-failure ${ctest_args[@]+"${ctest_args[@]}"}
+ctest -L "^$label\$" --output-on-failure ${ctest_args[@]+"${ctest_args[@]}"}

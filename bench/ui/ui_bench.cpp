@@ -26,7 +26,7 @@
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
-#include "engine/src/app_side/qt_event_loop.h"
+#include "engine/app_side/qt_event_loop.h"
 #include "product/main/velkin_app_spec.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/logic/service/tests/fake_port_scan_source.h"

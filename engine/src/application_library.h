@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/src/application_entry.h"
+#include "engine/application_entry.h"
 
 namespace engine {
 

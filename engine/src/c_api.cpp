@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "engine/engine_api.h"
+#include "engine/engine_qt.h"
 #include "engine/plugin_api.h"
 #include "engine/src/engine.h"
-#include "engine/src/engine_qt.h"
 #include "engine/src/project_paths.h"
 #include "engine/src/system_fonts.h"
 #include "engine/src/view.h"
@@ -130,12 +130,7 @@ void velkin_view_controller_force_redraw(VelkinViewController* controller) {
 
 VelkinNativeWindow velkin_view_native_window(VelkinView* view) {
   if (!view) return {};
-  QWindow* window = &fromHandle(view)->window();
-#if defined(_WIN32)
-  return reinterpret_cast<HWND>(window->winId());
-#else
-  return reinterpret_cast<VelkinNativeWindow>(window);
-#endif
+  return fromHandle(view)->nativeWindow();
 }
 
 void velkin_engine_set_next_frame_callback(VelkinEngine* engine, VelkinNextFrameCallback callback,
@@ -144,6 +139,18 @@ void velkin_engine_set_next_frame_callback(VelkinEngine* engine, VelkinNextFrame
   std::function<void()> next;
   if (callback) next = [callback, user_data] { callback(user_data); };
   fromHandle(engine)->setNextFrameCallback(std::move(next));
+}
+
+void velkin_engine_set_exit_callback(VelkinEngine* engine, VelkinExitCallback callback,
+                                     void* user_data) {
+  if (!engine) return;
+  std::function<void(int)> handler;
+  if (callback) handler = [callback, user_data](int exitCode) { callback(exitCode, user_data); };
+  fromHandle(engine)->setExitHandler(std::move(handler));
+}
+
+void velkin_engine_exit(VelkinEngine* engine, int exit_code) {
+  if (engine) fromHandle(engine)->requestExit(exit_code);
 }
 
 void velkin_engine_reload_system_fonts(VelkinEngine* engine) {
@@ -280,8 +287,12 @@ QQuickWindow* viewWindowOf(VelkinEngine* engine) {
 
 QWindow* windowOfNativeHandle(VelkinNativeWindow handle) {
 #if defined(_WIN32)
+  // The view's Qt window is the only child of the container.
   for (QWindow* window : QGuiApplication::allWindows()) {
-    if (reinterpret_cast<HWND>(window->winId()) == handle) return window;
+    if (const QWindow* parent = window->parent();
+        parent && reinterpret_cast<HWND>(parent->winId()) == handle) {
+      return window;
+    }
   }
   return nullptr;
 #else

@@ -1,61 +1,35 @@
 #include "engine/src/desktop_appearance.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#if defined(_WIN32)
+#include "engine/src/windows_app_mode.h"
+#elif defined(VELKIN_HAS_DBUS)
+#include "engine/src/portal_appearance.h"
+#endif
 
 namespace engine {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
-const QString colorSchemeKey = QStringLiteral("color-scheme");
-
-// The portal wraps the value in one or two variants, depending on its version.
-QVariant unwrap(QVariant value) {
-  while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>()) {
-    value = value.value<QDBusVariant>().variant();
-  }
-  return value;
-}
+// A platform without a source of the preference: always light.
+class LightDesktop final : public DesktopAppearance {};
 
 }  // namespace
 
-DesktopAppearance::DesktopAppearance(QDBusConnection bus) : bus_(std::move(bus)) {
-  if (!bus_.isConnected()) return;
-  bus_.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-               SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-  // Asked without waiting: a portal that is slow to start must not hold up the window.
-  auto message = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                QStringLiteral("Read"));
-  message << appearanceGroup << colorSchemeKey;
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-    QDBusPendingReply<QDBusVariant> reply = *call;
-    if (!reply.isError()) apply(reply.value().variant());
-    call->deleteLater();
-  });
-}
+DesktopAppearance::~DesktopAppearance() = default;
 
-bool DesktopAppearance::isDarkColorScheme(const QVariant& value) {
-  const QVariant plain = unwrap(value);
-  bool ok = false;
-  const uint scheme = plain.toUInt(&ok);
-  return ok && scheme == 1;
-}
-
-void DesktopAppearance::onSettingChanged(const QString& group, const QString& key,
-                                         const QDBusVariant& value) {
-  if (group == appearanceGroup && key == colorSchemeKey) apply(value.variant());
-}
-
-void DesktopAppearance::apply(const QVariant& value) {
-  const bool dark = isDarkColorScheme(value);
+void DesktopAppearance::setPrefersDark(bool dark) {
   if (dark == prefersDark_) return;
   prefersDark_ = dark;
   emit prefersDarkChanged(dark);
+}
+
+std::unique_ptr<DesktopAppearance> DesktopAppearance::createForPlatform() {
+#if defined(_WIN32)
+  return std::make_unique<WindowsAppMode>();
+#elif defined(VELKIN_HAS_DBUS)
+  return std::make_unique<PortalAppearance>();
+#else
+  return std::make_unique<LightDesktop>();
+#endif
 }
 
 }  // namespace engine

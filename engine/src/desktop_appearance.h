@@ -1,40 +1,37 @@
 #pragma once
 
-#include <QDBusConnection>
-#include <QDBusVariant>
 #include <QObject>
-#include <QString>
+#include <memory>
 
 #include "engine/engine_api.h"
 
 namespace engine {
 
-// The desktop's light or dark preference, read from the desktop portal's appearance settings
-// over D-Bus and followed while the program runs. Without a session bus, a portal or the
-// setting, the preference is light.
-class VELKIN_ENGINE_EXPORT DesktopAppearance final : public QObject {
+// The desktop's light or dark preference, followed while the program runs. Each platform reads
+// it from its own source (see createForPlatform); where there is none, the desktop is light.
+class VELKIN_ENGINE_EXPORT DesktopAppearance : public QObject {
   Q_OBJECT
 
  public:
-  // Reads from the portal on `bus` (the session bus by default).
-  explicit DesktopAppearance(QDBusConnection bus = QDBusConnection::sessionBus());
+  ~DesktopAppearance() override;
 
   bool prefersDark() const { return prefersDark_; }
 
-  // The portal's value of "color-scheme": 1 asks for dark; 0 (no preference), 2 (light) and
-  // anything else mean light.
-  static bool isDarkColorScheme(const QVariant& value);
+  // Reads the preference again (after the platform announced a change).
+  virtual void refresh() {}
+
+  // The source of this platform: the Windows app mode, or the desktop portal elsewhere.
+  static std::unique_ptr<DesktopAppearance> createForPlatform();
 
  signals:
   void prefersDarkChanged(bool dark);
 
- private slots:
-  void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+ protected:
+  DesktopAppearance() = default;
+  // Announces a change; the same value again is no change.
+  void setPrefersDark(bool dark);
 
  private:
-  void apply(const QVariant& value);
-
-  QDBusConnection bus_;
   bool prefersDark_ = false;
 };
 

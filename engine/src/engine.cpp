@@ -1,8 +1,13 @@
 #include "engine/src/engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
 
 #include "engine/src/view.h"
+#if defined(_WIN32)
+#include "engine/src/windows_app_mode.h"
+#endif
 
 namespace engine {
 namespace {
@@ -14,7 +19,7 @@ Engine* runningApplicationEngine = nullptr;
 Engine::Engine(ResolvedProject project)
     : project_(std::move(project)),
       qml_(std::make_unique<QQmlEngine>()),
-      appearance_(std::make_unique<DesktopAppearance>()),
+      appearance_(DesktopAppearance::createForPlatform()),
       library_(project_.applicationLibraryPath, project_.entryPoint) {
   // QML modules linked into the application library live in its resources.
   qml_->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -58,10 +63,32 @@ PluginRegistrar& Engine::registrar(const std::string& pluginName) {
   return *slot;
 }
 
+void Engine::setExitHandler(std::function<void(int)> handler) {
+  exitHandler_ = std::move(handler);
+}
+
+void Engine::requestExit(int exitCode) {
+  if (shutDown_) return;
+  // The QML engine is the context: a request still queued when the engine ends is dropped.
+  QMetaObject::invokeMethod(
+      qml_.get(),
+      [this, exitCode] {
+        if (shutDown_) return;
+        if (exitHandler_) {
+          exitHandler_(exitCode);
+        } else {
+          QCoreApplication::exit(exitCode);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 #if defined(_WIN32)
 bool Engine::offerWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                 LRESULT* result) {
   if (shutDown_) return false;
+  // Heard, not claimed: the host re-themes its title bar from the same message.
+  if (WindowsAppMode::announcesAppModeChange(message, lparam)) appearance_->refresh();
   for (auto& [name, registrar] : registrars_) {
     if (registrar->offerMessage(window, message, wparam, lparam, result)) return true;
   }
@@ -86,6 +113,7 @@ void Engine::shutDown() {
   for (auto& [name, registrar] : registrars_) registrar->notifyDestroyed();
   if (view_) view_->setNextFrameCallback(nullptr);
   pendingNextFrame_ = nullptr;
+  exitHandler_ = nullptr;
   if (runningApplicationEngine == this) runningApplicationEngine = nullptr;
 }
 

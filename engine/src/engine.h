@@ -57,6 +57,12 @@ class Engine final {
 
   PluginRegistrar& registrar(const std::string& pluginName);
 
+  // Where the application's request to end the program goes (see requestExit).
+  void setExitHandler(std::function<void(int exitCode)> handler);
+  // Hands the code to the exit handler on a later turn of the loop; without a handler, ends
+  // Qt's event loop with it. Nothing happens once the engine has ended.
+  void requestExit(int exitCode);
+
 #if defined(_WIN32)
   // Offers a message of the host's top-level window to the plugins' delegates.
   bool offerWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
@@ -79,6 +85,7 @@ class Engine final {
   std::map<std::string, std::unique_ptr<PluginRegistrar>> registrars_;
   std::vector<std::function<void()>> shutdownHandlers_;
   std::function<void()> pendingNextFrame_;
+  std::function<void(int)> exitHandler_;
   View* view_ = nullptr;
   bool shutDown_ = false;
 };

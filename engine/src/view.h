@@ -5,9 +5,17 @@
 #include <functional>
 #include <memory>
 
+#include "engine/engine_api.h"
+
 namespace engine {
 
+#if defined(_WIN32)
+class ViewContainer;
+#endif
+
 // The engine's view: a Qt Quick window that the host makes a child of its top-level window.
+// On Windows the view sits in a native container window that the host adopts (see
+// ViewContainer); elsewhere the host adopts the Qt Quick window itself.
 //
 // Frames: a shown, exposed view reports each frame it presents. A view that cannot present
 // (its top-level window still hidden) completes a requested frame without presenting it, on
@@ -23,6 +31,10 @@ class View final : public QObject {
 
   QQuickWindow& window() { return *window_; }
 
+  // What the host makes a child of its window: the container's HWND on Windows, the Qt Quick
+  // window's QWindow* elsewhere.
+  VelkinNativeWindow nativeWindow();
+
   // Called once after the next frame, then forgotten; replaces a callback that has not fired.
   void setNextFrameCallback(std::function<void()> callback);
 
@@ -33,6 +45,9 @@ class View final : public QObject {
   void frameCompleted();
 
   std::unique_ptr<QQuickWindow> window_;
+#if defined(_WIN32)
+  std::unique_ptr<ViewContainer> container_;
+#endif
   std::function<void()> nextFrame_;
   bool hiddenFrameQueued_ = false;
 };

@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "engine/src/engine_qt.h"
+#include "engine/engine_qt.h"
 #include "plugins/screen_info/screen_info_plugin.h"
 #include "plugins/window_manager/window_manager_plugin.h"
 

@@ -45,6 +45,16 @@ bool EngineWindow::AfterCreate() {
   if (!viewController_ || !engine || !view) return false;
 
   RegisterNativePlugins(engine);
+  // The application ends the program (a start that failed, say): the window goes, and with it
+  // the message loop. Posted, because the engine is still on the stack when it calls.
+  velkin_engine_set_exit_callback(
+      engine,
+      [](int exitCode, void* self) {
+        if (const HWND window = static_cast<EngineWindow*>(self)->windowHandle()) {
+          PostMessageW(window, kApplicationEndedMessage, static_cast<WPARAM>(exitCode), 0);
+        }
+      },
+      this);
   AttachContent(velkin_view_native_window(view));
   velkin_engine_set_next_frame_callback(
       engine, [](void* self) { static_cast<EngineWindow*>(self)->ShowNormal(); }, this);
@@ -57,8 +67,16 @@ LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LP
     LRESULT result = 0;
     if (velkin_view_controller_handle_window_message(viewController_.get(), window, message, wparam,
                                                      lparam, &result)) {
+      // The window is gone whatever the engine did with WM_DESTROY: the view controller must
+      // still end and the loop must still stop, or a windowless process would linger.
+      if (message == WM_DESTROY) Win32Window::HandleMessage(window, message, wparam, lparam);
       return result;
     }
+  }
+  if (message == kApplicationEndedMessage) {
+    exitCode_ = static_cast<int>(wparam);
+    DestroyWindow(window);
+    return 0;
   }
   if (message == WM_FONTCHANGE && viewController_) {
     velkin_engine_reload_system_fonts(velkin_view_controller_engine(viewController_.get()));

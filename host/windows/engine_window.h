@@ -25,6 +25,9 @@ class EngineWindow : public Win32Window {
 
   VelkinViewController* viewController() const { return viewController_.get(); }
 
+  // The exit code the application asked for when it ended the program (0 when it did not).
+  int ExitCode() const { return exitCode_; }
+
  protected:
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
   bool AfterCreate() override;
@@ -34,7 +37,11 @@ class EngineWindow : public Win32Window {
   EngineProject project_;
   // Declared after the project: destroyed first.
   ViewControllerPtr viewController_;
+  int exitCode_ = 0;
 };
+
+// Posted to the window when the application asks to end the program; wparam holds the code.
+inline constexpr UINT kApplicationEndedMessage = WM_APP + 1;
 
 // Attaches the screen-information plugin and then the window-management plugin to the engine.
 void RegisterNativePlugins(VelkinEngine* engine);

@@ -29,6 +29,9 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     }
     CoUninitialize();
   }
+  // 0 after a normal close; the application's code when it ended the program; 1 when the
+  // window, the engine or the view could not be made.
+  const int exitCode = opened ? window->ExitCode() : 1;
   window.reset();
-  return opened ? 0 : 1;
+  return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "host/windows/title_bar_theme.h"
 
+#include <cwchar>
+
 #include "host/windows/system_library.h"
 
 namespace velkin {
@@ -20,6 +22,11 @@ SetWindowAttributeFunction SetWindowAttributeFunctionForTesting(SetWindowAttribu
   const SetWindowAttributeFunction previous = g_setAttributeOverride;
   g_setAttributeOverride = f;
   return previous;
+}
+
+bool AnnouncesAppModeChange(LPARAM settingChangeText) {
+  const auto* text = reinterpret_cast<const wchar_t*>(settingChangeText);
+  return text && std::wcscmp(text, L"ImmersiveColorSet") == 0;
 }
 
 void ApplyTitleBarTheme(HWND window) {

@@ -8,6 +8,9 @@ namespace velkin {
 // otherwise; leaves it alone when the app mode cannot be read.
 void ApplyTitleBarTheme(HWND window);
 
+// Whether WM_SETTINGCHANGE's text parameter names the app mode ("ImmersiveColorSet").
+bool AnnouncesAppModeChange(LPARAM settingChangeText);
+
 // The window attribute that selects the dark title bar.
 inline constexpr DWORD kImmersiveDarkModeAttribute = 20;
 

@@ -116,6 +116,10 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     case WM_DWMCOLORIZATIONCOLORCHANGED:
       ApplyTitleBarTheme(window);
       return 0;
+    case WM_SETTINGCHANGE:
+      // Switching the app mode announces itself here, not only as a colorization change.
+      if (AnnouncesAppModeChange(lparam)) ApplyTitleBarTheme(window);
+      return DefWindowProcW(window, message, wparam, lparam);
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }

@@ -1,10 +1,10 @@
 #include "product/main/velkin_main.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 
 #include "core/src/app/bootstrap/orvane_bootstrap.h"
-#include "engine/src/application_entry.h"
+#include "engine/application_entry.h"
+#include "engine/engine_api.h"
 #include "product/main/velkin_app_spec.h"
 
 namespace velkin {
@@ -28,7 +28,7 @@ extern "C" VELKIN_APPLICATION_EXPORT void velkin_application_main(void) {
   velkin::main().whenSettled([](const runtime::Future<void>& started) {
     if (const auto error = started.error()) {
       std::fprintf(stderr, "Velkin could not start: %s\n", runtime::errorText(error).c_str());
-      QCoreApplication::exit(1);
+      velkin_engine_exit(velkin_engine_of_application(), 1);
     }
   });
 }

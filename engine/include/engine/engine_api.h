@@ -44,12 +44,19 @@ typedef struct VelkinViewController VelkinViewController;
 typedef struct VelkinView VelkinView;
 typedef struct VelkinPluginRegistrar VelkinPluginRegistrar;
 
+// The view's native window, which the host makes a child of its own top-level window:
+//  - Windows: an HWND. A visible child window (WS_CHILD) that waits in a hidden window of the
+//    engine's until the host adopts it with SetParent and sizes it with MoveWindow. The engine
+//    keeps its drawing filling that window and passes the keyboard focus it gets on to the
+//    drawing. It lives as long as the view.
+//  - Other platforms (Qt hosts): the view's QWindow*, as an integer. The host makes it a child of
+//    its own top-level QWindow with QWindow::setParent and keeps its geometry filling it
+//    (engine_qt.h turns the value back into the QWindow*).
 #if defined(_WIN32)
 typedef wchar_t VelkinPathChar;
 typedef HWND VelkinNativeWindow;
 #else
 typedef char VelkinPathChar;
-// The native window id of the view (an X11 window id, or the platform's equivalent).
 typedef uintptr_t VelkinNativeWindow;
 #endif
 
@@ -88,7 +95,7 @@ VELKIN_ENGINE_EXPORT VelkinView* velkin_view_controller_view(VelkinViewControlle
 // frame still fires).
 VELKIN_ENGINE_EXPORT void velkin_view_controller_force_redraw(VelkinViewController* controller);
 
-// The view's native window: a child window that the host makes a child of its top-level window.
+// The view's native window (see VelkinNativeWindow).
 VELKIN_ENGINE_EXPORT VelkinNativeWindow velkin_view_native_window(VelkinView* view);
 
 // Calls `callback` once, after the engine's next frame, and then forgets it. A later call
@@ -97,6 +104,18 @@ typedef void (*VelkinNextFrameCallback)(void* user_data);
 VELKIN_ENGINE_EXPORT void velkin_engine_set_next_frame_callback(VelkinEngine* engine,
                                                                 VelkinNextFrameCallback callback,
                                                                 void* user_data);
+
+// Ending the program. The application asks for it with an exit code (velkin_engine_exit), for
+// example 1 when it cannot start; the engine hands the code to the host's exit callback on a
+// later turn of the loop, never during the application's call. The host then closes its window,
+// ends its loop and exits with that code. Without a callback the engine ends Qt's event loop
+// with the code (a Qt host whose loop runs there). A later call replaces the callback; null
+// clears it.
+typedef void (*VelkinExitCallback)(int exit_code, void* user_data);
+VELKIN_ENGINE_EXPORT void velkin_engine_set_exit_callback(VelkinEngine* engine,
+                                                          VelkinExitCallback callback,
+                                                          void* user_data);
+VELKIN_ENGINE_EXPORT void velkin_engine_exit(VelkinEngine* engine, int exit_code);
 
 // Makes the engine pick up fonts that were installed or removed while it runs.
 VELKIN_ENGINE_EXPORT void velkin_engine_reload_system_fonts(VelkinEngine* engine);

@@ -1,8 +1,8 @@
-#include "engine/src/app_side/app_binding.h"
+#include "engine/app_side/app_binding.h"
 
 #include <stdexcept>
 
-#include "engine/src/engine_qt.h"
+#include "engine/engine_qt.h"
 
 namespace engine {
 namespace {

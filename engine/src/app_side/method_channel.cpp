@@ -1,4 +1,4 @@
-#include "engine/src/app_side/method_channel.h"
+#include "engine/app_side/method_channel.h"
 
 namespace engine {
 

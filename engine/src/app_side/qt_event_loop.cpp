@@ -1,4 +1,4 @@
-#include "engine/src/app_side/qt_event_loop.h"
+#include "engine/app_side/qt_event_loop.h"
 
 #include <QCoreApplication>
 #include <QEvent>

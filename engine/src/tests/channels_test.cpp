@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/app_side/method_channel.h"
+#include "engine/app_side/qt_event_loop.h"
 #include "engine/engine_api.h"
 #include "engine/plugin_api.h"
-#include "engine/src/app_side/method_channel.h"
-#include "engine/src/app_side/qt_event_loop.h"
 #include "engine/src/tests/engine_test_support.h"
 
 namespace engine::testing {

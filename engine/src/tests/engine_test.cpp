@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "engine/engine_api.h"
+#include "engine/engine_qt.h"
 #include "engine/plugin_api.h"
-#include "engine/src/engine_qt.h"
 #include "engine/src/tests/engine_test_support.h"
 
 namespace engine::testing {
@@ -111,7 +111,13 @@ TEST_F(EngineTest, TheViewIsAQtWindowOfTheRequestedSizeThatPluginsCanReach) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window, viewWindowOf(velkin_view_controller_engine(controller)));
   EXPECT_EQ(window->size() * window->devicePixelRatio(), QSize(640, 480));
+#if defined(_WIN32)
+  // A visible child of its container, which waits hidden until a host adopts it.
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isExposed());
+#else
   EXPECT_FALSE(window->isVisible());
+#endif
 
   VelkinPluginRegistrar* registrar =
       velkin_engine_plugin_registrar(velkin_view_controller_engine(controller), "probe");
@@ -147,6 +153,7 @@ TEST_F(NextFrameTest, AHiddenViewCompletesAForcedFrameAndTheCallbackFiresOnce) {
   EXPECT_EQ(frames_, 1) << "the callback is forgotten after it fired";
 }
 
+#if !defined(_WIN32)  // on Windows the host shows the view (windows_view_test.cpp)
 TEST_F(NextFrameTest, AShownViewCallsBackAfterItsNextPresentedFrame) {
   QQuickWindow* window = viewWindowOf(engine_);
   window->show();
@@ -157,6 +164,7 @@ TEST_F(NextFrameTest, AShownViewCallsBackAfterItsNextPresentedFrame) {
   processEventsFor(50);
   EXPECT_EQ(frames_, 1);
 }
+#endif
 
 TEST_F(NextFrameTest, ALaterCallbackReplacesOneThatHasNotFired) {
   int replaced = 0;
@@ -179,12 +187,42 @@ TEST_F(EngineTest, ACallbackSetBeforeTheViewExistsWaitsForIt) {
   velkin_view_controller_destroy(controller);
 }
 
+TEST_F(EngineTest, TheApplicationsExitCodeReachesTheHostLaterAndOnlyWhileTheEngineRuns) {
+  std::vector<int> codes;
+  const auto collect = [](int code, void* codes) {
+    static_cast<std::vector<int>*>(codes)->push_back(code);
+  };
+  {
+    TestProject project(ENGINE_TEST_APP, {"exit 5"});
+    VelkinEngine* engine = velkin_engine_create(project.get());
+    velkin_engine_set_exit_callback(engine, collect, &codes);
+    VelkinViewController* controller = velkin_view_controller_create(320, 240, engine);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(codes.empty()) << "never during the application's call";
+    EXPECT_TRUE(processEventsUntil([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre(5));
+    velkin_view_controller_destroy(controller);
+  }
+  codes.clear();
+  {
+    // Ended before the request is handed on: the host hears nothing of an engine that is gone.
+    TestProject project(ENGINE_TEST_APP, {"exit 6"});
+    VelkinEngine* engine = velkin_engine_create(project.get());
+    velkin_engine_set_exit_callback(engine, collect, &codes);
+    velkin_view_controller_destroy(velkin_view_controller_create(320, 240, engine));
+    processEventsFor(50);
+    EXPECT_TRUE(codes.empty());
+  }
+}
+
 TEST_F(EngineTest, NullHandlesDoNothing) {
   velkin_engine_destroy(nullptr);
   velkin_view_controller_destroy(nullptr);
   velkin_view_controller_force_redraw(nullptr);
   velkin_engine_set_next_frame_callback(nullptr, nullptr, nullptr);
   velkin_engine_reload_system_fonts(nullptr);
+  velkin_engine_set_exit_callback(nullptr, nullptr, nullptr);
+  velkin_engine_exit(nullptr, 1);
   EXPECT_EQ(velkin_view_controller_create(10, 10, nullptr), nullptr);
   EXPECT_EQ(velkin_view_controller_engine(nullptr), nullptr);
   EXPECT_EQ(velkin_view_controller_view(nullptr), nullptr);

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QString>
 #include <QThread>
 #include <memory>
 #include <stdexcept>
@@ -39,11 +40,23 @@ void processEventsFor(int milliseconds) {
   processEventsUntil([] { return false; }, milliseconds);
 }
 
+namespace {
+
+std::basic_string<VelkinPathChar> pathOf(const std::string& utf8) {
+#if defined(_WIN32)
+  return QString::fromStdString(utf8).toStdWString();
+#else
+  return utf8;
+#endif
+}
+
+}  // namespace
+
 TestProject::TestProject(std::string library, std::vector<std::string> arguments)
-    : library_(std::move(library)), arguments_(std::move(arguments)) {
+    : library_(pathOf(library)), arguments_(std::move(arguments)) {
   for (const auto& argument : arguments_) argumentPointers_.push_back(argument.c_str());
-  project_.assets_path = "";
-  project_.icu_data_path = "";
+  project_.assets_path = noPath_.c_str();
+  project_.icu_data_path = noPath_.c_str();
   project_.application_library_path = library_.c_str();
   project_.entry_point = nullptr;
   project_.entry_point_argument_count = static_cast<int>(arguments_.size());

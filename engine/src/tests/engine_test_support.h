@@ -6,8 +6,14 @@
 
 #include "engine/engine_api.h"
 
-// What the test applications report back (they call engine_test_record).
-extern "C" void engine_test_record(const char* event);
+// What the test applications report back. They find this function in the test program at run
+// time (a library cannot import from a program on every platform), so it is exported.
+#if defined(_WIN32)
+#define ENGINE_TEST_EXPORT __declspec(dllexport)
+#else
+#define ENGINE_TEST_EXPORT __attribute__((visibility("default")))
+#endif
+extern "C" ENGINE_TEST_EXPORT void engine_test_record(const char* event);
 
 namespace engine::testing {
 
@@ -19,7 +25,7 @@ std::vector<std::string>& recordedEvents();
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void processEventsFor(int milliseconds);
 
-// A project that starts `library` (the test application by default) with `arguments`.
+// A project that starts `library` (UTF-8; the test application by default) with `arguments`.
 class TestProject {
  public:
   explicit TestProject(std::string library = ENGINE_TEST_APP,
@@ -27,7 +33,8 @@ class TestProject {
   const VelkinEngineProject* get() { return &project_; }
 
  private:
-  std::string library_;
+  std::basic_string<VelkinPathChar> library_;
+  std::basic_string<VelkinPathChar> noPath_;
   std::vector<std::string> arguments_;
   std::vector<const char*> argumentPointers_;
   VelkinEngineProject project_{};

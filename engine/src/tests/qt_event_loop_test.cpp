@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/src/app_side/qt_event_loop.h"
+#include "engine/app_side/qt_event_loop.h"
 #include "engine/src/tests/engine_test_support.h"
 #include "runtime/async/future.h"
 

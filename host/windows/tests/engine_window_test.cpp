@@ -151,26 +151,37 @@ TEST_F(EngineWindowTest, FontChangesReachTheEngine) {
 
 TEST_F(EngineWindowTest, MessagesTheEngineHandlesNeverReachTheWindow) {
   // WM_CLOSE: default handling would destroy the window.
-  {
-    const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"16");
-    auto window = OpenWindow();
-    SendMessageW(window->windowHandle(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(HasEvent("hook-handled 16"));
-    EXPECT_TRUE(IsWindow(window->windowHandle()));
-  }
-  // WM_DESTROY: the window's own handling would end the engine and post the quit message.
-  {
-    const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"2");
-    auto window = OpenWindow();
-    window->SetQuitOnDestroy(true);
-    ClearEngineEvents();
-    DestroyWindow(window->windowHandle());
-    EXPECT_TRUE(HasEvent("hook-handled 2")) << EngineEvents();
-    EXPECT_NE(window->viewController(), nullptr);
-    EXPECT_FALSE(HasEvent("view-controller-destroy root-alive=1"));
-    MSG quit;
-    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  }
+  const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"16");
+  auto window = OpenWindow();
+  SendMessageW(window->windowHandle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(HasEvent("hook-handled 16"));
+  EXPECT_TRUE(IsWindow(window->windowHandle()));
+}
+
+TEST_F(EngineWindowTest, AWindowDestroyedStillEndsTheEngineAndTheLoopWhenTheEngineClaimsIt) {
+  // Whatever the engine answers to WM_DESTROY, the window is gone: without the window's own
+  // handling, the engine would outlive it and no quit message would end the loop.
+  const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"2");
+  auto window = OpenWindow();
+  window->SetQuitOnDestroy(true);
+  ClearEngineEvents();
+  DestroyWindow(window->windowHandle());
+  EXPECT_TRUE(HasEvent("hook-handled 2")) << EngineEvents();
+  EXPECT_EQ(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->viewController(), nullptr);
+  EXPECT_TRUE(HasEvent("view-controller-destroy root-alive=1")) << EngineEvents();
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(EngineWindowTest, TheApplicationEndingTheProgramClosesTheWindowWithItsCode) {
+  const ScopedEnvironment exit(L"VELKIN_TEST_ENGINE_EXIT", L"1");
+  auto window = OpenWindow();
+  window->SetQuitOnDestroy(true);
+  ASSERT_TRUE(PumpUntil([&] { return window->windowHandle() == nullptr; })) << EngineEvents();
+  EXPECT_EQ(window->ExitCode(), 1);
+  EXPECT_EQ(window->viewController(), nullptr);
+  EXPECT_TRUE(HasEvent("exit 1")) << EngineEvents();
 }
 
 TEST_F(EngineWindowTest, ClosingEndsTheEngineWhileTheWindowExistsAndPostsQuit) {

@@ -173,6 +173,12 @@ TEST(HostProcess, FailingEngineOrViewEndsWithExitCodeOneAndNoWindowShown) {
   }
 }
 
+TEST(HostProcess, EndsWithTheCodeTheApplicationEndsItWith) {
+  const HostRun run = RunHost({L"", {L"VELKIN_TEST_ENGINE_EXIT=3"}, std::nullopt});
+  EXPECT_EQ(run.exitCode, 3u) << run.log;
+  EXPECT_NE(run.log.find("view-controller-destroy root-alive=1"), std::string::npos) << run.log;
+}
+
 TEST(HostProcess, HandsTheArgumentsToTheEngineAsUtf8) {
   struct Case {
     std::wstring arguments;

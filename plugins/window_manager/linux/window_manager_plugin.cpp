@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/src/engine_qt.h"
+#include "engine/engine_qt.h"
 #include "plugins/window_manager/linux/window_manager.h"
 #include "plugins/window_manager/window_manager_channel.h"
 

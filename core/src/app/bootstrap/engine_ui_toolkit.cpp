@@ -10,7 +10,7 @@
 #include "core/src/app/bootstrap/orvane_bootstrap.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
-#include "engine/src/app_side/app_binding.h"
+#include "engine/app_side/app_binding.h"
 
 namespace orvane {
 namespace {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -87,6 +88,7 @@ struct Config {
   std::vector<UINT> handledMessages;
   Json calls = Json::array();
   bool closeWhenDone = false;
+  std::optional<int> exitWhenDone;
 
   static Config FromEnvironment() {
     Config config;
@@ -109,6 +111,8 @@ struct Config {
       if (!config.calls.is_array()) config.calls = Json::array();
     }
     config.closeWhenDone = Environment(L"VELKIN_TEST_ENGINE_CLOSE") == L"1";
+    const std::wstring exitCode = Environment(L"VELKIN_TEST_ENGINE_EXIT");
+    if (!exitCode.empty()) config.exitWhenDone = std::stoi(exitCode);
     return config;
   }
 };
@@ -189,6 +193,8 @@ struct VelkinEngine {
   std::map<VelkinMethodReply*, std::unique_ptr<VelkinMethodReply>> pendingReplies;
   VelkinNextFrameCallback nextFrame = nullptr;
   void* nextFrameData = nullptr;
+  VelkinExitCallback exitCallback = nullptr;
+  void* exitData = nullptr;
   VelkinView* view = nullptr;
 
   void Post(std::function<void()> task) {
@@ -220,6 +226,7 @@ struct VelkinEngine {
   void RunCall(size_t index) {
     if (index >= config.calls.size()) {
       if (config.closeWhenDone && RootWindow()) PostMessageW(RootWindow(), WM_CLOSE, 0, 0);
+      if (config.exitWhenDone) velkin_engine_exit(this, *config.exitWhenDone);
       return;
     }
     const Json& call = config.calls[index];
@@ -393,6 +400,23 @@ void velkin_engine_set_next_frame_callback(VelkinEngine* engine, VelkinNextFrame
   Record("next-frame-callback");
   engine->nextFrame = callback;
   engine->nextFrameData = user_data;
+}
+
+void velkin_engine_set_exit_callback(VelkinEngine* engine, VelkinExitCallback callback,
+                                     void* user_data) {
+  if (!engine) return;
+  Record("exit-callback");
+  engine->exitCallback = callback;
+  engine->exitData = user_data;
+}
+
+void velkin_engine_exit(VelkinEngine* engine, int exit_code) {
+  if (!engine) return;
+  Record("exit " + std::to_string(exit_code));
+  // Handed on later, never during the application's call, as the engine does.
+  engine->Post([engine, exit_code] {
+    if (engine->exitCallback) engine->exitCallback(exit_code, engine->exitData);
+  });
 }
 
 void velkin_engine_reload_system_fonts(VelkinEngine* engine) {

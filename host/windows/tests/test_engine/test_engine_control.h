@@ -10,6 +10,8 @@
 //                              "application" makes in order once it starts, as the real one
 //                              makes its window-management calls
 //   VELKIN_TEST_ENGINE_CLOSE   "1": asks the top-level window to close once the calls are done
+//   VELKIN_TEST_ENGINE_EXIT    a number: the "application" ends the program with that exit code
+//                              once the calls are done (velkin_engine_exit)
 //   VELKIN_TEST_ENGINE_LOG     a file to which every event is appended as well
 #pragma once
 

@@ -15,7 +15,7 @@
 #include "core/src/ui/qml/tests/support/quick_scene.h"
 #include "core/src/ui/qml/theme.h"
 #include "core/src/ui/theme/orvane_theme.h"
-#include "engine/src/app_side/qt_event_loop.h"
+#include "engine/app_side/qt_event_loop.h"
 
 namespace orvane {
 namespace {

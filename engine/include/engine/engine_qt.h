@@ -4,8 +4,9 @@
 // the QML engine and the window its views are drawn in, the desktop's light or dark preference,
 // and a call when the engine ends. Everything here is for the UI thread.
 //
-// On Qt platforms, the native window of a view (velkin_view_native_window) is the view's
-// QWindow, as a pointer value: a Qt host makes it a child of its own top-level QWindow.
+// Outside Windows the native window of a view (velkin_view_native_window) is the view's QWindow,
+// as a pointer value: a Qt host makes it a child of its own top-level QWindow. On Windows it is
+// the HWND of the view's container, and windowOfNativeHandle finds the Qt window inside it.
 
 #include <QMetaObject>
 #include <functional>

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app_side/method_channel.h"
+#include "engine/app_side/qt_event_loop.h"
 #include "engine/engine_api.h"
-#include "engine/src/app_side/method_channel.h"
-#include "engine/src/app_side/qt_event_loop.h"
 
 class QQmlEngine;
 class QQuickWindow;

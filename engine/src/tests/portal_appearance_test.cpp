@@ -1,4 +1,4 @@
-#include "engine/src/desktop_appearance.h"
+#include "engine/src/portal_appearance.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace engine::testing {
 namespace {
 
-TEST(DesktopAppearanceTest, OnlyTheColorSchemeOneMeansDark) {
+TEST(PortalAppearanceTest, OnlyTheColorSchemeOneMeansDark) {
   const struct {
     QVariant value;
     bool dark;
@@ -29,14 +29,14 @@ TEST(DesktopAppearanceTest, OnlyTheColorSchemeOneMeansDark) {
       {QVariant(), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DesktopAppearance::isDarkColorScheme(c.value), c.dark)
+    EXPECT_EQ(PortalAppearance::isDarkColorScheme(c.value), c.dark)
         << c.value.toString().toStdString();
   }
 }
 
-TEST(DesktopAppearanceTest, WithoutABusTheDesktopIsLight) {
+TEST(PortalAppearanceTest, WithoutABusTheDesktopIsLight) {
   ensureGuiApplication();
-  DesktopAppearance appearance(QDBusConnection(QStringLiteral("not connected")));
+  PortalAppearance appearance(QDBusConnection(QStringLiteral("not connected")));
   EXPECT_FALSE(appearance.prefersDark());
 }
 
@@ -83,7 +83,7 @@ class PrivateBus {
   QStringList names_;
 };
 
-TEST(DesktopAppearanceTest, ReadsThePortalAndFollowsItsChanges) {
+TEST(PortalAppearanceTest, ReadsThePortalAndFollowsItsChanges) {
   ensureGuiApplication();
   PrivateBus bus;
   if (!bus.started()) GTEST_SKIP() << "dbus-daemon is not available";
@@ -94,7 +94,7 @@ TEST(DesktopAppearanceTest, ReadsThePortalAndFollowsItsChanges) {
                                         QDBusConnection::ExportAllSlots));
   ASSERT_TRUE(portalSide.registerService("org.freedesktop.portal.Desktop"));
 
-  DesktopAppearance appearance(bus.connect("program"));
+  PortalAppearance appearance(bus.connect("program"));
   QSignalSpy changes(&appearance, &DesktopAppearance::prefersDarkChanged);
   ASSERT_TRUE(processEventsUntil([&] { return appearance.prefersDark(); }));
   EXPECT_EQ(settings.reads, QStringList{"org.freedesktop.appearance color-scheme"});

@@ -1,0 +1,409 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the real velkin.exe (the deployable folder) under Wine and Xvfb.
+
+Runs inside the Wine session of scripts/wine-tests.sh (DISPLAY and WINEPREFIX set). The system's
+netstat.exe and tasklist.exe are replaced in the prefix by a program that prints recorded Windows
+outputs, so the program's real scan path runs: cmd.exe by its full path, chcp, netstat, tasklist.
+
+Scenarios, each in a fresh settings folder:
+  german    first run with the installer's language "de" in the registry: window "Velkin",
+            1100 x 760 at 96 DPI, centred; settings.json holds "locale": "de"; the recorded rows
+            are listed; a search narrows them and a row's copy button puts its line on the
+            clipboard; the window is drawn (header and list); closing it ends with exit code 0
+  dpi144    the same window at 144 DPI: 1650 x 1140, centred, drawn
+  dark      app mode dark and theme "system": the dark theme is drawn
+  failure   a settings folder that cannot be created: exit code 1, the reason on standard
+            error, no window
+
+Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
+                          [--screenshots DIR] [SCENARIO ...]
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+LOGICAL_WINDOW = (1100, 760)
+VELKIN_KEY = r"HKCU\Software\Orvane\velkin"
+PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+# Window-relative spots of the 1100 x 760 layout at 96 DPI (scaled with the DPI): the search
+# field below the count line, the copy button at the right end of the list's first row.
+SEARCH_FIELD = (500, 144)
+FIRST_COPY_BUTTON = (1063, 204)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=90.0, interval=0.2):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def run(*args, check_status=True, **kwargs):
+    done = subprocess.run(args, capture_output=True, text=True, **kwargs)
+    if check_status and done.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+    return done.stdout
+
+
+def reg_add(key, name, kind, value):
+    run("wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f")
+
+
+def reg_delete(key, name):
+    run("wine", "reg", "delete", key, "/v", name, "/f", check_status=False)
+
+
+def windows_path(unix_path):
+    return run("winepath", "-w", unix_path).strip()
+
+
+def unix_path(windows):
+    return run("winepath", "-u", windows).strip()
+
+
+def screen_size():
+    for line in run("xwininfo", "-root").splitlines():
+        line = line.strip()
+        if line.startswith("Width:"):
+            width = int(line.split(":")[1])
+        if line.startswith("Height:"):
+            height = int(line.split(":")[1])
+    return width, height
+
+
+def window_geometry(window_id):
+    values = {}
+    for line in run("xwininfo", "-id", str(window_id)).splitlines():
+        line = line.strip()
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            if line.startswith(key + ":"):
+                values[key] = int(line.split(":", 1)[1].strip())
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"],
+            values["Height"])
+
+
+def send_delete_window(window_id):
+    """Asks the window to close as a window manager's close button does; Wine turns this into
+    WM_CLOSE."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    check(display, "cannot open the display")
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window_id
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.client.data[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def visible_windows_named(name):
+    found = run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check_status=False)
+    return [int(w) for w in found.split()]
+
+
+def screenshot(window_id, path):
+    """The window's client area as the screen shows it (Wine draws into its own child windows,
+    so the top X window's own contents are black)."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    x, y, width, height = window_geometry(window_id)
+    run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
+    return path
+
+
+def pixel_summary(path, box):
+    """Mean luminance (0..1) and the number of distinct colours in a box (x, y, w, h) of a
+    screenshot."""
+    x, y, w, h = box
+    crop = f"{w}x{h}+{x}+{y}"
+    mean = float(run("convert", path, "-crop", crop, "+repage", "-colorspace", "Gray",
+                     "-format", "%[fx:mean]", "info:"))
+    colours = int(run("convert", path, "-crop", crop, "+repage", "-format", "%k", "info:"))
+    return mean, colours
+
+
+class Session:
+    """One prefix prepared for the product: software Qt Quick, recorded system commands."""
+
+    def __init__(self, args):
+        self.args = args
+        self.program = os.path.abspath(args.program)
+        self.screens = os.path.abspath(args.screenshots) if args.screenshots else None
+        self.appdata = unix_path(run("wine", "cmd", "/c", "echo", "%APPDATA%").strip())
+        system32 = unix_path(run("wine", "cmd", "/c", "echo", "%SystemRoot%").strip() +
+                             "\\system32")
+        # Wine's Direct3D draws nothing but the background: Qt Quick renders in software here.
+        reg_add(r"HKCU\Environment", "QT_QUICK_BACKEND", "REG_SZ", "software")
+        for command in ("netstat", "tasklist"):
+            shutil.copyfile(args.recorded_command, os.path.join(system32, f"{command}.exe"))
+            shutil.copyfile(os.path.join(args.fixtures, f"{command}.recorded"),
+                            os.path.join(system32, f"{command}.recorded"))
+            reg_add(r"HKCU\Software\Wine\DllOverrides", f"{command}.exe", "REG_SZ", "native")
+
+    def settings_file(self):
+        return os.path.join(self.appdata, "Orvane", "velkin", "settings.json")
+
+    def fresh_start(self, installer_language=None, apps_use_light_theme=1, dpi=96):
+        shutil.rmtree(os.path.join(self.appdata, "Orvane"), ignore_errors=True)
+        if installer_language:
+            reg_add(VELKIN_KEY, "InstallerLanguage", "REG_SZ", installer_language)
+        else:
+            reg_delete(VELKIN_KEY, "InstallerLanguage")
+        reg_add(PERSONALIZE_KEY, "AppsUseLightTheme", "REG_DWORD", apps_use_light_theme)
+        reg_add(DESKTOP_KEY, "LogPixels", "REG_DWORD", dpi)
+
+    def start(self, extra_env=None):
+        env = dict(os.environ)
+        for name in ("ORVANE_LOCALE", "ORVANE_DATA_DIR", "LC_ALL", "LANG", "LANGUAGE"):
+            env.pop(name, None)
+        env.update(extra_env or {})
+        run("xdotool", "mousemove", "300", "200")  # the window is centred on this display
+        # Output goes to a file: a pipe nobody reads while the program runs could fill up.
+        self.errors = tempfile.TemporaryFile(mode="w+", errors="replace")
+        return subprocess.Popen(["wine", self.program], env=env, stdout=subprocess.DEVNULL,
+                                stderr=self.errors, text=True)
+
+    def error_output(self):
+        self.errors.seek(0)
+        return self.errors.read()
+
+    def find_window(self, velkin):
+        def probe():
+            if velkin.poll() is not None:
+                raise Failure(f"velkin.exe ended early with {velkin.returncode}: "
+                              f"{self.error_output()}")
+            found = visible_windows_named("Velkin")
+            return found[0] if found else None
+        return wait_for("the window titled Velkin", probe)
+
+    def close(self, velkin, window_id):
+        send_delete_window(window_id)
+        try:
+            code = velkin.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            velkin.kill()
+            raise Failure("velkin.exe did not end after its window was closed")
+        check(code == 0, f"exit code {code} after closing, expected 0")
+
+    def shot(self, window_id, name):
+        if not self.screens:
+            return None
+        return screenshot(window_id, os.path.join(self.screens, name))
+
+
+def outer_rect(client, size):
+    """The window's outer rectangle from its X window, which Wine makes of the client area alone:
+    the frame is as wide on the left, right and bottom, and the title bar makes up the rest."""
+    x, y, width, height = client
+    frame = (size[0] - width) // 2
+    caption = size[1] - height - frame
+    if not (0 <= frame <= 24 and 0 <= caption <= 80):
+        return None
+    return x - frame, y - caption, size[0], size[1]
+
+
+def expect_window(window_id, size):
+    """The window's outer size is `size` (physical pixels) and it is centred on the screen."""
+    screen = screen_size()
+    outer = wait_for(f"the window's size {size}",
+                     lambda: outer_rect(window_geometry(window_id), size), timeout=30)
+    x, y = outer[:2]
+    expected = ((screen[0] - size[0]) // 2, (screen[1] - size[1]) // 2)
+    check(abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1,
+          f"window at ({x}, {y}), expected centred at {expected} on {screen}")
+    return outer
+
+
+def expect_drawn(path, size, scale):
+    """The window shows the header bar and the list, not a blank or black window."""
+    width, height = size
+    header = (0, 0, width, int(56 * scale))
+    body = (0, int(120 * scale), width, height - int(200 * scale))
+    header_mean, header_colours = pixel_summary(path, header)
+    body_mean, body_colours = pixel_summary(path, body)
+    check(header_colours > 8, f"the header is blank ({header_colours} colours)")
+    check(body_colours > 8, f"the list is blank ({body_colours} colours)")
+    check(max(header_mean, body_mean) > 0.02, "the window is black")
+    return body_mean
+
+
+def clipboard():
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True)
+    return done.stdout if done.returncode == 0 else ""
+
+
+def click(window_id, spot, scale):
+    x, y = (int(v * scale) for v in spot)
+    run("xdotool", "mousemove", "--window", str(window_id), str(x), str(y), "click", "1")
+
+
+def copy_first_row(window_id, search, expected, scale=1.0):
+    """Types `search` into the search field (empty: clears it) and presses the first row's copy
+    button until the clipboard holds `expected` (the first scan may still run at first)."""
+    # What an earlier run left on the clipboard must not pass for this one's copy.
+    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)",
+                   text=True, check=True)
+
+    def attempt():
+        click(window_id, SEARCH_FIELD, scale)
+        run("xdotool", "key", "ctrl+a", "BackSpace")
+        if search:
+            run("xdotool", "type", "--delay", "40", search)
+        time.sleep(1.0)
+        click(window_id, FIRST_COPY_BUTTON, scale)
+        try:
+            return wait_for("the clipboard", lambda: clipboard() == expected, timeout=4)
+        except Failure:
+            return None
+    try:
+        wait_for(f"{expected!r} on the clipboard", attempt, timeout=120, interval=0)
+    except Failure:
+        raise Failure(f"the clipboard holds {clipboard()!r}, expected {expected!r}")
+
+
+def scenario_german(session):
+    session.fresh_start(installer_language="de")
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+
+    def stored_locale():
+        try:
+            with open(session.settings_file(), encoding="utf-8") as file:
+                return json.load(file).get("locale")
+        except (OSError, ValueError):
+            return None
+    check(wait_for("settings.json with a locale", stored_locale) == "de",
+          f"stored locale {stored_locale()}, expected de")
+
+    # Listening sockets first, then by port: the first row is TCP 135 of svchost.exe.
+    copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)")
+    path = session.shot(window_id, "windows_german.png")
+    if path:
+        expect_drawn(path, LOGICAL_WINDOW, 1.0)
+    copy_first_row(window_id, "postgres", "TCP :5432 \u2014 postgres.exe (3280)")
+    session.shot(window_id, "windows_german_search.png")
+    session.close(velkin, window_id)
+    return "German first run: locale de stored, recorded rows listed, searched and copied"
+
+
+def scenario_dpi144(session):
+    session.fresh_start(installer_language="en", dpi=144)
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    size = (LOGICAL_WINDOW[0] * 3 // 2, LOGICAL_WINDOW[1] * 3 // 2)
+    expect_window(window_id, size)
+    copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)", scale=1.5)
+    path = session.shot(window_id, "windows_dpi144.png")
+    if path:
+        expect_drawn(path, size, 1.5)
+    session.close(velkin, window_id)
+    return f"144 DPI: window {size[0]}x{size[1]}, centred, drawn"
+
+
+def scenario_dark(session):
+    session.fresh_start(installer_language="en", apps_use_light_theme=0)
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+    copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)")
+    path = session.shot(window_id, "windows_dark.png") or screenshot(
+        window_id, os.path.join("/tmp", f"velkin-dark-{os.getpid()}.png"))
+    body = expect_drawn(path, LOGICAL_WINDOW, 1.0)
+    check(body < 0.35, f"the app mode is dark but the list is light (mean luminance {body:.2f})")
+    session.close(velkin, window_id)
+    return f"dark app mode: dark theme drawn (mean luminance {body:.2f})"
+
+
+def scenario_failure(session):
+    session.fresh_start(installer_language="en")
+    velkin = session.start({"ORVANE_DATA_DIR": "Z:\\dev\\null\\velkin-e2e"})
+    seen = False
+    deadline = time.monotonic() + 90
+    while velkin.poll() is None and time.monotonic() < deadline:
+        seen = seen or bool(visible_windows_named("Velkin"))
+        time.sleep(0.1)
+    if velkin.poll() is None:
+        velkin.kill()
+        raise Failure("velkin.exe kept running without its settings folder")
+    errors = session.error_output()
+    check(velkin.returncode == 1, f"exit code {velkin.returncode}, expected 1: {errors}")
+    check("Velkin could not start: " in errors, f"no reason on standard error: {errors!r}")
+    check(not visible_windows_named("Velkin"), "a window was left behind")
+    return "start failure: exit code 1, reason on standard error, no window left" + (
+        " (the window had appeared while it started)" if seen else "")
+
+
+SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "dark": scenario_dark,
+             "failure": scenario_failure}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--recorded-command", required=True)
+    parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--screenshots")
+    parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
+    args = parser.parse_args()
+    for name in ("DISPLAY", "WINEPREFIX"):
+        if not os.environ.get(name):
+            print(f"{name} is not set: run this inside scripts/wine-tests.sh", file=sys.stderr)
+            return 2
+    session = Session(args)
+    failed = 0
+    for name in args.scenarios:
+        try:
+            print(f"{name}: {SCENARIOS[name](session)}", flush=True)
+        except Failure as failure:
+            failed += 1
+            print(f"{name}: FAILED: {failure}", flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
