@@ -3,12 +3,19 @@
 // runs the event loop until the window is closed.
 
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "host/linux/command_line.h"
+#include "host/linux/display_check.h"
 #include "host/linux/engine_project.h"
 #include "host/linux/engine_window.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt would abort; say what is missing instead.
+  if (const auto missing = velkin::missingDisplay()) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
   // The arguments belong to the application: Qt gets only the program name, so that none of
   // them is taken as one of Qt's own options.
   auto project = velkin::EngineProject::fromDataFolder("data");
