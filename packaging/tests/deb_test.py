@@ -58,10 +58,10 @@ def depends(deb):
 def qt_modules_imported():
     """Qt's QML modules that the product's own views import (tests left out)."""
     modules = set()
-    for path in ROOT.glob("**/*.qml"):
-        if "build" in path.relative_to(ROOT).parts or "tests" in path.parts:
+    for name in output("git", "-C", ROOT, "ls-files", "*.qml").splitlines():
+        if "tests" in pathlib.PurePath(name).parts:
             continue
-        for line in path.read_text(encoding="utf-8").splitlines():
+        for line in (ROOT / name).read_text(encoding="utf-8").splitlines():
             found = re.match(r"\s*import\s+(Qt[\w.]*)", line)
             if found:
                 modules.add(found.group(1))
@@ -133,8 +133,10 @@ def check_starts(deb, workdir):
     env = dict(os.environ, DISPLAY=display, ORVANE_DATA_DIR=data_dir, LANG="ja_JP.UTF-8")
     for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "QT_QPA_PLATFORM", "LC_ALL", "LANGUAGE"):
         env.pop(name, None)
-    program = subprocess.Popen([root / "usr/bin/velkin"], env=env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    log = workdir / "velkin.log"
+    with open(log, "wb") as output_file:
+        program = subprocess.Popen([root / "usr/bin/velkin"], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=output_file, stderr=subprocess.STDOUT)
     settings = pathlib.Path(data_dir) / "velkin/settings.json"
     try:
         deadline = time.monotonic() + 90
@@ -144,8 +146,9 @@ def check_starts(deb, workdir):
             stored = settings.is_file() and settings.read_text(encoding="utf-8").strip()
             if window and stored:
                 break
-            check(program.poll() is None,
-                  f"velkin ended with {program.returncode}: {program.stderr.read()[-2000:]}")
+            if program.poll() is not None:
+                raise Failure(f"velkin ended with {program.returncode}: "
+                              f"{log.read_text(errors='replace')[-2000:]}")
             check(time.monotonic() < deadline, "no window or no settings.json")
             time.sleep(0.2)
         locale = json.loads(settings.read_text(encoding="utf-8")).get("locale")

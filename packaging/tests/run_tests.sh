@@ -4,18 +4,25 @@
 #   the zip's contents against the deployable folder, the .deb (deb_test.py).
 # Usage: packaging/tests/run_tests.sh
 #
-# The deployable Windows folder is the `windows` preset's installed build. Without that preset the
-# MinGW build of velkin.exe and its stand-in engine is packaged instead: it exercises everything
-# but the installed program's first start, which the installer test then skips.
+# The deployable Windows folder is the `windows` preset's installed build. Without that preset, or
+# without Qt for Windows (VELKIN_QT_WINDOWS, or its archive in ../shared/toolchains, or unpacked
+# in build/toolchains), the MinGW build of velkin.exe with its stand-in engine is packaged
+# instead: it exercises everything but the installed program's first start, which the installer
+# test then skips with a message.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 work=build/package-tests
 python=/usr/bin/python3
 package_args=(--out "$work/dist")
-if grep -q '"name": *"windows"' CMakePresets.json; then
+qt_windows_present() {
+  [[ -n ${VELKIN_QT_WINDOWS:-} || -f ../shared/toolchains/qt-6.4.2-mingw-w64-x86_64.tar.xz ||
+     -d build/toolchains/qt-6.4.2-mingw ]]
+}
+if grep -q '"name": *"windows"' CMakePresets.json && qt_windows_present; then
   folder=build/package-windows-root
 else
+  echo "No Qt for Windows product here: packaging the MinGW build with its stand-in engine"
   cmake --preset mingw >/dev/null
   cmake --build --preset mingw -j "$(nproc)" --target velkin velkin_screen_info_plugin \
     velkin_window_manager_plugin

@@ -11,7 +11,8 @@ In order:
   2. SETUP.EXE is installed over it silently with /LANG=de: the older release's files are gone,
      every file of FOLDER is there as it is, the Start-menu shortcut and the uninstall entry
      (name, version, publisher, icon, size, uninstaller) exist, InstallerLanguage is "de";
-  3. an unknown /LANG ends the installer with exit code 2 and changes nothing;
+  3. an unknown /LANG ends the installer with exit code 2 and changes nothing; started with a
+     window and /LANG=ja, the installer's first page is in Japanese;
   4. the installed program starts in German: its window comes up and settings.json says "de"
      (needs the real product, FOLDER/data/app.so; skipped with a message without it);
   5. a silent uninstall removes the files, the folder, the shortcut, the entry and the value,
@@ -176,6 +177,23 @@ def check_installed(wine, folder, install_dir, shortcut, language):
               f"uninstall entry {name} is {actual!r}")
 
 
+def window_up(wine, title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                          env=wine.env, capture_output=True).returncode == 0
+
+
+def check_pages_speak(wine, setup, language, caption):
+    """Started with a window, the installer shows its first page in the chosen language."""
+    installer = subprocess.Popen(["wine", setup, f"/LANG={language}"], env=wine.env,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    try:
+        wait_for(f"the installer's window {caption!r}", lambda: window_up(wine, caption))
+    finally:
+        wine.run("wineserver", "-k")
+        installer.wait()
+
+
 def check_program_starts(wine, install_dir, settings, language):
     """The installed program's first run takes the installer's language."""
     if not (install_dir / "data/app.so").is_file():
@@ -186,9 +204,7 @@ def check_program_starts(wine, install_dir, settings, language):
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        wait_for("the window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^Velkin$"], env=wine.env,
-            capture_output=True).returncode == 0)
+        wait_for("the window", lambda: window_up(wine, "Velkin"))
         wait_for("settings.json", lambda: settings.is_file()
                  and json.loads(settings.read_text(encoding="utf-8") or "{}").get("locale"))
         stored = json.loads(settings.read_text(encoding="utf-8"))
@@ -237,6 +253,9 @@ def main(argv):
         check(done.returncode == 2, f"/LANG=xx: installer ended with {done.returncode}, not 2")
         check_installed(wine, folder, install_dir, shortcut, "de")
         print("ok: an unknown /LANG ends the installer with exit code 2 and changes nothing")
+
+        check_pages_speak(wine, setup, "ja", "Velkin セットアップ")
+        print("ok: with /LANG=ja the installer's pages are in Japanese")
 
         if check_program_starts(wine, install_dir, settings, "de"):
             print("ok: the installed program starts in German and stores it in settings.json")
