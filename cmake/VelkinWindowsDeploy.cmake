@@ -5,12 +5,14 @@
 #   - Qt's Windows platform plugin and the SVG image-format plugin, under plugins\;
 #   - the QML modules that the views import, as qmlimportscanner finds them, under qml\;
 #   - qt.conf, which points Qt at those two folders.
+# Every binary in the folder is stripped of its symbols (the runtime DLLs shrink to a tenth).
 # No development files: no import libraries, type descriptions or headers.
 
 # velkin_windows_deploy(QT_DIR <dir> QML_ROOTS <folders...>)
 function(velkin_windows_deploy)
   cmake_parse_arguments(D "" "QT_DIR" "QML_ROOTS" ${ARGN})
   find_program(VELKIN_MINGW_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
+  find_program(VELKIN_MINGW_STRIP NAMES x86_64-w64-mingw32-strip REQUIRED)
   find_program(VELKIN_QMLIMPORTSCANNER qmlimportscanner
                HINTS ${QT_HOST_PATH}/lib/qt6/libexec /usr/lib/qt6/libexec REQUIRED
                NO_CMAKE_FIND_ROOT_PATH)
@@ -29,6 +31,7 @@ function(velkin_windows_deploy)
     set(qml_roots \"${D_QML_ROOTS}\")
     set(scanner \"${VELKIN_QMLIMPORTSCANNER}\")
     set(CMAKE_OBJDUMP \"${VELKIN_MINGW_OBJDUMP}\")
+    set(strip \"${VELKIN_MINGW_STRIP}\")
     include(\"${CMAKE_CURRENT_FUNCTION_LIST_DIR}/VelkinWindowsDeployStep.cmake\")
   ")
 endfunction()

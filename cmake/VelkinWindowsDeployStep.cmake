@@ -1,5 +1,5 @@
 # Install-time half of velkin_windows_deploy (see VelkinWindowsDeploy.cmake). Runs inside
-# `cmake --install` with qt_dir, search_dirs, qml_roots, scanner and CMAKE_OBJDUMP set.
+# `cmake --install` with qt_dir, search_dirs, qml_roots, scanner, CMAKE_OBJDUMP and strip set.
 cmake_policy(VERSION 3.25)
 set(prefix "${CMAKE_INSTALL_PREFIX}")
 message(STATUS "Deploying Qt for Windows into ${prefix}")
@@ -75,3 +75,7 @@ endwhile()
 
 # 4. Where Qt finds its plugins and QML modules: beside the program, not where Qt was built.
 file(WRITE "${prefix}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\nQmlImports = qml\n")
+
+# 5. Symbols are of no use to a user: strip every program and library in the folder.
+file(GLOB_RECURSE binaries "${prefix}/*.dll" "${prefix}/*.exe" "${prefix}/data/*.so")
+execute_process(COMMAND "${strip}" --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)

@@ -2,8 +2,10 @@
 # Runs the Windows test programs of a MinGW build (the tests labelled "windows") under Wine.
 #
 # Usage: scripts/wine-tests.sh [--build] [--label LABEL] [BUILD_DIR] [-- CTEST_ARGS...]
+#        scripts/wine-tests.sh BUILD_DIR --exec COMMAND...
 #   --build      configure BUILD_DIR with the mingw preset and build it first
 #   --label      the tests to run (default: windows; windows-product for the Qt product)
+#   --exec       run COMMAND in the session (display, prefix) instead of the tests
 #   BUILD_DIR    the MinGW build folder (default: build/mingw)
 #   CTEST_ARGS   passed on to ctest, e.g. -R runtime_process_test or -j2
 #
@@ -20,12 +22,14 @@ build=0
 label=windows
 build_dir=build/mingw
 ctest_args=()
+exec_command=()
 while (($#)); do
   case $1 in
     --build) build=1 ;;
     --label) label=$2; shift ;;
     -h | --help) usage; exit 0 ;;
     --) shift; ctest_args=("$@"); break ;;
+    --exec) shift; exec_command=("$@"); break ;;
     -*) echo "unknown option: $1" >&2; usage >&2; exit 2 ;;
     *) build_dir=$1 ;;
   esac
@@ -102,6 +106,11 @@ if [[ -n $qt_windows ]]; then
   WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done | paste -sd';')
   export WINEPATH
   wine reg add 'HKCU\Environment' /v QT_QUICK_BACKEND /t REG_SZ /d software /f >/dev/null
+fi
+
+if ((${#exec_command[@]})); then
+  "${exec_command[@]}"
+  exit
 fi
 
 cd "$build_dir"

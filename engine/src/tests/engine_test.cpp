@@ -7,6 +7,10 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "engine/engine_api.h"
 #include "engine/engine_qt.h"
 #include "engine/plugin_api.h"
@@ -110,12 +114,17 @@ TEST_F(EngineTest, TheViewIsAQtWindowOfTheRequestedSizeThatPluginsCanReach) {
   QWindow* window = windowOfNativeHandle(velkin_view_native_window(view));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window, viewWindowOf(velkin_view_controller_engine(controller)));
-  EXPECT_EQ(window->size() * window->devicePixelRatio(), QSize(640, 480));
 #if defined(_WIN32)
+  // In native pixels exactly (Qt's logical size rounds at fractional scales).
+  RECT area{};
+  GetClientRect(reinterpret_cast<HWND>(window->winId()), &area);
+  EXPECT_EQ(area.right, 640);
+  EXPECT_EQ(area.bottom, 480);
   // A visible child of its container, which waits hidden until a host adopts it.
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isExposed());
 #else
+  EXPECT_EQ(window->size() * window->devicePixelRatio(), QSize(640, 480));
   EXPECT_FALSE(window->isVisible());
 #endif
 

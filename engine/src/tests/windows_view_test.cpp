@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -113,8 +114,12 @@ TEST_F(WindowsViewTest, TheViewFillsTheContainerAtEverySizeAndTakesItsFocus) {
     const RECT area = clientArea(viewWindow);
     EXPECT_EQ(area.right, size.cx);
     EXPECT_EQ(area.bottom, size.cy);
-    EXPECT_TRUE(processEventsUntil(
-        [&] { return view_->size() * view_->devicePixelRatio() == QSize(size.cx, size.cy); }));
+    // Qt's own idea of the size follows, to a pixel at fractional scales.
+    EXPECT_TRUE(processEventsUntil([&] {
+      const QSize physical = view_->size() * view_->devicePixelRatio();
+      return std::abs(physical.width() - size.cx) <= 1 &&
+             std::abs(physical.height() - size.cy) <= 1;
+    }));
   }
   SetFocus(container_);
   EXPECT_EQ(GetFocus(), viewWindow);

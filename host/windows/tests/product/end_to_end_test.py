@@ -171,9 +171,13 @@ class Session:
         self.args = args
         self.program = os.path.abspath(args.program)
         self.screens = os.path.abspath(args.screenshots) if args.screenshots else None
+        self.velkin = None
         self.appdata = unix_path(run("wine", "cmd", "/c", "echo", "%APPDATA%").strip())
         system32 = unix_path(run("wine", "cmd", "/c", "echo", "%SystemRoot%").strip() +
                              "\\system32")
+        # Windows left to the window manager, as on a desktop: the X window is the client area
+        # (the Xvfb has no manager, so no frame is drawn), and spots in it are the view's own.
+        reg_add(r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "Y")
         # Wine's Direct3D draws nothing but the background: Qt Quick renders in software here.
         reg_add(r"HKCU\Environment", "QT_QUICK_BACKEND", "REG_SZ", "software")
         for command in ("netstat", "tasklist"):
@@ -202,8 +206,16 @@ class Session:
         run("xdotool", "mousemove", "300", "200")  # the window is centred on this display
         # Output goes to a file: a pipe nobody reads while the program runs could fill up.
         self.errors = tempfile.TemporaryFile(mode="w+", errors="replace")
-        return subprocess.Popen(["wine", self.program], env=env, stdout=subprocess.DEVNULL,
-                                stderr=self.errors, text=True)
+        self.velkin = subprocess.Popen(["wine", self.program], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=self.errors, text=True)
+        return self.velkin
+
+    def stop(self):
+        """Ends a program that a failed scenario left running."""
+        if self.velkin and self.velkin.poll() is None:
+            self.velkin.kill()
+            self.velkin.wait()
+        self.velkin = None
 
     def error_output(self):
         self.errors.seek(0)
@@ -284,8 +296,9 @@ def copy_first_row(window_id, search, expected, scale=1.0):
     """Types `search` into the search field (empty: clears it) and presses the first row's copy
     button until the clipboard holds `expected` (the first scan may still run at first)."""
     # What an earlier run left on the clipboard must not pass for this one's copy.
-    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)",
-                   text=True, check=True)
+    # xclip stays in the background to serve the selection: it must not hold the test's output.
+    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
     def attempt():
         click(window_id, SEARCH_FIELD, scale)
@@ -396,12 +409,18 @@ def main():
             return 2
     session = Session(args)
     failed = 0
-    for name in args.scenarios:
-        try:
-            print(f"{name}: {SCENARIOS[name](session)}", flush=True)
-        except Failure as failure:
-            failed += 1
-            print(f"{name}: FAILED: {failure}", flush=True)
+    try:
+        for name in args.scenarios:
+            try:
+                print(f"{name}: {SCENARIOS[name](session)}", flush=True)
+            except Failure as failure:
+                failed += 1
+                print(f"{name}: FAILED: {failure}", flush=True)
+            finally:
+                session.stop()
+    finally:
+        # The prefix is shared with the other tests of the session: leave it as at 96 DPI.
+        session.fresh_start()
     return 1 if failed else 0
 
 
