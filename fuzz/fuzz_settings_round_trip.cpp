@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(text.data(), static_cast<std::streamsize>(size));
 
   const std::optional<Json> members = orvane::parseSettingsText(text);
-  runtime::RunLoop loop;
+  // One loop for the whole run: the thread of a write may still be finishing after its result
+  // arrived, and the loop must outlive it.
+  static runtime::RunLoop loop;
   {
     orvane::JsonSettingsService first(folder().string());
     FUZZ_CHECK(first.getString("themeMode") ==
