@@ -195,12 +195,16 @@ def check_pages_speak(wine, setup, language, caption):
 
 
 def check_program_starts(wine, install_dir, settings, language):
-    """The installed program's first run takes the installer's language."""
+    """The installed program's first run takes the installer's language: its window comes up and
+    settings.json holds the language. (Its exit code after closing is the product's own
+    end-to-end tests' concern; here the session is ended once the window is up.)"""
     if not (install_dir / "data/app.so").is_file():
         print("SKIPPED: the installed program's first start: the folder is not the real product "
               "(no data/app.so), so no window can come up")
         return False
-    program = subprocess.Popen(["wine", install_dir / "velkin.exe"], env=wine.env,
+    # Wine's Direct3D draws nothing: Qt Quick renders in software here.
+    program = subprocess.Popen(["wine", install_dir / "velkin.exe"],
+                               env=dict(wine.env, QT_QUICK_BACKEND="software"),
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
@@ -210,12 +214,9 @@ def check_program_starts(wine, install_dir, settings, language):
         stored = json.loads(settings.read_text(encoding="utf-8"))
         check(stored.get("locale") == language,
               f"settings.json says locale {stored.get('locale')!r}, expected {language!r}")
-        wine.run("wine", "taskkill", "/im", "velkin.exe")
-        check(program.wait(timeout=60) == 0, f"velkin.exe ended with {program.returncode}")
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        wine.run("wineserver", "-k")
+        program.wait()
     return True
 
 
