@@ -96,9 +96,10 @@ package_deb() {
   mkdir -p "$stage/DEBIAN"
   printf 'Source: velkin\n\nPackage: velkin\nArchitecture: amd64\n' >"$work/debian/control"
   local shlibs
+  # The program's files that the loader reads: its executable and its shared libraries.
   shlibs=$(cd "$work" && dpkg-shlibdeps -O -e \
-    $(find debian/velkin -type f \( -name '*.so' -o -perm -u+x \) -exec sh -c \
-      'file -b "$1" | grep -q "^ELF"' _ {} \; -print) | sed -n 's/^shlibs:Depends=//p')
+    $(find debian/velkin -type f \( -name '*.so' -o -perm -u+x \) -not -path '*/DEBIAN/*') |
+    sed -n 's/^shlibs:Depends=//p')
   sed -e "s/@VERSION@/$version/" -e "s/@COMPANY@/$company/" -e "s/@SHLIBS@/$shlibs/" \
     -e "s/@INSTALLED_SIZE@/$(du -sk --exclude=DEBIAN "$stage" | cut -f1)/" \
     packaging/debian/control.in >"$stage/DEBIAN/control"
