@@ -34,9 +34,9 @@ scripts/package.sh "${package_args[@]}"
 version=$($python packaging/product.py record version)
 dist=$work/dist
 
-echo "--- Windows installer under Wine"
+echo "--- Windows installer and zip under Wine"
 $python packaging/tests/windows_installer_test.py "$dist/velkin-$version-setup.exe" "$folder" \
-  "$work/windows"
+  "$work/windows" "$dist/velkin-$version-windows-x64.zip"
 
 echo "--- Windows zip"
 $python - "$dist/velkin-$version-windows-x64.zip" "$folder" <<'EOF'

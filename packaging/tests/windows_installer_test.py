@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Windows installer under Wine, in a fresh prefix of its own and on an Xvfb display of its own.
 
-Usage: windows_installer_test.py SETUP.EXE FOLDER WORKDIR
+Usage: windows_installer_test.py SETUP.EXE FOLDER WORKDIR [ZIP]
 
 FOLDER is the deployable folder the installer was built from; WORKDIR receives the Wine prefix
 (made anew on every run) and an older release built from the same script for the upgrade.
@@ -16,7 +16,9 @@ In order:
   4. the installed program starts in German: its window comes up and settings.json says "de"
      (needs the real product, FOLDER/data/app.so; skipped with a message without it);
   5. a silent uninstall removes the files, the folder, the shortcut, the entry and the value,
-     and keeps settings.json.
+     and keeps settings.json;
+  6. with ZIP: unpacked into a folder of its own (a name with a space), velkin.exe starts there
+     (needs the real product, like step 4).
 The installer's version block is checked against the one of FOLDER/velkin.exe.
 """
 
@@ -27,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import time
+import zipfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -220,11 +223,33 @@ def check_program_starts(wine, install_dir, settings, language):
     return True
 
 
+def check_zip_runs(wine, zip_path, folder):
+    """The portable zip, unpacked anywhere, runs: velkin.exe's window comes up."""
+    if not (folder / "data/app.so").is_file():
+        print("SKIPPED: the unpacked zip's start: the folder is not the real product")
+        return False
+    target = wine.local_app_data.parent.parent / "Desktop/Portable Velkin"
+    shutil.rmtree(target, ignore_errors=True)
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(target)
+    program = subprocess.Popen(["wine", target / "Velkin/velkin.exe"],
+                               env=dict(wine.env, QT_QUICK_BACKEND="software"),
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        wait_for("the window of the unpacked velkin.exe", lambda: window_up(wine, "Velkin"))
+    finally:
+        wine.run("wineserver", "-k")
+        program.wait()
+    return True
+
+
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) not in (4, 5):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    setup, folder, workdir = (pathlib.Path(arg).resolve() for arg in argv[1:])
+    setup, folder, workdir = (pathlib.Path(arg).resolve() for arg in argv[1:4])
+    zip_path = pathlib.Path(argv[4]).resolve() if len(argv) == 5 else None
     workdir.mkdir(parents=True, exist_ok=True)
     check_version_block(setup, folder)
     old_setup = build_older_release(folder, workdir)
@@ -278,6 +303,9 @@ def main(argv):
         check(settings.is_file() and settings.read_bytes() == kept,
               "settings.json was not kept as it was")
         print("ok: silent uninstall removes files, shortcut, entry and value, keeps settings.json")
+
+        if zip_path and check_zip_runs(wine, zip_path, folder):
+            print("ok: the zip, unpacked elsewhere, starts velkin.exe")
     finally:
         wine.close()
     return 0
