@@ -116,4 +116,4 @@ TEST(PortalAppearanceTest, ReadsThePortalAndFollowsItsChanges) {
 }  // namespace
 }  // namespace engine::testing
 
-#include "desktop_appearance_test.moc"
+#include "portal_appearance_test.moc"

@@ -279,6 +279,25 @@ TEST_F(TitleBarThemeTest, FollowsTheAppModeAtCreationAndOnColourChanges) {
   }
 }
 
+TEST_F(TitleBarThemeTest, FollowsASwitchOfTheAppModeAnnouncedAsASettingChange) {
+  // Switching the app mode in Windows' settings arrives as WM_SETTINGCHANGE naming
+  // "ImmersiveColorSet"; other setting changes leave the title bar alone.
+  std::optional<ScopedUserRegistryValue> mode;
+  mode.emplace(kKey, L"AppsUseLightTheme", DWORD{1});
+  Win32Window window;
+  ASSERT_TRUE(window.Open(L"themed", {10, 10}, {300, 200}));
+  mode.reset();
+  mode.emplace(kKey, L"AppsUseLightTheme", DWORD{0});
+  g_attributeCalls.clear();
+  SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0,
+               reinterpret_cast<LPARAM>(L"Policy"));
+  SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0, 0);
+  EXPECT_TRUE(g_attributeCalls.empty());
+  SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0,
+               reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
+  EXPECT_EQ(g_attributeCalls, (std::vector<std::pair<DWORD, BOOL>>{{20, TRUE}}));
+}
+
 TEST_F(TitleBarThemeTest, LeavesTheTitleBarAloneWhenTheValueHasAnotherType) {
   const ScopedUserRegistryValue mode(kKey, L"AppsUseLightTheme", L"0");
   Win32Window window;
