@@ -10,7 +10,6 @@ socket in the list (searched for and copied to the clipboard through the window)
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
 
-import ctypes
 import json
 import os
 import shutil
@@ -20,36 +19,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
+from desktop_testing import Failure, check, run, send_delete_window, wait_for  # noqa: E402
+
 SCREEN = (1920, 1080)
 WINDOW = (1100, 760)
 MINIMUM = (680, 480)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, timeout=60.0, interval=0.1):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(interval)
-
-
-def run(*args, env=None, check_status=True):
-    done = subprocess.run(args, env=env, capture_output=True, text=True)
-    if check_status and done.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed: {done.stderr.strip()}")
-    return done.stdout
 
 
 class Display:
@@ -71,41 +46,6 @@ class Display:
     def close(self):
         self.server.terminate()
         self.server.wait()
-
-
-def send_delete_window(display_name, window_id):
-    """Asks the window to close the way a window manager's close button does (WM_DELETE_WINDOW)."""
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    display = x11.XOpenDisplay(display_name.encode())
-    check(display, "cannot open the display")
-    event = Event()
-    event.client.type = 33  # ClientMessage
-    event.client.window = window_id
-    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.client.data[1] = 0  # CurrentTime
-    x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
 
 
 def window_geometry(env, window_id):
@@ -186,7 +126,7 @@ def main():
             os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
             run("import", "-window", str(window_id), screenshot, env=env)
 
-        send_delete_window(display.name, window_id)
+        send_delete_window(window_id, display.name)
         try:
             code = velkin.wait(timeout=60)
         except subprocess.TimeoutExpired:

@@ -20,7 +20,6 @@ Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fix
 """
 
 import argparse
-import ctypes
 import json
 import os
 import shutil
@@ -28,6 +27,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "e2e"))
+from desktop_testing import Failure, check, run, send_delete_window, wait_for  # noqa: E402
 
 LOGICAL_WINDOW = (1100, 760)
 VELKIN_KEY = r"HKCU\Software\Orvane\velkin"
@@ -37,33 +40,6 @@ DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 # field below the count line, the copy button at the right end of the list's first row.
 SEARCH_FIELD = (500, 144)
 FIRST_COPY_BUTTON = (1063, 204)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, timeout=90.0, interval=0.2):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(interval)
-
-
-def run(*args, check_status=True, **kwargs):
-    done = subprocess.run(args, capture_output=True, text=True, **kwargs)
-    if check_status and done.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
-    return done.stdout
 
 
 def reg_add(key, name, kind, value):
@@ -101,42 +77,6 @@ def window_geometry(window_id):
                 values[key] = int(line.split(":", 1)[1].strip())
     return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"],
             values["Height"])
-
-
-def send_delete_window(window_id):
-    """Asks the window to close as a window manager's close button does; Wine turns this into
-    WM_CLOSE."""
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    display = x11.XOpenDisplay(None)
-    check(display, "cannot open the display")
-    event = Event()
-    event.client.type = 33  # ClientMessage
-    event.client.window = window_id
-    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.client.data[1] = 0  # CurrentTime
-    x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
 
 
 def visible_windows_named(name):
