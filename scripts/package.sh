@@ -54,7 +54,9 @@ build_windows_folder() {
     return 1
   fi
   windows_dir=$root/build/package-windows-root
-  cmake --preset windows "${cmake_extra[@]}" >/dev/null
+  # The Windows suite's own build folder, configured as that suite configures it: other cache
+  # settings here would rebuild the whole product a second time.
+  cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$jobs"
   rm -rf "$windows_dir"
   cmake --install build/windows --prefix "$windows_dir"
