@@ -77,10 +77,12 @@ std::string netstatText(const std::vector<Socket>& sockets) {
       "\r\nActive Connections\r\n\r\n"
       "  Proto  Local Address          Foreign Address        State           PID\r\n";
   for (const Socket& s : sockets) {
+    // As netstat prints them: only a listening socket has the unspecified foreign address.
     const bool udp = std::string(s.protocol) == "UDP";
-    text += std::string("  ") + s.protocol + "    " + s.local + "    " +
-            (udp ? "*:*" : "0.0.0.0:0") + "    " + s.state + "    " + std::to_string(s.pid) +
-            "\r\n";
+    const bool listening = std::string(s.state) == "LISTENING";
+    const char* foreign = udp ? "*:*" : listening ? "0.0.0.0:0" : "203.0.113.9:443";
+    text += std::string("  ") + s.protocol + "    " + s.local + "    " + foreign + "    " +
+            s.state + "    " + std::to_string(s.pid) + "\r\n";
   }
   return text;
 }
