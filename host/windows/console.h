@@ -21,4 +21,14 @@ void ConnectConsole();
 using ReopenFunction = errno_t (*)(FILE** result, const char* path, const char* mode, FILE* stream);
 ReopenFunction ReopenFunctionForTesting(ReopenFunction f);
 
+// Seam for tests: the function that points one descriptor where another points. Null (the
+// default) means _dup2. Returns the previous one.
+using DuplicateFunction = int (*)(int from, int to);
+DuplicateFunction DuplicateFunctionForTesting(DuplicateFunction f);
+
+// Seam for tests: the descriptor of a stream. Null (the default) means _fileno, which gives -1
+// for a stream that a failed reopen left closed.
+using DescriptorFunction = int (*)(FILE* stream);
+DescriptorFunction DescriptorFunctionForTesting(DescriptorFunction f);
+
 }  // namespace velkin

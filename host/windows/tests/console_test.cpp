@@ -3,28 +3,66 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace velkin {
 namespace {
 
-// A reopen that fails the way freopen_s fails on a device it cannot open: the old stream is
-// closed first, so it is left without a descriptor.
-errno_t FailingReopen(FILE** result, const char*, const char*, FILE* stream) {
-  std::fclose(stream);
+// Reopens that fail the way freopen_s fails on a device it cannot open: the stream is closed
+// first and left without a descriptor (-1), which the descriptor seam reports.
+bool g_streamClosed = false;
+errno_t FailingReopen(FILE** result, const char*, const char*, FILE*) {
+  g_streamClosed = true;
   if (result) *result = nullptr;
   return EBADF;
 }
+int DescriptorAfterReopens(FILE* stream) {
+  return g_streamClosed && stream == stdout ? -1 : _fileno(stream);
+}
 
-TEST(ConsoleTest, FailedReopensLeaveTheProcessRunning) {
-  // Run in a child process: the streams are closed on purpose.
-  EXPECT_EXIT(
-      {
-        ReopenFunctionForTesting(&FailingReopen);
-        PointStandardStreamsAtConsole();
-        std::_Exit(7);
-      },
-      ::testing::ExitedWithCode(7), "");
+// The descriptor duplications asked for, and how many of them named no descriptor.
+int g_negativeSources = 0;
+int g_duplications = 0;
+int RecordDuplication(int from, int) {
+  ++g_duplications;
+  if (from < 0) ++g_negativeSources;
+  return 0;
+}
+
+TEST(ConsoleTest, AStreamLeftWithoutADescriptorIsNeverDuplicated) {
+  // _dup2 with a negative descriptor ends the process through Windows' runtime.
+  const ReopenFunction previousReopen = ReopenFunctionForTesting(&FailingReopen);
+  const DescriptorFunction previousDescriptor =
+      DescriptorFunctionForTesting(&DescriptorAfterReopens);
+  const DuplicateFunction previousDuplicate = DuplicateFunctionForTesting(&RecordDuplication);
+  g_duplications = g_negativeSources = 0;
+  g_streamClosed = false;
+  PointStandardStreamsAtConsole();
+  ReopenFunctionForTesting(previousReopen);
+  DescriptorFunctionForTesting(previousDescriptor);
+  DuplicateFunctionForTesting(previousDuplicate);
+  EXPECT_EQ(g_negativeSources, 0);
+  EXPECT_EQ(g_duplications, 0);
+}
+
+errno_t SucceedingReopen(FILE** result, const char*, const char*, FILE* stream) {
+  if (result) *result = stream;
+  return 0;
+}
+errno_t ReopenOnlyStandardOutput(FILE** result, const char* path, const char* mode, FILE* stream) {
+  if (stream == stdout) return SucceedingReopen(result, path, mode, stream);
+  if (result) *result = nullptr;
+  return EBADF;  // standard error's reopen fails, leaving its stream as it was
+}
+
+TEST(ConsoleTest, ErrorOutputFollowsStandardOutputWhenOnlyItsOwnReopenFailed) {
+  const ReopenFunction previousReopen = ReopenFunctionForTesting(&ReopenOnlyStandardOutput);
+  const DuplicateFunction previousDuplicate = DuplicateFunctionForTesting(&RecordDuplication);
+  g_duplications = g_negativeSources = 0;
+  PointStandardStreamsAtConsole();
+  ReopenFunctionForTesting(previousReopen);
+  DuplicateFunctionForTesting(previousDuplicate);
+  EXPECT_EQ(g_duplications, 1);
+  EXPECT_EQ(g_negativeSources, 0);
 }
 
 }  // namespace
