@@ -16,19 +16,14 @@ void PointStandardStreamsAtConsole();
 // only under a debugger.
 void ConnectConsole();
 
-// Seam for tests: the function that reopens a standard stream. Null (the default) means
-// freopen_s. Returns the previous one.
-using ReopenFunction = errno_t (*)(FILE** result, const char* path, const char* mode, FILE* stream);
-ReopenFunction ReopenFunctionForTesting(ReopenFunction f);
-
-// Seam for tests: the function that points one descriptor where another points. Null (the
-// default) means _dup2. Returns the previous one.
-using DuplicateFunction = int (*)(int from, int to);
-DuplicateFunction DuplicateFunctionForTesting(DuplicateFunction f);
-
-// Seam for tests: the descriptor of a stream. Null (the default) means _fileno, which gives -1
-// for a stream that a failed reopen left closed.
-using DescriptorFunction = int (*)(FILE* stream);
-DescriptorFunction DescriptorFunctionForTesting(DescriptorFunction f);
+// Seam for tests: the runtime calls that point the standard streams at the console, by default
+// freopen_s, _fileno (-1 for a stream that a failed reopen left closed) and _dup2. Returns the
+// calls in use before.
+struct StandardStreamCalls {
+  errno_t (*reopen)(FILE** result, const char* path, const char* mode, FILE* stream);
+  int (*descriptorOf)(FILE* stream);
+  int (*duplicate)(int from, int to);
+};
+StandardStreamCalls StandardStreamCallsForTesting(const StandardStreamCalls& calls);
 
 }  // namespace velkin

@@ -30,16 +30,12 @@ int RecordDuplication(int from, int) {
 
 TEST(ConsoleTest, AStreamLeftWithoutADescriptorIsNeverDuplicated) {
   // _dup2 with a negative descriptor ends the process through Windows' runtime.
-  const ReopenFunction previousReopen = ReopenFunctionForTesting(&FailingReopen);
-  const DescriptorFunction previousDescriptor =
-      DescriptorFunctionForTesting(&DescriptorAfterReopens);
-  const DuplicateFunction previousDuplicate = DuplicateFunctionForTesting(&RecordDuplication);
+  const StandardStreamCalls previous =
+      StandardStreamCallsForTesting({&FailingReopen, &DescriptorAfterReopens, &RecordDuplication});
   g_duplications = g_negativeSources = 0;
   g_streamClosed = false;
   PointStandardStreamsAtConsole();
-  ReopenFunctionForTesting(previousReopen);
-  DescriptorFunctionForTesting(previousDescriptor);
-  DuplicateFunctionForTesting(previousDuplicate);
+  StandardStreamCallsForTesting(previous);
   EXPECT_EQ(g_negativeSources, 0);
   EXPECT_EQ(g_duplications, 0);
 }
@@ -55,12 +51,11 @@ errno_t ReopenOnlyStandardOutput(FILE** result, const char* path, const char* mo
 }
 
 TEST(ConsoleTest, ErrorOutputFollowsStandardOutputWhenOnlyItsOwnReopenFailed) {
-  const ReopenFunction previousReopen = ReopenFunctionForTesting(&ReopenOnlyStandardOutput);
-  const DuplicateFunction previousDuplicate = DuplicateFunctionForTesting(&RecordDuplication);
+  const StandardStreamCalls previous =
+      StandardStreamCallsForTesting({&ReopenOnlyStandardOutput, &_fileno, &RecordDuplication});
   g_duplications = g_negativeSources = 0;
   PointStandardStreamsAtConsole();
-  ReopenFunctionForTesting(previousReopen);
-  DuplicateFunctionForTesting(previousDuplicate);
+  StandardStreamCallsForTesting(previous);
   EXPECT_EQ(g_duplications, 1);
   EXPECT_EQ(g_negativeSources, 0);
 }
