@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "core/src/app/orvane_app/desktop_brightness.h"
-#include "core/src/ui/qml/provider_scope.h"
+#include "core/src/ui/provider_bridge/provider_scope.h"
 
 // The core's QML modules are static; linking this file brings them in.
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)

@@ -8,7 +8,7 @@
 
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/orvane_app_model.h"
-#include "core/src/ui/qml/provider_scope.h"
+#include "core/src/ui/provider_bridge/provider_scope.h"
 
 namespace orvane {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/src/ui/qml/provider_scope.h"
+#include "core/src/ui/provider_bridge/provider_scope.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/ports_state.h"
 #include "product/src/ui/results_view/port_list_model.h"

@@ -12,8 +12,8 @@
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
 #include "core/src/app/orvane_app/orvane_app_bridge.h"
-#include "core/src/ui/qml/tests/support/quick_scene.h"
-#include "core/src/ui/qml/theme.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
+#include "core/src/ui/controls/theme.h"
 #include "core/src/ui/theme/orvane_theme.h"
 #include "engine/app_side/qt_event_loop.h"
 

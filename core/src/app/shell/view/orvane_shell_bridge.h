@@ -13,7 +13,7 @@
 
 #include "core/src/app/app_providers/app_spec.h"
 #include "core/src/app/shell/view/shell_view_model.h"
-#include "core/src/ui/qml/provider_scope.h"
+#include "core/src/ui/provider_bridge/provider_scope.h"
 #include "runtime/async/future.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <QQmlExtensionPlugin>
 
-#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
 
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrandingPlugin)

@@ -22,7 +22,7 @@
 #include "core/src/app/locale/orvane_locale_controller.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
-#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "engine/app_side/qt_event_loop.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"

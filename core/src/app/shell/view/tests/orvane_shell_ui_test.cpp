@@ -20,7 +20,7 @@
 #include "core/src/app/orvane_app/mount_orvane_app.h"
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/view/orvane_shell_bridge.h"
-#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "engine/app_side/qt_event_loop.h"
 
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)

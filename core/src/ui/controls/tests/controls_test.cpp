@@ -2,8 +2,8 @@
 
 #include <QQmlExtensionPlugin>
 
-#include "core/src/ui/qml/tests/support/quick_scene.h"
-#include "core/src/ui/qml/theme.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
+#include "core/src/ui/controls/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Orvane_UiPlugin)
 

@@ -1,4 +1,4 @@
-#include "core/src/ui/qml/theme.h"
+#include "core/src/ui/controls/theme.h"
 
 namespace orvane {
 

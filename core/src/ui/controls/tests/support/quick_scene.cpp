@@ -1,4 +1,4 @@
-#include "core/src/ui/qml/tests/support/quick_scene.h"
+#include "core/src/ui/controls/tests/support/quick_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QVariantMap>
 #include <array>
 
-#include "core/src/ui/qml/theme_roles.h"
+#include "core/src/ui/controls/theme_roles.h"
 
 namespace orvane {
 

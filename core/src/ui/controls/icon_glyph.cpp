@@ -1,4 +1,4 @@
-#include "core/src/ui/qml/icon_glyph.h"
+#include "core/src/ui/controls/icon_glyph.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "core/src/ui/qml/provider_scope.h"
+#include "core/src/ui/provider_bridge/provider_scope.h"
 
 #include <QQmlEngine>
 #include <stdexcept>
