@@ -1,7 +1,6 @@
 #include "core/src/app/locale/orvane_locale.h"
 
-#include <cstddef>
-
+#include "core/src/app/locale/locale_table.h"
 #include "runtime/text/case_mapping.h"
 #include "runtime/text/white_space.h"
 
@@ -9,43 +8,44 @@ namespace orvane {
 
 namespace {
 
-struct LocaleNames {
+// What the program knows of each language besides its texts.
+struct LocaleFacts {
   std::string_view code;
   std::string_view displayName;
+  PluralRule pluralRule;
 };
 
-// Indexed by the enumeration's value.
-constexpr std::array<LocaleNames, 16> kNames = {{
-    {"en", "English"},
-    {"ru", "Русский"},
-    {"id", "Bahasa Indonesia"},
-    {"cs", "Čeština"},
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"fr", "Français"},
-    {"it", "Italiano"},
-    {"nl", "Nederlands"},
-    {"pl", "Polski"},
-    {"pt", "Português"},
-    {"sv", "Svenska"},
-    {"tr", "Türkçe"},
-    {"zh", "中文"},
-    {"ja", "日本語"},
-    {"ko", "한국어"},
-}};
-
-const LocaleNames& namesOf(OrvaneLocale locale) {
-  return kNames[static_cast<std::size_t>(locale)];
-}
+constexpr LocaleTable<LocaleFacts> kLocaleFacts({{
+    {OrvaneLocale::en, {"en", "English", PluralRule::oneOther}},
+    {OrvaneLocale::ru, {"ru", "Русский", PluralRule::eastSlavic}},
+    {OrvaneLocale::id, {"id", "Bahasa Indonesia", PluralRule::invariable}},
+    {OrvaneLocale::cs, {"cs", "Čeština", PluralRule::czech}},
+    {OrvaneLocale::de, {"de", "Deutsch", PluralRule::oneOther}},
+    {OrvaneLocale::es, {"es", "Español", PluralRule::oneOther}},
+    {OrvaneLocale::fr, {"fr", "Français", PluralRule::oneOther}},
+    {OrvaneLocale::it, {"it", "Italiano", PluralRule::oneOther}},
+    {OrvaneLocale::nl, {"nl", "Nederlands", PluralRule::oneOther}},
+    {OrvaneLocale::pl, {"pl", "Polski", PluralRule::polish}},
+    {OrvaneLocale::pt, {"pt", "Português", PluralRule::oneOther}},
+    {OrvaneLocale::sv, {"sv", "Svenska", PluralRule::oneOther}},
+    {OrvaneLocale::tr, {"tr", "Türkçe", PluralRule::invariable}},
+    {OrvaneLocale::zh, {"zh", "中文", PluralRule::invariable}},
+    {OrvaneLocale::ja, {"ja", "日本語", PluralRule::invariable}},
+    {OrvaneLocale::ko, {"ko", "한국어", PluralRule::invariable}},
+}});
 
 }  // namespace
 
 std::string_view localeCode(OrvaneLocale locale) {
-  return namesOf(locale).code;
+  return kLocaleFacts[locale].code;
 }
 
 std::string_view localeDisplayName(OrvaneLocale locale) {
-  return namesOf(locale).displayName;
+  return kLocaleFacts[locale].displayName;
+}
+
+PluralRule localePluralRule(OrvaneLocale locale) {
+  return kLocaleFacts[locale].pluralRule;
 }
 
 std::optional<OrvaneLocale> parseLocale(const std::optional<std::string>& text) {

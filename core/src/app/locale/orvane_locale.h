@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/src/app/locale/plural.h"
+
 namespace orvane {
 
 // The interface languages, in the fixed order of the language menu. English is the default and
@@ -22,6 +24,9 @@ std::string_view localeCode(OrvaneLocale locale);
 
 // The language's name in the language itself, as the language menu shows it.
 std::string_view localeDisplayName(OrvaneLocale locale);
+
+// The rule by which the language picks the form of a word beside a count.
+PluralRule localePluralRule(OrvaneLocale locale);
 
 // Reads one language indication: white space around it and letter case do not matter, and only
 // the part before the first hyphen or underscore counts ("en-US", "zh_Hans_CN"). Besides the

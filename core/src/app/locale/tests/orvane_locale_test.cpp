@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/src/app/locale/orvane_locale.h"
@@ -25,6 +28,36 @@ TEST(OrvaneLocaleTest, SixteenLanguagesInTheMenuOrderWithCodesAndDisplayNames) {
     EXPECT_EQ(localeDisplayName(kOrvaneLocales[i]), expected[i].second);
     // Every code reads back as its own language.
     EXPECT_EQ(parseLocale(expected[i].first), kOrvaneLocales[i]);
+  }
+}
+
+TEST(OrvaneLocaleTest, EachLanguagesPluralRulePicksTheFormForACount) {
+  using F = PluralForm;
+  const std::array<OrvaneLocale, 6> languages = {OrvaneLocale::en, OrvaneLocale::fr,
+                                                 OrvaneLocale::cs, OrvaneLocale::ru,
+                                                 OrvaneLocale::pl, OrvaneLocale::ja};
+  // A count, then its form in each of those languages.
+  const std::vector<std::pair<std::size_t, std::array<PluralForm, 6>>> rows = {
+      {0, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {1, {F::one, F::one, F::one, F::one, F::one, F::other}},
+      {2, {F::other, F::other, F::few, F::few, F::few, F::other}},
+      {4, {F::other, F::other, F::few, F::few, F::few, F::other}},
+      {5, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {11, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {12, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {14, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {21, {F::other, F::other, F::other, F::one, F::many, F::other}},
+      {22, {F::other, F::other, F::other, F::few, F::few, F::other}},
+      {104, {F::other, F::other, F::other, F::few, F::few, F::other}},
+      {111, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {112, {F::other, F::other, F::other, F::many, F::many, F::other}},
+      {1001, {F::other, F::other, F::other, F::one, F::many, F::other}},
+  };
+  for (const auto& [count, forms] : rows) {
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+      EXPECT_EQ(pluralForm(localePluralRule(languages[i]), count), forms[i])
+          << localeCode(languages[i]) << " " << count;
+    }
   }
 }
 
