@@ -1,8 +1,6 @@
 #include "product/src/l10n/app_strings.h"
 
-#include <array>
-#include <utility>
-
+#include "core/src/app/locale/locale_table.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 
 namespace velkin {
@@ -11,33 +9,33 @@ namespace {
 
 using orvane::OrvaneLocale;
 
-// Every language with its texts, in the order of the languages.
-constexpr std::array<std::pair<OrvaneLocale, const AppStrings& (*)()>, 16> kAppStringsTable = {{
-    {OrvaneLocale::en, &appStringsEn},
-    {OrvaneLocale::ru, &appStringsRu},
-    {OrvaneLocale::id, &appStringsId},
-    {OrvaneLocale::cs, &appStringsCs},
-    {OrvaneLocale::de, &appStringsDe},
-    {OrvaneLocale::es, &appStringsEs},
-    {OrvaneLocale::fr, &appStringsFr},
-    {OrvaneLocale::it, &appStringsIt},
-    {OrvaneLocale::nl, &appStringsNl},
-    {OrvaneLocale::pl, &appStringsPl},
-    {OrvaneLocale::pt, &appStringsPt},
-    {OrvaneLocale::sv, &appStringsSv},
-    {OrvaneLocale::tr, &appStringsTr},
-    {OrvaneLocale::zh, &appStringsZh},
-    {OrvaneLocale::ja, &appStringsJa},
-    {OrvaneLocale::ko, &appStringsKo},
-}};
+constexpr orvane::LocaleTable<const AppStrings*> kAppStrings({{
+    {OrvaneLocale::en, &kAppStringsEn},
+    {OrvaneLocale::ru, &kAppStringsRu},
+    {OrvaneLocale::id, &kAppStringsId},
+    {OrvaneLocale::cs, &kAppStringsCs},
+    {OrvaneLocale::de, &kAppStringsDe},
+    {OrvaneLocale::es, &kAppStringsEs},
+    {OrvaneLocale::fr, &kAppStringsFr},
+    {OrvaneLocale::it, &kAppStringsIt},
+    {OrvaneLocale::nl, &kAppStringsNl},
+    {OrvaneLocale::pl, &kAppStringsPl},
+    {OrvaneLocale::pt, &kAppStringsPt},
+    {OrvaneLocale::sv, &kAppStringsSv},
+    {OrvaneLocale::tr, &kAppStringsTr},
+    {OrvaneLocale::zh, &kAppStringsZh},
+    {OrvaneLocale::ja, &kAppStringsJa},
+    {OrvaneLocale::ko, &kAppStringsKo},
+}});
 
 }  // namespace
 
+std::string AppStrings::foundLine(std::size_t count) const {
+  return foundLineForms.forCount(orvane::localePluralRule(locale), count);
+}
+
 const AppStrings& appStringsFor(OrvaneLocale locale) {
-  for (const auto& [language, strings] : kAppStringsTable) {
-    if (language == locale) return strings();
-  }
-  return appStringsEn();
+  return *kAppStrings[locale];
 }
 
 const runtime::Provider<const AppStrings*> appStringsProvider(

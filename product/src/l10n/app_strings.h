@@ -5,48 +5,50 @@
 #include <string_view>
 
 #include "core/src/app/locale/orvane_locale.h"
+#include "core/src/app/locale/plural.h"
 #include "runtime/providers/provider_container.h"
 
 namespace velkin {
 
 // Every text of the port list screen, in one interface language.
-class AppStrings {
- public:
-  virtual ~AppStrings() = default;
+struct AppStrings {
+  orvane::OrvaneLocale locale;  // the language of these texts
 
-  virtual std::string_view loading() const = 0;          // under the progress indicator
-  virtual std::string_view failedTitle() const = 0;      // above the failure's own text
-  virtual std::string_view retry() const = 0;            // button that loads again
-  virtual std::string_view noPortsTitle() const = 0;     // the scan returned no rows at all
-  virtual std::string_view noPortsSubtitle() const = 0;  // second line of that message
-  virtual std::string_view showAll() const = 0;          // beside the all-connections switch
-  virtual std::string_view refresh() const = 0;          // tooltip of the refresh button
-  virtual std::string_view searchHint() const = 0;       // inside the empty search field
-  virtual std::string_view noMatches() const = 0;        // the switch and search leave no row
-  virtual std::string_view copied() const = 0;           // after a row was copied
+  std::string_view loading;          // under the progress indicator
+  std::string_view failedTitle;      // above the failure's own text
+  std::string_view retry;            // button that loads again
+  std::string_view noPortsTitle;     // the scan returned no rows at all
+  std::string_view noPortsSubtitle;  // second line of that message
+  std::string_view showAll;          // beside the all-connections switch
+  std::string_view refresh;          // tooltip of the refresh button
+  std::string_view searchHint;       // inside the empty search field
+  std::string_view noMatches;        // the switch and search leave no row
+  std::string_view copied;           // after a row was copied
 
-  // The count line above the list, with the language's plural rule; the number is written in
-  // plain digits without grouping.
-  virtual std::string foundLine(std::size_t count) const = 0;
+  orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
+
+  // The count line above the list, in the form that the language's plural rule picks for
+  // `count`; the number is written in plain digits without grouping.
+  std::string foundLine(std::size_t count) const;
 };
 
-// The sixteen implementations, one constant each, defined one language a file.
-const AppStrings& appStringsEn();
-const AppStrings& appStringsRu();
-const AppStrings& appStringsId();
-const AppStrings& appStringsCs();
-const AppStrings& appStringsDe();
-const AppStrings& appStringsEs();
-const AppStrings& appStringsFr();
-const AppStrings& appStringsIt();
-const AppStrings& appStringsNl();
-const AppStrings& appStringsPl();
-const AppStrings& appStringsPt();
-const AppStrings& appStringsSv();
-const AppStrings& appStringsTr();
-const AppStrings& appStringsZh();
-const AppStrings& appStringsJa();
-const AppStrings& appStringsKo();
+// The sixteen records, one a file.
+extern const AppStrings kAppStringsEn;
+extern const AppStrings kAppStringsRu;
+extern const AppStrings kAppStringsId;
+extern const AppStrings kAppStringsCs;
+extern const AppStrings kAppStringsDe;
+extern const AppStrings kAppStringsEs;
+extern const AppStrings kAppStringsFr;
+extern const AppStrings kAppStringsIt;
+extern const AppStrings kAppStringsNl;
+extern const AppStrings kAppStringsPl;
+extern const AppStrings kAppStringsPt;
+extern const AppStrings kAppStringsSv;
+extern const AppStrings kAppStringsTr;
+extern const AppStrings kAppStringsZh;
+extern const AppStrings kAppStringsJa;
+extern const AppStrings kAppStringsKo;
 
 // The texts of `locale`; English for a value without an entry.
 const AppStrings& appStringsFor(orvane::OrvaneLocale locale);

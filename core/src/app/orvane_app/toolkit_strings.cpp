@@ -1,14 +1,12 @@
 #include "core/src/app/orvane_app/toolkit_strings.h"
 
-#include <array>
-#include <utility>
+#include "core/src/app/locale/locale_table.h"
 
 namespace orvane {
 
 namespace {
 
-// One entry per language, in the order of OrvaneLocale.
-constexpr std::array<std::pair<OrvaneLocale, ToolkitStrings>, 16> kToolkitStrings = {{
+constexpr LocaleTable<ToolkitStrings> kToolkitStrings({{
     {OrvaneLocale::en,
      {"Cut", "Copy", "Paste", "Select all", "Show menu", "View licenses", "Close", "Licenses"}},
     {OrvaneLocale::ru,
@@ -54,15 +52,12 @@ constexpr std::array<std::pair<OrvaneLocale, ToolkitStrings>, 16> kToolkitString
     {OrvaneLocale::ko,
      {"잘라내기", "복사", "붙여넣기", "모두 선택", "메뉴 표시", "라이선스 보기", "닫기",
       "라이선스"}},
-}};
+}});
 
 }  // namespace
 
 const ToolkitStrings& toolkitStringsFor(OrvaneLocale locale) {
-  for (const auto& [language, strings] : kToolkitStrings) {
-    if (language == locale) return strings;
-  }
-  return kToolkitStrings.front().second;
+  return kToolkitStrings[locale];
 }
 
 }  // namespace orvane

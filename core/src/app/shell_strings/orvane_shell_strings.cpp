@@ -1,199 +1,197 @@
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
 
-#include <array>
 #include <cstddef>
 
+#include "core/src/app/locale/locale_table.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 
 namespace orvane {
 
 namespace {
 
-// One record per language, in the order of the languages.
-constexpr std::array<OrvaneShellStrings, 16> kShellStrings = {{
-    // en
-    {
-        "Switch to dark",
-        "Switch to system",
-        "Switch to light",
-        "Interface language",
-        "About",
-        "This utility is free to use and share.",
-        "utilities for your PC",
-        {"Feedback on ", ""},
-    },
-    // ru
-    {
-        "Включить тёмную тему",
-        "Системная тема",
-        "Включить светлую тему",
-        "Язык интерфейса",
-        "О программе",
-        "Эта утилита бесплатна — пользуйтесь и делитесь.",
-        "утилиты для ПК",
-        {"Обратная связь на ", ""},
-    },
-    // id
-    {
-        "Beralih ke tema gelap",
-        "Tema sistem",
-        "Beralih ke tema terang",
-        "Bahasa antarmuka",
-        "Tentang",
-        "Alat ini gratis — gunakan dan bagikan.",
-        "alat untuk PC Anda",
-        {"Masukan di ", ""},
-    },
-    // cs
-    {
-        "Přepnout na tmavé téma",
-        "Systémové téma",
-        "Přepnout na světlé téma",
-        "Jazyk rozhraní",
-        "O aplikaci",
-        "Tento nástroj je zdarma — používejte a sdílejte.",
-        "nástroje pro váš PC",
-        {"Zpětná vazba na ", ""},
-    },
-    // de
-    {
-        "Zum dunklen Design wechseln",
-        "Systemdesign",
-        "Zum hellen Design wechseln",
-        "Sprache der Oberfläche",
-        "Über",
-        "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.",
-        "Werkzeuge für Ihren PC",
-        {"Feedback auf ", ""},
-    },
-    // es
-    {
-        "Cambiar a tema oscuro",
-        "Tema del sistema",
-        "Cambiar a tema claro",
-        "Idioma de la interfaz",
-        "Acerca de",
-        "Esta utilidad es gratuita: úsala y compártela.",
-        "utilidades para tu PC",
-        {"Comentarios en ", ""},
-    },
-    // fr
-    {
-        "Passer au thème sombre",
-        "Thème du système",
-        "Passer au thème clair",
-        "Langue de l'interface",
-        "À propos",
-        "Cet utilitaire est gratuit — utilisez-le et partagez-le.",
-        "utilitaires pour votre PC",
-        {"Votre avis sur ", ""},
-    },
-    // it
-    {
-        "Passa al tema scuro",
-        "Tema di sistema",
-        "Passa al tema chiaro",
-        "Lingua dell'interfaccia",
-        "Informazioni",
-        "Questa utility è gratuita: usala e condividila.",
-        "utility per il tuo PC",
-        {"Feedback su ", ""},
-    },
-    // nl
-    {
-        "Naar donker thema",
-        "Systeemthema",
-        "Naar licht thema",
-        "Taal van de interface",
-        "Over",
-        "Dit hulpmiddel is gratis — gebruik en deel het.",
-        "hulpmiddelen voor je pc",
-        {"Feedback op ", ""},
-    },
-    // pl
-    {
-        "Przełącz na ciemny motyw",
-        "Motyw systemowy",
-        "Przełącz na jasny motyw",
-        "Język interfejsu",
-        "O programie",
-        "To narzędzie jest bezpłatne — korzystaj i udostępniaj.",
-        "narzędzia dla Twojego komputera",
-        {"Opinie na ", ""},
-    },
-    // pt
-    {
-        "Mudar para o tema escuro",
-        "Tema do sistema",
-        "Mudar para o tema claro",
-        "Idioma da interface",
-        "Sobre",
-        "Este utilitário é gratuito — use e compartilhe.",
-        "utilitários para o seu PC",
-        {"Comentários em ", ""},
-    },
-    // sv
-    {
-        "Byt till mörkt tema",
-        "Systemtema",
-        "Byt till ljust tema",
-        "Gränssnittsspråk",
-        "Om",
-        "Det här verktyget är gratis — använd och dela det.",
-        "verktyg för din dator",
-        {"Återkoppling på ", ""},
-    },
-    // tr
-    {
-        "Koyu temaya geç",
-        "Sistem teması",
-        "Açık temaya geç",
-        "Arayüz dili",
-        "Hakkında",
-        "Bu araç ücretsizdir — kullanın ve paylaşın.",
-        "PC'niz için araçlar",
-        {"", " üzerinden geri bildirim"},
-    },
-    // zh
-    {
-        "切换到深色主题",
-        "跟随系统主题",
-        "切换到浅色主题",
-        "界面语言",
-        "关于",
-        "本工具免费使用，欢迎分享。",
-        "为你的电脑提供的工具",
-        {"在 ", " 上反馈"},
-    },
-    // ja
-    {
-        "ダークテーマに切り替え",
-        "システムテーマ",
-        "ライトテーマに切り替え",
-        "インターフェース言語",
-        "このアプリについて",
-        "このツールは無料です。ぜひ使って共有してください。",
-        "PCのためのツール",
-        {"", " でフィードバック"},
-    },
-    // ko
-    {
-        "어두운 테마로 전환",
-        "시스템 테마",
-        "밝은 테마로 전환",
-        "인터페이스 언어",
-        "정보",
-        "이 도구는 무료입니다 — 사용하고 공유하세요.",
-        "PC를 위한 도구",
-        {"", "에서 피드백"},
-    },
-}};
+constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
+    {OrvaneLocale::en,
+     {
+         "Switch to dark",
+         "Switch to system",
+         "Switch to light",
+         "Interface language",
+         "About",
+         "This utility is free to use and share.",
+         "utilities for your PC",
+         {"Feedback on ", ""},
+     }},
+    {OrvaneLocale::ru,
+     {
+         "Включить тёмную тему",
+         "Системная тема",
+         "Включить светлую тему",
+         "Язык интерфейса",
+         "О программе",
+         "Эта утилита бесплатна — пользуйтесь и делитесь.",
+         "утилиты для ПК",
+         {"Обратная связь на ", ""},
+     }},
+    {OrvaneLocale::id,
+     {
+         "Beralih ke tema gelap",
+         "Tema sistem",
+         "Beralih ke tema terang",
+         "Bahasa antarmuka",
+         "Tentang",
+         "Alat ini gratis — gunakan dan bagikan.",
+         "alat untuk PC Anda",
+         {"Masukan di ", ""},
+     }},
+    {OrvaneLocale::cs,
+     {
+         "Přepnout na tmavé téma",
+         "Systémové téma",
+         "Přepnout na světlé téma",
+         "Jazyk rozhraní",
+         "O aplikaci",
+         "Tento nástroj je zdarma — používejte a sdílejte.",
+         "nástroje pro váš PC",
+         {"Zpětná vazba na ", ""},
+     }},
+    {OrvaneLocale::de,
+     {
+         "Zum dunklen Design wechseln",
+         "Systemdesign",
+         "Zum hellen Design wechseln",
+         "Sprache der Oberfläche",
+         "Über",
+         "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.",
+         "Werkzeuge für Ihren PC",
+         {"Feedback auf ", ""},
+     }},
+    {OrvaneLocale::es,
+     {
+         "Cambiar a tema oscuro",
+         "Tema del sistema",
+         "Cambiar a tema claro",
+         "Idioma de la interfaz",
+         "Acerca de",
+         "Esta utilidad es gratuita: úsala y compártela.",
+         "utilidades para tu PC",
+         {"Comentarios en ", ""},
+     }},
+    {OrvaneLocale::fr,
+     {
+         "Passer au thème sombre",
+         "Thème du système",
+         "Passer au thème clair",
+         "Langue de l'interface",
+         "À propos",
+         "Cet utilitaire est gratuit — utilisez-le et partagez-le.",
+         "utilitaires pour votre PC",
+         {"Votre avis sur ", ""},
+     }},
+    {OrvaneLocale::it,
+     {
+         "Passa al tema scuro",
+         "Tema di sistema",
+         "Passa al tema chiaro",
+         "Lingua dell'interfaccia",
+         "Informazioni",
+         "Questa utility è gratuita: usala e condividila.",
+         "utility per il tuo PC",
+         {"Feedback su ", ""},
+     }},
+    {OrvaneLocale::nl,
+     {
+         "Naar donker thema",
+         "Systeemthema",
+         "Naar licht thema",
+         "Taal van de interface",
+         "Over",
+         "Dit hulpmiddel is gratis — gebruik en deel het.",
+         "hulpmiddelen voor je pc",
+         {"Feedback op ", ""},
+     }},
+    {OrvaneLocale::pl,
+     {
+         "Przełącz na ciemny motyw",
+         "Motyw systemowy",
+         "Przełącz na jasny motyw",
+         "Język interfejsu",
+         "O programie",
+         "To narzędzie jest bezpłatne — korzystaj i udostępniaj.",
+         "narzędzia dla Twojego komputera",
+         {"Opinie na ", ""},
+     }},
+    {OrvaneLocale::pt,
+     {
+         "Mudar para o tema escuro",
+         "Tema do sistema",
+         "Mudar para o tema claro",
+         "Idioma da interface",
+         "Sobre",
+         "Este utilitário é gratuito — use e compartilhe.",
+         "utilitários para o seu PC",
+         {"Comentários em ", ""},
+     }},
+    {OrvaneLocale::sv,
+     {
+         "Byt till mörkt tema",
+         "Systemtema",
+         "Byt till ljust tema",
+         "Gränssnittsspråk",
+         "Om",
+         "Det här verktyget är gratis — använd och dela det.",
+         "verktyg för din dator",
+         {"Återkoppling på ", ""},
+     }},
+    {OrvaneLocale::tr,
+     {
+         "Koyu temaya geç",
+         "Sistem teması",
+         "Açık temaya geç",
+         "Arayüz dili",
+         "Hakkında",
+         "Bu araç ücretsizdir — kullanın ve paylaşın.",
+         "PC'niz için araçlar",
+         {"", " üzerinden geri bildirim"},
+     }},
+    {OrvaneLocale::zh,
+     {
+         "切换到深色主题",
+         "跟随系统主题",
+         "切换到浅色主题",
+         "界面语言",
+         "关于",
+         "本工具免费使用，欢迎分享。",
+         "为你的电脑提供的工具",
+         {"在 ", " 上反馈"},
+     }},
+    {OrvaneLocale::ja,
+     {
+         "ダークテーマに切り替え",
+         "システムテーマ",
+         "ライトテーマに切り替え",
+         "インターフェース言語",
+         "このアプリについて",
+         "このツールは無料です。ぜひ使って共有してください。",
+         "PCのためのツール",
+         {"", " でフィードバック"},
+     }},
+    {OrvaneLocale::ko,
+     {
+         "어두운 테마로 전환",
+         "시스템 테마",
+         "밝은 테마로 전환",
+         "인터페이스 언어",
+         "정보",
+         "이 도구는 무료입니다 — 사용하고 공유하세요.",
+         "PC를 위한 도구",
+         {"", "에서 피드백"},
+     }},
+}});
 
 }  // namespace
 
 const OrvaneShellStrings& orvaneShellStringsFor(OrvaneLocale locale) {
-  const auto index = static_cast<std::size_t>(locale);
-  return index < kShellStrings.size() ? kShellStrings[index] : kShellStrings[0];
+  return kShellStrings[locale];
 }
 
 std::string_view siteHostName(std::string_view siteUrl) {

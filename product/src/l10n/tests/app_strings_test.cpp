@@ -22,7 +22,7 @@ using orvane::OrvaneLocale;
 
 struct TextRow {
   const char* member;
-  std::string_view (AppStrings::*text)() const;
+  std::string_view AppStrings::*text;
   std::vector<std::string> expected;  // in the order of the languages
 };
 
@@ -119,7 +119,7 @@ TEST(AppStringsTest, EveryFixedTextOfEveryLanguageIsExact) {
   for (const TextRow& row : kExpectedTexts) {
     ASSERT_EQ(row.expected.size(), kOrvaneLocales.size());
     for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
-      EXPECT_EQ((appStringsFor(kOrvaneLocales[i]).*row.text)(), row.expected[i])
+      EXPECT_EQ(appStringsFor(kOrvaneLocales[i]).*row.text, row.expected[i])
           << row.member << " of " << orvane::localeCode(kOrvaneLocales[i]);
     }
   }
@@ -129,7 +129,7 @@ TEST(AppStringsTest, TypographyAndDistinctness) {
   for (const TextRow& row : kExpectedTexts) {
     std::set<std::string_view> seen;
     for (OrvaneLocale locale : kOrvaneLocales) {
-      const std::string_view text = (appStringsFor(locale).*row.text)();
+      const std::string_view text = appStringsFor(locale).*row.text;
       const std::string where =
           std::string(row.member) + " of " + std::string(orvane::localeCode(locale));
       EXPECT_FALSE(text.empty()) << where;
@@ -144,9 +144,8 @@ TEST(AppStringsTest, TypographyAndDistinctness) {
           << where << " repeats another language";
     }
   }
-  EXPECT_NE(appStringsFor(OrvaneLocale::de).noPortsSubtitle().find("\u2013"),
-            std::string_view::npos);
-  EXPECT_NE(appStringsFor(OrvaneLocale::zh).noPortsSubtitle().find("\u2014\u2014"),
+  EXPECT_NE(appStringsFor(OrvaneLocale::de).noPortsSubtitle.find("\u2013"), std::string_view::npos);
+  EXPECT_NE(appStringsFor(OrvaneLocale::zh).noPortsSubtitle.find("\u2014\u2014"),
             std::string_view::npos);
 }
 
@@ -222,13 +221,36 @@ TEST(AppStringsTest, FoundLineFollowsEachLanguagesPluralRule) {
   }
 }
 
-TEST(AppStringsTest, EveryLanguageHasItsOwnImplementationAndEnglishIsTheFallback) {
-  std::set<const AppStrings*> implementations;
-  for (OrvaneLocale locale : kOrvaneLocales) implementations.insert(&appStringsFor(locale));
-  EXPECT_EQ(implementations.size(), kOrvaneLocales.size());
-  EXPECT_EQ(&appStringsFor(OrvaneLocale::en), &appStringsEn());
-  EXPECT_EQ(&appStringsFor(OrvaneLocale::ko), &appStringsKo());
-  EXPECT_EQ(&appStringsFor(static_cast<OrvaneLocale>(99)), &appStringsEn());
+TEST(AppStringsTest, EveryLanguageHasItsOwnRecordAndEnglishIsTheFallback) {
+  std::set<const AppStrings*> records;
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    const AppStrings& strings = appStringsFor(locale);
+    records.insert(&strings);
+    // The record's own language decides the plural rule of its count line.
+    EXPECT_EQ(strings.locale, locale) << orvane::localeCode(locale);
+  }
+  EXPECT_EQ(records.size(), kOrvaneLocales.size());
+  EXPECT_EQ(&appStringsFor(OrvaneLocale::en), &kAppStringsEn);
+  EXPECT_EQ(&appStringsFor(OrvaneLocale::ko), &kAppStringsKo);
+  EXPECT_EQ(&appStringsFor(static_cast<OrvaneLocale>(99)), &kAppStringsEn);
+}
+
+TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
+  using orvane::PluralForm;
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    const AppStrings& strings = appStringsFor(locale);
+    std::set<PluralForm> picked;
+    for (std::size_t count = 0; count < 200; ++count) {
+      picked.insert(orvane::pluralForm(orvane::localePluralRule(locale), count));
+    }
+    for (PluralForm form :
+         {PluralForm::one, PluralForm::few, PluralForm::many, PluralForm::other}) {
+      const auto& text = strings.foundLineForms.form(form);
+      const bool given = !text.before.empty() || !text.after.empty();
+      EXPECT_EQ(given, picked.contains(form))
+          << orvane::localeCode(locale) << " form " << static_cast<int>(form);
+    }
+  }
 }
 
 TEST(AppStringsTest, TheProviderFollowsTheInterfaceLanguage) {
@@ -240,11 +262,11 @@ TEST(AppStringsTest, TheProviderFollowsTheInterfaceLanguage) {
   runtime::ProviderContainer container(
       {orvane::settingsServiceProvider.overrideWithValue(settings)});
 
-  EXPECT_EQ(container.read(appStringsProvider), &appStringsEn());
+  EXPECT_EQ(container.read(appStringsProvider), &kAppStringsEn);
   int rebuilt = 0;
   auto subscription = container.listen(appStringsProvider, [&] { ++rebuilt; });
   loop.wait(container.notifier(orvane::orvaneLocaleProvider).set(OrvaneLocale::de));
-  EXPECT_EQ(container.read(appStringsProvider), &appStringsDe());
+  EXPECT_EQ(container.read(appStringsProvider), &kAppStringsDe);
   EXPECT_EQ(container.read(appStringsProvider)->foundLine(3), "3 Verbindungen");
   EXPECT_EQ(rebuilt, 1);
 }

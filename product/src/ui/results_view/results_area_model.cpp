@@ -96,8 +96,8 @@ QVariantMap ResultsAreaModel::message() const {
   return map;
 }
 
-QString ResultsAreaModel::text(std::string_view (AppStrings::*member)() const) const {
-  return strings_ ? qText((strings_->*member)()) : QString();
+QString ResultsAreaModel::text(std::string_view AppStrings::*member) const {
+  return strings_ ? qText(strings_->*member) : QString();
 }
 
 void ResultsAreaModel::load() {

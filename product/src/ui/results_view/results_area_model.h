@@ -80,7 +80,7 @@ class ResultsAreaModel : public orvane::ProviderBridge {
 
  private:
   void rebuild();
-  QString text(std::string_view (AppStrings::*member)() const) const;
+  QString text(std::string_view AppStrings::*member) const;
 
   runtime::ProviderContainer* container_ = nullptr;
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from

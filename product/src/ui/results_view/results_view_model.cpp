@@ -11,11 +11,11 @@ ResultsView resultsViewFor(const PortsState& state) {
 std::optional<MessageContent> messageFor(const PortsState& state, const AppStrings& strings) {
   switch (resultsViewFor(state)) {
     case ResultsView::failed:
-      return MessageContent{MessageIcon::errorOutline, std::string(strings.failedTitle()),
-                            state.error().value_or(std::string()), std::string(strings.retry())};
+      return MessageContent{MessageIcon::errorOutline, std::string(strings.failedTitle),
+                            state.error().value_or(std::string()), std::string(strings.retry)};
     case ResultsView::emptyScan:
-      return MessageContent{MessageIcon::lanOutline, std::string(strings.noPortsTitle()),
-                            std::string(strings.noPortsSubtitle()), std::string(strings.retry())};
+      return MessageContent{MessageIcon::lanOutline, std::string(strings.noPortsTitle),
+                            std::string(strings.noPortsSubtitle), std::string(strings.retry)};
     case ResultsView::loading:
     case ResultsView::list:
       break;

@@ -478,13 +478,13 @@ TEST_F(ResultsAreaTest, ALanguageChangeReplacesEveryTextAtOnceAndKeepsTheSearch)
   click(item("refreshButton"));
   EXPECT_EQ(text("loadingText"), "Wir fragen Windows nach offenen Ports…");
   container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::ja);
-  EXPECT_EQ(text("loadingText"), q(appStringsJa().loading()));
+  EXPECT_EQ(text("loadingText"), q(kAppStringsJa.loading));
   scan.reject(std::make_exception_ptr(std::runtime_error("boom")));
   ASSERT_TRUE(waitForItem("message"));
-  EXPECT_EQ(text("messageTitle"), q(appStringsJa().failedTitle()));
+  EXPECT_EQ(text("messageTitle"), q(kAppStringsJa.failedTitle));
   container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::ko);
-  EXPECT_EQ(text("messageTitle"), q(appStringsKo().failedTitle()));
-  EXPECT_EQ(text("messageAction"), q(appStringsKo().retry()));
+  EXPECT_EQ(text("messageTitle"), q(kAppStringsKo.failedTitle));
+  EXPECT_EQ(text("messageAction"), q(kAppStringsKo.retry));
   EXPECT_EQ(text("messageSubtitle"), "boom");
 }
 

@@ -41,7 +41,7 @@ TEST(ResultsView, PhaseThenRowsDecideTheView) {
 }
 
 TEST(ResultsView, MessagesOfTheFailedAndTheEmptyScanViews) {
-  const AppStrings& en = appStringsEn();
+  const AppStrings& en = kAppStringsEn;
   const std::string longError(600, 'x');
   const auto failed =
       messageFor(PortsState(PortsPhase::failed, std::vector<PortRow>{}, "", false, longError), en);
@@ -51,7 +51,7 @@ TEST(ResultsView, MessagesOfTheFailedAndTheEmptyScanViews) {
   EXPECT_EQ(failed->subtitle, longError) << "the error text is shown whole, as stored";
   EXPECT_EQ(failed->actionLabel, "Try again");
 
-  const auto empty = messageFor(ready({}), appStringsDe());
+  const auto empty = messageFor(ready({}), kAppStringsDe);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->icon, MessageIcon::lanOutline);
   EXPECT_EQ(empty->title, "Keine offenen Ports");
@@ -90,7 +90,7 @@ TEST(ResultsView, CountLineCountsTheListedRowsAfterSwitchAndSearch) {
   std::vector<PortRow> rows = {tcp(135, 1000, "LISTENING", "svchost.exe"),
                                tcp(445, 4, "LISTENING", "System"),
                                tcp(50000, 1000, "ESTABLISHED", "svchost.exe")};
-  auto content = buildResultsArea(ready(rows, "445"), appStringsEn());
+  auto content = buildResultsArea(ready(rows, "445"), kAppStringsEn);
   ASSERT_EQ(content.view, ResultsView::list);
   ASSERT_TRUE(content.rows);
   ASSERT_EQ(content.rows->size(), 1u);
@@ -98,18 +98,18 @@ TEST(ResultsView, CountLineCountsTheListedRowsAfterSwitchAndSearch) {
   EXPECT_EQ(content.countLine, "1 connection");
   EXPECT_FALSE(content.showAll);
 
-  content = buildResultsArea(ready(rows, "", true), appStringsDe());
+  content = buildResultsArea(ready(rows, "", true), kAppStringsDe);
   EXPECT_EQ(content.rows->size(), 3u);
   EXPECT_EQ(content.countLine, "3 Verbindungen");
   EXPECT_TRUE(content.showAll);
 
   // Nothing listens and the switch is off: the list view with a count of 0 and no rows.
-  content = buildResultsArea(ready({tcp(50000, 1, "ESTABLISHED", "a.exe")}), appStringsEn());
+  content = buildResultsArea(ready({tcp(50000, 1, "ESTABLISHED", "a.exe")}), kAppStringsEn);
   EXPECT_EQ(content.view, ResultsView::list);
   EXPECT_TRUE(content.rows->empty());
   EXPECT_EQ(content.countLine, "0 connections");
 
-  content = buildResultsArea(*PortsState::initial(), appStringsEn());
+  content = buildResultsArea(*PortsState::initial(), kAppStringsEn);
   EXPECT_EQ(content.view, ResultsView::loading);
   EXPECT_FALSE(content.rows);
   EXPECT_FALSE(content.message);
