@@ -3,8 +3,14 @@
 namespace velkin {
 
 ResultsView resultsViewFor(const PortsState& state) {
-  if (state.phase() > PortsPhase::ready) return ResultsView::failed;
-  if (state.phase() < PortsPhase::ready) return ResultsView::loading;
+  switch (state.phase()) {
+    case PortsPhase::loading:
+      return ResultsView::loading;
+    case PortsPhase::failed:
+      return ResultsView::failed;
+    case PortsPhase::ready:
+      break;
+  }
   return state.rows().empty() ? ResultsView::emptyScan : ResultsView::list;
 }
 
