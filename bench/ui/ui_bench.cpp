@@ -140,14 +140,15 @@ int main(int argc, char** argv) {
   orvane::mountOrvaneApp(qml, window, container, QUrl("qrc:/qt/qml/Velkin/Main/VelkinHome.qml"),
                          desktop);
 
-  QObject* model = nullptr;
+  QObject* bridge = nullptr;
   QObject* list = nullptr;
   const auto mountedAt = Clock::now();
   if (!waitFor(
           [&] {
-            model = find(window.contentItem(), "resultsAreaModel");
+            bridge = find(window.contentItem(), "resultsAreaBridge");
             list = find(window.contentItem(), "portList");
-            return model && list && model->property("view").toString() == "list";
+            // The view's name, as its enumeration spells it.
+            return bridge && list && bridge->property("view").toString() == "List";
           },
           std::chrono::seconds(60))) {
     std::fprintf(stderr, "the list did not appear\n");
@@ -155,8 +156,8 @@ int main(int argc, char** argv) {
   }
   const double listShownMs =
       std::chrono::duration<double, std::milli>(Clock::now() - mountedAt).count();
-  QMetaObject::invokeMethod(model, "setShowAll", Q_ARG(bool, true));
-  waitFor([&] { return model->property("rowCount").toInt() == static_cast<int>(rows); },
+  QMetaObject::invokeMethod(bridge, "setShowAll", Q_ARG(bool, true));
+  waitFor([&] { return bridge->property("rowCount").toInt() == static_cast<int>(rows); },
           std::chrono::seconds(10));
   QTest::qWait(500);
   std::printf("platform %s, %zu rows scanned, list shown %.0f ms after mounting\n",

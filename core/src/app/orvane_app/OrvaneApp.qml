@@ -18,9 +18,9 @@ Item {
 
     anchors.fill: parent
 
-    OrvaneAppModel {
+    OrvaneAppBridge {
         id: app
-        objectName: "orvaneAppModel"
+        objectName: "orvaneAppBridge"
         desktop: root.desktop
     }
 

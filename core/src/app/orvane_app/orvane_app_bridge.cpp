@@ -10,12 +10,21 @@
 namespace orvane {
 
 namespace {
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+
+ToolkitTexts toolkitTextsOf(const ToolkitStrings& texts) {
+  return {qText(texts.cut),       qText(texts.copy),     qText(texts.paste),
+          qText(texts.selectAll), qText(texts.showMenu), qText(texts.viewLicenses),
+          qText(texts.close),     qText(texts.licenses)};
 }
+
 }  // namespace
 
-OrvaneAppBridge::OrvaneAppBridge(QObject* parent) : ProviderBridge(parent) {}
+OrvaneAppBridge::OrvaneAppBridge(QObject* parent) : ProviderBridge(parent) {
+  // The root's watches: the record, the language and the theme mode.
+  watch(appSpecProvider);
+  watch(orvaneLocaleProvider);
+  watch(themeModeProvider);
+}
 
 void OrvaneAppBridge::setDesktop(DesktopBrightness* desktop) {
   if (desktop == desktop_) return;
@@ -28,68 +37,39 @@ void OrvaneAppBridge::setDesktop(DesktopBrightness* desktop) {
   updateDark();
 }
 
-void OrvaneAppBridge::attached(runtime::ProviderContainer& container) {
-  container_ = &container;
-  // The root's watches: the record, the language and the theme mode.
-  const auto onChange = [this] { rebuild(); };
-  subscriptions_.push_back(container.listen(appSpecProvider, onChange));
-  subscriptions_.push_back(container.listen(orvaneLocaleProvider, onChange));
-  subscriptions_.push_back(container.listen(themeModeProvider, onChange));
-  rebuild();
-}
-
 void OrvaneAppBridge::rebuild() {
-  const auto spec = container_->read(appSpecProvider);
-  const OrvaneLocale language = container_->read(orvaneLocaleProvider);
-  const ThemeMode mode = container_->read(themeModeProvider);
-  settings_ = buildOrvaneApp(*spec, language, mode);
-  lightScheme_ = schemeColors(settings_->lightTheme.colorScheme);
-  darkScheme_ = schemeColors(settings_->darkTheme.colorScheme);
+  const auto spec = container()->read(appSpecProvider);
+  const OrvaneLocale language = container()->read(orvaneLocaleProvider);
+  const ThemeMode mode = container()->read(themeModeProvider);
+  const OrvaneAppSettings settings = buildOrvaneApp(*spec, language, mode);
+  themeMode_ = settings.themeMode;
 
   // The toolkit's own locale is exactly the current language.
-  const QString code = QString::fromStdString(settings_->locale);
+  const QString code = qText(settings.locale);
   QLocale::setDefault(QLocale(code));
   if (QQmlEngine* engine = qmlEngine(this)) engine->setUiLanguage(code);
 
-  emit changed();
+  QStringList supported;
+  for (const auto& locale : settings.supportedLocales) supported << qText(locale);
+
+  assign(title_, qText(settings.title), &OrvaneAppBridge::titleChanged);
+  assign(lightScheme_, schemeColors(settings.lightTheme.colorScheme),
+         &OrvaneAppBridge::lightSchemeChanged);
+  assign(darkScheme_, schemeColors(settings.darkTheme.colorScheme),
+         &OrvaneAppBridge::darkSchemeChanged);
+  assign(themeChangeDuration_, settings.themeChangeMilliseconds,
+         &OrvaneAppBridge::themeChangeDurationChanged);
+  assign(locale_, code, &OrvaneAppBridge::localeChanged);
+  assign(supportedLocales_, supported, &OrvaneAppBridge::supportedLocalesChanged);
+  assign(toolkitTexts_, toolkitTextsOf(*settings.toolkitStrings),
+         &OrvaneAppBridge::toolkitTextsChanged);
   updateDark();
 }
 
 void OrvaneAppBridge::updateDark() {
-  const bool dark =
-      settings_ && drawsDark(settings_->themeMode, desktop_ && desktop_->prefersDark());
-  if (dark == dark_) return;
-  dark_ = dark;
-  emit darkChanged();
-}
-
-QString OrvaneAppBridge::title() const {
-  return settings_ ? QString::fromStdString(settings_->title) : QString();
-}
-
-int OrvaneAppBridge::themeChangeDuration() const {
-  return settings_ ? settings_->themeChangeMilliseconds : 0;
-}
-
-QString OrvaneAppBridge::locale() const {
-  return settings_ ? QString::fromStdString(settings_->locale) : QString();
-}
-
-QStringList OrvaneAppBridge::supportedLocales() const {
-  QStringList locales;
-  if (settings_) {
-    for (const auto& code : settings_->supportedLocales) locales << QString::fromStdString(code);
-  }
-  return locales;
-}
-
-QVariantMap OrvaneAppBridge::toolkitTexts() const {
-  if (!settings_) return {};
-  const ToolkitStrings& texts = *settings_->toolkitStrings;
-  return {{"cut", qText(texts.cut)},           {"copy", qText(texts.copy)},
-          {"paste", qText(texts.paste)},       {"selectAll", qText(texts.selectAll)},
-          {"showMenu", qText(texts.showMenu)}, {"viewLicenses", qText(texts.viewLicenses)},
-          {"close", qText(texts.close)},       {"licenses", qText(texts.licenses)}};
+  const bool dark = themeMode_ && drawsDark(*themeMode_, desktop_ && desktop_->prefersDark());
+  assign(dark_, dark, &OrvaneAppBridge::darkChanged);
+  emitAssigned();
 }
 
 QVariantMap OrvaneAppBridge::schemeColors(const ColorScheme& scheme) {

@@ -1,33 +1,65 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
 #include "core/src/app/orvane_app/desktop_brightness.h"
-#include "core/src/app/orvane_app/orvane_app_model.h"
-#include "core/src/ui/provider_bridge/provider_scope.h"
+#include "core/src/app/orvane_app/orvane_app_view_model.h"
+#include "core/src/ui/provider_bridge/provider_bridge.h"
 
 namespace orvane {
+
+// The toolkit's own texts in the current language, for the views that the toolkit would label
+// itself (edit menu, menu button, About dialog, licence page).
+struct ToolkitTexts {
+  Q_GADGET
+  QML_VALUE_TYPE(toolkitTexts)
+
+  Q_PROPERTY(QString cut MEMBER cut)
+  Q_PROPERTY(QString copy MEMBER copy)
+  Q_PROPERTY(QString paste MEMBER paste)
+  Q_PROPERTY(QString selectAll MEMBER selectAll)
+  Q_PROPERTY(QString showMenu MEMBER showMenu)
+  Q_PROPERTY(QString viewLicenses MEMBER viewLicenses)
+  Q_PROPERTY(QString close MEMBER close)
+  Q_PROPERTY(QString licenses MEMBER licenses)
+
+ public:
+  QString cut;
+  QString copy;
+  QString paste;
+  QString selectAll;
+  QString showMenu;
+  QString viewLicenses;
+  QString close;
+  QString licenses;
+
+  friend bool operator==(const ToolkitTexts&, const ToolkitTexts&) = default;
+};
 
 // Brings the application root's settings to QML: it watches the application record, the
 // interface language and the theme mode, and rebuilds the settings whenever one of them changes.
 // It also hands the current language to the toolkit (default locale, UI language).
 class OrvaneAppBridge : public ProviderBridge {
   Q_OBJECT
-  QML_NAMED_ELEMENT(OrvaneAppModel)
+  QML_ELEMENT
 
   Q_PROPERTY(DesktopBrightness* desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
-  Q_PROPERTY(QString title READ title NOTIFY changed)
-  Q_PROPERTY(QVariantMap lightScheme READ lightScheme NOTIFY changed)
-  Q_PROPERTY(QVariantMap darkScheme READ darkScheme NOTIFY changed)
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  // Role name -> colour of the light and the dark scheme.
+  Q_PROPERTY(QVariantMap lightScheme READ lightScheme NOTIFY lightSchemeChanged)
+  Q_PROPERTY(QVariantMap darkScheme READ darkScheme NOTIFY darkSchemeChanged)
+  // Whether the toolkit draws with the dark theme.
   Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
-  Q_PROPERTY(int themeChangeDuration READ themeChangeDuration NOTIFY changed)
-  Q_PROPERTY(QString locale READ locale NOTIFY changed)
-  Q_PROPERTY(QStringList supportedLocales READ supportedLocales NOTIFY changed)
-  Q_PROPERTY(QVariantMap toolkitTexts READ toolkitTexts NOTIFY changed)
+  Q_PROPERTY(int themeChangeDuration READ themeChangeDuration NOTIFY themeChangeDurationChanged)
+  Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+  Q_PROPERTY(QStringList supportedLocales READ supportedLocales NOTIFY supportedLocalesChanged)
+  Q_PROPERTY(ToolkitTexts toolkitTexts READ toolkitTexts NOTIFY toolkitTextsChanged)
 
  public:
   explicit OrvaneAppBridge(QObject* parent = nullptr);
@@ -35,37 +67,45 @@ class OrvaneAppBridge : public ProviderBridge {
   DesktopBrightness* desktop() const { return desktop_; }
   void setDesktop(DesktopBrightness* desktop);
 
-  QString title() const;
+  QString title() const { return title_; }
   QVariantMap lightScheme() const { return lightScheme_; }
   QVariantMap darkScheme() const { return darkScheme_; }
   bool dark() const { return dark_; }
-  int themeChangeDuration() const;
-  QString locale() const;
-  QStringList supportedLocales() const;
-  QVariantMap toolkitTexts() const;
+  int themeChangeDuration() const { return themeChangeDuration_; }
+  QString locale() const { return locale_; }
+  QStringList supportedLocales() const { return supportedLocales_; }
+  ToolkitTexts toolkitTexts() const { return toolkitTexts_; }
 
   // The role name -> colour map of a scheme.
   static QVariantMap schemeColors(const ColorScheme& scheme);
 
  signals:
   void desktopChanged();
-  void changed();
+  void titleChanged();
+  void lightSchemeChanged();
+  void darkSchemeChanged();
   void darkChanged();
+  void themeChangeDurationChanged();
+  void localeChanged();
+  void supportedLocalesChanged();
+  void toolkitTextsChanged();
 
  protected:
-  void attached(runtime::ProviderContainer& container) override;
+  void rebuild() override;
 
  private:
-  void rebuild();
   void updateDark();
 
-  runtime::ProviderContainer* container_ = nullptr;
   QPointer<DesktopBrightness> desktop_;
-  std::optional<OrvaneAppSettings> settings_;
+  std::optional<ThemeMode> themeMode_;  // none before the first build
+  QString title_;
   QVariantMap lightScheme_;
   QVariantMap darkScheme_;
   bool dark_ = false;
-  std::vector<runtime::Subscription> subscriptions_;
+  int themeChangeDuration_ = 0;
+  QString locale_;
+  QStringList supportedLocales_;
+  ToolkitTexts toolkitTexts_;
 };
 
 }  // namespace orvane

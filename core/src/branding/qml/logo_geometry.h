@@ -12,12 +12,12 @@ class LogoGeometry : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY changed)
-  Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY changed)
-  Q_PROPERTY(QString letter READ letter NOTIFY changed)
-  Q_PROPERTY(qreal letterSize READ letterSize NOTIFY changed)
-  Q_PROPERTY(int letterWeight READ letterWeight NOTIFY changed)
-  Q_PROPERTY(qreal lineHeight READ lineHeight NOTIFY changed)
+  Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY sizeChanged)
+  Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged)
+  Q_PROPERTY(QString letter READ letter NOTIFY letterChanged)
+  Q_PROPERTY(qreal letterSize READ letterSize NOTIFY letterSizeChanged)
+  Q_PROPERTY(int letterWeight READ letterWeight NOTIFY letterWeightChanged)
+  Q_PROPERTY(qreal lineHeight READ lineHeight NOTIFY lineHeightChanged)
 
  public:
   explicit LogoGeometry(QObject* parent = nullptr);
@@ -31,10 +31,23 @@ class LogoGeometry : public QObject {
   qreal lineHeight() const { return lineHeight_; }
 
  signals:
-  void changed();
+  void sizeChanged();
+  void cornerRadiusChanged();
+  void letterChanged();
+  void letterSizeChanged();
+  void letterWeightChanged();
+  void lineHeightChanged();
 
  private:
-  void measure();
+  // Which measurements a new size changed.
+  struct Changes {
+    bool cornerRadius;
+    bool letter;
+    bool letterSize;
+    bool letterWeight;
+    bool lineHeight;
+  };
+  Changes measure();
 
   qreal size_ = 26;
   qreal cornerRadius_ = 0;

@@ -30,8 +30,4 @@ runtime::ProviderContainer& ProviderScope::containerOf(const QObject& object) {
   return scope->container_;
 }
 
-void ProviderBridge::componentComplete() {
-  attached(ProviderScope::containerOf(*this));
-}
-
 }  // namespace orvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QQmlParserStatus>
 
 #include "runtime/providers/provider_container.h"
 
@@ -27,23 +26,6 @@ class ProviderScope final : public QObject {
   ProviderScope(QQmlEngine& engine, runtime::ProviderContainer& container);
 
   runtime::ProviderContainer& container_;
-};
-
-// Base of the objects that bring provider values to QML. It reaches the container once the
-// object is complete (all its QML properties set) and then calls attached(), where a bridge
-// reads its providers and subscribes to their changes.
-class ProviderBridge : public QObject, public QQmlParserStatus {
-  Q_OBJECT
-  Q_INTERFACES(QQmlParserStatus)
-
- public:
-  explicit ProviderBridge(QObject* parent = nullptr) : QObject(parent) {}
-
-  void classBegin() override {}
-  void componentComplete() override;
-
- protected:
-  virtual void attached(runtime::ProviderContainer& container) = 0;
 };
 
 }  // namespace orvane

@@ -11,9 +11,9 @@ Item {
 
     objectName: "resultsArea"
 
-    ResultsAreaModel {
-        id: areaModel
-        objectName: "resultsAreaModel"
+    ResultsAreaBridge {
+        id: areaBridge
+        objectName: "resultsAreaBridge"
         onCopyConfirmed: (text) => Messenger.show(text)
     }
 
@@ -21,8 +21,9 @@ Item {
         id: content
         objectName: "resultsContent"
         anchors.fill: parent
-        sourceComponent: areaModel.view === "list" ? listView
-                         : areaModel.view === "loading" ? loadingView : messageView
+        sourceComponent: areaBridge.view === ResultsAreaBridge.View.List ? listView
+                         : areaBridge.view === ResultsAreaBridge.View.Loading ? loadingView
+                         : messageView
     }
 
     Component {
@@ -45,7 +46,7 @@ Item {
                     width: Math.min(implicitWidth, area.width)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: areaModel.loadingText
+                    text: areaBridge.loadingText
                     font: Theme.bodyMedium
                     color: Theme.onSurface
                 }
@@ -58,11 +59,11 @@ Item {
 
         Message {
             objectName: "message"
-            icon: areaModel.message.icon ?? ""
-            title: areaModel.message.title ?? ""
-            subtitle: areaModel.message.subtitle
-            actionLabel: areaModel.message.actionLabel ?? ""
-            onAction: areaModel.load()
+            icon: areaBridge.message.icon
+            title: areaBridge.message.title
+            subtitle: areaBridge.message.hasSubtitle ? areaBridge.message.subtitle : undefined
+            actionLabel: areaBridge.message.actionLabel
+            onAction: areaBridge.load()
         }
     }
 
@@ -91,7 +92,7 @@ Item {
                     anchors.right: showAllLabel.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: areaModel.countLine
+                    text: areaBridge.countLine
                     font.family: Theme.titleMedium.family
                     font.pixelSize: Theme.titleMedium.pixelSize
                     font.weight: Font.Bold
@@ -105,7 +106,7 @@ Item {
                     anchors.right: showAllSwitch.left
                     anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
-                    text: areaModel.showAllText
+                    text: areaBridge.showAllText
                     font: Theme.bodyMedium
                     color: Theme.outline
                 }
@@ -117,10 +118,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     // Switching does not take the keyboard focus from the search field.
                     focusPolicy: Qt.TabFocus
-                    checked: areaModel.showAll
+                    checked: areaBridge.showAll
                     onToggled: {
-                        areaModel.setShowAll(checked)
-                        checked = Qt.binding(() => areaModel.showAll)
+                        areaBridge.setShowAll(checked)
+                        checked = Qt.binding(() => areaBridge.showAll)
                     }
                 }
                 IconButton {
@@ -129,8 +130,8 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "refresh"
-                    toolTipText: areaModel.refreshText
-                    onClicked: areaModel.load()
+                    toolTipText: areaBridge.refreshText
+                    onClicked: areaBridge.load()
                 }
             }
 
@@ -143,8 +144,8 @@ Item {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 anchors.topMargin: 4
-                placeholderText: areaModel.searchHint
-                onTextChanged: areaModel.setQuery(text)
+                placeholderText: areaBridge.searchHint
+                onTextChanged: areaBridge.setQuery(text)
             }
 
             Divider {
@@ -166,10 +167,10 @@ Item {
                     objectName: "noMatches"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width)
-                    visible: areaModel.rowCount === 0
+                    visible: areaBridge.rowCount === 0
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: areaModel.noMatchesText
+                    text: areaBridge.noMatchesText
                     font: Theme.bodyMedium
                     color: Theme.outline
                 }
@@ -178,19 +179,19 @@ Item {
                     id: portList
                     objectName: "portList"
                     anchors.fill: parent
-                    visible: areaModel.rowCount > 0
+                    visible: areaBridge.rowCount > 0
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     // No current row: it would keep its view alive when scrolled away.
                     currentIndex: -1
-                    model: areaModel.rows
+                    model: areaBridge.rows
                     ScrollBar.vertical: ScrollBar {}
 
                     delegate: PortTile {
                         id: tile
                         width: ListView.view.width
-                        copiedText: areaModel.copiedText
-                        onCopyRequested: areaModel.copyRow(tile, tile.copyText, tile.copiedText)
+                        copiedText: areaBridge.copiedText
+                        onCopyRequested: areaBridge.copyRow(tile, tile.copyText, tile.copiedText)
                     }
                 }
             }

@@ -2,15 +2,12 @@
 
 #include <utility>
 
+#include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/ui/results_view/results_view_model.h"
 
 namespace velkin {
 
-namespace {
-QString qText(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-}  // namespace
+using orvane::qText;
 
 PortListModel::PortListModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
@@ -14,6 +18,7 @@
 #include "core/src/app/orvane_app/orvane_app_bridge.h"
 #include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "core/src/ui/controls/theme.h"
+#include "core/src/ui/provider_bridge/tests/support/notify_check.h"
 #include "core/src/ui/theme/orvane_theme.h"
 #include "engine/app_side/qt_event_loop.h"
 
@@ -100,15 +105,48 @@ TEST_F(OrvaneAppTest, LanguageReachesTheToolkitAndItsOwnTextsAtOnce) {
   EXPECT_EQ(home_->property("uiLanguage").toString(), "de");
   EXPECT_EQ(home_->property("paste").toString(), "Einfügen");
   EXPECT_EQ(QLocale().name().left(2), "de");
-  auto* model = scene_->find("orvaneAppModel");
-  EXPECT_EQ(model->property("title").toString(), "Velkin");
-  EXPECT_EQ(model->property("supportedLocales").toStringList().size(), 16);
+  auto* bridge = scene_->find("orvaneAppBridge");
+  EXPECT_EQ(bridge->property("title").toString(), "Velkin");
+  EXPECT_EQ(bridge->property("supportedLocales").toStringList().size(), 16);
 
   container_.notifier(orvaneLocaleProvider).set(OrvaneLocale::ko);
   EXPECT_EQ(home_->property("uiLanguage").toString(), "ko");
   EXPECT_EQ(home_->property("paste").toString(), "붙여넣기");
   EXPECT_EQ(scene_->find("editMenuPaste")->property("text").toString(), "붙여넣기");
-  EXPECT_EQ(model->property("locale").toString(), "ko");
+  EXPECT_EQ(bridge->property("locale").toString(), "ko");
+}
+
+// Whatever moves the root (the desktop, the theme mode, the language), each property of its
+// bridge signals a change of its value, once, and stays silent otherwise.
+TEST_F(OrvaneAppTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges) {
+  mount();
+  QObject* bridge = scene_->find("orvaneAppBridge");
+  ASSERT_NE(bridge, nullptr);
+  auto& themeMode = container_.notifier(themeModeProvider);
+  auto& language = container_.notifier(orvaneLocaleProvider);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::set<std::string> changed;
+  };
+  const std::vector<Step> steps = {
+      {"the desktop turns dark in the system mode",
+       [&] { desktop_.setPrefersDark(true); },
+       {"dark"}},
+      {"the light mode", [&] { themeMode.set(ThemeMode::light); }, {"dark"}},
+      {"the desktop turns light in the light mode", [&] { desktop_.setPrefersDark(false); }, {}},
+      {"another language", [&] { language.set(OrvaneLocale::ko); }, {"locale", "toolkitTexts"}},
+      {"the same language again", [&] { language.set(OrvaneLocale::ko); }, {}},
+      {"the dark mode", [&] { themeMode.set(ThemeMode::dark); }, {"dark"}},
+      {"the same mode again", [&] { themeMode.set(ThemeMode::dark); }, {}},
+  };
+  for (const Step& step : steps) {
+    testing::NotifyCheck check(*bridge);
+    step.act();
+    EXPECT_EQ(check.changed(), step.changed) << step.what;
+    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
+  }
 }
 
 }  // namespace

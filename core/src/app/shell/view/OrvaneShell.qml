@@ -6,20 +6,20 @@ import Orvane.Shell
 // The frame around a product's window content: a header bar with the maker's logo, the product
 // name and version, the theme button, the language menu and the more menu; the product's view
 // as the body; and a one-line footer that links to the maker's feedback page. It keeps nothing
-// of its own: everything comes from the shell model, which watches the providers.
+// of its own: everything comes from the shell bridge, which watches the providers.
 Item {
     id: shell
 
     // The product's view, made once, between header and footer.
     property Component body
 
-    OrvaneShellModel {
-        id: shellModel
-        objectName: "shellModel"
+    OrvaneShellBridge {
+        id: shellBridge
+        objectName: "shellBridge"
     }
 
     function openAbout() {
-        aboutDialog.show(shellModel.aboutContent())
+        aboutDialog.show(shellBridge.aboutContent())
     }
 
     // Header bar.
@@ -54,7 +54,7 @@ Item {
                 // Cut with an ellipsis when the actions leave too little room.
                 width: Math.max(0, Math.min(implicitWidth,
                                             actions.x - 16 - titleRow.x - 26 - 10 - 8 - version.width))
-                text: shellModel.title
+                text: shellBridge.title
                 font: Theme.titleLarge
                 color: Theme.onSurface
                 elide: Text.ElideRight
@@ -65,7 +65,7 @@ Item {
                 id: version
                 objectName: "versionLabel"
                 anchors.verticalCenter: parent.verticalCenter
-                text: shellModel.versionLabel
+                text: shellBridge.versionLabel
                 font: Theme.bodySmall
                 color: Theme.outline
             }
@@ -82,16 +82,16 @@ Item {
             IconButton {
                 id: themeButton
                 objectName: "themeButton"
-                iconName: shellModel.themeIcon
-                toolTipText: shellModel.themeToolTip
-                onClicked: shellModel.toggleTheme()
+                iconName: shellBridge.themeIcon
+                toolTipText: shellBridge.themeToolTip
+                onClicked: shellBridge.toggleTheme()
             }
 
             IconButton {
                 id: languageButton
                 objectName: "languageButton"
                 iconName: "language"
-                toolTipText: shellModel.languageToolTip
+                toolTipText: shellBridge.languageToolTip
                 onClicked: languageMenu.open()
 
                 PopupMenu {
@@ -101,7 +101,7 @@ Item {
                     y: languageButton.height
 
                     Instantiator {
-                        model: shellModel.languages
+                        model: shellBridge.languages
                         delegate: PopupMenuItem {
                             required property var modelData
                             required property int index
@@ -109,11 +109,11 @@ Item {
                             objectName: "language_" + modelData.code
                             text: modelData.label
                             checkable: true
-                            checked: index === shellModel.currentLanguage
+                            checked: index === shellBridge.currentLanguage
                             onTriggered: {
                                 // A press toggles the mark; the current language decides it.
-                                checked = Qt.binding(() => index === shellModel.currentLanguage)
-                                shellModel.chooseLanguage(index)
+                                checked = Qt.binding(() => index === shellBridge.currentLanguage)
+                                shellBridge.chooseLanguage(index)
                             }
                         }
                         onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
@@ -137,9 +137,9 @@ Item {
 
                     PopupMenuItem {
                         objectName: "aboutEntry"
-                        readonly property string value: shellModel.aboutValue
-                        text: shellModel.aboutLabel
-                        onTriggered: if (shellModel.opensAbout(value)) shell.openAbout()
+                        readonly property string value: shellBridge.aboutValue
+                        text: shellBridge.aboutLabel
+                        onTriggered: if (shellBridge.opensAbout(value)) shell.openAbout()
                     }
                 }
             }
@@ -175,15 +175,15 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: shellModel.footerText
-        url: shellModel.footerUrl
-        onClicked: shellModel.openFooter()
+        text: shellBridge.footerText
+        url: shellBridge.footerUrl
+        onClicked: shellBridge.openFooter()
     }
 
     AboutDialog {
         id: aboutDialog
         objectName: "aboutDialog"
-        notices: shellModel.openSourceNotices()
-        onSiteLinkActivated: shellModel.openSiteLink()
+        notices: shellBridge.openSourceNotices()
+        onSiteLinkActivated: shellBridge.openSiteLink()
     }
 }

@@ -7,15 +7,11 @@
 #include "core/src/app/locale/orvane_locale_controller.h"
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/view/open_source_notices.h"
-#include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "core/src/app/shell/view/shell_view_model.h"
 
 namespace orvane {
 
 namespace {
-
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The icon set's name of the theme button's icon.
 QString glyphOf(ThemeButtonIcon icon) {
@@ -35,92 +31,59 @@ QString glyphOf(ThemeButtonIcon icon) {
 OrvaneShellBridge::OrvaneShellBridge(QObject* parent)
     : ProviderBridge(parent),
       opener_([](std::string url) { return openUrl(std::move(url)); }),
-      clock_([] { return std::chrono::system_clock::now(); }) {}
-
-void OrvaneShellBridge::attached(runtime::ProviderContainer& container) {
-  container_ = &container;
+      clock_([] { return std::chrono::system_clock::now(); }) {
   // The shell's four watches; every change rebuilds the whole content.
-  const auto onChange = [this] { rebuild(); };
-  subscriptions_.push_back(container.listen(appSpecProvider, onChange));
-  subscriptions_.push_back(container.listen(themeModeProvider, onChange));
-  subscriptions_.push_back(container.listen(orvaneLocaleProvider, onChange));
-  subscriptions_.push_back(container.listen(orvaneShellStringsProvider, onChange));
-  rebuild();
+  watch(appSpecProvider);
+  watch(themeModeProvider);
+  watch(orvaneLocaleProvider);
+  watch(orvaneShellStringsProvider);
 }
 
 void OrvaneShellBridge::rebuild() {
-  spec_ = container_->read(appSpecProvider);
-  const ThemeMode mode = container_->read(themeModeProvider);
-  const OrvaneLocale language = container_->read(orvaneLocaleProvider);
-  strings_ = container_->read(orvaneShellStringsProvider);
-  content_ = buildShell(*spec_, mode, language, *strings_);
+  spec_ = container()->read(appSpecProvider);
+  const ThemeMode mode = container()->read(themeModeProvider);
+  const OrvaneLocale language = container()->read(orvaneLocaleProvider);
+  strings_ = container()->read(orvaneShellStringsProvider);
+  const ShellContent content = buildShell(*spec_, mode, language, *strings_);
+  footerAddress_ = content.footer.url;
 
   QVariantList languages;
-  for (const LanguageMenuEntry& entry : content_->languages) {
-    languages.append(QVariantMap{{"code", qText(localeCode(entry.locale))},
-                                 {"label", QString::fromStdString(entry.label)}});
+  int current = -1;
+  for (const LanguageMenuEntry& entry : content.languages) {
+    if (entry.checked) current = int(languages.size());
+    languages.append(
+        QVariant::fromValue(ShellLanguage{qText(localeCode(entry.locale)), qText(entry.label)}));
   }
-  const bool languagesChanged = languages != languages_;
-  languages_ = std::move(languages);
 
-  emit changed();
-  if (languagesChanged) emit this->languagesChanged();
-}
-
-QString OrvaneShellBridge::title() const {
-  return content_ ? QString::fromStdString(content_->title) : QString();
-}
-
-QString OrvaneShellBridge::versionLabel() const {
-  return content_ ? QString::fromStdString(content_->versionLabel) : QString();
-}
-
-QString OrvaneShellBridge::themeIcon() const {
-  return content_ ? glyphOf(content_->themeButton.icon) : QString();
-}
-
-QString OrvaneShellBridge::themeToolTip() const {
-  return content_ ? QString::fromStdString(content_->themeButton.tooltip) : QString();
-}
-
-QString OrvaneShellBridge::languageToolTip() const {
-  return content_ ? QString::fromStdString(content_->languageTooltip) : QString();
-}
-
-int OrvaneShellBridge::currentLanguage() const {
-  if (!content_) return -1;
-  for (std::size_t i = 0; i < content_->languages.size(); ++i) {
-    if (content_->languages[i].checked) return int(i);
-  }
-  return -1;
-}
-
-QString OrvaneShellBridge::aboutLabel() const {
-  return content_ ? QString::fromStdString(content_->aboutEntryLabel) : QString();
+  assign(title_, qText(content.title), &OrvaneShellBridge::titleChanged);
+  assign(versionLabel_, qText(content.versionLabel), &OrvaneShellBridge::versionLabelChanged);
+  assign(themeIcon_, glyphOf(content.themeButton.icon), &OrvaneShellBridge::themeIconChanged);
+  assign(themeToolTip_, qText(content.themeButton.tooltip),
+         &OrvaneShellBridge::themeToolTipChanged);
+  assign(languageToolTip_, qText(content.languageTooltip),
+         &OrvaneShellBridge::languageToolTipChanged);
+  assign(languages_, std::move(languages), &OrvaneShellBridge::languagesChanged);
+  assign(currentLanguage_, current, &OrvaneShellBridge::currentLanguageChanged);
+  assign(aboutLabel_, qText(content.aboutEntryLabel), &OrvaneShellBridge::aboutLabelChanged);
+  assign(footerText_, qText(content.footer.text), &OrvaneShellBridge::footerTextChanged);
+  assign(footerUrl_, qText(content.footer.url), &OrvaneShellBridge::footerUrlChanged);
+  emitAssigned();
 }
 
 QString OrvaneShellBridge::aboutValue() {
   return qText(kAboutEntryValue);
 }
 
-QString OrvaneShellBridge::footerText() const {
-  return content_ ? QString::fromStdString(content_->footer.text) : QString();
-}
-
-QString OrvaneShellBridge::footerUrl() const {
-  return content_ ? QString::fromStdString(content_->footer.url) : QString();
-}
-
 void OrvaneShellBridge::toggleTheme() {
-  if (!container_) return;
+  if (!container()) return;
   // Not waited for: the new mode reaches the screen through the watched provider.
-  runtime::Future<void> done = container_->notifier(themeModeProvider).toggle();
+  runtime::Future<void> done = container()->notifier(themeModeProvider).toggle();
 }
 
 void OrvaneShellBridge::chooseLanguage(int index) {
-  if (!container_ || index < 0 || index >= int(kOrvaneLocales.size())) return;
+  if (!container() || index < 0 || index >= int(kOrvaneLocales.size())) return;
   runtime::Future<void> done =
-      container_->notifier(orvaneLocaleProvider).set(kOrvaneLocales[std::size_t(index)]);
+      container()->notifier(orvaneLocaleProvider).set(kOrvaneLocales[std::size_t(index)]);
 }
 
 bool OrvaneShellBridge::opensAbout(const QString& value) const {
@@ -128,7 +91,7 @@ bool OrvaneShellBridge::opensAbout(const QString& value) const {
 }
 
 void OrvaneShellBridge::openFooter() {
-  if (content_) open(content_->footer.url);
+  if (container()) open(footerAddress_);
 }
 
 void OrvaneShellBridge::openSiteLink() {
@@ -141,24 +104,19 @@ void OrvaneShellBridge::open(const std::string& url) {
   runtime::Future<void> done = opener_(url);
 }
 
-QVariantMap OrvaneShellBridge::aboutContent() const {
+AboutDialogContent OrvaneShellBridge::aboutContent() const {
   if (!spec_ || !strings_) return {};
   const AboutContent about = aboutContentFor(*spec_, *strings_, localYear(clock_()));
-  return {{"name", QString::fromStdString(about.name)},
-          {"version", QString::fromStdString(about.version)},
-          {"siteUrl", QString::fromStdString(about.siteUrl)},
-          {"siteLinkTarget", QString::fromStdString(about.siteLinkTarget)},
-          {"freeToUse", QString::fromStdString(about.freeToUse)},
-          {"legalLine", QString::fromStdString(about.legalLine)}};
+  return {qText(about.name),           qText(about.version),   qText(about.siteUrl),
+          qText(about.siteLinkTarget), qText(about.freeToUse), qText(about.legalLine)};
 }
 
 QVariantList OrvaneShellBridge::openSourceNotices() {
   QVariantList notices;
   for (const OpenSourceNotice& notice : orvane::openSourceNotices(qVersion())) {
-    notices.append(QVariantMap{{"component", QString::fromStdString(notice.component)},
-                               {"version", QString::fromStdString(notice.version)},
-                               {"license", QString::fromStdString(notice.license)},
-                               {"text", QString::fromStdString(notice.text)}});
+    notices.append(
+        QVariant::fromValue(OpenSourceNoticeEntry{qText(notice.component), qText(notice.version),
+                                                  qText(notice.license), qText(notice.text)}));
   }
   return notices;
 }

@@ -1,22 +1,78 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/src/app/app_providers/app_spec.h"
-#include "core/src/app/shell/view/shell_view_model.h"
-#include "core/src/ui/provider_bridge/provider_scope.h"
+#include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "runtime/async/future.h"
 
 namespace orvane {
+
+// One entry of the language menu.
+struct ShellLanguage {
+  Q_GADGET
+  QML_VALUE_TYPE(shellLanguage)
+
+  Q_PROPERTY(QString code MEMBER code)    // the language code, e.g. "de"
+  Q_PROPERTY(QString label MEMBER label)  // the display name
+
+ public:
+  QString code;
+  QString label;
+
+  friend bool operator==(const ShellLanguage&, const ShellLanguage&) = default;
+};
+
+// The About dialog's content at the moment it opens.
+struct AboutDialogContent {
+  Q_GADGET
+  QML_VALUE_TYPE(aboutDialogContent)
+
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString version MEMBER version)  // without the "v"
+  Q_PROPERTY(QString siteUrl MEMBER siteUrl)  // shown in full, as configured
+  // What the site link opens: the address with its campaign parameters.
+  Q_PROPERTY(QString siteLinkTarget MEMBER siteLinkTarget)
+  Q_PROPERTY(QString freeToUse MEMBER freeToUse)
+  Q_PROPERTY(QString legalLine MEMBER legalLine)
+
+ public:
+  QString name;
+  QString version;
+  QString siteUrl;
+  QString siteLinkTarget;
+  QString freeToUse;
+  QString legalLine;
+
+  friend bool operator==(const AboutDialogContent&, const AboutDialogContent&) = default;
+};
+
+// One component that ships with the program, as the licence page lists it.
+struct OpenSourceNoticeEntry {
+  Q_GADGET
+  QML_VALUE_TYPE(openSourceNoticeEntry)
+
+  Q_PROPERTY(QString component MEMBER component)
+  Q_PROPERTY(QString version MEMBER version)
+  Q_PROPERTY(QString license MEMBER license)
+  Q_PROPERTY(QString text MEMBER text)
+
+ public:
+  QString component;
+  QString version;
+  QString license;
+  QString text;
+
+  friend bool operator==(const OpenSourceNoticeEntry&, const OpenSourceNoticeEntry&) = default;
+};
 
 // Brings the window shell's content to QML: it watches the application record, the theme mode,
 // the interface language and the shell texts, and rebuilds the content whenever one of them
@@ -25,22 +81,23 @@ namespace orvane {
 // unhandled asynchronous errors.
 class OrvaneShellBridge : public ProviderBridge {
   Q_OBJECT
-  QML_NAMED_ELEMENT(OrvaneShellModel)
+  QML_ELEMENT
 
-  Q_PROPERTY(QString title READ title NOTIFY changed)
-  Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY changed)
-  Q_PROPERTY(QString themeIcon READ themeIcon NOTIFY changed)
-  Q_PROPERTY(QString themeToolTip READ themeToolTip NOTIFY changed)
-  Q_PROPERTY(QString languageToolTip READ languageToolTip NOTIFY changed)
-  // One map per language, in menu order: code, label. Replaced only when an entry changes, so
-  // the menu's entries outlive a change of language.
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY versionLabelChanged)
+  // The icon set's name of the theme button's icon, and its tooltip.
+  Q_PROPERTY(QString themeIcon READ themeIcon NOTIFY themeIconChanged)
+  Q_PROPERTY(QString themeToolTip READ themeToolTip NOTIFY themeToolTipChanged)
+  Q_PROPERTY(QString languageToolTip READ languageToolTip NOTIFY languageToolTipChanged)
+  // One ShellLanguage per language, in menu order. Replaced only when an entry changes, so the
+  // menu's entries outlive a change of language.
   Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
   // The index of the entry with the check mark: the current language.
-  Q_PROPERTY(int currentLanguage READ currentLanguage NOTIFY changed)
-  Q_PROPERTY(QString aboutLabel READ aboutLabel NOTIFY changed)
+  Q_PROPERTY(int currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
+  Q_PROPERTY(QString aboutLabel READ aboutLabel NOTIFY aboutLabelChanged)
   Q_PROPERTY(QString aboutValue READ aboutValue CONSTANT)
-  Q_PROPERTY(QString footerText READ footerText NOTIFY changed)
-  Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY changed)
+  Q_PROPERTY(QString footerText READ footerText NOTIFY footerTextChanged)
+  Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY footerUrlChanged)
 
  public:
   using UrlOpener = std::function<runtime::Future<void>(std::string)>;
@@ -48,17 +105,17 @@ class OrvaneShellBridge : public ProviderBridge {
 
   explicit OrvaneShellBridge(QObject* parent = nullptr);
 
-  QString title() const;
-  QString versionLabel() const;
-  QString themeIcon() const;
-  QString themeToolTip() const;
-  QString languageToolTip() const;
+  QString title() const { return title_; }
+  QString versionLabel() const { return versionLabel_; }
+  QString themeIcon() const { return themeIcon_; }
+  QString themeToolTip() const { return themeToolTip_; }
+  QString languageToolTip() const { return languageToolTip_; }
   QVariantList languages() const { return languages_; }
-  int currentLanguage() const;
-  QString aboutLabel() const;
+  int currentLanguage() const { return currentLanguage_; }
+  QString aboutLabel() const { return aboutLabel_; }
   static QString aboutValue();
-  QString footerText() const;
-  QString footerUrl() const;
+  QString footerText() const { return footerText_; }
+  QString footerUrl() const { return footerUrl_; }
 
   // Moves the theme mode to the next one of the cycle.
   Q_INVOKABLE void toggleTheme();
@@ -70,10 +127,9 @@ class OrvaneShellBridge : public ProviderBridge {
   Q_INVOKABLE void openFooter();
   // Opens the site address of the About dialog with its campaign parameters.
   Q_INVOKABLE void openSiteLink();
-  // The About dialog's content, with the local year of this moment: name, version, siteUrl,
-  // siteLinkTarget, freeToUse, legalLine.
-  Q_INVOKABLE QVariantMap aboutContent() const;
-  // The components that ship with the program: component, version, license, text.
+  // The About dialog's content, with the local year of this moment.
+  Q_INVOKABLE orvane::AboutDialogContent aboutContent() const;
+  // The components that ship with the program: one OpenSourceNoticeEntry each.
   Q_INVOKABLE static QVariantList openSourceNotices();
 
   // How addresses are opened (the default browser) and where the time comes from (the system
@@ -82,22 +138,36 @@ class OrvaneShellBridge : public ProviderBridge {
   void setClock(Clock clock) { clock_ = std::move(clock); }
 
  signals:
-  void changed();
+  void titleChanged();
+  void versionLabelChanged();
+  void themeIconChanged();
+  void themeToolTipChanged();
+  void languageToolTipChanged();
   void languagesChanged();
+  void currentLanguageChanged();
+  void aboutLabelChanged();
+  void footerTextChanged();
+  void footerUrlChanged();
 
  protected:
-  void attached(runtime::ProviderContainer& container) override;
+  void rebuild() override;
 
  private:
-  void rebuild();
   void open(const std::string& url);
 
-  runtime::ProviderContainer* container_ = nullptr;
   std::shared_ptr<const AppSpec> spec_;
   const OrvaneShellStrings* strings_ = nullptr;
-  std::optional<ShellContent> content_;
+  std::string footerAddress_;
+  QString title_;
+  QString versionLabel_;
+  QString themeIcon_;
+  QString themeToolTip_;
+  QString languageToolTip_;
   QVariantList languages_;
-  std::vector<runtime::Subscription> subscriptions_;
+  int currentLanguage_ = -1;
+  QString aboutLabel_;
+  QString footerText_;
+  QString footerUrl_;
   UrlOpener opener_;
   Clock clock_;
 };

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
 #include "core/src/ui/controls/tests/support/quick_scene.h"
+#include "core/src/ui/provider_bridge/tests/support/notify_check.h"
 #include "engine/app_side/qt_event_loop.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
@@ -517,6 +520,66 @@ TEST_F(ResultsAreaTest, TypingInAHundredThousandRowsNarrowsTheListAndKeepsFocus)
   for (int i = 0; i < 9; ++i) QTest::keyClick(&window, Qt::Key_Backspace);
   EXPECT_EQ(text("countLine"), "100000 connections");
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
+}
+
+// Whatever moves the screen (a scan, typing, the switch, the language, a failure), each
+// property of its bridge signals a change of its value, once, and stays silent otherwise.
+TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges) {
+  auto* firstScan = &holdNextScan();
+  mount();
+  QObject* bridge = scene_->find("resultsAreaBridge");
+  ASSERT_NE(bridge, nullptr);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return netstatCalls() == 1; }));
+  auto& ports = container_.notifier(portsProvider);
+  auto& language = container_.notifier(orvane::orvaneLocaleProvider);
+  runtime::Promise<std::string>* scan = nullptr;
+  // Every text of the language and `more`.
+  const auto textsAnd = [](const char* more) {
+    return std::set<std::string>{"loadingText",   "showAllText", "refreshText", "searchHint",
+                                 "noMatchesText", "copiedText",  more};
+  };
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::set<std::string> changed;
+  };
+  const std::vector<Step> steps = {
+      {"the first scan ends with rows",
+       [&] { firstScan->resolve(netstatText(kSockets)); },
+       {"view", "countLine", "rowCount"}},
+      {"typing narrows the rows", [&] { ports.setQuery("svc"); }, {"countLine", "rowCount"}},
+      {"the same text again", [&] { ports.setQuery("svc"); }, {}},
+      {"the switch, while only listening rows match the search",
+       [&] { ports.setShowAll(true); },
+       {"showAll"}},
+      {"another language", [&] { language.set(orvane::OrvaneLocale::de); }, textsAnd("countLine")},
+      {"a reload",
+       [&] {
+         scan = &holdNextScan();
+         ports.load();
+       },
+       {"view", "countLine", "showAll", "rowCount"}},
+      {"the scan fails",
+       [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
+       {"view", "message"}},
+      {"retry",
+       [&] {
+         scan = &holdNextScan();
+         ports.load();
+       },
+       {"view", "message"}},
+      {"the scan finds nothing", [&] { scan->resolve(netstatText({})); }, {"view", "message"}},
+      {"the same language again", [&] { language.set(orvane::OrvaneLocale::de); }, {}},
+      {"back to English", [&] { language.set(orvane::OrvaneLocale::en); }, textsAnd("message")},
+  };
+  for (const Step& step : steps) {
+    orvane::testing::NotifyCheck check(*bridge);
+    step.act();
+    QuickScene::waitFor([&] { return check.changed() == step.changed; });
+    EXPECT_EQ(check.changed(), step.changed) << step.what;
+    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
+  }
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <chrono>
 #include <ctime>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/view/orvane_shell_bridge.h"
 #include "core/src/ui/controls/tests/support/quick_scene.h"
+#include "core/src/ui/provider_bridge/tests/support/notify_check.h"
 #include "engine/app_side/qt_event_loop.h"
 
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
@@ -85,7 +88,7 @@ class OrvaneShellTest : public ::testing::Test {
     scene_ = std::make_unique<QuickScene>();
     mountOrvaneApp(scene_->engine(), scene_->window(), container_,
                    QUrl::fromLocalFile(homeDir_.filePath("TestHome.qml")), desktop_);
-    bridge_ = qobject_cast<OrvaneShellBridge*>(scene_->find("shellModel"));
+    bridge_ = qobject_cast<OrvaneShellBridge*>(scene_->find("shellBridge"));
     ASSERT_NE(bridge_, nullptr);
     // The window's first layout: the footer at its bottom edge.
     QQuickItem* footer = item("footer");
@@ -197,7 +200,7 @@ TEST_F(OrvaneShellTest, HeaderBodyAndFooterInEnglish) {
 
 TEST_F(OrvaneShellTest, ThemeButtonLeadsThroughTheCycleAndStoresEachMode) {
   mount();
-  QObject* root = scene_->find("orvaneAppModel");
+  QObject* root = scene_->find("orvaneAppBridge");
   EXPECT_EQ(text("themeButton", "iconName"), "light_mode");
   EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to light");
 
@@ -286,8 +289,8 @@ TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
   EXPECT_EQ(text("licensePageTitle"), "Licenses");
   const QVariantList notices = page->property("notices").toList();
   ASSERT_GE(notices.size(), 2);
-  EXPECT_EQ(notices[0].toMap()["component"].toString(), "Qt");
-  EXPECT_EQ(notices[0].toMap()["version"].toString(), QString(qVersion()));
+  EXPECT_EQ(notices[0].value<OpenSourceNoticeEntry>().component, "Qt");
+  EXPECT_EQ(notices[0].value<OpenSourceNoticeEntry>().version, QString(qVersion()));
   click("licensePageCloseButton");
   ASSERT_TRUE(waitClosed("licensePage"));
 
@@ -346,11 +349,41 @@ TEST_F(OrvaneShellTest, AnAddressThatCannotBeOpenedChangesNothingOnTheScreen) {
   EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to dark");
 }
 
+// Whatever moves the shell (the theme mode, the language), each property of its bridge signals
+// a change of its value, once, and stays silent otherwise.
+TEST_F(OrvaneShellTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges) {
+  mount();
+  auto& themeMode = container_.notifier(themeModeProvider);
+  auto& language = container_.notifier(orvaneLocaleProvider);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::set<std::string> changed;
+  };
+  const std::vector<Step> steps = {
+      {"the theme button", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
+      {"another language",
+       [&] { language.set(OrvaneLocale::de); },
+       {"themeToolTip", "languageToolTip", "currentLanguage", "aboutLabel", "footerText",
+        "footerUrl"}},
+      {"the same language again", [&] { language.set(OrvaneLocale::de); }, {}},
+      {"the same theme mode again", [&] { themeMode.set(ThemeMode::light); }, {}},
+      {"the theme button again", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
+  };
+  for (const Step& step : steps) {
+    testing::NotifyCheck check(*bridge_);
+    step.act();
+    EXPECT_EQ(check.changed(), step.changed) << step.what;
+    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
+  }
+}
+
 // Pictures of the shell in both themes, with its menus and dialogs, written beside the test
 // program for a look by eye.
 TEST_F(OrvaneShellTest, Screenshots) {
   mount();
-  QObject* root = scene_->find("orvaneAppModel");
+  QObject* root = scene_->find("orvaneAppBridge");
   const auto save = [&](const QString& name) {
     QuickScene::pump(std::chrono::milliseconds(400));  // transitions and the colour change
     const QImage image = scene_->grab();

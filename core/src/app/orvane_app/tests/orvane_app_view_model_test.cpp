@@ -1,4 +1,4 @@
-#include "core/src/app/orvane_app/orvane_app_model.h"
+#include "core/src/app/orvane_app/orvane_app_view_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 const AppSpec kSpec{"velkin",    "Velkin",  "0.1.0", "Orvane", "https://orvane.example",
                     {1100, 760}, {680, 480}};
 
-TEST(OrvaneAppModel, HandsTheToolkitTitleThemesModeAndExactlyTheCurrentLanguage) {
+TEST(OrvaneAppViewModel, HandsTheToolkitTitleThemesModeAndExactlyTheCurrentLanguage) {
   const OrvaneAppSettings settings = buildOrvaneApp(kSpec, OrvaneLocale::ja, ThemeMode::dark);
   EXPECT_EQ(settings.title, "Velkin");
   EXPECT_EQ(settings.themeMode, ThemeMode::dark);
@@ -25,7 +25,7 @@ TEST(OrvaneAppModel, HandsTheToolkitTitleThemesModeAndExactlyTheCurrentLanguage)
   EXPECT_EQ(settings.darkTheme.colorScheme, OrvaneTheme::dark().colorScheme);
 }
 
-TEST(OrvaneAppModel, DarkThemeInDarkModeOrWhenTheSystemModeMeetsADarkDesktop) {
+TEST(OrvaneAppViewModel, DarkThemeInDarkModeOrWhenTheSystemModeMeetsADarkDesktop) {
   EXPECT_TRUE(drawsDark(ThemeMode::dark, false));
   EXPECT_TRUE(drawsDark(ThemeMode::system, true));
   EXPECT_FALSE(drawsDark(ThemeMode::system, false));

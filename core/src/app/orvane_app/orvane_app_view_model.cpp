@@ -1,4 +1,4 @@
-#include "core/src/app/orvane_app/orvane_app_model.h"
+#include "core/src/app/orvane_app/orvane_app_view_model.h"
 
 namespace orvane {
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <memory>
+
+#include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/logic/models/ports_state.h"
+#include "product/src/ui/results_view/port_list_model.h"
+
+namespace velkin {
+
+// The centred message that stands in for the list in the failed and empty-scan views.
+struct ResultsMessage {
+  Q_GADGET
+  QML_VALUE_TYPE(resultsMessage)
+
+  // The icon set's name: "error_outline" or "lan_outline".
+  Q_PROPERTY(QString icon MEMBER icon)
+  Q_PROPERTY(QString title MEMBER title)
+  // The second line, left out of the layout when hasSubtitle is false.
+  Q_PROPERTY(QString subtitle MEMBER subtitle)
+  Q_PROPERTY(bool hasSubtitle MEMBER hasSubtitle)
+  Q_PROPERTY(QString actionLabel MEMBER actionLabel)
+
+ public:
+  QString icon;
+  QString title;
+  QString subtitle;
+  bool hasSubtitle = false;
+  QString actionLabel;
+
+  friend bool operator==(const ResultsMessage&, const ResultsMessage&) = default;
+};
+
+// Brings the port list screen's state to its views. It watches the port list and the screen's
+// texts and rebuilds on every change of either: the view to show, the message, the count line,
+// the switch, the texts, and the rows of the list (the filtered rows, worked out once per
+// build). The views' actions go to the ports controller and to the clipboard.
+class ResultsAreaBridge : public orvane::ProviderBridge {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  // What fills the results area.
+  enum class View { Loading, Failed, EmptyScan, List };
+  Q_ENUM(View)
+
+  Q_PROPERTY(View view READ view NOTIFY viewChanged)
+  // The failed and empty-scan views' message; empty in the other views.
+  Q_PROPERTY(ResultsMessage message READ message NOTIFY messageChanged)
+  // The list view's count line and switch.
+  Q_PROPERTY(QString countLine READ countLine NOTIFY countLineChanged)
+  Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
+  // The rows of the list view (none in the other views).
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+  // The texts of the current language.
+  Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
+  Q_PROPERTY(QString showAllText READ showAllText NOTIFY showAllTextChanged)
+  Q_PROPERTY(QString refreshText READ refreshText NOTIFY refreshTextChanged)
+  Q_PROPERTY(QString searchHint READ searchHint NOTIFY searchHintChanged)
+  Q_PROPERTY(QString noMatchesText READ noMatchesText NOTIFY noMatchesTextChanged)
+  Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged)
+
+  explicit ResultsAreaBridge(QObject* parent = nullptr);
+
+  View view() const { return view_; }
+  ResultsMessage message() const { return message_; }
+  QString countLine() const { return countLine_; }
+  bool showAll() const { return showAll_; }
+  QAbstractItemModel* rows() { return &rows_; }
+  int rowCount() const { return rowCount_; }
+  QString loadingText() const { return loadingText_; }
+  QString showAllText() const { return showAllText_; }
+  QString refreshText() const { return refreshText_; }
+  QString searchHint() const { return searchHint_; }
+  QString noMatchesText() const { return noMatchesText_; }
+  QString copiedText() const { return copiedText_; }
+
+  // Starts a scan; does not wait for it.
+  Q_INVOKABLE void load();
+  // The search field's whole text as typed.
+  Q_INVOKABLE void setQuery(const QString& text);
+  Q_INVOKABLE void setShowAll(bool showAll);
+  // Puts `text` on the clipboard. Once the clipboard holds it, and only if `row` is then still
+  // on screen, asks for the confirmation `confirmation` through copyConfirmed.
+  Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text, const QString& confirmation);
+
+ signals:
+  void viewChanged();
+  void messageChanged();
+  void countLineChanged();
+  void showAllChanged();
+  void rowCountChanged();
+  void loadingTextChanged();
+  void showAllTextChanged();
+  void refreshTextChanged();
+  void searchHintChanged();
+  void noMatchesTextChanged();
+  void copiedTextChanged();
+  // A copied row's confirmation, to be shown as a short message.
+  void copyConfirmed(const QString& text);
+
+ protected:
+  void rebuild() override;
+  void attached() override;
+
+ private:
+  std::shared_ptr<const PortsState> state_;  // the state the rows were made from
+  View view_ = View::Loading;
+  ResultsMessage message_;
+  QString countLine_;
+  bool showAll_ = false;
+  PortListModel rows_;
+  int rowCount_ = 0;
+  QString loadingText_;
+  QString showAllText_;
+  QString refreshText_;
+  QString searchHint_;
+  QString noMatchesText_;
+  QString copiedText_;
+};
+
+}  // namespace velkin
