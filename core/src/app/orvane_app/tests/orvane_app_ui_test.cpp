@@ -3,10 +3,6 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <functional>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
@@ -125,28 +121,21 @@ TEST_F(OrvaneAppTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges) {
   auto& themeMode = container_.notifier(themeModeProvider);
   auto& language = container_.notifier(orvaneLocaleProvider);
 
-  struct Step {
-    const char* what;
-    std::function<void()> act;
-    std::set<std::string> changed;
-  };
-  const std::vector<Step> steps = {
-      {"the desktop turns dark in the system mode",
-       [&] { desktop_.setPrefersDark(true); },
-       {"dark"}},
-      {"the light mode", [&] { themeMode.set(ThemeMode::light); }, {"dark"}},
-      {"the desktop turns light in the light mode", [&] { desktop_.setPrefersDark(false); }, {}},
-      {"another language", [&] { language.set(OrvaneLocale::ko); }, {"locale", "toolkitTexts"}},
-      {"the same language again", [&] { language.set(OrvaneLocale::ko); }, {}},
-      {"the dark mode", [&] { themeMode.set(ThemeMode::dark); }, {"dark"}},
-      {"the same mode again", [&] { themeMode.set(ThemeMode::dark); }, {}},
-  };
-  for (const Step& step : steps) {
-    testing::NotifyCheck check(*bridge);
-    step.act();
-    EXPECT_EQ(check.changed(), step.changed) << step.what;
-    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
-  }
+  testing::expectNotifySteps(
+      *bridge,
+      {
+          {"the desktop turns dark in the system mode",
+           [&] { desktop_.setPrefersDark(true); },
+           {"dark"}},
+          {"the light mode", [&] { themeMode.set(ThemeMode::light); }, {"dark"}},
+          {"the desktop turns light in the light mode",
+           [&] { desktop_.setPrefersDark(false); },
+           {}},
+          {"another language", [&] { language.set(OrvaneLocale::ko); }, {"locale", "toolkitTexts"}},
+          {"the same language again", [&] { language.set(OrvaneLocale::ko); }, {}},
+          {"the dark mode", [&] { themeMode.set(ThemeMode::dark); }, {"dark"}},
+          {"the same mode again", [&] { themeMode.set(ThemeMode::dark); }, {}},
+      });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -539,47 +538,38 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
                                  "noMatchesText", "copiedText",  more};
   };
 
-  struct Step {
-    const char* what;
-    std::function<void()> act;
-    std::set<std::string> changed;
-  };
-  const std::vector<Step> steps = {
-      {"the first scan ends with rows",
-       [&] { firstScan->resolve(netstatText(kSockets)); },
-       {"view", "countLine", "rowCount"}},
-      {"typing narrows the rows", [&] { ports.setQuery("svc"); }, {"countLine", "rowCount"}},
-      {"the same text again", [&] { ports.setQuery("svc"); }, {}},
-      {"the switch, while only listening rows match the search",
-       [&] { ports.setShowAll(true); },
-       {"showAll"}},
-      {"another language", [&] { language.set(orvane::OrvaneLocale::de); }, textsAnd("countLine")},
-      {"a reload",
-       [&] {
-         scan = &holdNextScan();
-         ports.load();
-       },
-       {"view", "countLine", "showAll", "rowCount"}},
-      {"the scan fails",
-       [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
-       {"view", "message"}},
-      {"retry",
-       [&] {
-         scan = &holdNextScan();
-         ports.load();
-       },
-       {"view", "message"}},
-      {"the scan finds nothing", [&] { scan->resolve(netstatText({})); }, {"view", "message"}},
-      {"the same language again", [&] { language.set(orvane::OrvaneLocale::de); }, {}},
-      {"back to English", [&] { language.set(orvane::OrvaneLocale::en); }, textsAnd("message")},
-  };
-  for (const Step& step : steps) {
-    orvane::testing::NotifyCheck check(*bridge);
-    step.act();
-    QuickScene::waitFor([&] { return check.changed() == step.changed; });
-    EXPECT_EQ(check.changed(), step.changed) << step.what;
-    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
-  }
+  orvane::testing::expectNotifySteps(
+      *bridge,
+      {
+          {"the first scan ends with rows",
+           [&] { firstScan->resolve(netstatText(kSockets)); },
+           {"view", "countLine", "rowCount"}},
+          {"typing narrows the rows", [&] { ports.setQuery("svc"); }, {"countLine", "rowCount"}},
+          {"the same text again", [&] { ports.setQuery("svc"); }, {}},
+          {"the switch, while only listening rows match the search",
+           [&] { ports.setShowAll(true); },
+           {"showAll"}},
+          {"another language", [&] { language.set(orvane::OrvaneLocale::de); },
+           textsAnd("countLine")},
+          {"a reload",
+           [&] {
+             scan = &holdNextScan();
+             ports.load();
+           },
+           {"view", "countLine", "showAll", "rowCount"}},
+          {"the scan fails",
+           [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
+           {"view", "message"}},
+          {"retry",
+           [&] {
+             scan = &holdNextScan();
+             ports.load();
+           },
+           {"view", "message"}},
+          {"the scan finds nothing", [&] { scan->resolve(netstatText({})); }, {"view", "message"}},
+          {"the same language again", [&] { language.set(orvane::OrvaneLocale::de); }, {}},
+          {"back to English", [&] { language.set(orvane::OrvaneLocale::en); }, textsAnd("message")},
+      });
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <chrono>
 #include <ctime>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -356,27 +354,18 @@ TEST_F(OrvaneShellTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
   auto& themeMode = container_.notifier(themeModeProvider);
   auto& language = container_.notifier(orvaneLocaleProvider);
 
-  struct Step {
-    const char* what;
-    std::function<void()> act;
-    std::set<std::string> changed;
-  };
-  const std::vector<Step> steps = {
-      {"the theme button", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
-      {"another language",
-       [&] { language.set(OrvaneLocale::de); },
-       {"themeToolTip", "languageToolTip", "currentLanguage", "aboutLabel", "footerText",
-        "footerUrl"}},
-      {"the same language again", [&] { language.set(OrvaneLocale::de); }, {}},
-      {"the same theme mode again", [&] { themeMode.set(ThemeMode::light); }, {}},
-      {"the theme button again", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
-  };
-  for (const Step& step : steps) {
-    testing::NotifyCheck check(*bridge_);
-    step.act();
-    EXPECT_EQ(check.changed(), step.changed) << step.what;
-    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
-  }
+  testing::expectNotifySteps(
+      *bridge_,
+      {
+          {"the theme button", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
+          {"another language",
+           [&] { language.set(OrvaneLocale::de); },
+           {"themeToolTip", "languageToolTip", "currentLanguage", "aboutLabel", "footerText",
+            "footerUrl"}},
+          {"the same language again", [&] { language.set(OrvaneLocale::de); }, {}},
+          {"the same theme mode again", [&] { themeMode.set(ThemeMode::light); }, {}},
+          {"the theme button again", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
+      });
 }
 
 // Pictures of the shell in both themes, with its menus and dialogs, written beside the test

@@ -1,6 +1,7 @@
 #include "core/src/ui/provider_bridge/tests/support/notify_check.h"
 
 #include <QMetaObject>
+#include <QTest>
 
 namespace orvane::testing {
 
@@ -38,6 +39,17 @@ std::set<std::string> NotifyCheck::changed() const {
   }
   if (mismatches.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "notify signals off:" << mismatches;
+}
+
+void expectNotifySteps(const QObject& object, const std::vector<NotifyStep>& steps) {
+  for (const NotifyStep& step : steps) {
+    NotifyCheck check(object);
+    step.act();
+    // Whether the wait ran out, the expectations below tell.
+    (void)QTest::qWaitFor([&] { return check.changed() == step.changed; }, 5000);
+    EXPECT_EQ(check.changed(), step.changed) << step.what;
+    EXPECT_TRUE(check.signalsMatchChanges()) << step.what;
+  }
 }
 
 }  // namespace orvane::testing

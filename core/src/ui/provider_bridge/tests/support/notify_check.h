@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,5 +39,17 @@ class NotifyCheck {
   const QObject& object_;
   std::vector<Watched> watched_;
 };
+
+// One thing that moves an object, and the properties it is to change.
+struct NotifyStep {
+  const char* what;
+  std::function<void()> act;
+  std::set<std::string> changed;
+};
+
+// Takes the steps in order. After each, once the expected properties have changed (the loop
+// runs for at most five seconds until they have), expects that exactly those changed and that
+// exactly their signals fired, once each.
+void expectNotifySteps(const QObject& object, const std::vector<NotifyStep>& steps);
 
 }  // namespace orvane::testing
