@@ -4,8 +4,10 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <cwchar>
 #include <memory>
+#include <string_view>
+
+#include "runtime/system/utf16.h"
 
 namespace velkin {
 namespace {
@@ -18,16 +20,7 @@ struct LocalMemoryDeleter {
 
 std::string Utf16ToUtf8(const wchar_t* text) {
   if (!text) return {};
-  const int withTerminator =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
-  const int count = withTerminator - 1;
-  if (withTerminator == 0 || count == 0) return {};
-  std::string result(static_cast<size_t>(count), '\0');
-  const int converted =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, static_cast<int>(wcslen(text)),
-                          result.data(), count, nullptr, nullptr);
-  if (converted == 0) return {};
-  return result;
+  return runtime::toUtf8Checked(std::wstring_view(text)).value_or(std::string());
 }
 
 std::vector<std::string> ArgumentsUtf8(const wchar_t* commandLine) {

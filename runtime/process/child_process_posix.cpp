@@ -19,6 +19,8 @@
 
 #include "runtime/process/output_delivery.h"
 #include "runtime/process/process.h"
+#include "runtime/process/process_outcome.h"
+#include "runtime/system/unique_fd.h"
 
 extern char** environ;
 
@@ -26,39 +28,15 @@ namespace runtime {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using detail::Outcome;
 
 std::string systemErrorText(int code) {
   return std::generic_category().message(code);
 }
 
-class FileDescriptor {
- public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  ~FileDescriptor() { reset(); }
-
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 struct Pipe {
-  FileDescriptor read;
-  FileDescriptor write;
+  UniqueFd read;
+  UniqueFd write;
 };
 
 // Both ends close on exec: the child gets only what the spawn actions hand it.
@@ -67,7 +45,7 @@ Pipe makePipe(const std::string& program) {
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     throw ProcessStartError("Cannot start \"" + program + "\": " + systemErrorText(errno));
   }
-  return Pipe{FileDescriptor(fds[0]), FileDescriptor(fds[1])};
+  return Pipe{UniqueFd(fds[0]), UniqueFd(fds[1])};
 }
 
 class SpawnFileActions {
@@ -108,8 +86,6 @@ int reap(pid_t pid) {
   return exitCodeOf(status);
 }
 
-enum class Outcome { finished, timedOut, stopped, readFailed };
-
 // Milliseconds until `deadline` for poll(), rounded up; -1 without a deadline.
 int pollTimeout(const std::optional<Clock::time_point>& deadline) {
   if (!deadline) return -1;
@@ -139,16 +115,16 @@ struct ChildProcess::Run {
   }
 
   // The worker: reads both pipes to their end, waits for the child, posts the outcome.
-  void watch(pid_t pid, FileDescriptor out, FileDescriptor err, std::string program,
+  void watch(pid_t pid, UniqueFd out, UniqueFd err, std::string program,
              std::optional<std::chrono::milliseconds> limit) {
-    const FileDescriptor& wake = wakeRead;
+    const UniqueFd& wake = wakeRead;
     const std::optional<Clock::time_point> deadline =
         limit ? std::optional(Clock::now() + *limit) : std::nullopt;
     Outcome outcome = Outcome::finished;
     int readError = 0;
     std::array<char, 65536> buffer;
 
-    while ((out || err) && outcome == Outcome::finished) {
+    while ((out.valid() || err.valid()) && outcome == Outcome::finished) {
       if (passed(deadline)) {
         outcome = Outcome::timedOut;
         break;
@@ -167,7 +143,7 @@ struct ChildProcess::Run {
       }
       for (int stream : {1, 2}) {
         if (!fds[stream].revents) continue;
-        FileDescriptor& fd = stream == 1 ? out : err;
+        UniqueFd& fd = stream == 1 ? out : err;
         const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
         if (count > 0) {
           std::string chunk(buffer.data(), static_cast<std::size_t>(count));
@@ -217,27 +193,14 @@ struct ChildProcess::Run {
       reap(pid);
     }
 
-    switch (outcome) {
-      case Outcome::finished:
-        delivery.postExit(exitCode);
-        break;
-      case Outcome::timedOut:
-        delivery.postFailure(std::make_exception_ptr(
-            ProcessTimeoutError(timeLimitText("The program \"" + program + "\"", *limit))));
-        break;
-      case Outcome::readFailed:
-        delivery.postFailure(std::make_exception_ptr(ProcessError(
-            "Reading the output of \"" + program + "\" failed: " + systemErrorText(readError))));
-        break;
-      case Outcome::stopped:
-        break;  // the ChildProcess is going away; nobody is told
-    }
+    detail::postOutcome(delivery, outcome, program, limit, exitCode,
+                        outcome == Outcome::readFailed ? systemErrorText(readError) : "");
   }
 
   detail::OutputDelivery delivery;
   // Both ends live as long as the Run, so the stop request never writes into a closed pipe.
-  FileDescriptor wakeRead;
-  FileDescriptor wakeWrite;
+  UniqueFd wakeRead;
+  UniqueFd wakeWrite;
   std::thread worker;  // last: joined before the descriptors above close
 };
 

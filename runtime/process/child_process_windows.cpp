@@ -14,12 +14,15 @@
 
 #include "runtime/process/output_delivery.h"
 #include "runtime/process/process.h"
+#include "runtime/process/process_outcome.h"
 #include "runtime/process/windows_command_line.h"
+#include "runtime/system/utf16.h"
 
 namespace runtime {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using detail::Outcome;
 
 class Handle {
  public:
@@ -46,25 +49,6 @@ class Handle {
   HANDLE handle_ = nullptr;
 };
 
-std::wstring widen(std::string_view text) {
-  if (text.empty()) return {};
-  const int size =
-      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-  return utf8;
-}
-
 std::string systemErrorText(DWORD code) {
   std::array<wchar_t, 512> buffer{};
   const DWORD length =
@@ -75,7 +59,7 @@ std::string systemErrorText(DWORD code) {
     text.remove_suffix(1);
   }
   if (text.empty()) return "system error " + std::to_string(code);
-  return narrow(text);
+  return toUtf8(text);
 }
 
 [[noreturn]] void failToStart(const std::string& program, DWORD code) {
@@ -147,8 +131,6 @@ class InheritedHandles {
   std::vector<char> storage_;
   LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
 };
-
-enum class Outcome { finished, timedOut, stopped, readFailed };
 
 DWORD waitTimeout(const std::optional<Clock::time_point>& deadline) {
   if (!deadline) return INFINITE;
@@ -276,24 +258,10 @@ struct ChildProcess::Run {
       ::WaitForSingleObject(process.get(), INFINITE);
     }
 
-    switch (outcome) {
-      case Outcome::finished: {
-        DWORD exitCode = 0;
-        ::GetExitCodeProcess(process.get(), &exitCode);
-        delivery.postExit(static_cast<int>(exitCode));
-        break;
-      }
-      case Outcome::timedOut:
-        delivery.postFailure(std::make_exception_ptr(
-            ProcessTimeoutError(timeLimitText("The program \"" + program + "\"", *limit))));
-        break;
-      case Outcome::readFailed:
-        delivery.postFailure(std::make_exception_ptr(ProcessError(
-            "Reading the output of \"" + program + "\" failed: " + systemErrorText(readError))));
-        break;
-      case Outcome::stopped:
-        break;  // the ChildProcess is going away; nobody is told
-    }
+    DWORD exitCode = 0;
+    if (outcome == Outcome::finished) ::GetExitCodeProcess(process.get(), &exitCode);
+    detail::postOutcome(delivery, outcome, program, limit, static_cast<int>(exitCode),
+                        outcome == Outcome::readFailed ? systemErrorText(readError) : "");
   }
 
   detail::OutputDelivery delivery;
@@ -310,13 +278,13 @@ std::unique_ptr<ChildProcess> ChildProcess::start(ProcessOptions options) {
   const std::optional<std::chrono::milliseconds> limit = options.timeLimit;
   std::wstring commandLine;
   try {
-    commandLine = widen(windowsCommandLine(options.program, options.arguments));
+    commandLine = toWide(windowsCommandLine(options.program, options.arguments));
   } catch (const std::invalid_argument& invalid) {
     throw ProcessStartError("Cannot start \"" + program + "\": " + invalid.what());
   }
   // A path is used exactly; a bare name goes through the system's search order.
   const bool isPath = program.find_first_of("\\/:") != std::string::npos;
-  const std::wstring application = isPath ? widen(program) : std::wstring();
+  const std::wstring application = isPath ? toWide(program) : std::wstring();
 
   auto run = std::make_unique<Run>(EventLoop::current(), options);
   run->out = makeOutputPipe(program);

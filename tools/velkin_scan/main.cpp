@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "core/src/platform/utf16/utf16.h"
+#include "runtime/system/utf16.h"
 #endif
 
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
       ::CommandLineToArgvW(::GetCommandLineW(), &count), freeArguments);
   std::vector<std::string> arguments;
   for (int i = 1; wide && i < count; ++i) {
-    arguments.push_back(orvane::toUtf8(wide.get()[i]).value_or(std::string()));
+    arguments.push_back(runtime::toUtf8Checked(wide.get()[i]).value_or(std::string()));
   }
   return arguments;
 #else

@@ -2,17 +2,10 @@
 
 #include "engine/engine_api.h"
 #include "plugins/screen_info/screen_info_channel.h"
+#include "runtime/system/utf16.h"
 
 namespace velkin::screen_info {
 namespace {
-
-std::string Utf8(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string result(static_cast<size_t>(size - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-  return result;
-}
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
   reinterpret_cast<std::vector<Display>*>(list)->push_back(DisplayOfMonitor(monitor));
@@ -26,12 +19,12 @@ Display DisplayOfMonitor(HMONITOR monitor) {
   MONITORINFOEXW info{};
   info.cbSize = sizeof(info);
   if (!GetMonitorInfoW(monitor, &info)) return display;
-  display.id = Utf8(info.szDevice);
+  display.id = runtime::toUtf8(std::wstring_view(info.szDevice));
   display.name = display.id;
   DISPLAY_DEVICEW device{};
   device.cb = sizeof(device);
   if (EnumDisplayDevicesW(info.szDevice, 0, &device, 0) && device.DeviceString[0]) {
-    display.name = Utf8(device.DeviceString);
+    display.name = runtime::toUtf8(std::wstring_view(device.DeviceString));
   }
   display.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
   display.scaleFactor = velkin_monitor_dpi(monitor) / 96.0;

@@ -9,6 +9,7 @@
 
 #include "plugins/screen_info/windows/displays.h"
 #include "plugins/window_manager/window_manager_channel.h"
+#include "runtime/system/utf16.h"
 
 namespace velkin::window_manager {
 namespace {
@@ -26,15 +27,6 @@ int WindowMessageDelegate(HWND window, UINT message, WPARAM wparam, LPARAM lpara
                                                                 result)
              ? 1
              : 0;
-}
-
-std::wstring Utf16(const std::string& text) {
-  if (text.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring result(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
-  return result;
 }
 
 double Number(const Json& object, const char* key) {
@@ -199,7 +191,7 @@ void WindowManager::ApplyOptions(HWND window, const Json& options) {
       skipTaskbar = Boolean(value, kSkipTaskbar);
     } else if (key == kTitle) {
       if (!value.is_string()) throw InvalidArguments("\"title\" must be a string");
-      title = Utf16(value.get<std::string>());
+      title = runtime::toWide(value.get<std::string>());
     } else if (key == kTitleBarStyle) {
       if (value != kTitleBarNormal && value != kTitleBarHidden) {
         throw InvalidArguments("\"titleBarStyle\" must be \"normal\" or \"hidden\"");

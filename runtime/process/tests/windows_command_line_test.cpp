@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/process/windows_command_line.h"
+#include "runtime/system/utf16.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -47,25 +48,17 @@ TEST(WindowsCommandLineTest, TheProgramAlwaysStandsInQuotes) {
 }
 
 #ifdef _WIN32
-std::wstring widen(const std::string& text) {
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
 TEST(WindowsCommandLineTest, CommandLineToArgvWGivesBackEveryArgument) {
   std::vector<std::string> arguments;
   for (const QuotingCase& c : kQuotingCases) arguments.push_back(c.argument);
-  const std::wstring line = widen(windowsCommandLine("C:\\Program Files\\x.exe", arguments));
+  const std::wstring line = toWide(windowsCommandLine("C:\\Program Files\\x.exe", arguments));
   int count = 0;
   LPWSTR* parsed = CommandLineToArgvW(line.c_str(), &count);
   ASSERT_NE(parsed, nullptr);
   ASSERT_EQ(count, static_cast<int>(arguments.size()) + 1);
   EXPECT_EQ(std::wstring(parsed[0]), L"C:\\Program Files\\x.exe");
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    EXPECT_EQ(std::wstring(parsed[i + 1]), widen(arguments[i])) << arguments[i];
+    EXPECT_EQ(std::wstring(parsed[i + 1]), toWide(arguments[i])) << arguments[i];
   }
   LocalFree(parsed);
 }

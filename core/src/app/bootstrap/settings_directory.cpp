@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <vector>
+
+#include "runtime/system/utf16.h"
 #else
 #include <cstdlib>
 #endif
@@ -18,29 +20,10 @@ bool isSetAndNotEmpty(const std::optional<std::string>& value) {
 
 #ifdef _WIN32
 
-std::wstring wideFromUtf8(std::string_view text) {
-  if (text.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string utf8FromWide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
-
 // Reads the process environment itself (not the C runtime's copy), telling an unset variable
 // from an empty one.
 std::optional<std::string> environmentVariable(const char* name) {
-  const std::wstring wideName = wideFromUtf8(name);
+  const std::wstring wideName = runtime::toWide(name);
   std::vector<wchar_t> buffer(256);
   for (;;) {
     SetLastError(ERROR_SUCCESS);
@@ -50,7 +33,7 @@ std::optional<std::string> environmentVariable(const char* name) {
       if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
       return std::string();
     }
-    if (length < buffer.size()) return utf8FromWide(std::wstring_view(buffer.data(), length));
+    if (length < buffer.size()) return runtime::toUtf8(std::wstring_view(buffer.data(), length));
     buffer.resize(length);  // too small: `length` is the size needed, NUL included
   }
 }
@@ -60,7 +43,7 @@ std::string temporaryDirectory() {
   for (;;) {
     const DWORD length = GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
     if (length == 0) return {};
-    if (length < buffer.size()) return utf8FromWide(std::wstring_view(buffer.data(), length));
+    if (length < buffer.size()) return runtime::toUtf8(std::wstring_view(buffer.data(), length));
     buffer.resize(length);
   }
 }

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/src/app/locale/system_locale.h"
-#include "core/src/platform/utf16/utf16.h"
+#include "runtime/system/utf16.h"
 
 namespace orvane {
 
 std::optional<std::string> environmentValue(const std::string& name) {
-  const std::optional<std::wstring> wideName = toUtf16(name);
+  const std::optional<std::wstring> wideName = runtime::toWideChecked(name);
   if (!wideName) return std::nullopt;
   std::wstring value;
   // The value may change between the size query and the read: retry until it fits.
@@ -23,7 +23,7 @@ std::optional<std::string> environmentValue(const std::string& name) {
     }
     if (result < capacity) {
       value.resize(result);
-      return toUtf8(value);
+      return runtime::toUtf8Checked(value);
     }
     capacity = result;  // the size needed, terminating NUL included
     value.assign(capacity, L'\0');
@@ -34,7 +34,7 @@ std::optional<std::string> systemLocaleName() {
   wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
   const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
   if (length <= 1) return std::nullopt;  // the length counts the terminating NUL
-  return toUtf8(std::wstring_view(name, static_cast<std::size_t>(length - 1)));
+  return runtime::toUtf8Checked(std::wstring_view(name, static_cast<std::size_t>(length - 1)));
 }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/src/app/shell/links.h"
-#include "core/src/platform/utf16/utf16.h"
+#include "runtime/system/utf16.h"
 
 namespace orvane {
 
@@ -33,7 +33,7 @@ void shellOpen(const std::string& url) {
   const ShellExecuteWFunction shellExecute = bindShellExecute();
   // Both UTF-16 copies are owned by local values and released on every path.
   const std::wstring operation = L"open";
-  const std::optional<std::wstring> file = toUtf16(url);
+  const std::optional<std::wstring> file = runtime::toWideChecked(url);
   if (!file) throw std::invalid_argument("the address is not valid UTF-8");
   const auto result = reinterpret_cast<INT_PTR>(
       shellExecute(nullptr, operation.c_str(), file->c_str(), nullptr, nullptr, SW_SHOWNORMAL));

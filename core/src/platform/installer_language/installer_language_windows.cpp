@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "core/src/platform/installer_language/installer_language.h"
-#include "core/src/platform/utf16/utf16.h"
+#include "runtime/system/utf16.h"
 #include "runtime/text/white_space.h"
 
 namespace orvane {
@@ -43,7 +43,7 @@ std::optional<std::string> readRegistryValue(HKEY root, const std::string& id) {
         reinterpret_cast<void*>(GetProcAddress(advapi.get(), "RegGetValueW")));
     if (!regGetValue) return std::nullopt;
 
-    const std::optional<std::wstring> subkey = toUtf16("Software\\Orvane\\" + id);
+    const std::optional<std::wstring> subkey = runtime::toWideChecked("Software\\Orvane\\" + id);
     if (!subkey) return std::nullopt;
     const std::wstring valueName = L"InstallerLanguage";
     std::array<wchar_t, kDataBytes / sizeof(wchar_t)> data{};
@@ -57,7 +57,7 @@ std::optional<std::string> readRegistryValue(HKEY root, const std::string& id) {
     std::wstring_view units(data.data(), std::min<std::size_t>(size / 2, data.size()));
     const std::size_t nul = units.find(L'\0');
     if (nul != std::wstring_view::npos) units = units.substr(0, nul);
-    const std::optional<std::string> text = toUtf8(units);
+    const std::optional<std::string> text = runtime::toUtf8Checked(units);
     if (!text) return std::nullopt;
     return std::string(runtime::trim(*text));
   } catch (...) {

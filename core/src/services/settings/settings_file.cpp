@@ -4,7 +4,6 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
-#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,6 +15,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "runtime/system/unique_fd.h"
 #endif
 
 namespace orvane {
@@ -75,25 +76,9 @@ void writeInPlace(const fs::path& path, std::string_view text) {
 
 #else
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and reports the result; the destructor then has nothing left to do.
-  int close() { return ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
-
 void writeFlushed(const fs::path& path, std::string_view text, bool = false) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.get() < 0) throwFileError("cannot create the file", path, errno);
+  runtime::UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.valid()) throwFileError("cannot create the file", path, errno);
   while (!text.empty()) {
     const ssize_t written = ::write(file.get(), text.data(), text.size());
     if (written < 0) {
@@ -115,8 +100,8 @@ bool renameOver(const fs::path& from, const fs::path& to) {
 void flushDirectoryOf(const fs::path& file) {
   fs::path directory = file.parent_path();
   if (directory.empty()) directory = ".";
-  FileDescriptor handle(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.get() >= 0) ::fsync(handle.get());
+  const runtime::UniqueFd handle(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.valid()) ::fsync(handle.get());
 }
 
 void writeInPlace(const fs::path& path, std::string_view text) {

@@ -18,18 +18,14 @@
 #include "engine/engine_api.h"
 #include "engine/plugin_api.h"
 #include "host/windows/tests/test_engine/test_engine_control.h"
+#include "runtime/system/utf16.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 std::string Utf8(const wchar_t* text) {
-  if (!text) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string result(static_cast<size_t>(size - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-  return result;
+  return text ? runtime::toUtf8(std::wstring_view(text)) : std::string();
 }
 
 std::wstring Environment(const wchar_t* name) {

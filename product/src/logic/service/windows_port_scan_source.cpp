@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/process/process.h"
+#include "runtime/system/utf16.h"
 #include "runtime/text/utf8.h"
 #include "runtime/text/white_space.h"
 
@@ -27,11 +28,7 @@ std::string fromLegacyCodePage(std::string_view bytes) {
   std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
   ::MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
                         wideSize);
-  const int size =
-      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, utf8.data(), size, nullptr, nullptr);
-  return utf8;
+  return runtime::toUtf8(wide);
 }
 
 // How much of a command's standard error is kept to explain its failure.
@@ -89,13 +86,7 @@ std::string systemCommandInterpreter() {
     throw std::runtime_error("Cannot find the system directory (error " +
                              std::to_string(::GetLastError()) + ").");
   }
-  const std::wstring path = std::wstring(directory, length) + L"\\cmd.exe";
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), utf8.data(), size,
-                        nullptr, nullptr);
-  return utf8;
+  return runtime::toUtf8(std::wstring(directory, length) + L"\\cmd.exe");
 }
 
 runtime::Future<std::string> runInCommandInterpreter(std::string command,
