@@ -23,8 +23,10 @@ function(velkin_qml_module target)
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${path}
     ${lists})
   velkin_target_defaults(${target})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(M_LIBS)
     target_link_libraries(${target} PUBLIC ${M_LIBS})
   endif()
+  # What links the generated plugin (the application library, the UI tests) sees the module's
+  # headers and those of the libraries it links.
+  target_link_libraries(${target}plugin INTERFACE ${target})
 endfunction()

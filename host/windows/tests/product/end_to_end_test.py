@@ -142,6 +142,9 @@ class Session:
         env = dict(os.environ)
         for name in ("ORVANE_LOCALE", "ORVANE_DATA_DIR", "LC_ALL", "LANG", "LANGUAGE"):
             env.pop(name, None)
+        # Wine's own errors (a DLL that cannot be loaded, a process that cannot start) go to
+        # standard error too, so that a program that ends early says why.
+        env["WINEDEBUG"] = "err+all"
         env.update(extra_env or {})
         run("xdotool", "mousemove", "300", "200")  # the window is centred on this display
         # Output goes to a file: a pipe nobody reads while the program runs could fill up.
