@@ -7,7 +7,7 @@ import Orvane.Branding
 Item {
     id: logo
 
-    property real size: 26
+    property real size: Theme.logoSize
 
     implicitWidth: size
     implicitHeight: size

@@ -12,10 +12,12 @@ T.Dialog {
     anchors.centerIn: parent
     modal: true
     focus: true
-    padding: 24
+    padding: Theme.spacingXl
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-    implicitWidth: Math.min(560, Math.max(280, implicitContentWidth + leftPadding + rightPadding))
+    implicitWidth: Math.min(Theme.dialogMaxWidth,
+                             Math.max(Theme.dialogMinWidth,
+                                      implicitContentWidth + leftPadding + rightPadding))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     enter: Transition {
@@ -27,7 +29,7 @@ T.Dialog {
     }
 
     background: Rectangle {
-        radius: 28
+        radius: Theme.extraLargeRadius
         color: Theme.surfaceContainerHigh
         // The shadow is a shader effect: without a GPU renderer the surface is drawn flat.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software

@@ -2,26 +2,26 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// A filled button with an optional leading icon of 18 px.
+// A filled button with an optional small leading icon.
 T.Button {
     id: control
 
     property string iconName
 
-    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 40
-    leftPadding: iconName === "" ? 24 : 16
-    rightPadding: 24
+    implicitWidth: Math.max(Theme.filledButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.controlHeight
+    leftPadding: iconName === "" ? Theme.spacingXl : Theme.spacingL
+    rightPadding: Theme.spacingXl
     hoverEnabled: true
     font: Theme.labelLarge
 
     contentItem: Row {
-        spacing: 8
+        spacing: Theme.spacingS
         IconGlyph {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.iconName !== ""
             glyph: control.iconName
-            size: 18
+            size: Theme.smallIconSize
             color: label.color
         }
         Text {
@@ -34,7 +34,7 @@ T.Button {
     }
 
     background: Rectangle {
-        implicitHeight: 40
+        implicitHeight: Theme.controlHeight
         radius: Theme.buttonRadius
         color: control.enabled ? Theme.primary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
 

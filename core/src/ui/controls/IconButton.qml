@@ -2,17 +2,17 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// A standard icon button: a 24 px icon on a round 40 px target, with a tooltip.
+// A standard icon button: an icon of the standard size on a round target, with a tooltip.
 T.AbstractButton {
     id: control
 
     property string iconName
-    property real iconSize: 24
+    property real iconSize: Theme.iconSize
     property color iconColor: Theme.onSurfaceVariant
     property string toolTipText
 
-    implicitWidth: 40
-    implicitHeight: 40
+    implicitWidth: Theme.iconButtonSize
+    implicitHeight: Theme.iconButtonSize
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
 
@@ -26,8 +26,8 @@ T.AbstractButton {
     }
 
     background: StateLayer {
-        implicitWidth: 40
-        implicitHeight: 40
+        implicitWidth: Theme.iconButtonSize
+        implicitHeight: Theme.iconButtonSize
         control: control
         color: control.iconColor
         radius: width / 2

@@ -7,17 +7,17 @@ T.ToolTip {
     id: control
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? parent.height + 4 : 0
+    y: parent ? parent.height + Theme.spacingXs : 0
     delay: 500
-    margins: 8
-    padding: 8
-    topPadding: 4
-    bottomPadding: 4
+    margins: Theme.spacingS
+    padding: Theme.spacingS
+    topPadding: Theme.spacingXs
+    bottomPadding: Theme.spacingXs
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(24, contentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.toolTipMinHeight, contentHeight + topPadding + bottomPadding)
 
     contentItem: Text {
         text: control.text
@@ -28,7 +28,7 @@ T.ToolTip {
     }
 
     background: Rectangle {
-        radius: 4
+        radius: Theme.extraSmallRadius
         color: Theme.inverseSurface
     }
 

@@ -11,9 +11,9 @@ T.Menu {
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-    margins: 8
-    topPadding: 8
-    bottomPadding: 8
+    margins: Theme.spacingS
+    topPadding: Theme.spacingS
+    bottomPadding: Theme.spacingS
     transformOrigin: Item.Top
 
     delegate: PopupMenuItem {}
@@ -29,12 +29,12 @@ T.Menu {
     contentItem: ListView {
         implicitHeight: contentHeight
         implicitWidth: {
-            let widest = 112
+            let widest = Theme.menuMinWidth
             for (let i = 0; i < count; ++i) {
                 const item = itemAtIndex(i)
                 if (item) widest = Math.max(widest, item.implicitWidth)
             }
-            return Math.min(280, widest)
+            return Math.min(Theme.menuMaxWidth, widest)
         }
         model: control.contentModel
         interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > control.height : false
@@ -43,8 +43,8 @@ T.Menu {
     }
 
     background: Rectangle {
-        implicitWidth: 112
-        radius: 4
+        implicitWidth: Theme.menuMinWidth
+        radius: Theme.extraSmallRadius
         color: Theme.surfaceContainer
         // The shadow is a shader effect: without a GPU renderer the surface is drawn flat.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software

@@ -2,24 +2,24 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// One 48 px entry of a popup menu. A checkable entry keeps room for its check mark.
+// One entry of a popup menu. A checkable entry keeps room for its check mark.
 T.MenuItem {
     id: control
 
-    implicitWidth: Math.max(112, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 48
-    leftPadding: 12
-    rightPadding: 16
+    implicitWidth: Math.max(Theme.menuMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.menuItemHeight
+    leftPadding: Theme.spacingM
+    rightPadding: Theme.spacingL
     hoverEnabled: true
     font: Theme.labelLarge
 
     contentItem: Row {
-        spacing: 12
+        spacing: Theme.spacingM
         IconGlyph {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.checkable
             glyph: "check"
-            size: 24
+            size: Theme.iconSize
             color: Theme.onSurfaceVariant
             opacity: control.checked ? 1 : 0
         }
@@ -33,8 +33,8 @@ T.MenuItem {
     }
 
     background: StateLayer {
-        implicitWidth: 112
-        implicitHeight: 48
+        implicitWidth: Theme.menuMinWidth
+        implicitHeight: Theme.menuItemHeight
         control: control
         color: Theme.onSurface
     }

@@ -6,6 +6,6 @@ import QtQuick.Controls.Material as Material
 Material.BusyIndicator {
     running: visible
     Material.Material.accent: Theme.primary
-    implicitWidth: 48
-    implicitHeight: 48
+    implicitWidth: Theme.progressIndicatorSize
+    implicitHeight: Theme.progressIndicatorSize
 }

@@ -2,17 +2,18 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// A dense single-line search field: an outlined border with corner radius 4, a search icon of
-// 18 px in front, a hint while empty, and the toolkit's edit menu on a right click.
+// A dense single-line search field: an outlined border with the extra-small corner radius, a
+// small search icon in front, a hint while empty, and the toolkit's edit menu on a right click.
 T.TextField {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, 200)
-    implicitHeight: 40
-    leftPadding: 40
-    rightPadding: 12
-    topPadding: 8
-    bottomPadding: 8
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, Theme.fieldMinWidth)
+    implicitHeight: Theme.controlHeight
+    // The text starts after the search icon.
+    leftPadding: Theme.spacingM + Theme.smallIconSize + Theme.fieldIconGap
+    rightPadding: Theme.spacingM
+    topPadding: Theme.spacingS
+    bottomPadding: Theme.spacingS
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     hoverEnabled: true
@@ -50,16 +51,16 @@ T.TextField {
     }
 
     IconGlyph {
-        x: 12
+        x: Theme.spacingM
         anchors.verticalCenter: parent.verticalCenter
         glyph: "search"
-        size: 18
+        size: Theme.smallIconSize
         color: Theme.onSurfaceVariant
     }
 
     background: Rectangle {
-        implicitHeight: 40
-        radius: 4
+        implicitHeight: Theme.controlHeight
+        radius: Theme.extraSmallRadius
         color: "transparent"
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? Theme.primary

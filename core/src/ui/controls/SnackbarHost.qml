@@ -35,10 +35,12 @@ Item {
         property bool shown: false
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: shown ? parent.height - height - 12 : parent.height + 8
-        width: Math.min(host.width - 24, Math.max(280, label.implicitWidth + 32))
-        height: Math.max(48, label.implicitHeight + 28)
-        radius: 4
+        y: shown ? parent.height - height - Theme.spacingM : parent.height + Theme.spacingS
+        width: Math.min(host.width - 2 * Theme.spacingM,
+                        Math.max(Theme.snackbarMinWidth, label.implicitWidth + 2 * Theme.spacingL))
+        height: Math.max(Theme.snackbarMinHeight,
+                         label.implicitHeight + 2 * Theme.snackbarVerticalPadding)
+        radius: Theme.extraSmallRadius
         color: Theme.inverseSurface
         opacity: shown ? 1 : 0
         visible: opacity > 0
@@ -49,9 +51,11 @@ Item {
         Text {
             id: label
             objectName: "snackbarText"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingL
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 32
             text: bar.text
             font: Theme.bodyMedium
             color: Theme.inverseOnSurface

@@ -6,10 +6,10 @@ import QtQuick.Templates as T
 T.Button {
     id: control
 
-    implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 40
-    leftPadding: 12
-    rightPadding: 12
+    implicitWidth: Math.max(Theme.textButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.controlHeight
+    leftPadding: Theme.spacingM
+    rightPadding: Theme.spacingM
     hoverEnabled: true
     font: Theme.labelLarge
 
@@ -22,7 +22,7 @@ T.Button {
     }
 
     background: StateLayer {
-        implicitHeight: 40
+        implicitHeight: Theme.controlHeight
         control: control
         color: Theme.primary
         radius: Theme.buttonRadius

@@ -2,22 +2,22 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// A switch: a 52 × 32 track with a thumb that grows when it is on or pressed.
+// A switch: a rounded track with a thumb that grows when it is on or pressed.
 T.Switch {
     id: control
 
-    implicitWidth: 52 + leftPadding + rightPadding
-    implicitHeight: 32 + topPadding + bottomPadding
-    padding: 4
+    implicitWidth: Theme.switchTrackWidth + leftPadding + rightPadding
+    implicitHeight: Theme.switchTrackHeight + topPadding + bottomPadding
+    padding: Theme.spacingXs
     hoverEnabled: true
 
     indicator: Rectangle {
         id: track
         x: control.leftPadding
         y: control.topPadding
-        width: 52
-        height: 32
-        radius: 16
+        width: Theme.switchTrackWidth
+        height: Theme.switchTrackHeight
+        radius: height / 2
         color: control.checked ? Theme.primary : Theme.surfaceContainerHighest
         border.width: control.checked ? 0 : 2
         border.color: Theme.outline
@@ -25,9 +25,9 @@ T.Switch {
 
         Rectangle {
             id: halo
-            width: 40
-            height: 40
-            radius: 20
+            width: Theme.switchHaloSize
+            height: Theme.switchHaloSize
+            radius: width / 2
             anchors.centerIn: thumb
             color: control.checked ? Theme.primary : Theme.onSurface
             opacity: control.pressed ? Theme.pressedOpacity
@@ -36,12 +36,15 @@ T.Switch {
 
         Rectangle {
             id: thumb
-            property real size: control.pressed ? 28 : control.checked ? 24 : 16
+            property real size: control.pressed ? Theme.switchHandlePressedSize
+                                : control.checked ? Theme.switchHandleSelectedSize
+                                : Theme.switchHandleSize
             width: size
             height: size
             radius: size / 2
             anchors.verticalCenter: parent.verticalCenter
-            x: (control.checked ? 36 : 16) - size / 2
+            // Centred half a track height from the end it rests at.
+            x: (control.checked ? track.width - track.height / 2 : track.height / 2) - size / 2
             color: control.checked ? Theme.onPrimary : Theme.outline
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Behavior on size { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }

@@ -9,12 +9,13 @@
 #include <array>
 
 #include "core/src/ui/controls/theme_roles.h"
+#include "core/src/ui/theme/layout_tokens.h"
 
 namespace orvane {
 
 // The visual theme in use, one per QML engine: the colour roles of the current scheme, the
-// shapes and the type scale. The application root hands it the scheme of the current
-// brightness; the colours then move from the old scheme to the new one over
+// lengths of the layout and the type scale. The application root hands it the scheme of the
+// current brightness; the colours then move from the old scheme to the new one over
 // `colorChangeDuration` milliseconds, linearly. The first scheme applies at once.
 class Theme final : public QObject {
   Q_OBJECT
@@ -31,11 +32,10 @@ class Theme final : public QObject {
   ORVANE_THEME_ROLES(ORVANE_ROLE_PROPERTY)
 #undef ORVANE_ROLE_PROPERTY
 
-  // Shapes of the visual theme.
-  Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
-  Q_PROPERTY(qreal inputRadius READ inputRadius CONSTANT)
-  Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT)
-  Q_PROPERTY(qreal dividerSpace READ dividerSpace CONSTANT)
+  // The lengths of the layout: spacing steps, component sizes and corner radii.
+#define ORVANE_LAYOUT_PROPERTY(name, value) Q_PROPERTY(qreal name READ name CONSTANT)
+  ORVANE_LAYOUT_TOKENS(ORVANE_LAYOUT_PROPERTY)
+#undef ORVANE_LAYOUT_PROPERTY
 
   // The type scale (the default font family).
   Q_PROPERTY(QFont headlineSmall READ headlineSmall CONSTANT)
@@ -77,18 +77,13 @@ class Theme final : public QObject {
   ORVANE_THEME_ROLES(ORVANE_ROLE_GETTER)
 #undef ORVANE_ROLE_GETTER
 
-  static qreal cardRadius() {
-    return 12;
+#define ORVANE_LAYOUT_GETTER(name, value) \
+  static qreal name() {                   \
+    return layout::name;                  \
   }
-  static qreal inputRadius() {
-    return 10;
-  }
-  static qreal buttonRadius() {
-    return 10;
-  }
-  static qreal dividerSpace() {
-    return 1;
-  }
+  ORVANE_LAYOUT_TOKENS(ORVANE_LAYOUT_GETTER)
+#undef ORVANE_LAYOUT_GETTER
+
   static qreal hoverOpacity() {
     return 0.08;
   }

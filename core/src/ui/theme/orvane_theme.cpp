@@ -1,5 +1,7 @@
 #include "core/src/ui/theme/orvane_theme.h"
 
+#include "core/src/ui/theme/layout_tokens.h"
+
 namespace orvane {
 
 VisualTheme OrvaneTheme::light() {
@@ -12,7 +14,6 @@ VisualTheme OrvaneTheme::dark() {
 
 VisualTheme OrvaneTheme::_build(Brightness brightness) {
   const ColorScheme scheme = ColorScheme::fromSeed(seedColor, brightness);
-  constexpr double kControlRadius = 10;
   return VisualTheme{
       .useMaterial3 = true,
       .colorScheme = scheme,
@@ -20,16 +21,16 @@ VisualTheme OrvaneTheme::_build(Brightness brightness) {
       .appBar = {.backgroundColor = scheme.surface, .scrolledUnderElevation = 1},
       .card = {.color = scheme.surfaceContainerLow,
                .elevation = 0,
-               .cornerRadius = 12,
+               .cornerRadius = layout::cardRadius,
                .border = {.color = color::withOpacity(scheme.outlineVariant, 0.5), .width = 1}},
-      .divider = {.space = 1},
+      .divider = {.space = layout::dividerSpace},
       .input = {.dense = true,
                 .filled = false,
                 .border = InputBorder::outlined,
-                .cornerRadius = kControlRadius},
-      .filledButton = {.cornerRadius = kControlRadius},
-      .outlinedButton = {.cornerRadius = kControlRadius},
-      .textButton = {.cornerRadius = kControlRadius},
+                .cornerRadius = layout::inputRadius},
+      .filledButton = {.cornerRadius = layout::buttonRadius},
+      .outlinedButton = {.cornerRadius = layout::buttonRadius},
+      .textButton = {.cornerRadius = layout::buttonRadius},
   };
 }
 

@@ -16,16 +16,16 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(460, message.width - 48)
+        width: Math.min(Theme.messageMaxWidth, message.width - 2 * Theme.spacingXl)
 
         IconGlyph {
             objectName: "messageIcon"
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: message.icon
-            size: 40
+            size: Theme.messageIconSize
             color: Theme.outline
         }
-        Item { width: 1; height: 14 }
+        Item { width: 1; height: Theme.messageIconGap }
         Text {
             objectName: "messageTitle"
             width: parent.width
@@ -37,7 +37,7 @@ Item {
             font.weight: Font.Bold
             color: Theme.onSurface
         }
-        Item { width: 1; height: 8; visible: subtitleText.visible }
+        Item { width: 1; height: Theme.spacingS; visible: subtitleText.visible }
         Text {
             id: subtitleText
             objectName: "messageSubtitle"
@@ -49,7 +49,7 @@ Item {
             font: Theme.bodySmall
             color: Theme.outline
         }
-        Item { width: 1; height: 18 }
+        Item { width: 1; height: Theme.messageActionGap }
         FilledButton {
             objectName: "messageAction"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -16,16 +16,16 @@ Item {
 
     signal copyRequested()
 
-    implicitHeight: 56
+    implicitHeight: Theme.listRowHeight
 
     Rectangle {
         id: badgeBox
         objectName: "portBadge"
-        x: 16
+        x: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        width: 64
-        height: badgeText.implicitHeight + 12
-        radius: 8
+        width: Theme.badgeWidth
+        height: badgeText.implicitHeight + 2 * Theme.badgePadding
+        radius: Theme.smallRadius
         color: Theme.surfaceContainerHighest
 
         Text {
@@ -44,9 +44,9 @@ Item {
 
     Column {
         anchors.left: badgeBox.right
-        anchors.leftMargin: 16
+        anchors.leftMargin: Theme.spacingL
         anchors.right: copyButton.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
@@ -73,10 +73,10 @@ Item {
         id: copyButton
         objectName: "copyButton"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
         iconName: "copy"
-        iconSize: 18
+        iconSize: Theme.smallIconSize
         toolTipText: tile.copyText
         onClicked: tile.copyRequested()
     }

@@ -35,7 +35,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, implicitWidth)
-                spacing: 16
+                spacing: Theme.spacingL
 
                 ProgressRing {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -81,16 +81,16 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.leftMargin: 16
-                anchors.rightMargin: 8
-                anchors.topMargin: 8
-                height: 48
+                anchors.leftMargin: Theme.spacingL
+                anchors.rightMargin: Theme.spacingS
+                anchors.topMargin: Theme.spacingS
+                height: Theme.listHeaderHeight
 
                 Text {
                     objectName: "countLine"
                     anchors.left: parent.left
                     anchors.right: showAllLabel.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: Theme.spacingM
                     anchors.verticalCenter: parent.verticalCenter
                     text: areaBridge.countLine
                     font.family: Theme.titleMedium.family
@@ -104,7 +104,7 @@ Item {
                     id: showAllLabel
                     objectName: "showAllLabel"
                     anchors.right: showAllSwitch.left
-                    anchors.rightMargin: 4
+                    anchors.rightMargin: Theme.spacingXs
                     anchors.verticalCenter: parent.verticalCenter
                     text: areaBridge.showAllText
                     font: Theme.bodyMedium
@@ -114,7 +114,7 @@ Item {
                     id: showAllSwitch
                     objectName: "showAll"
                     anchors.right: refreshButton.left
-                    anchors.rightMargin: 4
+                    anchors.rightMargin: Theme.spacingXs
                     anchors.verticalCenter: parent.verticalCenter
                     // Switching does not take the keyboard focus from the search field.
                     focusPolicy: Qt.TabFocus
@@ -141,9 +141,9 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: header.bottom
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 4
+                anchors.leftMargin: Theme.spacingL
+                anchors.rightMargin: Theme.spacingL
+                anchors.topMargin: Theme.spacingXs
                 placeholderText: areaBridge.searchHint
                 onTextChanged: areaBridge.setQuery(text)
             }
@@ -153,7 +153,7 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: searchField.bottom
-                anchors.topMargin: 12
+                anchors.topMargin: Theme.spacingM
             }
 
             Item {

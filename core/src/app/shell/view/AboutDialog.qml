@@ -18,7 +18,8 @@ DialogFrame {
     // The site link was tapped; the dialog stays open.
     signal siteLinkActivated()
 
-    width: parent ? Math.min(400, parent.width - 48) : 400
+    width: parent ? Math.min(Theme.aboutDialogWidth, parent.width - 2 * Theme.spacingXl)
+                   : Theme.aboutDialogWidth
 
     function show(aboutContent) {
         content = aboutContent
@@ -45,7 +46,7 @@ DialogFrame {
             font: Theme.bodyMedium
             color: Theme.onSurfaceVariant
         }
-        Item { width: 1; height: 18 }
+        Item { width: 1; height: Theme.dialogHeadingGap }
         Text {
             objectName: "aboutLegalLine"
             width: parent.width
@@ -54,7 +55,7 @@ DialogFrame {
             color: Theme.onSurfaceVariant
             wrapMode: Text.Wrap
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: Theme.spacingXl }
         Text {
             id: siteLink
             objectName: "siteLink"
@@ -69,7 +70,7 @@ DialogFrame {
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: dialog.siteLinkActivated() }
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: Theme.spacingS }
         Text {
             objectName: "aboutFreeToUse"
             width: parent.width
@@ -78,10 +79,10 @@ DialogFrame {
             color: Theme.onSurface
             wrapMode: Text.Wrap
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: Theme.spacingXl }
         Row {
             anchors.right: parent.right
-            spacing: 8
+            spacing: Theme.spacingS
 
             TextButton {
                 objectName: "viewLicensesButton"

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Orvane.Ui
 
-// The footer bar: a 30 px line on the page background with the mail icon and one text (maker,
+// The footer bar: a line on the page background with the mail icon and one text (maker,
 // tagline and the feedback label). The whole bar is one tappable area; its tooltip is the full
 // address that a tap opens.
 T.AbstractButton {
@@ -11,10 +11,10 @@ T.AbstractButton {
     // The complete feedback address with its campaign parameters.
     property string url
 
-    implicitHeight: 30
-    height: 30
-    leftPadding: 12
-    rightPadding: 12
+    implicitHeight: Theme.footerHeight
+    height: Theme.footerHeight
+    leftPadding: Theme.spacingM
+    rightPadding: Theme.spacingM
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
@@ -26,18 +26,18 @@ T.AbstractButton {
             objectName: "footerIcon"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 13
-            height: 13
+            width: Theme.footerIconSize
+            height: Theme.footerIconSize
             glyph: "mail_outline"
-            size: 13
+            size: Theme.footerIconSize
             color: Theme.outline
         }
         Text {
             objectName: "footerText"
             anchors.left: mail.right
-            anchors.leftMargin: 6
+            anchors.leftMargin: Theme.footerIconGap
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width - mail.width - 6)
             text: control.text
             font: Theme.labelSmall
             color: Theme.outline

@@ -12,8 +12,10 @@ DialogFrame {
     // component, version, license, text
     property var notices: []
 
-    width: parent ? Math.min(640, parent.width - 48) : 640
-    height: parent ? Math.min(720, parent.height - 48) : 600
+    width: parent ? Math.min(Theme.licensePageWidth, parent.width - 2 * Theme.spacingXl)
+                   : Theme.licensePageWidth
+    height: parent ? Math.min(Theme.licensePageHeight, parent.height - 2 * Theme.spacingXl)
+                    : Theme.licensePageHeight
 
     contentItem: Item {
         Text {
@@ -34,11 +36,11 @@ DialogFrame {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: heading.bottom
-            anchors.topMargin: 16
+            anchors.topMargin: Theme.spacingL
             anchors.bottom: closeButton.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.spacingL
             clip: true
-            spacing: 20
+            spacing: Theme.paragraphGap
             model: page.notices
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -46,8 +48,9 @@ DialogFrame {
             delegate: Column {
                 required property var modelData
 
-                width: ListView.view.width - 12
-                spacing: 4
+                // Room for the scroll bar on the right.
+                width: ListView.view.width - Theme.spacingM
+                spacing: Theme.spacingXs
 
                 Text {
                     width: parent.width

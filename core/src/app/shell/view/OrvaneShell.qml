@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvane.Ui
 import Orvane.Branding
 import Orvane.Shell
@@ -30,44 +31,59 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 64
+        height: Theme.appBarHeight
         color: Theme.surface
 
-        // Logo, name and version: one row, only as wide as its content.
-        Row {
+        OrvaneLogo {
+            id: logo
+            objectName: "logo"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingL
+            anchors.verticalCenter: parent.verticalCenter
+            size: Theme.logoSize
+        }
+
+        // Name and version: only as wide as their content, and kept apart from the actions; the
+        // name is cut with an ellipsis when the room runs out.
+        RowLayout {
             id: titleRow
 
-            anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.left: logo.right
+            anchors.leftMargin: Theme.headerLogoGap
+            anchors.right: actions.left
+            anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
 
-            OrvaneLogo {
-                objectName: "logo"
-                size: 26
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Item { width: 10; height: 1 }
             Text {
                 id: title
                 objectName: "title"
-                anchors.verticalCenter: parent.verticalCenter
-                // Cut with an ellipsis when the actions leave too little room.
-                width: Math.max(0, Math.min(implicitWidth,
-                                            actions.x - 16 - titleRow.x - 26 - 10 - 8 - version.width))
+                // The version label follows the name inside this room.
+                Layout.rightMargin: Theme.spacingS + version.width
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 text: shellBridge.title
                 font: Theme.titleLarge
                 color: Theme.onSurface
                 elide: Text.ElideRight
                 maximumLineCount: 1
+
+                // Placed against the name's right edge, so that it follows the name to the
+                // fraction of a pixel.
+                Text {
+                    id: version
+                    objectName: "versionLabel"
+                    anchors.left: parent.right
+                    anchors.leftMargin: Theme.spacingS
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: shellBridge.versionLabel
+                    font: Theme.bodySmall
+                    color: Theme.outline
+                }
             }
-            Item { width: 8; height: 1 }
-            Text {
-                id: version
-                objectName: "versionLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                text: shellBridge.versionLabel
-                font: Theme.bodySmall
-                color: Theme.outline
+            // The free room between the version and the actions.
+            Item {
+                Layout.fillWidth: true
             }
         }
 
@@ -75,9 +91,9 @@ Item {
             id: actions
 
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Theme.spacingS
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Theme.spacingXs
 
             IconButton {
                 id: themeButton
