@@ -45,11 +45,13 @@ struct ToolkitTexts {
 // Brings the application root's settings to QML: it watches the application record, the
 // interface language and the theme mode, and rebuilds the settings whenever one of them changes.
 // It also hands the current language to the toolkit (default locale, UI language).
-class OrvaneAppBridge : public ProviderBridge {
+// The names that QML sees are written in full: the type registration of Qt 6.4 does not look
+// them up in the enclosing namespace.
+class OrvaneAppBridge : public orvane::ProviderBridge {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(DesktopBrightness* desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
+  Q_PROPERTY(orvane::DesktopBrightness* desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
   Q_PROPERTY(QString title READ title NOTIFY titleChanged)
   // Role name -> colour of the light and the dark scheme.
   Q_PROPERTY(QVariantMap lightScheme READ lightScheme NOTIFY lightSchemeChanged)
@@ -59,7 +61,7 @@ class OrvaneAppBridge : public ProviderBridge {
   Q_PROPERTY(int themeChangeDuration READ themeChangeDuration NOTIFY themeChangeDurationChanged)
   Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
   Q_PROPERTY(QStringList supportedLocales READ supportedLocales NOTIFY supportedLocalesChanged)
-  Q_PROPERTY(ToolkitTexts toolkitTexts READ toolkitTexts NOTIFY toolkitTextsChanged)
+  Q_PROPERTY(orvane::ToolkitTexts toolkitTexts READ toolkitTexts NOTIFY toolkitTextsChanged)
 
  public:
   explicit OrvaneAppBridge(QObject* parent = nullptr);

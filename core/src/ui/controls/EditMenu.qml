@@ -6,7 +6,7 @@ import Orvane.Ui
 PopupMenu {
     id: menu
 
-    required property Item field
+    required property TextInput field
 
     PopupMenuItem {
         objectName: "editMenuCut"

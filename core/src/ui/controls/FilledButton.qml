@@ -7,6 +7,9 @@ T.Button {
     id: control
 
     property string iconName
+    // The colour of the icon and the label.
+    readonly property color contentColor: enabled ? Theme.onPrimary
+                                                  : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.38)
 
     implicitWidth: Math.max(Theme.filledButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Theme.controlHeight
@@ -22,14 +25,13 @@ T.Button {
             visible: control.iconName !== ""
             glyph: control.iconName
             size: Theme.smallIconSize
-            color: label.color
+            color: control.contentColor
         }
         Text {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font
-            color: control.enabled ? Theme.onPrimary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.38)
+            color: control.contentColor
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Ui
 import QtQuick.Controls.Material.impl as MaterialImpl
 
@@ -7,7 +8,7 @@ import QtQuick.Controls.Material.impl as MaterialImpl
 Item {
     id: layer
 
-    required property Item control
+    required property T.AbstractButton control
     property color color: Theme.onSurface
     property real radius: 0
 

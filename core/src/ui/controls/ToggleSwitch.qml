@@ -11,8 +11,8 @@ T.Switch {
     padding: Theme.spacingXs
     hoverEnabled: true
 
+    // The track, with the thumb inside it and the thumb's halo under the thumb.
     indicator: Rectangle {
-        id: track
         x: control.leftPadding
         y: control.topPadding
         width: Theme.switchTrackWidth
@@ -24,18 +24,6 @@ T.Switch {
         opacity: control.enabled ? 1 : 0.38
 
         Rectangle {
-            id: halo
-            width: Theme.switchHaloSize
-            height: Theme.switchHaloSize
-            radius: width / 2
-            anchors.centerIn: thumb
-            color: control.checked ? Theme.primary : Theme.onSurface
-            opacity: control.pressed ? Theme.pressedOpacity
-                     : control.hovered ? Theme.hoverOpacity : 0
-        }
-
-        Rectangle {
-            id: thumb
             property real size: control.pressed ? Theme.switchHandlePressedSize
                                 : control.checked ? Theme.switchHandleSelectedSize
                                 : Theme.switchHandleSize
@@ -44,10 +32,22 @@ T.Switch {
             radius: size / 2
             anchors.verticalCenter: parent.verticalCenter
             // Centred half a track height from the end it rests at.
-            x: (control.checked ? track.width - track.height / 2 : track.height / 2) - size / 2
+            x: (control.checked ? parent.width - parent.height / 2 : parent.height / 2) - size / 2
             color: control.checked ? Theme.onPrimary : Theme.outline
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Behavior on size { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+            Rectangle {
+                // Drawn under the thumb.
+                z: -1
+                width: Theme.switchHaloSize
+                height: Theme.switchHaloSize
+                radius: width / 2
+                anchors.centerIn: parent
+                color: control.checked ? Theme.primary : Theme.onSurface
+                opacity: control.pressed ? Theme.pressedOpacity
+                         : control.hovered ? Theme.hoverOpacity : 0
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -27,6 +28,7 @@ QString qText(std::string_view text);
 // reacts to one of them already sees all the new values.
 class ProviderBridge : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  QML_ANONYMOUS
   Q_INTERFACES(QQmlParserStatus)
 
  public:

@@ -26,6 +26,10 @@ Item {
                          : messageView
     }
 
+    // The three views below use the ids of this file. qmllint takes that for unqualified access
+    // unless the file binds its components to it (pragma ComponentBehavior: Bound), and with Qt
+    // 6.4 a Loader cannot make a bound component (it creates it in a context of its own).
+    // qmllint disable unqualified
     Component {
         id: loadingView
 
@@ -197,4 +201,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

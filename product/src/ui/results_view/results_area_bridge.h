@@ -50,8 +50,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_ENUM(View)
 
   Q_PROPERTY(View view READ view NOTIFY viewChanged)
-  // The failed and empty-scan views' message; empty in the other views.
-  Q_PROPERTY(ResultsMessage message READ message NOTIFY messageChanged)
+  // The failed and empty-scan views' message; empty in the other views. (The type is named in
+  // full: the type registration of Qt 6.4 does not look it up in the enclosing namespace.)
+  Q_PROPERTY(velkin::ResultsMessage message READ message NOTIFY messageChanged)
   // The list view's count line and switch.
   Q_PROPERTY(QString countLine READ countLine NOTIFY countLineChanged)
   Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)

@@ -57,7 +57,6 @@ DialogFrame {
         }
         Item { width: 1; height: Theme.spacingXl }
         Text {
-            id: siteLink
             objectName: "siteLink"
             width: Math.min(implicitWidth, parent.width)
             text: dialog.content.siteUrl ?? ""

@@ -22,7 +22,6 @@ T.AbstractButton {
 
     contentItem: Item {
         IconGlyph {
-            id: mail
             objectName: "footerIcon"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -34,8 +33,9 @@ T.AbstractButton {
         }
         Text {
             objectName: "footerText"
-            anchors.left: mail.right
-            anchors.leftMargin: Theme.footerIconGap
+            // After the icon.
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.footerIconSize + Theme.footerIconGap
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: control.text

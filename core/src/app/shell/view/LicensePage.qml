@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orvane.Ui
 
 // The open-source notices: every component that ships with the program, with its version,
@@ -17,13 +18,13 @@ DialogFrame {
     height: parent ? Math.min(Theme.licensePageHeight, parent.height - 2 * Theme.spacingXl)
                     : Theme.licensePageHeight
 
-    contentItem: Item {
+    // Heading, the list of notices, and the close button at the bottom right.
+    contentItem: ColumnLayout {
+        spacing: 0
+
         Text {
-            id: heading
             objectName: "licensePageTitle"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
+            Layout.fillWidth: true
             text: page.heading
             font: Theme.headlineSmall
             color: Theme.onSurface
@@ -31,58 +32,35 @@ DialogFrame {
         }
 
         ListView {
-            id: list
             objectName: "licenseList"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: heading.bottom
-            anchors.topMargin: Theme.spacingL
-            anchors.bottom: closeButton.top
-            anchors.bottomMargin: Theme.spacingL
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: Theme.spacingL
+            Layout.bottomMargin: Theme.spacingL
             clip: true
             spacing: Theme.paragraphGap
             model: page.notices
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: Column {
-                required property var modelData
-
+            delegate: LicenseNotice {
                 // Room for the scroll bar on the right.
                 width: ListView.view.width - Theme.spacingM
-                spacing: Theme.spacingXs
-
-                Text {
-                    width: parent.width
-                    text: modelData.component
-                    font: Theme.titleSmall
-                    color: Theme.onSurface
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    width: parent.width
-                    text: modelData.version + " \u00B7 " + modelData.license
-                    font: Theme.bodySmall
-                    color: Theme.onSurfaceVariant
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    width: parent.width
-                    text: modelData.text
-                    font: Theme.bodySmall
-                    color: Theme.onSurface
-                    wrapMode: Text.Wrap
-                }
             }
         }
 
-        TextButton {
-            id: closeButton
-            objectName: "licensePageCloseButton"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            text: page.closeText
-            onClicked: page.close()
+        // A row of the button's height, the button at its right end where its own width puts it.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Theme.controlHeight
+
+            TextButton {
+                objectName: "licensePageCloseButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                text: page.closeText
+                onClicked: page.close()
+            }
         }
     }
 }

@@ -79,7 +79,9 @@ struct OpenSourceNoticeEntry {
 // changes. The user's choices go to the theme and language controllers and to the address
 // opener; none of them is waited for, and their failures are left to the runtime's report of
 // unhandled asynchronous errors.
-class OrvaneShellBridge : public ProviderBridge {
+// The names that QML sees are written in full: the type registration of Qt 6.4 does not look
+// them up in the enclosing namespace.
+class OrvaneShellBridge : public orvane::ProviderBridge {
   Q_OBJECT
   QML_ELEMENT
 

@@ -196,6 +196,40 @@ TEST_F(OrvaneShellTest, HeaderBodyAndFooterInEnglish) {
   }));
 }
 
+// The name is as wide as it is while there is room; in a narrow window it is cut with an
+// ellipsis and takes exactly the room that the actions leave, 16 px away from them. The version
+// follows the name 8 px after its end either way.
+TEST_F(OrvaneShellTest, TheNameIsCutWhereTheActionsLeaveNoRoomForIt) {
+  mount();
+  QQuickItem* header = item("header");
+  QQuickItem* title = item("title");
+  QQuickItem* version = item("versionLabel");
+  QQuickItem* themeButton = item("themeButton");
+  const auto left = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).x(); };
+  const auto right = [](QQuickItem* i) { return i->mapToScene(QPointF(i->width(), 0)).x(); };
+
+  const struct {
+    int width;
+    bool cut;
+  } cases[] = {{1100, false}, {680, false}, {290, true}, {260, true}, {1100, false}};
+  for (const auto& c : cases) {
+    scene_->window().resize(c.width, 760);
+    ASSERT_TRUE(QuickScene::waitFor([&] {
+      return right(header) == c.width && right(themeButton) + 8 + 2 * 40 + 8 == c.width &&
+             title->property("truncated").toBool() == c.cut;
+    })) << c.width;
+    EXPECT_EQ(left(title), 16 + 26 + 10) << c.width;
+    EXPECT_DOUBLE_EQ(left(version), right(title) + 8) << c.width;
+    if (c.cut) {
+      EXPECT_LT(title->width(), title->implicitWidth()) << c.width;
+      EXPECT_DOUBLE_EQ(right(version) + 16, left(themeButton)) << c.width;
+    } else {
+      EXPECT_EQ(title->width(), title->implicitWidth()) << c.width;
+      EXPECT_LT(right(version) + 16, left(themeButton)) << c.width;
+    }
+  }
+}
+
 TEST_F(OrvaneShellTest, ThemeButtonLeadsThroughTheCycleAndStoresEachMode) {
   mount();
   QObject* root = scene_->find("orvaneAppBridge");

@@ -1,0 +1,35 @@
+import QtQuick
+import Orvane.Ui
+
+// One entry of the open-source notices: the component's name, its version and licence, and the
+// notice text.
+Column {
+    id: notice
+
+    // component, version, license, text
+    required property var modelData
+
+    spacing: Theme.spacingXs
+
+    Text {
+        width: parent.width
+        text: notice.modelData.component
+        font: Theme.titleSmall
+        color: Theme.onSurface
+        wrapMode: Text.Wrap
+    }
+    Text {
+        width: parent.width
+        text: notice.modelData.version + " \u00B7 " + notice.modelData.license
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        wrapMode: Text.Wrap
+    }
+    Text {
+        width: parent.width
+        text: notice.modelData.text
+        font: Theme.bodySmall
+        color: Theme.onSurface
+        wrapMode: Text.Wrap
+    }
+}
