@@ -8,8 +8,8 @@ import Orvane.Shell
 DialogFrame {
     id: dialog
 
-    // The content of show(): name, version, siteUrl, legalLine, freeToUse.
-    property var content: ({})
+    // The content of show().
+    property aboutDialogContent content
     // The toolkit's labels in the language of the moment the dialog opened.
     property var labels: ({})
     // The components that ship with the program, for the notices page.
@@ -21,7 +21,7 @@ DialogFrame {
     width: parent ? Math.min(Theme.aboutDialogWidth, parent.width - 2 * Theme.spacingXl)
                    : Theme.aboutDialogWidth
 
-    function show(aboutContent) {
+    function show(aboutContent: aboutDialogContent) {
         content = aboutContent
         labels = { viewLicenses: Toolkit.viewLicenses, close: Toolkit.close,
                    licenses: Toolkit.licenses }
@@ -34,7 +34,7 @@ DialogFrame {
         Text {
             objectName: "aboutName"
             width: parent.width
-            text: dialog.content.name ?? ""
+            text: dialog.content.name
             font: Theme.headlineSmall
             color: Theme.onSurface
             wrapMode: Text.Wrap
@@ -42,7 +42,7 @@ DialogFrame {
         Text {
             objectName: "aboutVersion"
             width: parent.width
-            text: dialog.content.version ?? ""
+            text: dialog.content.version
             font: Theme.bodyMedium
             color: Theme.onSurfaceVariant
         }
@@ -50,7 +50,7 @@ DialogFrame {
         Text {
             objectName: "aboutLegalLine"
             width: parent.width
-            text: dialog.content.legalLine ?? ""
+            text: dialog.content.legalLine
             font: Theme.bodySmall
             color: Theme.onSurfaceVariant
             wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ DialogFrame {
         Text {
             objectName: "siteLink"
             width: Math.min(implicitWidth, parent.width)
-            text: dialog.content.siteUrl ?? ""
+            text: dialog.content.siteUrl
             font.family: Theme.bodyMedium.family
             font.pixelSize: Theme.bodyMedium.pixelSize
             font.underline: true
@@ -73,7 +73,7 @@ DialogFrame {
         Text {
             objectName: "aboutFreeToUse"
             width: parent.width
-            text: dialog.content.freeToUse ?? ""
+            text: dialog.content.freeToUse
             font: Theme.bodyMedium
             color: Theme.onSurface
             wrapMode: Text.Wrap

@@ -1,13 +1,13 @@
 import QtQuick
 import Orvane.Ui
+import Orvane.Shell
 
 // One entry of the open-source notices: the component's name, its version and licence, and the
 // notice text.
 Column {
     id: notice
 
-    // component, version, license, text
-    required property var modelData
+    required property openSourceNoticeEntry modelData
 
     spacing: Theme.spacingXs
 
