@@ -6,17 +6,19 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "plugins/screen_info/screen_info_channel.h"
+#include "plugins/screen_info/system_displays.h"
 
 namespace velkin::screen_info {
 namespace {
 
 // Qt works in device-independent pixels; the channel speaks physical ones.
-QRect physical(const QRect& logical, qreal ratio) {
-  return QRect(static_cast<int>(std::lround(logical.x() * ratio)),
-               static_cast<int>(std::lround(logical.y() * ratio)),
-               static_cast<int>(std::lround(logical.width() * ratio)),
-               static_cast<int>(std::lround(logical.height() * ratio)));
+int physical(int logical, qreal ratio) {
+  return static_cast<int>(std::lround(logical * ratio));
+}
+
+PixelRect physical(const QRect& logical, qreal ratio) {
+  return {physical(logical.x(), ratio), physical(logical.y(), ratio),
+          physical(logical.width(), ratio), physical(logical.height(), ratio)};
 }
 
 }  // namespace
@@ -50,25 +52,15 @@ QScreen* screenUnderCursor() {
   return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-QPoint cursorPosition() {
+PixelPoint cursorPosition() {
   const QPoint logical = QCursor::pos();
   const QScreen* screen = screenUnderCursor();
   const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-  return QPoint(static_cast<int>(std::lround(logical.x() * ratio)),
-                static_cast<int>(std::lround(logical.y() * ratio)));
+  return {physical(logical.x(), ratio), physical(logical.y(), ratio)};
 }
 
-nlohmann::ordered_json toJson(const QRect& rect) {
-  return {{kX, rect.x()}, {kY, rect.y()}, {kWidth, rect.width()}, {kHeight, rect.height()}};
-}
-
-nlohmann::ordered_json toJson(const Display& display) {
-  return {{kId, display.id},
-          {kName, display.name},
-          {kPrimary, display.primary},
-          {kScaleFactor, display.scaleFactor},
-          {kBounds, toJson(display.bounds)},
-          {kWorkArea, toJson(display.workArea)}};
+DisplaySource systemDisplays() {
+  return {cursorPosition, primaryDisplay, allDisplays};
 }
 
 }  // namespace velkin::screen_info

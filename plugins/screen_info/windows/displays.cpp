@@ -1,20 +1,30 @@
 #include "plugins/screen_info/windows/displays.h"
 
 #include "engine/engine_api.h"
-#include "plugins/screen_info/screen_info_channel.h"
+#include "plugins/screen_info/system_displays.h"
 #include "runtime/system/utf16.h"
 
 namespace velkin::screen_info {
 namespace {
 
-BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
-  reinterpret_cast<std::vector<Display>*>(list)->push_back(DisplayOfMonitor(monitor));
+PixelRect pixelRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+POINT cursorPoint() {
+  POINT point{};
+  GetCursorPos(&point);
+  return point;
+}
+
+BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  reinterpret_cast<std::vector<Display>*>(list)->push_back(displayOfMonitor(monitor));
   return TRUE;
 }
 
 }  // namespace
 
-Display DisplayOfMonitor(HMONITOR monitor) {
+Display displayOfMonitor(HMONITOR monitor) {
   Display display;
   MONITORINFOEXW info{};
   info.cbSize = sizeof(info);
@@ -28,45 +38,32 @@ Display DisplayOfMonitor(HMONITOR monitor) {
   }
   display.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
   display.scaleFactor = velkin_monitor_dpi(monitor) / 96.0;
-  display.bounds = info.rcMonitor;
-  display.workArea = info.rcWork;
+  display.bounds = pixelRect(info.rcMonitor);
+  display.workArea = pixelRect(info.rcWork);
   return display;
 }
 
-std::vector<Display> AllDisplays() {
+std::vector<Display> allDisplays() {
   std::vector<Display> displays;
-  EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&displays));
+  EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&displays));
   return displays;
 }
 
-Display PrimaryDisplay() {
-  return DisplayOfMonitor(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+Display primaryDisplay() {
+  return displayOfMonitor(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
-POINT CursorPosition() {
-  POINT point{};
-  GetCursorPos(&point);
-  return point;
+PixelPoint cursorPosition() {
+  const POINT point = cursorPoint();
+  return {point.x, point.y};
 }
 
-Display DisplayUnderCursor() {
-  return DisplayOfMonitor(MonitorFromPoint(CursorPosition(), MONITOR_DEFAULTTONEAREST));
+Display displayUnderCursor() {
+  return displayOfMonitor(MonitorFromPoint(cursorPoint(), MONITOR_DEFAULTTONEAREST));
 }
 
-nlohmann::ordered_json ToJson(const RECT& rect) {
-  return {{kX, rect.left},
-          {kY, rect.top},
-          {kWidth, rect.right - rect.left},
-          {kHeight, rect.bottom - rect.top}};
-}
-
-nlohmann::ordered_json ToJson(const Display& display) {
-  return {{kId, display.id},
-          {kName, display.name},
-          {kPrimary, display.primary},
-          {kScaleFactor, display.scaleFactor},
-          {kBounds, ToJson(display.bounds)},
-          {kWorkArea, ToJson(display.workArea)}};
+DisplaySource systemDisplays() {
+  return {cursorPosition, primaryDisplay, allDisplays};
 }
 
 }  // namespace velkin::screen_info

@@ -229,9 +229,9 @@ void WindowManager::ApplyOptions(HWND window, const Json& options) {
   int x = bounds.left;
   int y = bounds.top;
   if (center.value_or(false)) {
-    const RECT work = screen_info::DisplayUnderCursor().workArea;
-    x = work.left + ((work.right - work.left) - width) / 2;
-    y = work.top + ((work.bottom - work.top) - height) / 2;
+    const screen_info::PixelRect work = screen_info::displayUnderCursor().workArea;
+    x = work.x + (work.width - width) / 2;
+    y = work.y + (work.height - height) / 2;
   }
   SetWindowPos(window, nullptr, x, y, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

@@ -24,7 +24,8 @@ TEST(DisplaysTest, ListsEveryDisplayInPhysicalPixelsWithItsScale) {
                   {"workArea", {{"x", 0}, {"y", 0}, {"width", 1920}, {"height", 1080}}}}));
   EXPECT_FALSE(displays[1].primary);
   EXPECT_EQ(displays[1].scaleFactor, 2.0);
-  EXPECT_EQ(displays[1].bounds.size(), QSize(2560, 2048));
+  EXPECT_EQ(displays[1].bounds.width, 2560);
+  EXPECT_EQ(displays[1].bounds.height, 2048);
   EXPECT_EQ(primaryDisplay().id, "left");
 }
 
@@ -32,7 +33,7 @@ TEST(DisplaysTest, ThePointerPicksItsDisplay) {
   const auto screens = QGuiApplication::screens();
   QCursor::setPos(QPoint(100, 50));
   EXPECT_EQ(screenUnderCursor(), screens.at(0));
-  EXPECT_EQ(cursorPosition(), QPoint(100, 50));
+  EXPECT_EQ(cursorPosition(), (PixelPoint{100, 50}));
   QCursor::setPos(screens.at(1)->geometry().topLeft() + QPoint(10, 10));
   EXPECT_EQ(screenUnderCursor(), screens.at(1));
 }

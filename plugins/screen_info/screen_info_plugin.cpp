@@ -1,30 +1,17 @@
 #include "plugins/screen_info/screen_info_plugin.h"
 
 #include <exception>
-#include <string>
 
-#include "plugins/screen_info/linux/displays.h"
 #include "plugins/screen_info/screen_info_channel.h"
+#include "plugins/screen_info/system_displays.h"
 
 namespace velkin::screen_info {
 namespace {
 
-void reply(VelkinMethodReply* reply, const nlohmann::ordered_json& value) {
-  velkin_reply_success(reply, value.dump().c_str());
-}
-
 void handleMethod(const char* method, const char*, VelkinMethodReply* pending, void*) {
   try {
-    const std::string name = method ? method : "";
-    if (name == kGetCursorScreenPoint) {
-      const QPoint point = cursorPosition();
-      reply(pending, {{kX, point.x()}, {kY, point.y()}});
-    } else if (name == kGetPrimaryDisplay) {
-      reply(pending, toJson(primaryDisplay()));
-    } else if (name == kGetAllDisplays) {
-      auto displays = nlohmann::ordered_json::array();
-      for (const Display& display : allDisplays()) displays.push_back(toJson(display));
-      reply(pending, {{kDisplays, std::move(displays)}});
+    if (const auto value = answerMethod(method ? method : "", systemDisplays())) {
+      velkin_reply_success(pending, value->dump().c_str());
     } else {
       velkin_reply_not_implemented(pending);
     }
