@@ -1,14 +1,74 @@
 #include "host/linux/display_check.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <xcb/xcb.h>
+
+#include <QFile>
+#include <QLibraryInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
 
-constexpr std::string_view kNeeds = "velkin needs a graphical desktop, and no display was found";
+constexpr std::string_view kNeeds = "velkin needs a graphical desktop, and ";
+
+std::string errorText(int error) {
+  return std::system_category().message(error);
+}
+
+// One display server that was tried, and why it could not be used.
+struct Attempt {
+  std::string display;  // "the X display :77"
+  std::string reason;
+};
+
+std::string failureLine(const std::vector<Attempt>& attempts) {
+  std::string line(kNeeds);
+  if (attempts.size() == 1) {
+    return line + attempts.front().display + " cannot be used (" + attempts.front().reason + ").";
+  }
+  line += "neither ";
+  for (std::size_t i = 0; i < attempts.size(); ++i) {
+    if (i > 0) line += i + 1 == attempts.size() ? " nor " : ", ";
+    line += attempts[i].display + " (" + attempts[i].reason + ")";
+  }
+  return line + " can be used.";
+}
+
+enum class Server { wayland, x11, none };
+
+// The display servers of QT_QPA_PLATFORM's list ("wayland;xcb", each with options after a
+// colon), in its order and each once; `none` for a platform that needs no display server (or
+// that this check does not know), after which Qt is left to itself.
+std::vector<Server> listedServers(std::string_view list) {
+  std::vector<Server> servers;
+  while (!list.empty()) {
+    const std::size_t end = list.find(';');
+    std::string_view platform = list.substr(0, end);
+    platform = platform.substr(0, platform.find(':'));
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    if (platform.empty()) continue;
+    const Server server = platform == "xcb"                 ? Server::x11
+                          : platform.starts_with("wayland") ? Server::wayland
+                                                            : Server::none;
+    if (std::find(servers.begin(), servers.end(), server) == servers.end()) {
+      servers.push_back(server);
+    }
+    if (server == Server::none) break;
+  }
+  return servers;
+}
 
 }  // namespace
 
@@ -19,33 +79,16 @@ std::optional<std::string> missingDisplay(const EnvironmentLookup& environment) 
   };
   const bool x11 = isSet("DISPLAY");
   const bool wayland = isSet("WAYLAND_DISPLAY");
+  const std::string needs = std::string(kNeeds) + "no display was found";
 
   const std::optional<std::string> platforms = environment("QT_QPA_PLATFORM");
   if (platforms && !platforms->empty()) {
-    // A list of platforms to try in turn ("wayland;xcb"), each with options after a colon.
-    std::string_view rest = *platforms;
     std::vector<std::string_view> missing;  // the variables that the listed platforms need
-    const auto need = [&missing](std::string_view name) {
-      if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
-        missing.push_back(name);
-      }
-    };
-    while (!rest.empty()) {
-      const std::size_t end = rest.find(';');
-      std::string_view platform = rest.substr(0, end);
-      platform = platform.substr(0, platform.find(':'));
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-      if (platform == "xcb") {
-        if (x11) return std::nullopt;
-        need("DISPLAY");
-      } else if (platform.starts_with("wayland")) {
-        if (wayland) return std::nullopt;
-        need("WAYLAND_DISPLAY");
-      } else if (!platform.empty()) {
-        // offscreen, minimal, vnc, eglfs, linuxfb... draw without a display server; a platform
-        // this check does not know is left to Qt.
-        return std::nullopt;
-      }
+    for (const Server server : listedServers(*platforms)) {
+      if (server == Server::none) return std::nullopt;
+      if (server == Server::x11 && x11) return std::nullopt;
+      if (server == Server::wayland && wayland) return std::nullopt;
+      missing.push_back(server == Server::x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
     }
     if (missing.empty()) return std::nullopt;
     std::string names;
@@ -53,19 +96,142 @@ std::optional<std::string> missingDisplay(const EnvironmentLookup& environment) 
       names += names.empty() ? "" : " and ";
       names += name;
     }
-    return std::string(kNeeds) + " (QT_QPA_PLATFORM is " + *platforms + " and " + names +
+    return needs + " (QT_QPA_PLATFORM is " + *platforms + " and " + names +
            (missing.size() == 1 ? " is" : " are") + " not set).";
   }
   if (x11 || wayland) return std::nullopt;
-  return std::string(kNeeds) + " (DISPLAY and WAYLAND_DISPLAY are not set).";
+  return needs + " (DISPLAY and WAYLAND_DISPLAY are not set).";
 }
 
-std::optional<std::string> missingDisplay() {
-  return missingDisplay([](const char* name) -> std::optional<std::string> {
+std::optional<std::string> waylandSocketPath(const EnvironmentLookup& environment) {
+  const std::string name = environment("WAYLAND_DISPLAY").value_or("");
+  if (name.starts_with('/')) return name;
+  const std::optional<std::string> folder = environment("XDG_RUNTIME_DIR");
+  if (!folder || folder->empty()) return std::nullopt;
+  return *folder + "/" + name;
+}
+
+DisplayCheck checkDisplay(const DisplaySystem& system) {
+  if (std::optional<std::string> missing = missingDisplay(system.environment)) {
+    return {std::nullopt, std::move(missing)};
+  }
+  const auto value = [&](const char* name) { return system.environment(name).value_or(""); };
+  const std::string platforms = value("QT_QPA_PLATFORM");
+  const bool chosenByQtVariable = !platforms.empty();
+  const std::vector<Server> servers = chosenByQtVariable
+                                          ? listedServers(platforms)
+                                          : std::vector<Server>{Server::wayland, Server::x11};
+
+  // The platform that answered goes to Qt, unless QT_QPA_PLATFORM already tells Qt what to try.
+  const auto chosen = [&](const char* platform) {
+    return DisplayCheck{chosenByQtVariable ? std::nullopt : std::optional<std::string>(platform),
+                        std::nullopt};
+  };
+  std::vector<Attempt> attempts;
+  for (const Server server : servers) {
+    if (server == Server::none) return {};  // Qt goes on to a platform without a server
+    std::optional<std::string> reason;
+    if (server == Server::wayland) {
+      const std::string name = value("WAYLAND_DISPLAY");
+      if (name.empty()) continue;
+      const std::optional<std::string> path = waylandSocketPath(system.environment);
+      if (!system.waylandPluginPresent()) {
+        reason = "Qt's Wayland platform plugin, package qt6-wayland, is not installed";
+      } else if (!path) {
+        reason = "XDG_RUNTIME_DIR is not set";
+      } else if (std::optional<std::string> refused = system.connectWayland(*path)) {
+        reason = *path + ": " + *refused;
+      }
+      if (!reason) return chosen("wayland");
+      attempts.push_back({"the Wayland display " + name, *reason});
+    } else {
+      const std::string name = value("DISPLAY");
+      if (name.empty()) continue;
+      reason = system.connectX(name);
+      if (!reason) return chosen("xcb");
+      attempts.push_back({"the X display " + name, *reason});
+    }
+  }
+  return {std::nullopt, failureLine(attempts)};
+}
+
+std::optional<std::string> connectToX(const std::string& display) {
+  int screen = 0;
+  errno = 0;
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+      xcb_connect(display.c_str(), &screen), &xcb_disconnect);
+  const int error = errno;
+  switch (xcb_connection_has_error(connection.get())) {
+    case 0:
+      if (screen >= xcb_setup_roots_length(xcb_get_setup(connection.get()))) {
+        return "it has no screen " + std::to_string(screen);
+      }
+      return std::nullopt;
+    case XCB_CONN_ERROR:
+      // The socket's error when there is one; a server that turns the connection away, or a
+      // host name that resolves to nothing, leaves none.
+      if (error != 0 && error != EAGAIN && error != EINTR) return errorText(error);
+      return "the X server refused the connection, or its host is unknown";
+    case XCB_CONN_CLOSED_PARSE_ERR:
+      return "not a display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+      return "it has no screen " + std::to_string(screen);
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+      return errorText(ENOMEM);
+    default:
+      return "the X connection failed";
+  }
+}
+
+std::optional<std::string> connectToWaylandSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return errorText(ENAMETOOLONG);
+  std::memcpy(address.sun_path, path.data(), path.size());
+  const runtime::UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!socket.valid()) return errorText(errno);
+  int connected = 0;
+  do {
+    connected =
+        ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  } while (connected != 0 && errno == EINTR);
+  if (connected != 0) return errorText(errno);
+  return std::nullopt;
+}
+
+DisplaySystem thisSystem() {
+  const EnvironmentLookup environment = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string(value);
-  });
+  };
+  // Where Qt looks for platform plugins: QT_QPA_PLATFORM_PLUGIN_PATH, the "platforms" folder of
+  // each QT_PLUGIN_PATH entry, and that of Qt's own plugin folder.
+  const auto waylandPluginPresent = [environment] {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    if (const std::optional<std::string> folder = environment("QT_QPA_PLATFORM_PLUGIN_PATH")) {
+      folders.emplace_back(*folder);
+    }
+    std::string_view pluginPath = environment("QT_PLUGIN_PATH").value_or("");
+    while (!pluginPath.empty()) {
+      const std::size_t end = pluginPath.find(':');
+      if (end != 0) folders.push_back(fs::path(pluginPath.substr(0, end)) / "platforms");
+      pluginPath = end == std::string_view::npos ? std::string_view() : pluginPath.substr(end + 1);
+    }
+    folders.push_back(
+        fs::path(QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath)).toStdString()) /
+        "platforms");
+    for (const fs::path& folder : folders) {
+      std::error_code error;
+      for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+           entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("libqwayland")) return true;
+      }
+    }
+    return false;
+  };
+  return {environment, waylandPluginPresent, connectToX, connectToWaylandSocket};
 }
 
 }  // namespace velkin

@@ -16,7 +16,49 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 // when DISPLAY or WAYLAND_DISPLAY is set. A platform the check does not know is left to Qt.
 std::optional<std::string> missingDisplay(const EnvironmentLookup& environment);
 
-// missingDisplay for this process's environment.
-std::optional<std::string> missingDisplay();
+// A connection attempt: none when the display answered, otherwise why it did not (a short
+// phrase such as "Connection refused").
+using ConnectAttempt = std::function<std::optional<std::string>(const std::string& target)>;
+
+// What the display check asks of the system, each part replaceable in tests.
+struct DisplaySystem {
+  EnvironmentLookup environment;
+  // Whether Qt's Wayland platform plugin is installed.
+  std::function<bool()> waylandPluginPresent;
+  // Opens a connection to the X display of this name (DISPLAY's form, ":0", "host:10.0") and
+  // closes it again.
+  ConnectAttempt connectX;
+  // Connects to the Wayland compositor's socket at this path and closes the connection again.
+  ConnectAttempt connectWayland;
+};
+
+// What the check found. With `failure` no window can be shown, and it is the one line to print.
+// Otherwise `platform` is the Qt platform that was reached ("wayland" or "xcb") when the check
+// chose it, or none when QT_QPA_PLATFORM chose and Qt is left to follow it.
+struct DisplayCheck {
+  std::optional<std::string> platform;
+  std::optional<std::string> failure;
+};
+
+// Whether a Qt platform can start a window, found out before Qt is asked to start one (Qt ends
+// the process when no platform starts). First the environment, as missingDisplay; then the
+// display servers themselves, in Qt's order: without QT_QPA_PLATFORM the Wayland compositor
+// (when WAYLAND_DISPLAY is set and the Wayland plugin is installed) and then the X server (when
+// DISPLAY is set), the first that answers chosen; with QT_QPA_PLATFORM its platforms in their
+// order, until one answers or one is reached that needs no display server.
+DisplayCheck checkDisplay(const DisplaySystem& system);
+
+// The Wayland socket that WAYLAND_DISPLAY names: the name itself when it is an absolute path,
+// otherwise under XDG_RUNTIME_DIR; none when that is needed and not set.
+std::optional<std::string> waylandSocketPath(const EnvironmentLookup& environment);
+
+// This process's environment, Qt's installed platform plugins and real connections.
+DisplaySystem thisSystem();
+
+// The real connections: to an X server through libxcb (which finds the server's socket, local
+// or remote, and presents the user's authorization as Qt's connection will), and to a Wayland
+// socket, a Unix stream socket.
+std::optional<std::string> connectToX(const std::string& display);
+std::optional<std::string> connectToWaylandSocket(const std::string& path);
 
 }  // namespace velkin

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "host/linux/command_line.h"
 #include "host/linux/display_check.h"
@@ -11,18 +13,26 @@
 #include "host/linux/engine_window.h"
 
 int main(int argc, char** argv) {
-  // Without a display Qt would abort; say what is missing instead.
-  if (const auto missing = velkin::missingDisplay()) {
-    std::fprintf(stderr, "%s\n", missing->c_str());
+  // Qt ends the process when no platform starts; say which display could not be used instead.
+  const velkin::DisplayCheck display = velkin::checkDisplay(velkin::thisSystem());
+  if (display.failure) {
+    std::fprintf(stderr, "%s\n", display.failure->c_str());
     return 1;
   }
   // The arguments belong to the application: Qt gets only the program name, so that none of
-  // them is taken as one of Qt's own options.
+  // them is taken as one of Qt's own options, and the platform that the check reached.
   auto project = velkin::EngineProject::fromDataFolder("data");
   project.entryPointArguments = velkin::commandLineArgumentsUtf8(argc, argv);
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-  QGuiApplication application(qtArgc, qtArgv);
+  std::string platformOption = "-platform";
+  std::string platform = display.platform.value_or("");
+  std::vector<char*> qtArguments = {argv[0]};
+  if (display.platform) {
+    qtArguments.push_back(platformOption.data());
+    qtArguments.push_back(platform.data());
+  }
+  int qtArgc = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
+  QGuiApplication application(qtArgc, qtArguments.data());
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
   auto window = std::make_unique<velkin::EngineWindow>(std::move(project));
