@@ -1,0 +1,30 @@
+#include "product/src/logic/service/windows/socket_scan.h"
+
+#include <chrono>
+
+#include "product/src/logic/service/windows/ip_helper_tables.h"
+#include "product/src/logic/service/windows/process_snapshot.h"
+
+namespace velkin::windows_sockets {
+
+ScanReaders systemReaders() {
+  return {.sockets = [] { return readSocketTables(); }, .processes = snapshotProcesses};
+}
+
+std::vector<PortRow> scanSocketRows(const ScanReaders& readers, ScanTimings* timings) {
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  const std::vector<OwnedSocket> sockets = readers.sockets();
+  const auto socketsRead = Clock::now();
+  const std::vector<ProcessEntry> processes = readers.processes();
+  const auto processesRead = Clock::now();
+  std::vector<PortRow> rows = joinSocketsToProcesses(sockets, processes);
+  if (timings) {
+    timings->push_back({"sockets", socketsRead - started});
+    timings->push_back({"processes", processesRead - socketsRead});
+    timings->push_back({"rows", Clock::now() - processesRead});
+  }
+  return rows;
+}
+
+}  // namespace velkin::windows_sockets

@@ -1,0 +1,168 @@
+#include "product/src/logic/service/windows/socket_join.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "product/src/logic/service/windows/socket_scan.h"
+
+namespace velkin::windows_sockets {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A listening IPv4 TCP socket on `port` owned by `pid`.
+OwnedSocket listener(std::uint16_t port, std::uint32_t pid) {
+  OwnedSocket owned;
+  owned.socket.transport = sockets::Transport::tcp;
+  owned.socket.state = sockets::TcpState::listening;
+  owned.socket.localPort = port;
+  owned.pid = pid;
+  return owned;
+}
+
+// A UDP socket on `port` owned by `pid`.
+OwnedSocket udpSocket(std::uint16_t port, std::uint32_t pid) {
+  OwnedSocket owned;
+  owned.socket.transport = sockets::Transport::udp;
+  owned.socket.localPort = port;
+  owned.pid = pid;
+  return owned;
+}
+
+std::optional<std::string> nameOf(const PortRow& row) {
+  if (!row.processName()) return std::nullopt;
+  return *row.processName();
+}
+
+TEST(SocketJoinTest, NamesEachSocketAfterTheProcessOfItsPid) {
+  // The snapshot as Windows takes it: PID 0 and 4 are the system's own entries.
+  const std::vector<ProcessEntry> snapshot = {
+      {0, "[System Process]"}, {4, "System"},       {1044, "svchost.exe"},
+      {5120, "Grüße.exe"},     {7000, "first.exe"}, {7000, "second.exe"},
+  };
+  const struct {
+    const char* what;
+    std::uint32_t pid;
+    std::optional<std::string> name;
+    std::string copyText;
+  } cases[] = {
+      {"the idle process's PID, which owns TIME_WAIT sockets", 0, "[System Process]",
+       "TCP :80 — [System Process] (0)"},
+      {"the kernel", 4, "System", "TCP :80 — System (4)"},
+      {"a service host", 1044, "svchost.exe", "TCP :80 — svchost.exe (1044)"},
+      {"a name beyond ASCII", 5120, "Grüße.exe", "TCP :80 — Grüße.exe (5120)"},
+      {"a PID listed twice: its first entry", 7000, "first.exe", "TCP :80 — first.exe (7000)"},
+      {"a process that ended between the tables and the snapshot", 4321, std::nullopt,
+       "TCP :80 — PID 4321 (4321)"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PortRow> rows = joinSocketsToProcesses({listener(80, c.pid)}, snapshot);
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_EQ(rows[0].pid(), c.pid) << c.what;
+    EXPECT_EQ(nameOf(rows[0]), c.name) << c.what;
+    EXPECT_EQ(rows[0].copyText(), c.copyText) << c.what;
+  }
+}
+
+TEST(SocketJoinTest, KeepsTheTableOrderAndSharesOneNameAmongTheRowsOfAProcess) {
+  const std::vector<OwnedSocket> sockets = {listener(445, 4),    udpSocket(137, 4),
+                                            listener(135, 1044), udpSocket(5353, 9999),
+                                            listener(139, 4),    udpSocket(5355, 9999)};
+  const std::vector<PortRow> rows =
+      joinSocketsToProcesses(sockets, {{4, "System"}, {1044, "svchost.exe"}});
+  std::vector<std::string> copyTexts;
+  for (const PortRow& row : rows) copyTexts.push_back(row.copyText());
+  EXPECT_THAT(copyTexts, ElementsAre("TCP :445 — System (4)", "UDP :137 — System (4)",
+                                     "TCP :135 — svchost.exe (1044)", "UDP :5353 — PID 9999 (9999)",
+                                     "TCP :139 — System (4)", "UDP :5355 — PID 9999 (9999)"));
+  EXPECT_EQ(rows[0].processName(), rows[1].processName()) << "one string for PID 4";
+  EXPECT_EQ(rows[0].processName(), rows[4].processName()) << "one string for PID 4";
+  EXPECT_NE(rows[0].processName(), rows[2].processName());
+  EXPECT_EQ(rows[0].processName().use_count(), 3) << "held by its three rows only";
+}
+
+TEST(SocketJoinTest, NoSocketsMakeNoRows) {
+  EXPECT_TRUE(joinSocketsToProcesses({}, {{4, "System"}}).empty());
+}
+
+// A small system behind the scan's readers: reading the tables lets `endsAfterTables` end, so
+// its process is gone by the time the snapshot is taken, as happens on a busy machine.
+struct ChangingSystem {
+  ChangingSystem(std::vector<OwnedSocket> sockets, std::vector<ProcessEntry> processes,
+                 std::uint32_t endsAfterTables = 0)
+      : sockets(std::move(sockets)),
+        processes(std::move(processes)),
+        endsAfterTables(endsAfterTables) {}
+
+  std::vector<OwnedSocket> sockets;
+  std::vector<ProcessEntry> processes;
+  std::uint32_t endsAfterTables = 0;
+  std::vector<std::string> calls;
+
+  ScanReaders readers() {
+    return {.sockets =
+                [this] {
+                  calls.push_back("sockets");
+                  std::erase_if(processes, [this](const ProcessEntry& process) {
+                    return process.pid == endsAfterTables;
+                  });
+                  return sockets;
+                },
+            .processes =
+                [this] {
+                  calls.push_back("processes");
+                  return processes;
+                }};
+  }
+};
+
+TEST(SocketScanTest, ReadsTheTablesBeforeTheSnapshotAndJoinsWhatTheSnapshotStillHas) {
+  ChangingSystem system({listener(8080, 300), listener(9090, 400)},
+                        {{300, "ended.exe"}, {400, "server.exe"}}, /*endsAfterTables=*/300);
+  ScanTimings timings;
+  const std::vector<PortRow> rows = scanSocketRows(system.readers(), &timings);
+  EXPECT_THAT(system.calls, ElementsAre("sockets", "processes"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].copyText(), "TCP :8080 — PID 300 (300)");
+  EXPECT_EQ(rows[1].copyText(), "TCP :9090 — server.exe (400)");
+
+  std::vector<std::string> stages;
+  for (const ScanStage& stage : timings) {
+    stages.push_back(stage.name);
+    EXPECT_GE(stage.duration.count(), 0) << stage.name;
+  }
+  EXPECT_THAT(stages, ElementsAre("sockets", "processes", "rows"));
+}
+
+TEST(SocketScanTest, AFailingReaderFailsTheScanWithItsOwnError) {
+  ChangingSystem system({listener(80, 4)}, {{4, "System"}});
+  ScanReaders failingTables = system.readers();
+  failingTables.sockets = []() -> std::vector<OwnedSocket> {
+    throw std::runtime_error("Cannot read the IPv4 TCP table: error 5");
+  };
+  ScanTimings timings;
+  try {
+    scanSocketRows(failingTables, &timings);
+    ADD_FAILURE() << "the scan went on without its tables";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Cannot read the IPv4 TCP table: error 5");
+  }
+  EXPECT_TRUE(system.calls.empty()) << "no snapshot without tables";
+  EXPECT_TRUE(timings.empty());
+
+  ScanReaders failingSnapshot = system.readers();
+  failingSnapshot.processes = []() -> std::vector<ProcessEntry> {
+    throw std::runtime_error("Cannot take a snapshot of the processes: error 8");
+  };
+  EXPECT_THROW(scanSocketRows(failingSnapshot, nullptr), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace velkin::windows_sockets
