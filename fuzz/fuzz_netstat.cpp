@@ -25,6 +25,7 @@ struct ReferenceRow {
   std::int64_t port;
   std::int64_t pid;
   std::optional<std::string_view> state;
+  std::string_view foreignAddress;
   bool foreignUnspecified;
 };
 
@@ -59,7 +60,7 @@ std::vector<ReferenceRow> referenceRows(std::string_view text) {
     if (!port) continue;
     const bool foreignUnspecified = protocol == "TCP" && (f[2] == "0.0.0.0:0" || f[2] == "[::]:0");
     rows.push_back(
-        {protocol == "TCP" ? "TCP" : "UDP", f[1], *port, *pid, state, foreignUnspecified});
+        {protocol == "TCP" ? "TCP" : "UDP", f[1], *port, *pid, state, f[2], foreignUnspecified});
   }
   return rows;
 }
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row.port() == expected[i].port && row.pid() == expected[i].pid);
     FUZZ_CHECK(row.state().has_value() == expected[i].state.has_value());
     if (row.state()) FUZZ_CHECK(*row.state() == *expected[i].state);
+    FUZZ_CHECK(row.foreignAddress() == expected[i].foreignAddress);
     FUZZ_CHECK(row.foreignUnspecified() == expected[i].foreignUnspecified);
     if (expected[i].foreignUnspecified) FUZZ_CHECK(row.isListening());
     FUZZ_CHECK(row.processName() == nullptr);

@@ -21,6 +21,11 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   # display-less UI tests, screenshots and the scan comparison
   xvfb xauth x11-utils xdotool xclip imagemagick net-tools iproute2 xdg-utils python3
+  python3-xlib
+  # native Wayland sessions (Debian's GNOME default), and a headless compositor for their test
+  qt6-wayland weston
+  # the accessibility bus and the client that walks the tree in the screen-reader test
+  at-spi2-core python3-pyatspi
   # the Windows installer, the Debian package and their checks
   nsis dpkg-dev fakeroot python3-pefile
 )

@@ -1,6 +1,6 @@
-// Times a full Linux scan (both listings, and parse, join and sort when the parsers are built)
-// against `ss -tuanp` and `netstat -tuanp` on about ten thousand loopback sockets that this
-// program opens itself, and prints the medians and their ratios.
+// Times a full Linux scan (the kernel's socket records joined to their processes, made into rows
+// and sorted) against `ss -tuanp` and `netstat -tuanp` on about ten thousand loopback sockets that
+// this program opens itself, and prints the medians and their ratios.
 //
 //   velkin_linux_scan_bench [--sockets N] [--runs R]
 
@@ -16,13 +16,8 @@
 
 #include "bench/linux_scan/command_timer.h"
 #include "bench/linux_scan/loopback_sockets.h"
-#include "product/src/logic/service/linux/socket_tables.h"
-
-#ifdef VELKIN_BENCH_WITH_PARSER
-#include "product/src/logic/parser/netstat_parser.h"
 #include "product/src/logic/parser/port_rows_builder.h"
-#include "product/src/logic/parser/tasklist_parser.h"
-#endif
+#include "product/src/logic/service/linux/socket_tables.h"
 
 namespace {
 
@@ -41,23 +36,18 @@ double median(std::vector<double> values) {
 }
 
 struct ScanRun {
-  double listingsMs = 0;  // both texts
-  double totalMs = 0;     // texts, then parse, join and sort
+  double listingsMs = 0;  // socket records, owners and names, as rows
+  double totalMs = 0;     // then sorted for display
   std::size_t rows = 0;
 };
 
 ScanRun scanOnce() {
   ScanRun run;
   const auto start = Clock::now();
-  const std::string netstat = linux_sockets::netstatText();
-  const std::string tasklist = linux_sockets::tasklistText();
+  std::vector<PortRow> rows = linux_sockets::socketRows();
   run.listingsMs = millisecondsSince(start);
-#ifdef VELKIN_BENCH_WITH_PARSER
-  const std::vector<PortRow> rows = buildPortRows(parseNetstat(netstat), parseTasklist(tasklist));
+  rows = sortPortRows(std::move(rows));
   run.rows = rows.size();
-#else
-  run.rows = static_cast<std::size_t>(std::count(netstat.begin(), netstat.end(), '\n')) - 4;
-#endif
   run.totalMs = millisecondsSince(start);
   return run;
 }
@@ -143,15 +133,11 @@ int main(int argc, char** argv) {
     }
   }  // every socket closes here
 
-#ifdef VELKIN_BENCH_WITH_PARSER
-  const char* scanLabel = "velkin scan (listings + parse, join, sort)";
-#else
-  const char* scanLabel = "velkin scan (listings only)";
-#endif
+  const char* scanLabel = "velkin scan (records to sorted rows)";
   const double scanMs = median(totals);
   std::printf("median of %d runs\n", options.runs);
   std::printf("  %-44s %9.2f ms  %zu rows\n", scanLabel, scanMs, rows);
-  std::printf("  %-44s %9.2f ms\n", "  of which the two listings", median(listings));
+  std::printf("  %-44s %9.2f ms\n", "  of which the rows before sorting", median(listings));
   for (const CommandSeries& command : commands) {
     if (!command.available || command.times.empty()) {
       std::printf("  %-44s not available\n", command.label.c_str());

@@ -29,7 +29,8 @@
 #include "engine/app_side/qt_event_loop.h"
 #include "product/main/velkin_app_spec.h"
 #include "product/src/di/port_scan_source_provider.h"
-#include "product/src/logic/service/tests/fake_port_scan_source.h"
+#include "product/src/logic/service/command_port_scan_source.h"
+#include "product/src/logic/service/tests/fake_command_output_source.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_MainPlugin)
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   engine::QtEventLoop loop;
 
-  auto source = std::make_shared<velkin::testing::FakePortScanSource>();
+  auto source = std::make_shared<velkin::testing::FakeCommandOutputSource>();
   source->answer(velkin::bench::sampleNetstat(rows, 2'000), velkin::bench::sampleTasklist(2'000));
   auto settings = std::make_shared<orvane::testing::FakeSettingsService>();
   settings->texts["locale"] = "en";
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
   overrides.push_back(orvane::settingsServiceProvider.overrideWithValue(
       std::shared_ptr<orvane::SettingsService>(settings)));
   overrides.push_back(velkin::portScanSourceProvider.overrideWithValue(
-      std::shared_ptr<const velkin::PortScanSource>(source)));
+      std::shared_ptr<const velkin::PortScanSource>(
+          std::make_shared<const velkin::CommandPortScanSource>(source))));
   runtime::ProviderContainer container(std::move(overrides));
   orvane::DesktopBrightness desktop(false);
 

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,11 +37,30 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 #endif
 }
 
+// Set by Ctrl+C or SIGTERM: --watch then ends after the scan under way, with exit code 0.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void requestStop(int) {
+  stopRequested.store(true);
+}
+
+#ifdef _WIN32
+BOOL WINAPI consoleControl(DWORD) {
+  stopRequested.store(true);
+  return TRUE;  // handled: the process ends by itself once the watch has stopped
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
   ::SetConsoleOutputCP(CP_UTF8);  // the rows hold an em dash and any process name
+  ::SetConsoleCtrlHandler(consoleControl, TRUE);
 #endif
-  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), std::cout, std::cerr);
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
+  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), std::cout, std::cerr,
+                                        [](int) { return stopRequested.load(); });
 }

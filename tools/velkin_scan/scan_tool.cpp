@@ -5,33 +5,64 @@
 #include <chrono>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <thread>
 
+#include "product/src/logic/models/row_changes.h"
+#include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
-#include "tools/velkin_scan/recorded_port_scan_source.h"
+#include "tools/velkin_scan/recorded_command_output.h"
+
+#ifdef _WIN32
+#include "product/src/logic/service/windows_command_output_source.h"
+#endif
 
 namespace velkin::scan_tool {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velkin-scan [--netstat FILE --tasklist FILE] [--repeat N]\n"
+    "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
+    "                   [--repeat N] [--watch [--interval MS]]\n"
     "  Lists every socket of this system with its owning process, one line each, in display\n"
     "  order.\n"
-    "  --netstat FILE   read the output of \"netstat -ano\" from FILE instead of this system\n"
-    "  --tasklist FILE  read the output of \"tasklist /fo csv /nh\" from FILE\n"
-    "  --repeat N       run N scans; print the median time of each stage to standard error\n";
+    "  --source native    read this system's socket tables (the default)\n"
+    "  --source commands  read the text of \"netstat -ano\" and \"tasklist /fo csv /nh\" (on\n"
+    "                     Windows; elsewhere only with --netstat and --tasklist)\n"
+    "  --netstat FILE     read the output of \"netstat -ano\" from FILE instead of this system\n"
+    "  --tasklist FILE    read the output of \"tasklist /fo csv /nh\" from FILE\n"
+    "  --repeat N         run N scans; print the median time of each stage to standard error\n"
+    "  --watch            print the list, then \"+ <row>\" and \"- <row>\" as rows appear and go\n"
+    "                     away, until Ctrl+C\n"
+    "  --interval MS      the time between two scans of --watch (default 1000)\n";
+
+enum class SourceKind { native, commands };
 
 struct Options {
+  std::optional<SourceKind> source;
   std::optional<std::filesystem::path> netstatFile;
   std::optional<std::filesystem::path> tasklistFile;
   int repeat = 1;
+  bool watch = false;
+  std::optional<int> intervalMs;
 };
 
 std::filesystem::path pathFromUtf8(const std::string& text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+int wholeNumber(const std::string& name, const std::string& value, int least) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < least) {
+    throw std::invalid_argument(name + " needs a whole number of at least " +
+                                std::to_string(least));
+  }
+  return number;
 }
 
 // Throws std::invalid_argument with the reason.
@@ -39,7 +70,12 @@ Options parseArguments(const std::vector<std::string>& arguments) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
-    if (name != "--netstat" && name != "--tasklist" && name != "--repeat") {
+    if (name == "--watch") {
+      options.watch = true;
+      continue;
+    }
+    if (name != "--netstat" && name != "--tasklist" && name != "--repeat" && name != "--source" &&
+        name != "--interval") {
       throw std::invalid_argument("unknown argument: " + name);
     }
     if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
@@ -48,18 +84,51 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.netstatFile = pathFromUtf8(value);
     } else if (name == "--tasklist") {
       options.tasklistFile = pathFromUtf8(value);
+    } else if (name == "--repeat") {
+      options.repeat = wholeNumber(name, value, 1);
+    } else if (name == "--interval") {
+      options.intervalMs = wholeNumber(name, value, 1);
+    } else if (value == "native") {
+      options.source = SourceKind::native;
+    } else if (value == "commands") {
+      options.source = SourceKind::commands;
     } else {
-      const auto [end, error] =
-          std::from_chars(value.data(), value.data() + value.size(), options.repeat);
-      if (error != std::errc() || end != value.data() + value.size() || options.repeat < 1) {
-        throw std::invalid_argument("--repeat needs a whole number of at least 1");
-      }
+      throw std::invalid_argument("--source is native or commands, not " + value);
     }
   }
   if (options.netstatFile.has_value() != options.tasklistFile.has_value()) {
     throw std::invalid_argument("--netstat and --tasklist go together");
   }
+  if (options.netstatFile && options.source == SourceKind::native) {
+    throw std::invalid_argument(
+        "a recording is replayed by the command source, not --source native");
+  }
+#ifndef _WIN32
+  if (options.source == SourceKind::commands && !options.netstatFile) {
+    throw std::invalid_argument(
+        "this system has no listing commands: --source commands needs --netstat and --tasklist");
+  }
+#endif
+  if (options.intervalMs && !options.watch) {
+    throw std::invalid_argument("--interval goes with --watch");
+  }
+  if (options.watch && options.repeat > 1) {
+    throw std::invalid_argument("--watch and --repeat do not go together");
+  }
   return options;
+}
+
+std::shared_ptr<const PortScanSource> sourceFor(const Options& options) {
+  if (options.netstatFile) {
+    return std::make_shared<const CommandPortScanSource>(
+        std::make_shared<const RecordedCommandOutput>(*options.netstatFile, *options.tasklistFile));
+  }
+#ifdef _WIN32
+  if (options.source == SourceKind::commands) {
+    return std::make_shared<const CommandPortScanSource>(platformCommandOutputSource());
+  }
+#endif
+  return platformPortScanSource();
 }
 
 double medianMilliseconds(std::vector<std::chrono::nanoseconds> times) {
@@ -69,9 +138,66 @@ double medianMilliseconds(std::vector<std::chrono::nanoseconds> times) {
   return std::chrono::duration<double, std::milli>(median).count();
 }
 
+void printRows(const std::vector<PortRow>& rows, std::ostream& out) {
+  std::string text;
+  for (const PortRow& row : rows) {
+    text += row.copyText();
+    text += '\n';
+  }
+  out << text << std::flush;
+}
+
+// Waits `interval` in short steps, so that a stop request is seen soon. True when asked to stop.
+bool waitOrStop(std::chrono::milliseconds interval,
+                const std::function<bool(int scans)>& stopRequested, int scans) {
+  constexpr std::chrono::milliseconds kStep{50};
+  const auto until = std::chrono::steady_clock::now() + interval;
+  for (;;) {
+    if (stopRequested && stopRequested(scans)) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= until) return false;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kStep, until - now));
+  }
+}
+
+int watch(const VelkinService& service, std::chrono::milliseconds interval, std::ostream& out,
+          std::ostream& err, const std::function<bool(int scans)>& stopRequested) {
+  runtime::RunLoop loop;
+  std::vector<PortRow> shown;
+  int scans = 0;
+  try {
+    shown = loop.wait(service.load());
+  } catch (const std::exception& failure) {
+    err << failure.what() << "\n";
+    return 1;
+  }
+  ++scans;
+  printRows(shown, out);
+  while (!waitOrStop(interval, stopRequested, scans)) {
+    std::vector<PortRow> rows;
+    try {
+      rows = loop.wait(service.load());
+    } catch (const std::exception& failure) {
+      // A failed scan keeps the last list; the next one tries again.
+      err << failure.what() << "\n" << std::flush;
+      ++scans;
+      continue;
+    }
+    ++scans;
+    const RowChanges changes = compareRows(shown, rows);
+    std::string text;
+    for (const std::size_t i : changes.gone) text += "- " + shown[i].copyText() + "\n";
+    for (const std::size_t i : changes.appeared) text += "+ " + rows[i].copyText() + "\n";
+    out << text << std::flush;
+    shown = std::move(rows);
+  }
+  return 0;
+}
+
 }  // namespace
 
-int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                const std::function<bool(int scans)>& stopRequested) {
   Options options;
   try {
     options = parseArguments(arguments);
@@ -80,37 +206,39 @@ int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, st
     return 2;
   }
 
-  const std::shared_ptr<const PortScanSource> source =
-      options.netstatFile ? std::make_shared<const RecordedPortScanSource>(*options.netstatFile,
-                                                                           *options.tasklistFile)
-                          : platformPortScanSource();
+  const VelkinService service(sourceFor(options));
+  if (options.watch) {
+    return watch(service, std::chrono::milliseconds(options.intervalMs.value_or(1000)), out, err,
+                 stopRequested);
+  }
+
   runtime::RunLoop loop;
   std::vector<PortRow> rows;
-  std::vector<std::chrono::nanoseconds> sourceTimes, parseTimes, joinAndSortTimes;
+  // Each stage's times by its name, in the order the stages first ran.
+  std::vector<std::string> stageOrder;
+  std::map<std::string, std::vector<std::chrono::nanoseconds>> stageTimes;
   try {
     for (int scan = 0; scan < options.repeat; ++scan) {
       ScanTimings timings;
-      rows = loop.wait(VelkinService(source).load(timings));
-      sourceTimes.push_back(timings.source);
-      parseTimes.push_back(timings.parse);
-      joinAndSortTimes.push_back(timings.joinAndSort);
+      rows = loop.wait(service.load(timings));
+      for (const ScanStage& stage : timings) {
+        auto& times = stageTimes[stage.name];
+        if (times.empty()) stageOrder.push_back(stage.name);
+        times.push_back(stage.duration);
+      }
     }
   } catch (const std::exception& failure) {
     err << failure.what() << "\n";
     return 1;
   }
 
-  std::string text;
-  for (const PortRow& row : rows) {
-    text += row.copyText();
-    text += '\n';
-  }
-  out << text << std::flush;
+  printRows(rows, out);
   if (options.repeat > 1) {
-    err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n"
-        << "  source         " << medianMilliseconds(sourceTimes) << " ms\n"
-        << "  parse          " << medianMilliseconds(parseTimes) << " ms\n"
-        << "  join and sort  " << medianMilliseconds(joinAndSortTimes) << " ms\n";
+    err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
+    for (const std::string& name : stageOrder) {
+      err << "  " << std::left << std::setw(15) << name << std::right << " "
+          << medianMilliseconds(stageTimes[name]) << " ms\n";
+    }
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,14 +10,23 @@ namespace velkin::scan_tool {
 // velkin-scan: one scan through VelkinService, every row's copyText on its own line of `out`, in
 // display order, without any filter.
 //
-//   velkin-scan [--netstat FILE --tasklist FILE] [--repeat N]
+//   velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE] [--repeat N]
+//               [--watch [--interval MS]]
 //
-// --netstat/--tasklist replay recorded outputs instead of asking this system; --repeat runs N
-// scans and writes the median time of each stage to `err` (the rows are printed once). Runs its
-// own event loop: call it on a thread that has none.
+// --source chooses where the scan comes from: this system's socket tables (native, the default)
+// or the text of the listing commands (commands; on Windows the live commands, elsewhere only a
+// replay). --netstat/--tasklist replay recorded command outputs instead of asking this system.
+// --repeat runs N scans and writes the median time of each stage to `err` (the rows are printed
+// once). --watch prints the list once and then, after each further scan, "+ <line>" for every row
+// that appeared and "- <line>" for every row that went away, until `stopRequested` says so.
+// Runs its own event loop: call it on a thread that has none.
 //
-// Returns the exit code: 0 after a scan, 1 when the scan failed (its text goes to `err`), 2 for
-// a malformed command line (with the usage on `err`).
-int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// `stopRequested` is asked while the tool waits between scans of --watch (several times a
+// second) and gets the number of scans done so far.
+//
+// Returns the exit code: 0 after a scan or a stopped watch, 1 when a scan failed (its text goes
+// to `err`), 2 for a malformed command line (with the usage on `err`).
+int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                const std::function<bool(int scans)>& stopRequested = {});
 
 }  // namespace velkin::scan_tool

@@ -1,6 +1,7 @@
 #include "product/src/di/ports_controller.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ std::shared_ptr<const PortsState> PortsController::build() {
 
 runtime::Future<void> PortsController::load() {
   const std::weak_ptr<const bool> alive = alive_;
+  ++loads_;
   setState(PortsState::initial());
   std::shared_ptr<const PortsState> outcome;
   try {
@@ -30,6 +32,32 @@ runtime::Future<void> PortsController::load() {
   }
   if (alive.expired()) co_return;
   setState(std::move(outcome));
+}
+
+runtime::Future<void> PortsController::refresh() {
+  if (refreshing_ || state()->phase() == PortsPhase::loading) co_return;
+  const std::weak_ptr<const bool> alive = alive_;
+  const std::uint64_t loadsBefore = loads_;
+  refreshing_ = true;
+  std::optional<std::vector<PortRow>> rows;
+  std::optional<std::string> failure;
+  try {
+    const VelkinService service(ref().read(portScanSourceProvider));
+    rows = co_await service.load();
+  } catch (...) {
+    failure = runtime::errorText(std::current_exception());
+  }
+  if (alive.expired()) co_return;
+  refreshing_ = false;
+  if (loads_ != loadsBefore) co_return;  // a load started meanwhile: its result decides
+
+  const std::shared_ptr<const PortsState> current = state();
+  if (rows) {
+    setState(std::make_shared<const PortsState>(PortsPhase::ready, std::move(*rows),
+                                                current->query(), current->showAll()));
+  } else if (current->phase() == PortsPhase::ready) {
+    setState(current->withLiveError(std::move(failure)));
+  }
 }
 
 void PortsController::setQuery(std::string query) {

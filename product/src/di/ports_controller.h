@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,13 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   // are neither serialised nor cancelled: the one that ends last decides the state.
   runtime::Future<void> load();
 
+  // One live update: scans again and replaces the rows while keeping the search text and the
+  // toggle; it is not a load and shows no loading phase. A scan that fails keeps the rows and
+  // records its text as the state's liveError (a failed phase stays failed). Does nothing while
+  // a load or another update is under way; the result of an update is dropped when a load
+  // started meanwhile. Never fails.
+  runtime::Future<void> refresh();
+
   // Replace only the query or only the toggle, in any phase.
   void setQuery(std::string query);
   void setShowAll(bool showAll);
@@ -33,6 +41,9 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   // Expires with the controller, so that a scan ending after the container is gone touches
   // nothing.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  // Counts loads, so that an update sees whether one started while it scanned.
+  std::uint64_t loads_ = 0;
+  bool refreshing_ = false;
 };
 
 // The port list's state and its controller.

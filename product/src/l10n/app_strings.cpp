@@ -30,6 +30,12 @@ constexpr orvane::LocaleTable<const AppStrings*> kAppStrings({{
 
 }  // namespace
 
+std::string AppStrings::liveUpdateFailedLine(std::string_view error) const {
+  std::string line(liveUpdateFailed);
+  line += error;
+  return line;
+}
+
 std::string AppStrings::foundLine(std::size_t count) const {
   return foundLineForms.forCount(orvane::localePluralRule(locale), count);
 }

@@ -14,22 +14,28 @@ namespace velkin {
 struct AppStrings {
   orvane::OrvaneLocale locale;  // the language of these texts
 
-  std::string_view loading;          // under the progress indicator
-  std::string_view failedTitle;      // above the failure's own text
-  std::string_view retry;            // button that loads again
-  std::string_view noPortsTitle;     // the scan returned no rows at all
-  std::string_view noPortsSubtitle;  // second line of that message
-  std::string_view showAll;          // beside the all-connections switch
-  std::string_view refresh;          // tooltip of the refresh button
-  std::string_view searchHint;       // inside the empty search field
-  std::string_view noMatches;        // the switch and search leave no row
-  std::string_view copied;           // after a row was copied
+  std::string_view loading;           // under the progress indicator
+  std::string_view failedTitle;       // above the failure's own text
+  std::string_view retry;             // button that loads again
+  std::string_view noPortsTitle;      // the scan returned no rows at all
+  std::string_view noPortsSubtitle;   // second line of that message
+  std::string_view showAll;           // beside the all-connections switch
+  std::string_view refresh;           // tooltip of the refresh button
+  std::string_view searchHint;        // inside the empty search field
+  std::string_view noMatches;         // the switch and search leave no row
+  std::string_view copied;            // after a row was copied
+  std::string_view live;              // beside the live-mode switch
+  std::string_view liveHint;          // tooltip of the live-mode switch
+  std::string_view liveUpdateFailed;  // before the error's own text when a live update failed
 
   orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
 
   // The count line above the list, in the form that the language's plural rule picks for
   // `count`; the number is written in plain digits without grouping.
   std::string foundLine(std::size_t count) const;
+
+  // The notice of a failed live update: liveUpdateFailed, then the error's own text.
+  std::string liveUpdateFailedLine(std::string_view error) const;
 };
 
 // The sixteen records, one a file.

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsCs = {
     .searchHint = "Hledat podle portu, procesu nebo PID",
     .noMatches = "Hledání neodpovídá žádné spojení",
     .copied = "Zkopírováno",
+    .live = "Živě",
+    .liveHint = "Aktualizovat seznam každou sekundu",
+    .liveUpdateFailed = "Živá aktualizace selhala: ",
     .foundLineForms = {.one = {"", " spojení"}, .few = {"", " spojení"}, .other = {"", " spojení"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsDe = {
     .searchHint = "Nach Port, Prozess oder PID suchen",
     .noMatches = "Keine Verbindungen passen zur Suche",
     .copied = "Kopiert",
+    .live = "Live",
+    .liveHint = "Liste jede Sekunde aktualisieren",
+    .liveUpdateFailed = "Live-Aktualisierung fehlgeschlagen: ",
     .foundLineForms = {.one = {"", " Verbindung"}, .other = {"", " Verbindungen"}},
 };
 

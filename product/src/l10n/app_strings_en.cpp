@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsEn = {
     .searchHint = "Search by port, process or PID",
     .noMatches = "Nothing matches the search",
     .copied = "Copied",
+    .live = "Live",
+    .liveHint = "Update the list every second",
+    .liveUpdateFailed = "Live update failed: ",
     .foundLineForms = {.one = {"", " connection"}, .other = {"", " connections"}},
 };
 

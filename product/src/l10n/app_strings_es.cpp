@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsEs = {
     .searchHint = "Buscar por puerto, proceso o PID",
     .noMatches = "Ninguna conexión coincide con la búsqueda",
     .copied = "Copiado",
+    .live = "En vivo",
+    .liveHint = "Actualizar la lista cada segundo",
+    .liveUpdateFailed = "Falló la actualización en vivo: ",
     .foundLineForms = {.one = {"", " conexión"}, .other = {"", " conexiones"}},
 };
 

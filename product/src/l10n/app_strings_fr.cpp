@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsFr = {
     .searchHint = "Rechercher par port, processus ou PID",
     .noMatches = "Aucune connexion ne correspond à la recherche",
     .copied = "Copié",
+    .live = "En direct",
+    .liveHint = "Mettre à jour la liste chaque seconde",
+    .liveUpdateFailed = "Échec de la mise à jour en direct : ",
     .foundLineForms = {.one = {"", " connexion"}, .other = {"", " connexions"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsId = {
     .searchHint = "Cari berdasarkan port, proses, atau PID",
     .noMatches = "Tidak ada yang cocok dengan pencarian",
     .copied = "Disalin",
+    .live = "Langsung",
+    .liveHint = "Perbarui daftar setiap detik",
+    .liveUpdateFailed = "Pembaruan langsung gagal: ",
     .foundLineForms = {.other = {"", " koneksi"}},
 };
 

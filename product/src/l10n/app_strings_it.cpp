@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsIt = {
     .searchHint = "Cerca per porta, processo o PID",
     .noMatches = "Nessuna connessione corrisponde alla ricerca",
     .copied = "Copiato",
+    .live = "Live",
+    .liveHint = "Aggiorna l’elenco ogni secondo",
+    .liveUpdateFailed = "Aggiornamento live non riuscito: ",
     .foundLineForms = {.one = {"", " connessione"}, .other = {"", " connessioni"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsJa = {
     .searchHint = "ポート、プロセス、PID で検索",
     .noMatches = "検索に一致する接続がありません",
     .copied = "コピーしました",
+    .live = "ライブ",
+    .liveHint = "一覧を毎秒更新します",
+    .liveUpdateFailed = "ライブ更新に失敗しました：",
     .foundLineForms = {.other = {"", " 件の接続"}},
 };
 

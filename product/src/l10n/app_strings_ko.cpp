@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsKo = {
     .searchHint = "포트, 프로세스 또는 PID로 검색",
     .noMatches = "검색과 일치하는 연결이 없습니다",
     .copied = "복사됨",
+    .live = "실시간",
+    .liveHint = "목록을 매초 업데이트합니다",
+    .liveUpdateFailed = "실시간 업데이트 실패: ",
     .foundLineForms = {.other = {"연결 ", "개"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsNl = {
     .searchHint = "Zoek op poort, proces of PID",
     .noMatches = "Geen verbindingen die overeenkomen met de zoekopdracht",
     .copied = "Gekopieerd",
+    .live = "Live",
+    .liveHint = "De lijst elke seconde bijwerken",
+    .liveUpdateFailed = "Live bijwerken mislukt: ",
     .foundLineForms = {.one = {"", " verbinding"}, .other = {"", " verbindingen"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsPt = {
     .searchHint = "Pesquisar por porta, processo ou PID",
     .noMatches = "Nenhuma conexão corresponde à pesquisa",
     .copied = "Copiado",
+    .live = "Ao vivo",
+    .liveHint = "Atualizar a lista a cada segundo",
+    .liveUpdateFailed = "Falha na atualização ao vivo: ",
     .foundLineForms = {.one = {"", " conexão"}, .other = {"", " conexões"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsSv = {
     .searchHint = "Sök på port, process eller PID",
     .noMatches = "Inga anslutningar matchar sökningen",
     .copied = "Kopierat",
+    .live = "Live",
+    .liveHint = "Uppdatera listan varje sekund",
+    .liveUpdateFailed = "Liveuppdateringen misslyckades: ",
     .foundLineForms = {.one = {"", " anslutning"}, .other = {"", " anslutningar"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsTr = {
     .searchHint = "Port, süreç veya PID ile ara",
     .noMatches = "Aramayla eşleşen bağlantı yok",
     .copied = "Kopyalandı",
+    .live = "Canlı",
+    .liveHint = "Listeyi her saniye güncelle",
+    .liveUpdateFailed = "Canlı güncelleme başarısız oldu: ",
     .foundLineForms = {.other = {"", " bağlantı"}},
 };
 

@@ -15,6 +15,9 @@ constinit const AppStrings kAppStringsZh = {
     .searchHint = "按端口、进程或 PID 搜索",
     .noMatches = "没有与搜索匹配的连接",
     .copied = "已复制",
+    .live = "实时",
+    .liveHint = "每秒更新列表",
+    .liveUpdateFailed = "实时更新失败：",
     .foundLineForms = {.other = {"", " 个连接"}},
 };
 

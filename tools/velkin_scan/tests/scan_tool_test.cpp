@@ -95,7 +95,7 @@ TEST_F(ScanToolTest, RepeatedScansReportTheMedianOfEachStage) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, readFile(kFixtures / "windows-expected.txt")) << "the rows are printed once";
   EXPECT_THAT(run.err, StartsWith("median of 3 scans:\n"));
-  for (const char* stage : {"source", "parse", "join and sort"}) {
+  for (const char* stage : {"commands", "parse", "join and sort"}) {
     EXPECT_THAT(run.err, HasSubstr(std::string("  ") + stage + " ")) << stage;
   }
 }
@@ -109,17 +109,54 @@ TEST_F(ScanToolTest, AnUnreadableRecordingFailsTheScanWithItsText) {
 }
 
 TEST_F(ScanToolTest, AMalformedCommandLineShowsTheUsage) {
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--netstat", "a.txt"},
-                                             {"--repeat", "0"},
-                                             {"--repeat", "3x"},
-                                             {"--tasklist"},
-                                             {"--verbose"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--netstat", "a.txt"},
+           {"--repeat", "0"},
+           {"--repeat", "3x"},
+           {"--tasklist"},
+           {"--verbose"},
+           {"--source", "kernel"},
+           {"--source", "native", "--netstat", "a.txt", "--tasklist", "b.csv"},
+           {"--interval", "500"},
+           {"--watch", "--interval", "0"},
+           {"--watch", "--repeat", "2"}}) {
     const ToolRun run = scan(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments[0];
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("usage: velkin-scan"));
   }
+}
+
+// The watch prints the list, then one line for each row that appears or goes away, and ends
+// with 0 when asked to stop; a failed scan in between keeps the list it compares with.
+TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
+  const std::string heading = "  Proto  Local Address  Foreign Address  State  PID\r\n";
+  const std::string before = heading +
+                             "  TCP    0.0.0.0:80     0.0.0.0:0        LISTENING  10\r\n"
+                             "  UDP    0.0.0.0:53     *:*                         11\r\n";
+  const std::string after = heading +
+                            "  UDP    0.0.0.0:53     *:*                         11\r\n"
+                            "  TCP    0.0.0.0:8080   0.0.0.0:0        LISTENING  12\r\n";
+  const std::string netstat = write("netstat.txt", before);
+  const std::string tasklist =
+      write("tasklist.csv", "\"web\",\"10\"\r\n\"dns\",\"11\"\r\n\"dev\",\"12\"\r\n");
+  std::ostringstream out, err;
+  const int exitCode =
+      runScanTool({"--netstat", netstat, "--tasklist", tasklist, "--watch", "--interval", "1"}, out,
+                  err, [&](int scans) {
+                    if (scans == 1) write("netstat.txt", after);
+                    if (scans == 2)
+                      std::filesystem::remove(directory / "netstat.txt");  // fails the scan
+                    if (scans == 3) write("netstat.txt", after);           // nothing new
+                    return scans == 4;
+                  });
+  EXPECT_EQ(exitCode, 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "UDP :53 \u2014 dns (11)\n"
+            "TCP :80 \u2014 web (10)\n"
+            "- TCP :80 \u2014 web (10)\n"
+            "+ TCP :8080 \u2014 dev (12)\n");
+  EXPECT_THAT(err.str(), StartsWith("Cannot read \""));
 }
 
 }  // namespace

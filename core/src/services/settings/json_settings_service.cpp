@@ -110,6 +110,8 @@ std::optional<T> JsonSettingsService::_get(const std::string& key) const {
   if (found == state_->values.end()) return std::nullopt;
   if constexpr (std::is_same_v<T, std::string>) {
     if (!found->is_string()) return std::nullopt;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!found->is_boolean()) return std::nullopt;
   }
   return found->template get<T>();
 }
@@ -120,6 +122,14 @@ std::optional<std::string> JsonSettingsService::getString(const std::string& key
 
 runtime::Future<void> JsonSettingsService::setString(const std::string& key,
                                                      const std::string& value) {
+  return _set(key, Json(value));
+}
+
+std::optional<bool> JsonSettingsService::getBool(const std::string& key) const {
+  return _get<bool>(key);
+}
+
+runtime::Future<void> JsonSettingsService::setBool(const std::string& key, bool value) {
   return _set(key, Json(value));
 }
 

@@ -33,6 +33,8 @@ class JsonSettingsService final : public SettingsService {
 
   std::optional<std::string> getString(const std::string& key) const override;
   runtime::Future<void> setString(const std::string& key, const std::string& value) override;
+  std::optional<bool> getBool(const std::string& key) const override;
+  runtime::Future<void> setBool(const std::string& key, bool value) override;
 
   const std::string& settingsFile() const { return state_->settingsFile; }
 

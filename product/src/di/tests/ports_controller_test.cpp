@@ -7,14 +7,21 @@
 
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
+#include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
-#include "product/src/logic/service/tests/fake_port_scan_source.h"
+#include "product/src/logic/service/tests/fake_command_output_source.h"
 #include "runtime/async/run_loop.h"
 
 namespace velkin {
 namespace {
 
-using testing::FakePortScanSource;
+using testing::FakeCommandOutputSource;
+
+// The scan source over the listing commands that `commands` scripts.
+std::shared_ptr<const PortScanSource> scanOf(
+    std::shared_ptr<const FakeCommandOutputSource> commands) {
+  return std::make_shared<const CommandPortScanSource>(std::move(commands));
+}
 
 const std::string kNetstat =
     "  Proto  Local Address          Foreign Address        State           PID\r\n"
@@ -40,9 +47,8 @@ class PortsControllerTest : public ::testing::Test {
   PortsController& controller() { return container.notifier(portsProvider); }
 
   runtime::RunLoop loop;
-  std::shared_ptr<FakePortScanSource> source = std::make_shared<FakePortScanSource>();
-  runtime::ProviderContainer container{
-      {portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(source))}};
+  std::shared_ptr<FakeCommandOutputSource> source = std::make_shared<FakeCommandOutputSource>();
+  runtime::ProviderContainer container{{portScanSourceProvider.overrideWithValue(scanOf(source))}};
 };
 
 TEST_F(PortsControllerTest, StartsInTheSharedInitialStateWithoutScanning) {
@@ -136,16 +142,102 @@ TEST_F(PortsControllerTest, OfOverlappingLoadsTheOneThatEndsLastDecides) {
   EXPECT_EQ(copyTexts(*state()).size(), 2u);
 }
 
+// A live update is not a load: the search, the toggle and the rows stay until the new rows are
+// there, and then only the rows change.
+TEST_F(PortsControllerTest, ALiveUpdateReplacesTheRowsAndKeepsSearchAndToggle) {
+  source->answer(kNetstat, kTasklist);
+  loop.wait(controller().load());
+  controller().setQuery("53");
+  controller().setShowAll(true);
+  const auto before = state();
+
+  int notifications = 0;
+  auto subscription = container.listen(portsProvider, [&] { ++notifications; });
+  runtime::Promise<std::string> netstat;
+  source->netstatAnswers.push_back(netstat.future());
+  source->tasklistAnswers.push_back(runtime::makeReadyFuture(kTasklist));
+  auto update = controller().refresh();
+  loop.runUntilIdle();
+  EXPECT_EQ(state(), before) << "nothing changes while the update scans";
+  netstat.resolve(kOtherNetstat);
+  loop.wait(update);
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(state()->phase(), PortsPhase::ready);
+  EXPECT_EQ(state()->query(), "53");
+  EXPECT_TRUE(state()->showAll());
+  EXPECT_EQ(copyTexts(*state()), std::vector<std::string>{"UDP :5353 — PID 9 (9)"});
+}
+
+TEST_F(PortsControllerTest, AFailedLiveUpdateKeepsTheRowsAndSaysWhyUntilOneSucceeds) {
+  source->answer(kNetstat, kTasklist);
+  loop.wait(controller().load());
+  controller().setQuery("445");
+  source->netstatAnswers.push_back(failing("Cannot read the socket tables"));
+  auto update = controller().refresh();
+  loop.wait(update);
+  EXPECT_FALSE(update.hasError());
+  EXPECT_EQ(state()->phase(), PortsPhase::ready);
+  EXPECT_EQ(state()->liveError(), "Cannot read the socket tables");
+  EXPECT_EQ(state()->rows().size(), 2u);
+  EXPECT_EQ(state()->query(), "445");
+
+  source->answer(kNetstat, kTasklist);
+  loop.wait(controller().refresh());
+  EXPECT_FALSE(state()->liveError());
+  EXPECT_EQ(state()->query(), "445");
+}
+
+// A load that failed stays failed through failed updates, and the first update that succeeds
+// brings the list back.
+TEST_F(PortsControllerTest, ALiveUpdateAfterAFailedLoadBringsTheListBack) {
+  source->netstatAnswers.push_back(failing("no tables"));
+  loop.wait(controller().load());
+  source->netstatAnswers.push_back(failing("still no tables"));
+  loop.wait(controller().refresh());
+  EXPECT_EQ(state()->phase(), PortsPhase::failed);
+  EXPECT_EQ(state()->error(), "no tables");
+  source->answer(kNetstat, kTasklist);
+  loop.wait(controller().refresh());
+  EXPECT_EQ(state()->phase(), PortsPhase::ready);
+  EXPECT_EQ(state()->rows().size(), 2u);
+}
+
+TEST_F(PortsControllerTest, UpdatesNeitherOverlapNorOverrideALoad) {
+  // While a load runs, an update does nothing.
+  runtime::Promise<std::string> loadNetstat;
+  source->netstatAnswers.push_back(loadNetstat.future());
+  source->tasklistAnswers.push_back(runtime::makeReadyFuture(kTasklist));
+  auto load = controller().load();
+  loop.wait(controller().refresh());
+  EXPECT_EQ(source->calls, std::vector<std::string>{"netstat"});
+  loadNetstat.resolve(kNetstat);
+  loop.wait(load);
+
+  // A second update while one runs does nothing; a load started meanwhile decides the list.
+  runtime::Promise<std::string> updateNetstat;
+  source->netstatAnswers.push_back(updateNetstat.future());
+  source->tasklistAnswers.push_back(runtime::makeReadyFuture(kTasklist));
+  auto update = controller().refresh();
+  loop.wait(controller().refresh());
+  source->answer(kOtherNetstat, kTasklist);
+  auto reload = controller().load();
+  loop.wait(reload);
+  updateNetstat.resolve(kNetstat);
+  loop.wait(update);
+  EXPECT_EQ(copyTexts(*state()), std::vector<std::string>{"UDP :5353 — PID 9 (9)"});
+  EXPECT_EQ(source->calls.size(), 6u);
+}
+
 TEST(PortsControllerLifetimeTest, AScanEndingAfterTheContainerIsGoneTouchesNothing) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   runtime::Promise<std::string> netstat;
   source->netstatAnswers.push_back(netstat.future());
   source->tasklistAnswers.push_back(runtime::makeReadyFuture(kTasklist));
   runtime::Future<void> load = runtime::makeReadyFuture();
   {
     runtime::ProviderContainer container(
-        {portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(source))});
+        {portScanSourceProvider.overrideWithValue(scanOf(source))});
     load = container.notifier(portsProvider).load();
   }
   netstat.resolve(kNetstat);

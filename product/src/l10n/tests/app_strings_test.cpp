@@ -149,6 +149,40 @@ TEST(AppStringsTest, TypographyAndDistinctness) {
             std::string_view::npos);
 }
 
+// The live-mode texts: the switch's label (a loanword in several languages), its tooltip, and the
+// opening of the notice after a failed update, which runs into the error's own text.
+TEST(AppStringsTest, LiveModeTextsOfEveryLanguage) {
+  const std::vector<std::vector<std::string_view>> expected = {
+      {"Live", "Update the list every second", "Live update failed: "},
+      {"Автообновление", "Обновлять список каждую секунду", "Не удалось обновить список: "},
+      {"Langsung", "Perbarui daftar setiap detik", "Pembaruan langsung gagal: "},
+      {"Živě", "Aktualizovat seznam každou sekundu", "Živá aktualizace selhala: "},
+      {"Live", "Liste jede Sekunde aktualisieren", "Live-Aktualisierung fehlgeschlagen: "},
+      {"En vivo", "Actualizar la lista cada segundo", "Falló la actualización en vivo: "},
+      {"En direct", "Mettre à jour la liste chaque seconde",
+       "Échec de la mise à jour en direct\u00A0: "},
+      {"Live", "Aggiorna l’elenco ogni secondo", "Aggiornamento live non riuscito: "},
+      {"Live", "De lijst elke seconde bijwerken", "Live bijwerken mislukt: "},
+      {"Na żywo", "Odświeżaj listę co sekundę", "Odświeżanie na żywo nie powiodło się: "},
+      {"Ao vivo", "Atualizar a lista a cada segundo", "Falha na atualização ao vivo: "},
+      {"Live", "Uppdatera listan varje sekund", "Liveuppdateringen misslyckades: "},
+      {"Canlı", "Listeyi her saniye güncelle", "Canlı güncelleme başarısız oldu: "},
+      {"实时", "每秒更新列表", "实时更新失败："},
+      {"ライブ", "一覧を毎秒更新します", "ライブ更新に失敗しました："},
+      {"실시간", "목록을 매초 업데이트합니다", "실시간 업데이트 실패: "},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& strings = appStringsFor(kOrvaneLocales[i]);
+    const std::string code(orvane::localeCode(kOrvaneLocales[i]));
+    EXPECT_EQ(strings.live, expected[i][0]) << code;
+    EXPECT_EQ(strings.liveHint, expected[i][1]) << code;
+    EXPECT_EQ(strings.liveUpdateFailed, expected[i][2]) << code;
+    EXPECT_EQ(strings.liveUpdateFailedLine("timed out"), std::string(expected[i][2]) + "timed out")
+        << code;
+  }
+}
+
 TEST(AppStringsTest, FoundLineFollowsEachLanguagesPluralRule) {
   struct Case {
     OrvaneLocale locale;

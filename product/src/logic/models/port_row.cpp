@@ -1,5 +1,6 @@
 #include "product/src/logic/models/port_row.h"
 
+#include <functional>
 #include <string_view>
 
 #include "runtime/text/case_mapping.h"
@@ -30,14 +31,14 @@ bool equalsAsciiUpperCased(std::string_view text, std::string_view upper) {
 
 PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t port,
                  std::int64_t pid, std::optional<std::string> state,
-                 std::shared_ptr<const std::string> processName, bool foreignUnspecified)
+                 std::shared_ptr<const std::string> processName, std::string foreignAddress)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
       pid_(pid),
       state_(std::move(state)),
       processName_(std::move(processName)),
-      foreignUnspecified_(foreignUnspecified) {}
+      foreignAddress_(std::move(foreignAddress)) {}
 
 bool isListeningState(const std::optional<std::string>& state) {
   if (!state) return true;
@@ -46,8 +47,17 @@ bool isListeningState(const std::optional<std::string>& state) {
   return runtime::toUpper(*state) == kListening;
 }
 
+bool PortRow::foreignUnspecified() const {
+  return state_ && (foreignAddress_ == "0.0.0.0:0" || foreignAddress_ == "[::]:0");
+}
+
 bool PortRow::isListening() const {
-  return foreignUnspecified_ || isListeningState(state_);
+  return foreignUnspecified() || isListeningState(state_);
+}
+
+std::string_view PortRow::remoteAddress() const {
+  if (!state_ || isListening()) return {};
+  return foreignAddress_;
 }
 
 std::string PortRow::copyText() const {
@@ -72,7 +82,23 @@ std::string PortRow::copyText() const {
 
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName), foreignUnspecified_);
+                 std::move(processName), std::move(foreignAddress_));
+}
+
+PortRowIdentity identityOf(const PortRow& row) {
+  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
+}
+
+std::size_t PortRowIdentityHash::operator()(const PortRowIdentity& identity) const {
+  const std::hash<std::string_view> text;
+  std::size_t hash = text(identity.localAddress);
+  const auto mix = [&hash](std::size_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+  };
+  mix(text(identity.foreignAddress));
+  mix(text(identity.protocol));
+  mix(std::hash<std::int64_t>()(identity.pid));
+  return hash;
 }
 
 }  // namespace velkin

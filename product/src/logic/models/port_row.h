@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velkin {
 
@@ -13,17 +14,18 @@ class PortRow {
  public:
   // `processName` is shared by every row of one process: null means the task list had no entry
   // for `pid`; an empty string means the entry was there with an empty name.
-  // `foreignUnspecified` says that the foreign address was the unspecified address with port 0
-  // (0.0.0.0:0 or [::]:0), which the socket listing prints only for listening sockets, whatever
-  // the language of its state words.
+  // `foreignAddress` is the foreign-address column as printed ("140.82.112.3:443", "0.0.0.0:0",
+  // "*:*"); empty when it is not known.
   PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
           std::optional<std::string> state, std::shared_ptr<const std::string> processName,
-          bool foreignUnspecified = false);
+          std::string foreignAddress = {});
 
   // "TCP" or "UDP".
   const std::string& protocol() const { return protocol_; }
   // The local-address column as printed, e.g. "0.0.0.0:135" or "[::]:445".
   const std::string& localAddress() const { return localAddress_; }
+  // The foreign-address column as printed, e.g. "140.82.112.3:443", "0.0.0.0:0" or "*:*".
+  const std::string& foreignAddress() const { return foreignAddress_; }
   // The number after the last colon of localAddress.
   std::int64_t port() const { return port_; }
   std::int64_t pid() const { return pid_; }
@@ -37,7 +39,14 @@ class PortRow {
   // ABHÖREN, is listening through that).
   bool isListening() const;
 
-  bool foreignUnspecified() const { return foreignUnspecified_; }
+  // True when the foreign address is the unspecified address with port 0 (0.0.0.0:0 or [::]:0),
+  // which the socket listing prints only for listening TCP sockets, whatever the language of its
+  // state words.
+  bool foreignUnspecified() const;
+
+  // The peer of a connection: the foreign address of a TCP row that is not listening; empty for
+  // listening rows, UDP rows and rows whose foreign address is unknown.
+  std::string_view remoteAddress() const;
 
   // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
   // process name.
@@ -53,7 +62,26 @@ class PortRow {
   std::int64_t pid_;
   std::optional<std::string> state_;
   std::shared_ptr<const std::string> processName_;
-  bool foreignUnspecified_;
+  std::string foreignAddress_;
+};
+
+// Which socket a row stands for, across scans: protocol, local address, foreign address and
+// PID. Two scans that list the same socket give rows with equal identities; a state change keeps
+// the identity.
+struct PortRowIdentity {
+  std::string_view protocol;
+  std::string_view localAddress;
+  std::string_view foreignAddress;
+  std::int64_t pid = 0;
+
+  friend bool operator==(const PortRowIdentity&, const PortRowIdentity&) = default;
+};
+
+// The identity of `row`; it views the row's texts, so it lives no longer than the row.
+PortRowIdentity identityOf(const PortRow& row);
+
+struct PortRowIdentityHash {
+  std::size_t operator()(const PortRowIdentity& identity) const;
 };
 
 // isListening for a bare state word (absent means listening), shared with code that has no row.

@@ -61,6 +61,7 @@ class RowMatcher {
       if (containsLowerCased(*name)) return true;
     }
     if (containsLowerCased(row.localAddress())) return true;
+    if (containsLowerCased(row.remoteAddress())) return true;
     return pid_ && row.pid() == *pid_;
   }
 
@@ -127,8 +128,17 @@ std::shared_ptr<const PortsState> PortsState::initial() {
 
 std::shared_ptr<const PortsState> PortsState::copyWith(std::optional<std::string> query,
                                                        std::optional<bool> showAll) const {
-  return std::make_shared<const PortsState>(phase_, rows_, query ? std::move(*query) : query_,
+  auto state = std::make_shared<PortsState>(phase_, rows_, query ? std::move(*query) : query_,
                                             showAll.value_or(showAll_), error_);
+  state->liveError_ = liveError_;
+  return state;
+}
+
+std::shared_ptr<const PortsState> PortsState::withLiveError(
+    std::optional<std::string> liveError) const {
+  auto state = std::make_shared<PortsState>(phase_, rows_, query_, showAll_, error_);
+  state->liveError_ = std::move(liveError);
+  return state;
 }
 
 FilteredRows PortsState::filtered() const {

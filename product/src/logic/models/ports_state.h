@@ -38,16 +38,22 @@ class PortsState {
   const std::string& query() const { return query_; }
   // The all-connections toggle.
   bool showAll() const { return showAll_; }
+  // The text of the last live update when it failed; the rows are then those of the last scan
+  // that succeeded. Absent after a live update or a load that succeeded.
+  const std::optional<std::string>& liveError() const { return liveError_; }
 
   // A new state with the same phase, rows and error, and the given query and toggle where
   // passed. The rows are shared, not copied.
   std::shared_ptr<const PortsState> copyWith(std::optional<std::string> query = std::nullopt,
                                              std::optional<bool> showAll = std::nullopt) const;
 
+  // A new state with the same fields and the given liveError.
+  std::shared_ptr<const PortsState> withLiveError(std::optional<std::string> liveError) const;
+
   // The rows the screen lists: listening rows only unless showAll; then, for a non-blank query,
   // the rows whose port contains the key, else whose lower-cased process name contains it, else
-  // whose lower-cased local address contains it, else whose PID equals it (the key is the query
-  // trimmed and lower-cased). Keeps the order of rows. Computed afresh on every call.
+  // whose lower-cased local or remote address contains it, else whose PID equals it (the key is the
+  // query trimmed and lower-cased). Keeps the order of rows. Computed afresh on every call.
   FilteredRows filtered() const;
 
  private:
@@ -56,6 +62,7 @@ class PortsState {
   std::optional<std::string> error_;
   std::string query_;
   bool showAll_;
+  std::optional<std::string> liveError_;
 };
 
 }  // namespace velkin

@@ -185,12 +185,6 @@ class FieldScanner {
   std::size_t lastStart_ = 0, lastEnd_ = 0, previousEnd_ = 0;
 };
 
-// The foreign address that netstat prints only for a listening socket: the unspecified address
-// with port 0.
-bool isUnspecifiedAddress(std::string_view address) {
-  return address == "0.0.0.0:0" || address == "[::]:0";
-}
-
 }  // namespace
 
 std::vector<PortRow> parseNetstat(std::string_view text) {
@@ -230,7 +224,7 @@ std::vector<PortRow> parseNetstat(std::string_view text) {
     const bool tcp = protocol == Protocol::tcp;
     rows.emplace_back(std::string(tcp ? "TCP" : "UDP", 3), std::string(localAddress), port, pid,
                       state ? std::optional<std::string>(*state) : std::nullopt, nullptr,
-                      tcp && isUnspecifiedAddress(scanner.field(2)));
+                      std::string(scanner.field(2)));
   }
   return rows;
 }

@@ -118,9 +118,9 @@ void prefetch(const void* address) {
 #endif
 }
 
-}  // namespace
-
-std::vector<PortRow> buildPortRows(std::vector<PortRow> rows, const ProcessNames& names) {
+// The rows in display order, each passed through `finish` on its way.
+template <typename Finish>
+std::vector<PortRow> inDisplayOrder(std::vector<PortRow> rows, Finish finish) {
   std::vector<std::uint32_t> order;
   if (!orderByRadix(rows, order)) order = orderByComparison(rows);
 
@@ -135,11 +135,22 @@ std::vector<PortRow> buildPortRows(std::vector<PortRow> rows, const ProcessNames
       const char* ahead = reinterpret_cast<const char*>(&rows[order[i + kAhead]]);
       for (std::size_t offset = 0; offset < sizeof(PortRow); offset += 64) prefetch(ahead + offset);
     }
-    PortRow& row = rows[order[i]];
-    const auto name = names.find(row.pid());
-    result.push_back(std::move(row).withProcessName(name == names.end() ? nullptr : name->second));
+    result.push_back(finish(std::move(rows[order[i]])));
   }
   return result;
+}
+
+}  // namespace
+
+std::vector<PortRow> buildPortRows(std::vector<PortRow> rows, const ProcessNames& names) {
+  return inDisplayOrder(std::move(rows), [&names](PortRow&& row) {
+    const auto name = names.find(row.pid());
+    return std::move(row).withProcessName(name == names.end() ? nullptr : name->second);
+  });
+}
+
+std::vector<PortRow> sortPortRows(std::vector<PortRow> rows) {
+  return inDisplayOrder(std::move(rows), [](PortRow&& row) { return std::move(row); });
 }
 
 }  // namespace velkin

@@ -13,4 +13,7 @@ namespace velkin {
 // afterwards; the caller's own list is never changed.
 std::vector<PortRow> buildPortRows(std::vector<PortRow> rows, const ProcessNames& names);
 
+// Sorts rows that already carry their process names for display, in the order of buildPortRows.
+std::vector<PortRow> sortPortRows(std::vector<PortRow> rows);
+
 }  // namespace velkin

@@ -4,12 +4,12 @@
 
 namespace velkin {
 
-// The scan source on Linux: the kernel's socket tables and process list, written in the shape of
-// the Windows listings, read on a background thread. Starts no child process.
+// The scan source on Linux: the kernel's socket records joined to the processes that hold them,
+// made into rows and sorted on a background thread. Starts no child process. Stages: "sockets",
+// "owners", "processes", "sort".
 class LinuxPortScanSource : public PortScanSource {
  public:
-  runtime::Future<std::string> netstat() const override;
-  runtime::Future<std::string> tasklist() const override;
+  runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const override;
 };
 
 }  // namespace velkin

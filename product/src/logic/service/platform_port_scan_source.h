@@ -6,8 +6,8 @@
 
 namespace velkin {
 
-// The one scan source of this system: WindowsPortScanSource on Windows, LinuxPortScanSource on
-// Linux. The same constant instance on every call.
+// The one scan source of this system, which reads the system's own socket tables: the same
+// constant instance on every call. Each system's source file defines it.
 std::shared_ptr<const PortScanSource> platformPortScanSource();
 
 }  // namespace velkin

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include <vector>
 
+#include "product/src/logic/models/port_row.h"
+#include "product/src/logic/models/scan_timings.h"
 #include "runtime/async/future.h"
 
 namespace velkin {
 
-// A listing command ran but failed: it exited with a non-zero code and printed nothing on its
-// standard output. The text names the command, the exit code and the first line of what it
-// printed on standard error.
-class CommandFailedError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Where the raw text of a port scan comes from: the standard output of the system's socket
-// listing ("netstat -ano") and process listing ("tasklist /fo csv /nh"), or text of the same
-// shape. Each operation completes later with the whole text, or fails with an error that reaches
-// the caller unchanged (CommandFailedError when the command ran and failed without output).
-// Implementations are immutable and shared.
+// Where a port scan comes from: every TCP and UDP socket of the PC with the process that owns
+// it. Each system has one that reads its own socket tables; the command source reads the text
+// of the system's listing commands. Implementations are immutable and shared.
 class PortScanSource {
  public:
   virtual ~PortScanSource() = default;
 
-  virtual runtime::Future<std::string> netstat() const = 0;
-  virtual runtime::Future<std::string> tasklist() const = 0;
+  // Completes with the rows of one scan in display order, or fails with an error that reaches
+  // the caller unchanged. Records each stage in `timings` when it is not null; `timings` must
+  // outlive the scan.
+  virtual runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const = 0;
 };
 
 }  // namespace velkin

@@ -11,12 +11,27 @@ Item {
     required property string title
     required property string subtitle
     required property string copyText
+    // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
+    // that went away (greyed out until it leaves), "" otherwise.
+    required property string mark
     // The confirmation shown after a copy, in the language of the row's last build.
     property string copiedText
 
     signal copyRequested()
 
     implicitHeight: Theme.listRowHeight
+    opacity: mark === "departing" ? 0.45 : 1
+
+    Rectangle {
+        objectName: "tint"
+        anchors.fill: parent
+        color: Theme.primaryContainer
+        opacity: tile.mark === "appeared" ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 400 }
+        }
+    }
 
     Rectangle {
         id: badgeBox

@@ -117,7 +117,8 @@ Item {
                 ToggleSwitch {
                     id: showAllSwitch
                     objectName: "showAll"
-                    anchors.right: refreshButton.left
+                    anchors.right: liveLabel.left
+                    anchors.rightMargin: Theme.spacingM
                     anchors.rightMargin: Theme.spacingXs
                     anchors.verticalCenter: parent.verticalCenter
                     // Switching does not take the keyboard focus from the search field.
@@ -126,6 +127,34 @@ Item {
                     onToggled: {
                         areaBridge.setShowAll(checked)
                         checked = Qt.binding(() => areaBridge.showAll)
+                    }
+                }
+                Text {
+                    id: liveLabel
+                    objectName: "liveLabel"
+                    anchors.right: liveSwitch.left
+                    anchors.rightMargin: Theme.spacingXs
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: areaBridge.liveText
+                    font: Theme.bodyMedium
+                    color: Theme.outline
+                }
+                ToggleSwitch {
+                    id: liveSwitch
+                    objectName: "liveSwitch"
+                    anchors.right: refreshButton.left
+                    anchors.rightMargin: Theme.spacingXs
+                    anchors.verticalCenter: parent.verticalCenter
+                    focusPolicy: Qt.TabFocus
+                    checked: areaBridge.live
+                    onToggled: {
+                        areaBridge.setLive(checked)
+                        checked = Qt.binding(() => areaBridge.live)
+                    }
+
+                    PlainToolTip {
+                        text: areaBridge.liveHint
+                        visible: liveSwitch.hovered
                     }
                 }
                 IconButton {
@@ -168,6 +197,23 @@ Item {
                 anchors.bottom: parent.bottom
 
                 Text {
+                    id: liveNotice
+                    objectName: "liveNotice"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.leftMargin: Theme.spacingL
+                    anchors.rightMargin: Theme.spacingL
+                    height: visible ? implicitHeight + Theme.spacingXs : 0
+                    visible: areaBridge.liveNotice !== ""
+                    text: areaBridge.liveNotice
+                    font: Theme.bodySmall
+                    color: Theme.error
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+
+                Text {
                     objectName: "noMatches"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width)
@@ -182,7 +228,10 @@ Item {
                 ListView {
                     id: portList
                     objectName: "portList"
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: liveNotice.bottom
+                    anchors.bottom: parent.bottom
                     visible: areaBridge.rowCount > 0
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
@@ -190,6 +239,24 @@ Item {
                     currentIndex: -1
                     model: areaBridge.rows
                     ScrollBar.vertical: ScrollBar {}
+
+                    // The row at the top of the viewport stays there through live updates.
+                    function reportTopRow() {
+                        areaBridge.setTopRow(contentY > originY ? indexAt(0, contentY) : -1)
+                    }
+                    onContentYChanged: reportTopRow()
+                    Component.onCompleted: reportTopRow()
+
+                    Connections {
+                        target: areaBridge
+                        function onTopRowMoved(row: int) {
+                            // The view keeps its rows in place when others go in above them; if
+                            // it did not, the row goes back to the top.
+                            portList.forceLayout()
+                            if (portList.indexAt(0, portList.contentY + 1) !== row)
+                                portList.positionViewAtIndex(row, ListView.Beginning)
+                        }
+                    }
 
                     delegate: PortTile {
                         id: tile

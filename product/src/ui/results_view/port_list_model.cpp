@@ -1,5 +1,6 @@
 #include "product/src/ui/results_view/port_list_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
@@ -12,15 +13,16 @@ using orvane::qText;
 PortListModel::PortListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int PortListModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || !rows_) return 0;
-  return int(rows_->size());
+  if (parent.isValid()) return 0;
+  return int(reading_->size());
 }
 
 QVariant PortListModel::data(const QModelIndex& index, int role) const {
-  if (!rows_ || !index.isValid() || index.row() < 0 || std::size_t(index.row()) >= rows_->size()) {
+  if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= reading_->size()) {
     return {};
   }
-  const PortRow& row = (*rows_)[std::size_t(index.row())];
+  const LiveRows::Entry& entry = (*reading_)[std::size_t(index.row())];
+  const PortRow& row = *entry.row;
   switch (role) {
     case BadgeRole:
       return qText(portBadgeText(row));
@@ -30,6 +32,16 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return qText(portTileSubtitle(row));
     case CopyTextRole:
       return qText(row.copyText());
+    case MarkRole:
+      switch (entry.mark) {
+        case RowMark::appeared:
+          return QStringLiteral("appeared");
+        case RowMark::departing:
+          return QStringLiteral("departing");
+        case RowMark::none:
+          break;
+      }
+      return QString();
     default:
       return {};
   }
@@ -39,7 +51,8 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
   return {{BadgeRole, "badge"},
           {TitleRole, "title"},
           {SubtitleRole, "subtitle"},
-          {CopyTextRole, "copyText"}};
+          {CopyTextRole, "copyText"},
+          {MarkRole, "mark"}};
 }
 
 void PortListModel::setRows(std::optional<FilteredRows> rows) {
@@ -47,18 +60,67 @@ void PortListModel::setRows(std::optional<FilteredRows> rows) {
   const int after = rows ? int(rows->size()) : 0;
   if (after < before) {
     beginRemoveRows({}, after, before - 1);
-    rows_ = std::move(rows);
+    rows_.reset(std::move(rows));
     endRemoveRows();
   } else if (after > before) {
     beginInsertRows({}, before, after - 1);
-    rows_ = std::move(rows);
+    rows_.reset(std::move(rows));
     endInsertRows();
   } else {
-    rows_ = std::move(rows);
+    rows_.reset(std::move(rows));
   }
   // The rows both lists have in common now show other sockets.
   const int common = std::min(before, after);
   if (common > 0) emit dataChanged(index(0), index(common - 1));
+}
+
+std::vector<ListEdit> PortListModel::updateRows(FilteredRows rows,
+                                                LiveRows::Clock::time_point now) {
+  LiveRows after = rows_;
+  std::vector<ListEdit> edits = after.update(std::move(rows), now);
+  apply(edits, after);
+  return edits;
+}
+
+std::vector<ListEdit> PortListModel::expireMarks(LiveRows::Clock::time_point now) {
+  LiveRows after = rows_;
+  std::vector<ListEdit> edits = after.expire(now);
+  apply(edits, after);
+  return edits;
+}
+
+void PortListModel::apply(const std::vector<ListEdit>& edits, const LiveRows& after) {
+  // The view sees every insert and remove on a list that is exactly what the edits so far made:
+  // the rows read meanwhile come from that list. The changes follow on the final list.
+  const bool structural = std::any_of(edits.begin(), edits.end(), [](const ListEdit& edit) {
+    return edit.kind != ListEdit::Kind::change;
+  });
+  if (structural) {
+    steps_ = rows_.entries();
+    reading_ = &steps_;
+    for (const ListEdit& edit : edits) {
+      const int first = int(edit.first);
+      const int last = int(edit.first + edit.count) - 1;
+      const auto at = steps_.begin() + std::ptrdiff_t(edit.first);
+      if (edit.kind == ListEdit::Kind::insert) {
+        beginInsertRows({}, first, last);
+        const auto from = after.entries().begin() + std::ptrdiff_t(edit.first);
+        steps_.insert(at, from, from + std::ptrdiff_t(edit.count));
+        endInsertRows();
+      } else if (edit.kind == ListEdit::Kind::remove) {
+        beginRemoveRows({}, first, last);
+        steps_.erase(at, at + std::ptrdiff_t(edit.count));
+        endRemoveRows();
+      }
+    }
+  }
+  rows_ = after;
+  reading_ = &rows_.entries();
+  steps_.clear();
+  for (const ListEdit& edit : edits) {
+    if (edit.kind != ListEdit::Kind::change) continue;
+    emit dataChanged(index(int(edit.first)), index(int(edit.first + edit.count) - 1));
+  }
 }
 
 }  // namespace velkin

@@ -2,14 +2,17 @@
 
 #include <QAbstractListModel>
 #include <optional>
+#include <vector>
 
 #include "product/src/logic/models/filtered_rows.h"
+#include "product/src/ui/results_view/live_rows.h"
 
 namespace velkin {
 
 // The rows that the port list shows, for a lazily built list view. It holds a light view of the
 // shared rows and makes a row's texts only when the view asks for them, so a list of a hundred
-// thousand sockets costs nothing beyond the rows on screen.
+// thousand sockets costs nothing beyond the rows on screen. Live updates arrive as row inserts,
+// removes and changes, so the rows that did not change keep their views.
 class PortListModel final : public QAbstractListModel {
   Q_OBJECT
 
@@ -17,8 +20,9 @@ class PortListModel final : public QAbstractListModel {
   enum Role {
     BadgeRole = Qt::UserRole + 1,  // ":" and the port
     TitleRole,                     // the process name, or "PID " and the number
-    SubtitleRole,                  // protocol · local address · state
+    SubtitleRole,                  // protocol · local address (→ remote address) · state
     CopyTextRole,                  // the row's clipboard line
+    MarkRole,                      // "appeared", "departing" or "" for a plain row
   };
 
   explicit PortListModel(QObject* parent = nullptr);
@@ -27,13 +31,27 @@ class PortListModel final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  // Shows `rows` (none for std::nullopt). The rows shown before are replaced in place: the view
-  // keeps the row views it has and refreshes their texts, and only the difference in length is
-  // inserted or removed at the end.
+  // Shows `rows` (none for std::nullopt) without marks. The rows shown before are replaced in
+  // place: the view keeps the row views it has and refreshes their texts, and only the
+  // difference in length is inserted or removed at the end.
   void setRows(std::optional<FilteredRows> rows);
 
+  // Follows a live update to `rows`; returns the edits it made.
+  std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now);
+
+  // Ends the marks whose time is over; returns the edits it made.
+  std::vector<ListEdit> expireMarks(LiveRows::Clock::time_point now);
+
+  // When the next mark ends; none without marks.
+  std::optional<LiveRows::Clock::time_point> nextExpiry() const { return rows_.nextExpiry(); }
+
  private:
-  std::optional<FilteredRows> rows_;
+  void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
+
+  LiveRows rows_;
+  // What the view reads: the rows, or the list on its way there while an update is applied.
+  const std::vector<LiveRows::Entry>* reading_ = &rows_.entries();
+  std::vector<LiveRows::Entry> steps_;
 };
 
 }  // namespace velkin

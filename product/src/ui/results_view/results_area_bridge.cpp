@@ -3,9 +3,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickWindow>
+#include <chrono>
 #include <optional>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "product/src/di/live_updates.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/ui/results_view/results_view_model.h"
@@ -48,11 +55,35 @@ ResultsMessage messageOf(const std::optional<MessageContent>& content) {
           qText(content->actionLabel)};
 }
 
+constexpr std::chrono::milliseconds kLiveInterval{1000};
+
+ResultsView resultsViewOf(ResultsAreaBridge::View view) {
+  switch (view) {
+    case ResultsAreaBridge::View::Failed:
+      return ResultsView::failed;
+    case ResultsAreaBridge::View::EmptyScan:
+      return ResultsView::emptyScan;
+    case ResultsAreaBridge::View::List:
+      return ResultsView::list;
+    case ResultsAreaBridge::View::Loading:
+      break;
+  }
+  return ResultsView::loading;
+}
+
 }  // namespace
 
 ResultsAreaBridge::ResultsAreaBridge(QObject* parent) : ProviderBridge(parent), rows_(this) {
   watch(portsProvider);
+  watch(liveUpdatesProvider);
   watch(appStringsProvider);
+  liveTimer_.setInterval(kLiveInterval);
+  connect(&liveTimer_, &QTimer::timeout, this, &ResultsAreaBridge::liveTick);
+  expiryTimer_.setSingleShot(true);
+  connect(&expiryTimer_, &QTimer::timeout, this, &ResultsAreaBridge::expireMarks);
+  // Coming back on screen: minimized windows are restored and then activated.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &ResultsAreaBridge::updateLiveScanning);
 }
 
 void ResultsAreaBridge::attached() {
@@ -66,12 +97,17 @@ void ResultsAreaBridge::attached() {
 
 void ResultsAreaBridge::rebuild() {
   std::shared_ptr<const PortsState> state = container()->read(portsProvider);
+  const bool live = container()->read(liveUpdatesProvider);
   const AppStrings& strings = *container()->read(appStringsProvider);
   ResultsAreaContent content = buildResultsArea(*state, strings);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
   assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
   assign(showAll_, content.showAll, &ResultsAreaBridge::showAllChanged);
+  assign(live_, live, &ResultsAreaBridge::liveChanged);
+  assign(liveNotice_, qText(content.liveNotice), &ResultsAreaBridge::liveNoticeChanged);
+  assign(liveText_, qText(strings.live), &ResultsAreaBridge::liveTextChanged);
+  assign(liveHint_, qText(strings.liveHint), &ResultsAreaBridge::liveHintChanged);
   assign(loadingText_, qText(strings.loading), &ResultsAreaBridge::loadingTextChanged);
   assign(showAllText_, qText(strings.showAll), &ResultsAreaBridge::showAllTextChanged);
   assign(refreshText_, qText(strings.refresh), &ResultsAreaBridge::refreshTextChanged);
@@ -86,18 +122,114 @@ void ResultsAreaBridge::rebuild() {
     view_ = view;
     emit viewChanged();
   }
-  // A change of language alone leaves the rows as they are.
-  if (state != state_) {
-    state_ = std::move(state);
-    rows_.setRows(std::move(content.rows));
+  // A change of language alone, or a notice alone, leaves the rows as they are.
+  const bool sameList = state_ && state->sharedRows() == state_->sharedRows() &&
+                        state->phase() == state_->phase() && state->query() == state_->query() &&
+                        state->showAll() == state_->showAll();
+  if (state != state_ && !sameList) {
+    if (state_ && content.rows && isLiveUpdate(*state_, *state)) {
+      // A live update: the rows follow one by one, and the row on top stays on top.
+      const int topBefore = topRow_;
+      const std::vector<ListEdit> edits =
+          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now());
+      if (topBefore >= 0) {
+        const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
+        if (topAfter && int(*topAfter) != topBefore) {
+          topRow_ = int(*topAfter);
+          emit topRowMoved(topRow_);
+        }
+      }
+      scheduleExpiry();
+    } else {
+      rows_.setRows(std::move(content.rows));
+      expiryTimer_.stop();
+    }
     assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
   }
+  state_ = std::move(state);
   emitAssigned();
   // Entering the list: it is made with its rows and texts in place.
   if (viewSwitched && view == View::List) {
     view_ = view;
     emit viewChanged();
   }
+  updateLiveScanning();
+}
+
+void ResultsAreaBridge::updateLiveScanning() {
+  watchWindow();
+  const bool scanning = liveScanning(live_, windowShown(), resultsViewOf(view_));
+  if (scanning == liveTimer_.isActive()) return;
+  if (!scanning) {
+    liveTimer_.stop();
+    return;
+  }
+  // Switched on, or back on screen: one scan at once, then one a second.
+  liveTimer_.start();
+  liveTick();
+}
+
+void ResultsAreaBridge::liveTick() {
+  if (!container()) return;
+  if (!windowShown()) {
+    liveTimer_.stop();  // back on screen, updateLiveScanning starts it again
+    return;
+  }
+  (void)container()->notifier(portsProvider).refresh();
+}
+
+void ResultsAreaBridge::scheduleExpiry() {
+  const auto next = rows_.nextExpiry();
+  if (!next) {
+    expiryTimer_.stop();
+    return;
+  }
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - LiveRows::Clock::now());
+  expiryTimer_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+}
+
+void ResultsAreaBridge::expireMarks() {
+  const int topBefore = topRow_;
+  const std::vector<ListEdit> edits = rows_.expireMarks(LiveRows::Clock::now());
+  if (topBefore >= 0) {
+    const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
+    if (topAfter && int(*topAfter) != topBefore) {
+      topRow_ = int(*topAfter);
+      emit topRowMoved(topRow_);
+    }
+  }
+  assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
+  emitAssigned();
+  scheduleExpiry();
+}
+
+void ResultsAreaBridge::watchWindow() {
+  const auto* item = qobject_cast<QQuickItem*>(parent());
+  QWindow* top = item ? item->window() : nullptr;
+  while (top && top->parent()) top = top->parent();
+  if (top == watchedWindow_) return;
+  if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
+  watchedWindow_ = top;
+  if (top) {
+    connect(top, &QWindow::visibilityChanged, this, &ResultsAreaBridge::updateLiveScanning);
+  }
+}
+
+bool ResultsAreaBridge::windowShown() const {
+  const auto* item = qobject_cast<QQuickItem*>(parent());
+  QQuickWindow* window = item ? item->window() : nullptr;
+  // Without a window (a bridge alone in a test) nothing hides the list.
+  if (!window) return true;
+  const QWindow* top = window;
+  while (top->parent()) top = top->parent();
+  const QWindow::Visibility visibility = top->visibility();
+  if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) return false;
+#ifdef Q_OS_WIN
+  // The view is a child of the host's native window, whose state Qt does not follow.
+  const HWND root = ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT);
+  if (root && (::IsIconic(root) || !::IsWindowVisible(root))) return false;
+#endif
+  return true;
 }
 
 void ResultsAreaBridge::load() {
@@ -110,6 +242,14 @@ void ResultsAreaBridge::setQuery(const QString& text) {
 
 void ResultsAreaBridge::setShowAll(bool showAll) {
   if (container()) container()->notifier(portsProvider).setShowAll(showAll);
+}
+
+void ResultsAreaBridge::setLive(bool on) {
+  if (container()) (void)container()->notifier(liveUpdatesProvider).set(on);
+}
+
+void ResultsAreaBridge::setTopRow(int row) {
+  topRow_ = row;
 }
 
 void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text, const QString& confirmation) {

@@ -3,9 +3,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/models/ports_state.h"
@@ -36,10 +40,11 @@ struct ResultsMessage {
   friend bool operator==(const ResultsMessage&, const ResultsMessage&) = default;
 };
 
-// Brings the port list screen's state to its views. It watches the port list and the screen's
-// texts and rebuilds on every change of either: the view to show, the message, the count line,
-// the switch, the texts, and the rows of the list (the filtered rows, worked out once per
-// build). The views' actions go to the ports controller and to the clipboard.
+// Brings the port list screen's state to its views. It watches the port list, live mode and the
+// screen's texts and rebuilds on every change of any: the view to show, the message, the count
+// line, the switches, the texts, and the rows of the list (the filtered rows, worked out once per
+// build). A live update reaches the list row by row. In live mode it scans once a second while
+// the window is on screen. The views' actions go to the controllers and to the clipboard.
 class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_OBJECT
   QML_ELEMENT
@@ -56,6 +61,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The list view's count line and switch.
   Q_PROPERTY(QString countLine READ countLine NOTIFY countLineChanged)
   Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
+  // Live mode, and the notice of a failed live update (empty when the last one succeeded).
+  Q_PROPERTY(bool live READ live NOTIFY liveChanged)
+  Q_PROPERTY(QString liveNotice READ liveNotice NOTIFY liveNoticeChanged)
   // The rows of the list view (none in the other views).
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
@@ -63,6 +71,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
   Q_PROPERTY(QString showAllText READ showAllText NOTIFY showAllTextChanged)
   Q_PROPERTY(QString refreshText READ refreshText NOTIFY refreshTextChanged)
+  Q_PROPERTY(QString liveText READ liveText NOTIFY liveTextChanged)
+  Q_PROPERTY(QString liveHint READ liveHint NOTIFY liveHintChanged)
   Q_PROPERTY(QString searchHint READ searchHint NOTIFY searchHintChanged)
   Q_PROPERTY(QString noMatchesText READ noMatchesText NOTIFY noMatchesTextChanged)
   Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged)
@@ -73,11 +83,15 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   ResultsMessage message() const { return message_; }
   QString countLine() const { return countLine_; }
   bool showAll() const { return showAll_; }
+  bool live() const { return live_; }
+  QString liveNotice() const { return liveNotice_; }
   QAbstractItemModel* rows() { return &rows_; }
   int rowCount() const { return rowCount_; }
   QString loadingText() const { return loadingText_; }
   QString showAllText() const { return showAllText_; }
   QString refreshText() const { return refreshText_; }
+  QString liveText() const { return liveText_; }
+  QString liveHint() const { return liveHint_; }
   QString searchHint() const { return searchHint_; }
   QString noMatchesText() const { return noMatchesText_; }
   QString copiedText() const { return copiedText_; }
@@ -87,6 +101,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The search field's whole text as typed.
   Q_INVOKABLE void setQuery(const QString& text);
   Q_INVOKABLE void setShowAll(bool showAll);
+  // Turns live mode on or off; it is stored.
+  Q_INVOKABLE void setLive(bool on);
+  // The row at the top of the list's viewport, which a live update keeps there (-1: none).
+  Q_INVOKABLE void setTopRow(int row);
   // Puts `text` on the clipboard. Once the clipboard holds it, and only if `row` is then still
   // on screen, asks for the confirmation `confirmation` through copyConfirmed.
   Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text, const QString& confirmation);
@@ -103,6 +121,13 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void searchHintChanged();
   void noMatchesTextChanged();
   void copiedTextChanged();
+  void liveChanged();
+  void liveNoticeChanged();
+  void liveTextChanged();
+  void liveHintChanged();
+  // After a live update moved the row that was at the top of the viewport to `row`: the view
+  // keeps it at the top, where the user saw it.
+  void topRowMoved(int row);
   // A copied row's confirmation, to be shown as a short message.
   void copyConfirmed(const QString& text);
 
@@ -111,16 +136,34 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void attached() override;
 
  private:
+  // Live mode: one scan now when it should run, and the timer while it should.
+  void updateLiveScanning();
+  void liveTick();
+  // Ends the row marks whose time is over, and waits for the next.
+  void expireMarks();
+  void scheduleExpiry();
+  // Whether the window is on screen (not minimized, not hidden), and watching it.
+  bool windowShown() const;
+  void watchWindow();
+
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;
   bool showAll_ = false;
+  bool live_ = false;
+  QString liveNotice_;
   PortListModel rows_;
+  int topRow_ = -1;
+  QTimer liveTimer_;
+  QTimer expiryTimer_;
+  QPointer<QWindow> watchedWindow_;
   int rowCount_ = 0;
   QString loadingText_;
   QString showAllText_;
   QString refreshText_;
+  QString liveText_;
+  QString liveHint_;
   QString searchHint_;
   QString noMatchesText_;
   QString copiedText_;

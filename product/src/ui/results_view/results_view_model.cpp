@@ -39,6 +39,10 @@ std::string portTileSubtitle(const PortRow& row) {
   std::string subtitle = row.protocol();
   subtitle += kSeparator;
   subtitle += row.localAddress();
+  if (const std::string_view remote = row.remoteAddress(); !remote.empty()) {
+    subtitle += " \u2192 ";
+    subtitle += remote;
+  }
   if (row.state()) {
     subtitle += kSeparator;
     subtitle += *row.state();
@@ -52,13 +56,26 @@ std::string portBadgeText(const PortRow& row) {
 
 ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings) {
   ResultsAreaContent content{
-      resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false};
+      resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
   if (content.view == ResultsView::list) {
     content.rows = state.filtered();
     content.countLine = strings.foundLine(content.rows->size());
     content.showAll = state.showAll();
+    if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
   }
   return content;
+}
+
+bool isLiveUpdate(const PortsState& before, const PortsState& after) {
+  return resultsViewFor(before) == ResultsView::list &&
+         resultsViewFor(after) == ResultsView::list && before.sharedRows() != after.sharedRows() &&
+         before.query() == after.query() && before.showAll() == after.showAll();
+}
+
+bool liveScanning(bool liveOn, bool windowShown, ResultsView view) {
+  return liveOn && windowShown &&
+         (view == ResultsView::list || view == ResultsView::failed ||
+          view == ResultsView::emptyScan);
 }
 
 }  // namespace velkin

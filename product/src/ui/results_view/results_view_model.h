@@ -40,7 +40,8 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
 // A row's title: the process name when present (even when empty), else "PID " and the number.
 std::string portTileTitle(const PortRow& row);
 
-// A row's subtitle: protocol, local address and, when present, the state, joined by " · ".
+// A row's subtitle: protocol, local address (with " → " and the remote address for a
+// connection) and, when present, the state, joined by " · ".
 std::string portTileSubtitle(const PortRow& row);
 
 // The text of a row's port badge: ":" and the port.
@@ -54,8 +55,18 @@ struct ResultsAreaContent {
   std::optional<FilteredRows> rows;       // list view: the rows to list
   std::string countLine;                  // list view: foundLine of the listed rows
   bool showAll = false;                   // list view: the switch
+  // list view: the quiet notice of a failed live update; empty when the last one succeeded
+  std::string liveNotice;
 };
 
 ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings);
+
+// Whether the change from `before` to `after` is a live update of a shown list (new rows under
+// the same search and toggle), which the list follows row by row, rather than a new list.
+bool isLiveUpdate(const PortsState& before, const PortsState& after);
+
+// Whether live mode scans now: it is on, the window is on screen, and the list or the failure
+// is shown (a load that runs already brings new rows).
+bool liveScanning(bool liveOn, bool windowShown, ResultsView view);
 
 }  // namespace velkin

@@ -19,7 +19,8 @@ class FakeSettingsService final : public SettingsService {
  public:
   std::map<std::string, std::string> texts;
   std::set<std::string> nonTextKeys;  // keys that hold a value that is not text
-  std::vector<std::pair<std::string, std::string>> writes;
+  std::map<std::string, bool> flags;
+  std::vector<std::pair<std::string, std::string>> writes;  // flags written as "true"/"false"
   bool failWrites = false;
   bool holdWrites = false;
   std::vector<runtime::Promise<void>> heldWrites;
@@ -31,9 +32,25 @@ class FakeSettingsService final : public SettingsService {
     return found->second;
   }
 
+  std::optional<bool> getBool(const std::string& key) const override {
+    const auto found = flags.find(key);
+    if (found == flags.end()) return std::nullopt;
+    return found->second;
+  }
+
+  runtime::Future<void> setBool(const std::string& key, bool value) override {
+    flags[key] = value;
+    return written(key, value ? "true" : "false");
+  }
+
   runtime::Future<void> setString(const std::string& key, const std::string& value) override {
     texts[key] = value;
     nonTextKeys.erase(key);
+    return written(key, value);
+  }
+
+ private:
+  runtime::Future<void> written(const std::string& key, const std::string& value) {
     writes.emplace_back(key, value);
     if (failWrites) {
       return runtime::makeFailedFuture<void>(

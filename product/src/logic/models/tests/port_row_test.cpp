@@ -32,11 +32,48 @@ TEST(PortRowTest, IsListeningByUpperCasedState) {
 
 // netstat prints the unspecified foreign address only for listening sockets, in every language.
 TEST(PortRowTest, AnUnspecifiedForeignAddressIsListeningWhateverTheStateWord) {
-  PortRow row("TCP", "0.0.0.0:135", 135, 4, "ABH\xC3\x96REN", nullptr, true);
+  PortRow row("TCP", "0.0.0.0:135", 135, 4, "ABH\xC3\x96REN", nullptr, "0.0.0.0:0");
   EXPECT_TRUE(row.isListening());
   const PortRow named = std::move(row).withProcessName(name("svchost.exe"));
   EXPECT_TRUE(named.isListening()) << "kept by withProcessName";
   EXPECT_EQ(named.state(), "ABH\xC3\x96REN");
+  EXPECT_EQ(named.foreignAddress(), "0.0.0.0:0");
+  EXPECT_TRUE(
+      PortRow("TCP", "[::]:445", 445, 4, "ABH\xC3\x96REN", nullptr, "[::]:0").isListening());
+  EXPECT_FALSE(PortRow("TCP", "[::]:445", 445, 4, "HERGESTELLT", nullptr, "[::1]:0").isListening());
+}
+
+// Only a connection has a peer: listening and UDP rows show none.
+TEST(PortRowTest, TheRemoteAddressIsTheForeignAddressOfAConnection) {
+  const struct {
+    PortRow row;
+    std::string_view remote;
+  } cases[] = {
+      {PortRow("TCP", "10.0.0.5:52144", 52144, 7, "ESTABLISHED", nullptr, "140.82.112.3:443"),
+       "140.82.112.3:443"},
+      {PortRow("TCP", "[::1]:5000", 5000, 7, "TIME_WAIT", nullptr, "[::1]:6000"), "[::1]:6000"},
+      {PortRow("TCP", "0.0.0.0:135", 135, 7, "LISTENING", nullptr, "0.0.0.0:0"), ""},
+      {PortRow("TCP", "0.0.0.0:135", 135, 7, "ABH\xC3\x96REN", nullptr, "0.0.0.0:0"), ""},
+      {PortRow("UDP", "0.0.0.0:53", 53, 7, std::nullopt, nullptr, "*:*"), ""},
+      {PortRow("TCP", "10.0.0.5:52144", 52144, 7, "ESTABLISHED", nullptr), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.row.remoteAddress(), c.remote) << c.row.localAddress();
+}
+
+// The identity follows the socket, not its state or its process name.
+TEST(PortRowTest, IdentityIsProtocolAddressesAndPid) {
+  const PortRow base("TCP", "10.0.0.5:52144", 52144, 7, "ESTABLISHED", nullptr, "1.2.3.4:443");
+  const PortRowIdentityHash hash;
+  const PortRow same("TCP", "10.0.0.5:52144", 52144, 7, "CLOSE_WAIT", name("x"), "1.2.3.4:443");
+  EXPECT_EQ(identityOf(base), identityOf(same));
+  EXPECT_EQ(hash(identityOf(base)), hash(identityOf(same)));
+  const PortRow others[] = {
+      PortRow("UDP", "10.0.0.5:52144", 52144, 7, std::nullopt, nullptr, "1.2.3.4:443"),
+      PortRow("TCP", "10.0.0.5:52145", 52145, 7, "ESTABLISHED", nullptr, "1.2.3.4:443"),
+      PortRow("TCP", "10.0.0.5:52144", 52144, 7, "ESTABLISHED", nullptr, "1.2.3.4:444"),
+      PortRow("TCP", "10.0.0.5:52144", 52144, 8, "ESTABLISHED", nullptr, "1.2.3.4:443"),
+  };
+  for (const PortRow& other : others) EXPECT_NE(identityOf(base), identityOf(other));
 }
 
 TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {

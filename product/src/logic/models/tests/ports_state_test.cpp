@@ -24,8 +24,8 @@ std::shared_ptr<const std::vector<PortRow>> sampleRows() {
       {"TCP", "127.0.0.1:8080", 8080, 12, "ABH\xC3\x96REN",
        name("N\xC3\x96"
             "DE.exe")},
-      {"TCP", "127.0.0.1:4000", 4000, 1234, "TIME_WAIT", nullptr},
-      {"TCP", "192.168.1.5:50123", 50123, 1234, "ESTABLISHED", svchost},
+      {"TCP", "127.0.0.1:4000", 4000, 1234, "TIME_WAIT", nullptr, "127.0.0.1:9"},
+      {"TCP", "192.168.1.5:50123", 50123, 1234, "ESTABLISHED", svchost, "151.101.1.69:993"},
   });
 }
 
@@ -62,7 +62,9 @@ TEST(PortsStateTest, FilteredByToggleThenKey) {
       {"123", true, {50123}},         // a PID is never a substring match
       {"12", true, {1434, 8080, 4000, 50123}},
       {"-1", true, {}},
-      {"listening", true, {}},  // state and protocol take no part
+      {"151.101", true, {50123}},  // the remote address of a connection
+      {"0.0.0.0:0", true, {}},     // a listening row has none
+      {"listening", true, {}},     // state and protocol take no part
       {"tcp", true, {}},
   };
   const auto rows = sampleRows();
@@ -115,6 +117,20 @@ TEST(PortsStateTest, CopyWithReplacesOnlyWhatIsPassed) {
 
   EXPECT_EQ(failed.query(), "sql");  // the original stays as it was
   EXPECT_TRUE(failed.showAll());
+}
+
+TEST(PortsStateTest, ALiveErrorTravelsWithCopiesUntilReplaced) {
+  const auto rows = sampleRows();
+  const PortsState ready(PortsPhase::ready, rows, "sql", true);
+  EXPECT_FALSE(ready.liveError());
+  const auto failedUpdate = ready.withLiveError("Cannot read the socket tables");
+  EXPECT_EQ(failedUpdate->liveError(), "Cannot read the socket tables");
+  EXPECT_EQ(failedUpdate->sharedRows(), rows);
+  EXPECT_EQ(failedUpdate->query(), "sql");
+  EXPECT_TRUE(failedUpdate->showAll());
+  EXPECT_EQ(failedUpdate->copyWith(std::string("80"))->liveError(),
+            "Cannot read the socket tables");
+  EXPECT_FALSE(failedUpdate->withLiveError(std::nullopt)->liveError());
 }
 
 TEST(PortsStateTest, InitialIsOneSharedLoadingState) {

@@ -164,6 +164,9 @@ TEST(ParseNetstatTest, AnUnspecifiedForeignAddressMakesATcpRowListening) {
     const std::size_t stateEnd = c.line.rfind(' ');
     const std::size_t stateStart = c.line.rfind(' ', stateEnd - 1) + 1;
     EXPECT_EQ(rows[0].state(), c.line.substr(stateStart, stateEnd - stateStart)) << "as printed";
+    const std::size_t foreignStart = c.line.find(' ', 4) + 1;
+    EXPECT_EQ(rows[0].foreignAddress(),
+              c.line.substr(foreignStart, c.line.find(' ', foreignStart) - foreignStart));
   }
 }
 

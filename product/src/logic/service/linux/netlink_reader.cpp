@@ -50,8 +50,9 @@ SocketRecord recordFrom(const inet_diag_msg& message, Transport transport) {
   std::memcpy(record.remoteAddress.data(), message.id.idiag_dst, 16);
   record.localPort = ntohs(message.id.idiag_sport);
   record.remotePort = ntohs(message.id.idiag_dport);
-  record.state = message.idiag_state;
-  record.interfaceIndex = message.id.idiag_if;
+  record.state = tcpStateFromKernel(message.idiag_state);
+  record.localScope = message.id.idiag_if;
+  record.remoteScope = message.id.idiag_if;
   record.inode = message.idiag_inode;
   return record;
 }

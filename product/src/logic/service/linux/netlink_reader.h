@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "product/src/logic/service/linux/file_handles.h"
-#include "product/src/logic/service/linux/socket_record.h"
+#include "product/src/logic/service/linux/kernel_socket_record.h"
 
 namespace velkin::linux_sockets {
 

@@ -104,7 +104,7 @@ void parseProcNetTable(std::string_view text, Transport transport, AddressFamily
     const auto state = parseHex(fields[stateColumn]);
     const auto inode = parseDecimal(fields[inodeColumn]);
     if (!state || *state > 0xFF || !inode) continue;
-    record.state = static_cast<std::uint8_t>(*state);
+    record.state = tcpStateFromKernel(static_cast<std::uint8_t>(*state));
     record.inode = *inode;
     out.push_back(record);
   }

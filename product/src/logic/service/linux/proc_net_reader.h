@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "product/src/logic/service/linux/socket_record.h"
+#include "product/src/logic/service/linux/kernel_socket_record.h"
 
 namespace velkin::linux_sockets {
 

@@ -13,7 +13,4 @@ struct ScanOptions {
   bool useNetlink = true;
 };
 
-std::string netstatTextFrom(const ScanOptions& options);
-std::string tasklistTextFrom(const ScanOptions& options);
-
 }  // namespace velkin::linux_sockets

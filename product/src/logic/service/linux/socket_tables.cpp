@@ -3,21 +3,23 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <vector>
+#include <unordered_map>
 
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
-#include "product/src/logic/service/linux/netstat_format.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
-#include "product/src/logic/service/linux/process_list.h"
-#include "product/src/logic/service/linux/scan_options.h"
+#include "product/src/logic/service/linux/process_names.h"
 #include "product/src/logic/service/linux/socket_owners.h"
+#include "product/src/logic/service/sockets/socket_rows.h"
 
 namespace velkin::linux_sockets {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 UniqueFd openProcRoot(const std::string& procRoot) {
   UniqueFd fd{::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -28,18 +30,13 @@ UniqueFd openProcRoot(const std::string& procRoot) {
   return fd;
 }
 
-}  // namespace
-
-std::string netstatTextFrom(const ScanOptions& options) {
-  const UniqueFd proc = openProcRoot(options.procRoot);
+std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& options) {
   std::optional<NetlinkReader> netlink;
   if (options.useNetlink) netlink.emplace();
-
   struct Table {
     Transport transport;
     AddressFamily family;
   };
-  // The order in which Windows lists them.
   constexpr Table tables[] = {{Transport::tcp, AddressFamily::ipv4},
                               {Transport::tcp, AddressFamily::ipv6},
                               {Transport::udp, AddressFamily::ipv4},
@@ -47,7 +44,7 @@ std::string netstatTextFrom(const ScanOptions& options) {
   std::vector<SocketRecord> sockets;
   for (const Table& table : tables) {
     if (netlink && netlink->readTable(table.transport, table.family, sockets)) continue;
-    if (readProcNetTable(proc.get(), table.transport, table.family, sockets)) continue;
+    if (readProcNetTable(procFd, table.transport, table.family, sockets)) continue;
     // The IPv4 TCP table always exists; without it there is nothing to show. The others are
     // missing when IPv6 is off or UDP is not built in.
     if (table.transport == Transport::tcp && table.family == AddressFamily::ipv4) {
@@ -55,22 +52,40 @@ std::string netstatTextFrom(const ScanOptions& options) {
                                "/net/tcp: " + std::strerror(errno));
     }
   }
+  return sockets;
+}
+
+}  // namespace
+
+std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings) {
+  const auto started = Clock::now();
+  const UniqueFd proc = openProcRoot(options.procRoot);
+  const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its owner.
   const SocketOwners owners = SocketOwners::scan(proc.get());
-  return netstatLines(sockets, owners);
-}
+  const auto ownersFound = Clock::now();
 
-std::string tasklistTextFrom(const ScanOptions& options) {
-  const UniqueFd proc = openProcRoot(options.procRoot);
-  return processListLines(proc.get());
-}
-
-std::string netstatText() {
-  return netstatTextFrom(ScanOptions{});
-}
-
-std::string tasklistText() {
-  return tasklistTextFrom(ScanOptions{});
+  // Only the processes that hold a socket are named, each once.
+  std::unordered_map<std::int64_t, std::shared_ptr<const std::string>> names;
+  std::vector<PortRow> rows;
+  rows.reserve(sockets.size());
+  for (const SocketRecord& socket : sockets) {
+    const std::int64_t pid = owners.ownerOf(socket.inode);
+    std::shared_ptr<const std::string> name;
+    if (pid != 0) {
+      auto [entry, added] = names.try_emplace(pid);
+      if (added) entry->second = processNameOf(proc.get(), pid);
+      name = entry->second;
+    }
+    rows.push_back(sockets::portRowOf(socket, pid, std::move(name)));
+  }
+  if (timings) {
+    timings->push_back({"sockets", tablesRead - started});
+    timings->push_back({"owners", ownersFound - tablesRead});
+    timings->push_back({"processes", Clock::now() - ownersFound});
+  }
+  return rows;
 }
 
 }  // namespace velkin::linux_sockets

@@ -1,23 +1,47 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "product/src/logic/service/linux_port_scan_source.h"
+#include "product/src/logic/service/platform_port_scan_source.h"
 #include "runtime/async/run_loop.h"
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
 
 using namespace std::chrono_literals;
 
-TEST(LinuxPortScanSourceTest, ReadsBothListingsOffTheLoop) {
+// The scan runs off the loop and comes back sorted, with this process's listener among its rows.
+TEST(LinuxPortScanSourceTest, ScansOffTheLoopIntoSortedRows) {
+  const runtime::UniqueFd listener{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener.get(), 4), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener.get(), reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string local = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
   runtime::RunLoop loop;
-  const LinuxPortScanSource source;
-  const std::string netstat = loop.wait(source.netstat(), 60s);
-  EXPECT_NE(netstat.find("Proto  Local Address"), std::string::npos) << netstat.substr(0, 200);
-  const std::string tasklist = loop.wait(source.tasklist(), 60s);
-  EXPECT_NE(tasklist.find("\",\"" + std::to_string(::getpid()) + "\","), std::string::npos);
+  ScanTimings timings;
+  const std::vector<PortRow> rows = loop.wait(platformPortScanSource()->scan(&timings), 60s);
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].localAddress() == local && rows[i].pid() == ::getpid()) ++found;
+    if (i == 0) continue;
+    EXPECT_GE(rows[i - 1].isListening(), rows[i].isListening()) << "listening first";
+    if (rows[i - 1].isListening() == rows[i].isListening()) {
+      EXPECT_LE(rows[i - 1].port(), rows[i].port()) << "sorted by port";
+    }
+  }
+  EXPECT_EQ(found, 1u) << local;
+  ASSERT_EQ(timings.size(), 4u);
+  EXPECT_EQ(timings.back().name, "sort");
 }
 
 }  // namespace

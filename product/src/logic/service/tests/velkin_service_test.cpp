@@ -8,14 +8,20 @@
 #include "product/src/logic/parser/netstat_parser.h"
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "product/src/logic/parser/tasklist_parser.h"
-#include "product/src/logic/service/tests/fake_port_scan_source.h"
+#include "product/src/logic/service/command_port_scan_source.h"
+#include "product/src/logic/service/tests/fake_command_output_source.h"
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
 
 namespace velkin {
 namespace {
 
-using testing::FakePortScanSource;
+using testing::FakeCommandOutputSource;
+
+// The service over the text of the listing commands that `commands` scripts.
+VelkinService commandService(std::shared_ptr<const FakeCommandOutputSource> commands) {
+  return VelkinService(std::make_shared<const CommandPortScanSource>(std::move(commands)));
+}
 
 const std::string kNetstat =
     "\r\nActive Connections\r\n\r\n"
@@ -38,10 +44,10 @@ std::vector<std::string> copyTexts(const std::vector<PortRow>& rows) {
 
 TEST(VelkinServiceTest, ReturnsExactlyWhatTheParsersAndTheJoinMakeOfTheTwoTexts) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   source->answer(kNetstat, kTasklist);
 
-  const std::vector<PortRow> rows = loop.wait(VelkinService(source).load());
+  const std::vector<PortRow> rows = loop.wait(commandService(source).load());
 
   const auto expected = buildPortRows(parseNetstat(kNetstat), parseTasklist(kTasklist));
   EXPECT_EQ(copyTexts(rows), copyTexts(expected));
@@ -53,12 +59,13 @@ TEST(VelkinServiceTest, ReturnsExactlyWhatTheParsersAndTheJoinMakeOfTheTwoTexts)
 
 TEST(VelkinServiceTest, AsksForTheTaskListOnlyAfterTheSocketListArrived) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   runtime::Promise<std::string> netstat;
   source->netstatAnswers.push_back(netstat.future());
   source->tasklistAnswers.push_back(runtime::makeReadyFuture(std::string()));
 
-  auto scan = VelkinService(source).load();  // the service object is gone; the scan goes on
+  auto scan =
+      commandService(source).load();  // the service and its source are gone; the scan goes on
   loop.runUntilIdle();
   EXPECT_EQ(source->calls, std::vector<std::string>{"netstat"});
 
@@ -69,14 +76,14 @@ TEST(VelkinServiceTest, AsksForTheTaskListOnlyAfterTheSocketListArrived) {
 
 TEST(VelkinServiceTest, AFailureOfTheFirstCommandPassesThroughUntouched) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   struct ScanFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
   source->netstatAnswers.push_back(runtime::makeFailedFuture<std::string>(
       std::make_exception_ptr(ScanFailure("Cannot start \"cmd\": access denied"))));
 
-  auto scan = VelkinService(source).load();
+  auto scan = commandService(source).load();
   EXPECT_THROW(loop.wait(scan), ScanFailure);
   EXPECT_EQ(runtime::errorText(scan.error()), "Cannot start \"cmd\": access denied");
   EXPECT_EQ(source->calls, std::vector<std::string>{"netstat"});
@@ -86,22 +93,22 @@ TEST(VelkinServiceTest, AFailureOfTheFirstCommandPassesThroughUntouched) {
 // other failure of the task list still fails the scan.
 TEST(VelkinServiceTest, AFailedTaskListCommandLeavesTheRowsWithoutNames) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   source->netstatAnswers.push_back(runtime::makeReadyFuture(kNetstat));
   source->tasklistAnswers.push_back(runtime::makeFailedFuture<std::string>(std::make_exception_ptr(
       CommandFailedError("The command \"tasklist /fo csv /nh\" failed with exit code 1: ERROR"))));
-  EXPECT_EQ(copyTexts(loop.wait(VelkinService(source).load())),
+  EXPECT_EQ(copyTexts(loop.wait(commandService(source).load())),
             (std::vector<std::string>{"TCP :135 — PID 1000 (1000)", "TCP :445 — PID 4 (4)",
                                       "UDP :5353 — PID 9 (9)", "TCP :50000 — PID 7 (7)"}));
 
   source->netstatAnswers.push_back(runtime::makeReadyFuture(kNetstat));
   source->tasklistAnswers.push_back(runtime::makeFailedFuture<std::string>(
       std::make_exception_ptr(std::runtime_error("The command timed out"))));
-  EXPECT_THROW(loop.wait(VelkinService(source).load()), std::runtime_error);
+  EXPECT_THROW(loop.wait(commandService(source).load()), std::runtime_error);
 
   source->netstatAnswers.push_back(runtime::makeFailedFuture<std::string>(std::make_exception_ptr(
       CommandFailedError("The command \"netstat -ano\" failed with exit code 1: Access denied"))));
-  auto scan = VelkinService(source).load();
+  auto scan = commandService(source).load();
   EXPECT_THROW(loop.wait(scan), CommandFailedError);
   EXPECT_EQ(runtime::errorText(scan.error()),
             "The command \"netstat -ano\" failed with exit code 1: Access denied");
@@ -109,13 +116,15 @@ TEST(VelkinServiceTest, AFailedTaskListCommandLeavesTheRowsWithoutNames) {
 
 TEST(VelkinServiceTest, RecordsTheTimeOfEachStage) {
   runtime::RunLoop loop;
-  auto source = std::make_shared<FakePortScanSource>();
+  auto source = std::make_shared<FakeCommandOutputSource>();
   source->answer(kNetstat, kTasklist);
   ScanTimings timings;
-  timings.parse = std::chrono::nanoseconds(-1);
-  loop.wait(VelkinService(source).load(timings));
-  EXPECT_GE(timings.parse.count(), 0);
-  EXPECT_GE(timings.joinAndSort.count(), 0);
+  loop.wait(commandService(source).load(timings));
+  ASSERT_EQ(timings.size(), 3u);
+  EXPECT_EQ(timings[0].name, "commands");
+  EXPECT_EQ(timings[1].name, "parse");
+  EXPECT_EQ(timings[2].name, "join and sort");
+  for (const ScanStage& stage : timings) EXPECT_GE(stage.duration.count(), 0) << stage.name;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
-#include "product/src/logic/service/tests/fake_port_scan_source.h"
+#include "product/src/logic/service/command_port_scan_source.h"
+#include "product/src/logic/service/tests/fake_command_output_source.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
 
@@ -37,7 +38,7 @@ namespace velkin {
 namespace {
 
 using orvane::testing::QuickScene;
-using testing::FakePortScanSource;
+using testing::FakeCommandOutputSource;
 
 // The home view of these tests: the results area as the shell holds it, a snack bar host for
 // the messenger, and a record of every message asked for.
@@ -203,12 +204,13 @@ class ResultsAreaTest : public ::testing::Test {
   engine::QtEventLoop loop_;
   std::shared_ptr<orvane::testing::FakeSettingsService> settings_ =
       std::make_shared<orvane::testing::FakeSettingsService>();
-  std::shared_ptr<FakePortScanSource> source_ = std::make_shared<FakePortScanSource>();
+  std::shared_ptr<FakeCommandOutputSource> source_ = std::make_shared<FakeCommandOutputSource>();
   std::deque<runtime::Promise<std::string>> heldScans_;  // stays put as it grows
   runtime::ProviderContainer container_{
       {orvane::appSpecProvider.overrideWithValue(orvane::testing::testAppSpec()),
        orvane::settingsServiceProvider.overrideWithValue(settings_),
-       portScanSourceProvider.overrideWithValue(source_)}};
+       portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(
+           std::make_shared<const CommandPortScanSource>(source_)))}};
   orvane::DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
   std::unique_ptr<QuickScene> scene_;

@@ -78,6 +78,11 @@ TEST(ResultsView, RowTitleSubtitleAndBadge) {
       {PortRow("TCP", "[::]:445", 445, 4, std::string("LISTENING"),
                std::make_shared<const std::string>("System")),
        "System", "TCP \u00b7 [::]:445 \u00b7 LISTENING", ":445"},
+      {PortRow("TCP", "10.0.0.5:52144", 52144, 7, std::string("ESTABLISHED"), nullptr,
+               "140.82.112.3:443"),
+       "PID 7", "TCP \u00b7 10.0.0.5:52144 \u2192 140.82.112.3:443 \u00b7 ESTABLISHED", ":52144"},
+      {PortRow("UDP", "0.0.0.0:53", 53, 7, std::nullopt, nullptr, "*:*"), "PID 7",
+       "UDP \u00b7 0.0.0.0:53", ":53"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(portTileTitle(c.row), c.title);
@@ -113,6 +118,40 @@ TEST(ResultsView, CountLineCountsTheListedRowsAfterSwitchAndSearch) {
   EXPECT_EQ(content.view, ResultsView::loading);
   EXPECT_FALSE(content.rows);
   EXPECT_FALSE(content.message);
+}
+
+// A failed live update keeps the list and says so quietly, in the interface language.
+TEST(ResultsView, AFailedLiveUpdateIsANoticeAboveTheKeptList) {
+  const auto failed = ready({tcp(135, 1000, "LISTENING", "svchost.exe")})
+                          .withLiveError("Cannot read the socket tables");
+  const auto content = buildResultsArea(*failed, kAppStringsDe);
+  EXPECT_EQ(content.view, ResultsView::list);
+  EXPECT_EQ(content.rows->size(), 1u);
+  EXPECT_EQ(content.liveNotice,
+            "Live-Aktualisierung fehlgeschlagen: Cannot read the socket tables");
+  EXPECT_EQ(buildResultsArea(ready({tcp(135, 1000, "LISTENING", "a")}), kAppStringsEn).liveNotice,
+            "");
+}
+
+TEST(ResultsView, OnlyNewRowsUnderTheSameSearchAndToggleAreALiveUpdate) {
+  const std::vector<PortRow> rows = {tcp(135, 1000, "LISTENING", "svchost.exe")};
+  const auto before = std::make_shared<const PortsState>(PortsPhase::ready, rows, "13", false);
+  const auto newRows = std::make_shared<const PortsState>(PortsPhase::ready, rows, "13", false);
+  EXPECT_TRUE(isLiveUpdate(*before, *newRows));
+  EXPECT_FALSE(isLiveUpdate(*before, *before->copyWith(std::string("135"))));  // a search
+  EXPECT_FALSE(isLiveUpdate(*before, *before->copyWith(std::nullopt, true)));  // the toggle
+  EXPECT_FALSE(isLiveUpdate(*before, *before->withLiveError("x")));            // same rows
+  EXPECT_FALSE(isLiveUpdate(*PortsState::initial(), *newRows));                // a load ends
+  EXPECT_FALSE(isLiveUpdate(ready({}), *newRows));                             // was empty
+}
+
+TEST(ResultsView, LiveModeScansWhileOnShownAndNotLoading) {
+  EXPECT_TRUE(liveScanning(true, true, ResultsView::list));
+  EXPECT_TRUE(liveScanning(true, true, ResultsView::failed));  // the next tick tries again
+  EXPECT_TRUE(liveScanning(true, true, ResultsView::emptyScan));
+  EXPECT_FALSE(liveScanning(true, true, ResultsView::loading));
+  EXPECT_FALSE(liveScanning(true, false, ResultsView::list));  // minimized or hidden
+  EXPECT_FALSE(liveScanning(false, true, ResultsView::list));
 }
 
 }  // namespace

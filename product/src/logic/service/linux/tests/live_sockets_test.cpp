@@ -5,12 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "product/src/logic/service/linux/file_handles.h"
-#include "product/src/logic/service/linux/scan_options.h"
 #include "product/src/logic/service/linux/socket_tables.h"
 
 namespace velkin::linux_sockets {
@@ -18,23 +18,12 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-std::vector<Fields> splitLines(const std::string& text) {
-  std::vector<Fields> lines;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(pos, end - pos);
-    Fields fields;
-    for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
-      const std::size_t stop = line.find(' ', at);
-      fields.push_back(line.substr(at, stop - at));
-      at = line.find_first_not_of(' ', stop);
-    }
-    lines.push_back(fields);
-    pos = end + 2;
-  }
-  return lines;
+// A row as the fields of its listing line: protocol, local, foreign, state (TCP only), PID.
+Fields fieldsOf(const PortRow& row) {
+  Fields fields{row.protocol(), row.localAddress(), row.foreignAddress()};
+  if (row.state()) fields.push_back(*row.state());
+  fields.push_back(std::to_string(row.pid()));
+  return fields;
 }
 
 // A socket of this process with the port the kernel chose for it.
@@ -94,7 +83,7 @@ Connection connectTo(const OpenSocket& listener) {
 
 class LiveSockets : public ::testing::TestWithParam<bool> {};
 
-TEST_P(LiveSockets, NetstatTextListsThisProcessSocketsInTheWindowsShape) {
+TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
   const OpenSocket listener4 = openBound(AF_INET, SOCK_STREAM, "127.0.0.1");
   ASSERT_TRUE(listener4.fd.valid()) << std::strerror(errno);
   const OpenSocket listener6 = openBound(AF_INET6, SOCK_STREAM, "::1");  // invalid without IPv6
@@ -103,11 +92,10 @@ TEST_P(LiveSockets, NetstatTextListsThisProcessSocketsInTheWindowsShape) {
   const OpenSocket udp = openBound(AF_INET, SOCK_DGRAM, "127.0.0.1");
   ASSERT_TRUE(udp.fd.valid()) << std::strerror(errno);
 
-  const std::string text = netstatTextFrom({"/proc", GetParam()});
-  const std::vector<Fields> lines = splitLines(text);
-  ASSERT_GE(lines.size(), 4u) << text;
-  EXPECT_EQ(lines[1], (Fields{"Active", "Connections"}));
-  EXPECT_EQ(lines[3], (Fields{"Proto", "Local", "Address", "Foreign", "Address", "State", "PID"}));
+  ScanTimings timings;
+  const std::vector<PortRow> rows = socketRows({"/proc", GetParam()}, &timings);
+  std::vector<Fields> lines;
+  for (const PortRow& row : rows) lines.push_back(fieldsOf(row));
 
   const std::string pid = std::to_string(::getpid());
   const auto v4 = [](std::uint16_t port) { return "127.0.0.1:" + std::to_string(port); };
@@ -122,37 +110,22 @@ TEST_P(LiveSockets, NetstatTextListsThisProcessSocketsInTheWindowsShape) {
         {"TCP", "[::1]:" + std::to_string(listener6.port), "[::]:0", "LISTENING", pid});
   }
   for (const Fields& line : expected) {
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1)
-        << ::testing::PrintToString(line) << "\n"
-        << text;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << ::testing::PrintToString(line);
   }
-  for (std::size_t i = 4; i + 1 < lines.size(); ++i) {
-    const Fields& line = lines[i];
-    ASSERT_FALSE(line.empty()) << "blank line inside the table\n" << text;
-    EXPECT_EQ(line.size(), line[0] == "TCP" ? 5u : 4u) << ::testing::PrintToString(line);
-    EXPECT_TRUE(line[0] == "TCP" || line[0] == "UDP") << line[0];
+  // This process's rows carry its executable's name, byte for byte.
+  for (const PortRow& row : rows) {
+    if (row.pid() != ::getpid()) continue;
+    ASSERT_NE(row.processName(), nullptr);
+    EXPECT_EQ(*row.processName(), program_invocation_short_name);
   }
-  EXPECT_TRUE(lines.back().empty()) << "the text ends with a line break";
+  ASSERT_EQ(timings.size(), 3u);
+  EXPECT_EQ(timings[0].name, "sockets");
+  EXPECT_EQ(timings[1].name, "owners");
+  EXPECT_EQ(timings[2].name, "processes");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Netlink" : "TextTables"; });
-
-TEST(LiveProcesses, TasklistTextHasThisProcessUnderItsExecutableName) {
-  const std::string text = tasklistText();
-  const std::string prefix = "\"" + std::string(program_invocation_short_name) + "\",\"" +
-                             std::to_string(::getpid()) + "\",\"";
-  std::size_t found = 0;
-  for (std::size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos;
-       pos = end + 2) {
-    const std::string line = text.substr(pos, end - pos);
-    if (!line.starts_with(prefix)) continue;
-    ++found;
-    EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 10) << line;  // five quoted fields
-    EXPECT_TRUE(line.ends_with(" K\"")) << line;
-  }
-  EXPECT_EQ(found, 1u) << text;
-}
 
 }  // namespace
 }  // namespace velkin::linux_sockets

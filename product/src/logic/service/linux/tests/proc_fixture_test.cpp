@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "product/src/logic/service/linux/scan_options.h"
+#include "product/src/logic/service/linux/socket_tables.h"
 
 namespace velkin::linux_sockets {
 namespace {
@@ -39,13 +39,14 @@ class ProcFixture : public ::testing::Test {
   fs::path root_;
 };
 
-std::multiset<std::string> crlfLines(const std::string& text) {
+// Each row as "protocol local foreign state pid name", in any order.
+std::multiset<std::string> rowLines(const std::vector<PortRow>& rows) {
   std::multiset<std::string> lines;
-  std::size_t pos = 0;
-  for (std::size_t end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
-    lines.insert(text.substr(pos, end - pos));
+  for (const PortRow& row : rows) {
+    lines.insert(row.protocol() + " " + row.localAddress() + " " + row.foreignAddress() + " " +
+                 row.state().value_or("-") + " " + std::to_string(row.pid()) + " " +
+                 (row.processName() ? "\"" + *row.processName() + "\"" : "(none)"));
   }
-  EXPECT_EQ(pos, text.size()) << "every line ends with CR LF";
   return lines;
 }
 
@@ -53,7 +54,7 @@ constexpr const char* tableHeading =
     "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout "
     "inode\n";
 
-TEST_F(ProcFixture, NetstatTextJoinsTheTextTablesToDescriptorOwners) {
+TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
   write("net/tcp", std::string(tableHeading) +
                        "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 "
                        "00000000     0        0 5001 1 0000000000000000 100 0 0 10 0\n"
@@ -83,37 +84,19 @@ TEST_F(ProcFixture, NetstatTextJoinsTheTextTablesToDescriptorOwners) {
   link("self", "100");
   write("300/comm", "gone\n");  // no descriptor table: ended or not ours
 
-  const std::string expected =
-      "\r\nActive Connections\r\n\r\n"
-      "  Proto  Local Address          Foreign Address        State           PID\r\n"
-      "  TCP    127.0.0.1:8080         0.0.0.0:0              LISTENING       100\r\n"
-      "  TCP    127.0.0.1:50000        127.0.0.1:8080         ESTABLISHED     0\r\n"
-      "  TCP    127.0.0.1:50001        127.0.0.1:8080         TIME_WAIT       0\r\n"
-      "  TCP    [::1]:443              [::]:0                 LISTENING       200\r\n"
-      "  TCP    [::ffff:127.0.0.1]:22  [::ffff:127.0.0.2]:54321 CLOSE_WAIT      42\r\n"
-      "  UDP    0.0.0.0:53             *:*                                    100\r\n";
-  EXPECT_EQ(netstatTextFrom(options()), expected);
-}
+  link("100/exe", "/usr/sbin/httpd (deleted)");  // replaced after start: the name stays
+  write("200/comm", "odd\"na\tme\n");  // no readable executable: the command name, as it is
+  // 42 holds a socket but its entry has no name left: it ended during the scan.
 
-TEST_F(ProcFixture, TasklistTextNamesEachProcessOnceAndSkipsVanishedOnes) {
-  ASSERT_EQ(::sysconf(_SC_PAGESIZE), 4096) << "the memory figures below assume 4 KiB pages";
-  link("100/exe", "/usr/sbin/httpd (deleted)");  // replaced after start
-  write("100/comm", "httpd-worker\n");
-  write("100/statm", "5000 1000 300 10 0 200 0\n");
-  write("200/comm", "odd\"na\tme\n");  // no readable executable: the command name serves
-  write("200/statm", "10 3 1 1 0 1 0\n");
-  link("250/exe", "/opt/tools/runner");   // statm unreadable: memory shows as 0
-  fs::create_directories(root_ / "300");  // ended between listing and reading
-  write("net/tcp", tableHeading);
-  link("self", "100");
-
-  const std::string expected =
-      "\"httpd\",\"100\",\"Console\",\"1\",\"4,000 K\"\r\n"
-      "\"odd'na?me\",\"200\",\"Console\",\"1\",\"12 K\"\r\n"
-      "\"runner\",\"250\",\"Console\",\"1\",\"0 K\"\r\n";
-  // Directory order is the file system's: compare the lines in any order.
-  const std::string text = tasklistTextFrom(options());
-  EXPECT_EQ(crlfLines(text), crlfLines(expected)) << text;
+  const std::multiset<std::string> expected = {
+      "TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"httpd\"",
+      "TCP 127.0.0.1:50000 127.0.0.1:8080 ESTABLISHED 0 (none)",
+      "TCP 127.0.0.1:50001 127.0.0.1:8080 TIME_WAIT 0 (none)",
+      "TCP [::1]:443 [::]:0 LISTENING 200 \"odd\"na\tme\"",
+      "TCP [::ffff:127.0.0.1]:22 [::ffff:127.0.0.2]:54321 CLOSE_WAIT 42 (none)",
+      "UDP 0.0.0.0:53 *:* - 100 \"httpd\"",
+  };
+  EXPECT_EQ(rowLines(socketRows(options())), expected);
 }
 
 TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
@@ -121,7 +104,7 @@ TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
   EXPECT_THROW(
       {
         try {
-          netstatTextFrom(options());
+          socketRows(options());
         } catch (const std::runtime_error& error) {
           EXPECT_NE(std::string(error.what()).find("net/tcp"), std::string::npos) << error.what();
           throw;
@@ -130,14 +113,11 @@ TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
       std::runtime_error);
 
   const ScanOptions nowhere{(root_ / "missing").string(), true};
-  for (auto* scan : {&netstatTextFrom, &tasklistTextFrom}) {
-    try {
-      (*scan)(nowhere);
-      ADD_FAILURE() << "a missing process file system must fail the scan";
-    } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find(nowhere.procRoot), std::string::npos)
-          << error.what();
-    }
+  try {
+    socketRows(nowhere);
+    ADD_FAILURE() << "a missing process file system must fail the scan";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(nowhere.procRoot), std::string::npos) << error.what();
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "product/src/logic/service/windows_port_scan_source.h"
+#include "product/src/logic/service/windows_command_output_source.h"
 #include "runtime/async/run_loop.h"
 #include "runtime/process/process.h"
 
@@ -15,19 +15,19 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 // Reaches the private command runner the way the two operations use it.
-class ExposedWindowsPortScanSource : public WindowsPortScanSource {
+class ExposedWindowsCommandOutputSource : public WindowsCommandOutputSource {
  public:
-  using WindowsPortScanSource::_run;
+  using WindowsCommandOutputSource::_run;
 };
 
-TEST(WindowsPortScanSourceTest, StartsTheSystemDirectorysCommandInterpreter) {
+TEST(WindowsCommandOutputSourceTest, StartsTheSystemDirectorysCommandInterpreter) {
   EXPECT_THAT(systemCommandInterpreter(), EndsWith("\\cmd.exe"));
   EXPECT_THAT(systemCommandInterpreter(), HasSubstr(":\\"));
 }
 
-TEST(WindowsPortScanSourceTest, RunsTheCommandAfterTheCodePageSwitchAndDecodesItsOutput) {
+TEST(WindowsCommandOutputSourceTest, RunsTheCommandAfterTheCodePageSwitchAndDecodesItsOutput) {
   runtime::RunLoop loop;
-  const ExposedWindowsPortScanSource source;
+  const ExposedWindowsCommandOutputSource source;
   // Only standard output counts; standard error is drained and dropped.
   EXPECT_EQ(loop.wait(source._run("echo Grüße ✓ & echo noise 1>&2"), 120s), "Grüße ✓ \r\n");
   // A failing command that printed something keeps what it printed.
@@ -35,9 +35,9 @@ TEST(WindowsPortScanSourceTest, RunsTheCommandAfterTheCodePageSwitchAndDecodesIt
   EXPECT_EQ(loop.wait(source._run("echo oops 1>&2"), 120s), "") << "exit code 0: no failure";
 }
 
-TEST(WindowsPortScanSourceTest, AFailedCommandWithoutOutputIsAFailedScan) {
+TEST(WindowsCommandOutputSourceTest, AFailedCommandWithoutOutputIsAFailedScan) {
   runtime::RunLoop loop;
-  const ExposedWindowsPortScanSource source;
+  const ExposedWindowsCommandOutputSource source;
   auto denied = source._run("echo Access is denied. 1>&2 & exit 5");
   EXPECT_THROW(loop.wait(denied, 120s), CommandFailedError);
   EXPECT_EQ(runtime::errorText(denied.error()),
@@ -58,7 +58,7 @@ TEST(WindowsPortScanSourceTest, AFailedCommandWithoutOutputIsAFailedScan) {
   EXPECT_THAT(runtime::errorText(missing.error()), HasSubstr("velkin-no-such-tool"));
 }
 
-TEST(WindowsPortScanSourceTest, TheFailureTextDecodesTheFirstLineOfStandardError) {
+TEST(WindowsCommandOutputSourceTest, TheFailureTextDecodesTheFirstLineOfStandardError) {
   const struct {
     int exitCode;
     std::string standardError;
@@ -83,7 +83,7 @@ TEST(WindowsPortScanSourceTest, TheFailureTextDecodesTheFirstLineOfStandardError
   }
 }
 
-TEST(WindowsPortScanSourceTest, ATimeLimitThatStrikesNamesTheCommand) {
+TEST(WindowsCommandOutputSourceTest, ATimeLimitThatStrikesNamesTheCommand) {
   runtime::RunLoop loop;
   auto run = runInCommandInterpreter("ping -n 30 127.0.0.1", 500ms);
   EXPECT_THROW(loop.wait(run, 120s), runtime::ProcessTimeoutError);

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "product/src/logic/service/port_scan_source.h"
+#include "product/src/logic/service/command_output_source.h"
 
 namespace velkin::scan_tool {
 
-// A scan source that replays two recorded outputs from files: the bytes exactly as the commands
+// Listing commands replayed from two recorded outputs in files: the bytes exactly as the commands
 // printed them (any line ends), decoded as UTF-8 the way the live source decodes them. Each file
 // is read when its text is asked for; an unreadable file fails that operation.
-class RecordedPortScanSource : public PortScanSource {
+class RecordedCommandOutput : public CommandOutputSource {
  public:
-  RecordedPortScanSource(std::filesystem::path netstatFile, std::filesystem::path tasklistFile);
+  RecordedCommandOutput(std::filesystem::path netstatFile, std::filesystem::path tasklistFile);
 
   runtime::Future<std::string> netstat() const override;
   runtime::Future<std::string> tasklist() const override;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "product/src/logic/service/port_scan_source.h"
+#include "product/src/logic/service/command_output_source.h"
 
 namespace velkin::testing {
 
-// A scan source driven by the test: each call takes the next scripted answer (a future the test
+// Listing commands driven by the test: each call takes the next scripted answer (a future the test
 // made: ready, failed or still pending) and is recorded by name.
-class FakePortScanSource : public PortScanSource {
+class FakeCommandOutputSource : public CommandOutputSource {
  public:
   mutable std::deque<runtime::Future<std::string>> netstatAnswers;
   mutable std::deque<runtime::Future<std::string>> tasklistAnswers;

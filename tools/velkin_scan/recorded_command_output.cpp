@@ -1,4 +1,4 @@
-#include "tools/velkin_scan/recorded_port_scan_source.h"
+#include "tools/velkin_scan/recorded_command_output.h"
 
 #include <fstream>
 #include <iterator>
@@ -40,15 +40,15 @@ runtime::Future<std::string> readRecording(const std::filesystem::path& file) {
 
 }  // namespace
 
-RecordedPortScanSource::RecordedPortScanSource(std::filesystem::path netstatFile,
-                                               std::filesystem::path tasklistFile)
+RecordedCommandOutput::RecordedCommandOutput(std::filesystem::path netstatFile,
+                                             std::filesystem::path tasklistFile)
     : netstatFile_(std::move(netstatFile)), tasklistFile_(std::move(tasklistFile)) {}
 
-runtime::Future<std::string> RecordedPortScanSource::netstat() const {
+runtime::Future<std::string> RecordedCommandOutput::netstat() const {
   return readRecording(netstatFile_);
 }
 
-runtime::Future<std::string> RecordedPortScanSource::tasklist() const {
+runtime::Future<std::string> RecordedCommandOutput::tasklist() const {
   return readRecording(tasklistFile_);
 }
 

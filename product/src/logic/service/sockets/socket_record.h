@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// One socket as the system's tables describe it, before it becomes a row of the port list. The
+// same record serves every system: each one's reader fills it from its own tables.
+namespace velkin::sockets {
+
+enum class Transport : std::uint8_t { tcp, udp };
+enum class AddressFamily : std::uint8_t { ipv4, ipv6 };
+
+// The TCP states that the systems report, named as the socket listing prints them.
+enum class TcpState : std::uint8_t {
+  unknown,
+  closed,
+  listening,
+  synSent,
+  synReceived,
+  established,
+  finWait1,
+  finWait2,
+  closeWait,
+  closing,
+  lastAck,
+  timeWait,
+  deleteTcb,
+  bound,
+};
+
+struct SocketRecord {
+  Transport transport = Transport::tcp;
+  AddressFamily family = AddressFamily::ipv4;
+  // Network byte order; an IPv4 address uses the first four bytes.
+  std::array<std::uint8_t, 16> localAddress{};
+  std::array<std::uint8_t, 16> remoteAddress{};
+  std::uint16_t localPort = 0;
+  std::uint16_t remotePort = 0;
+  TcpState state = TcpState::unknown;  // TCP only
+  // The scope (interface index) of link-local addresses; 0 for none.
+  std::uint32_t localScope = 0;
+  std::uint32_t remoteScope = 0;
+  // Linux: the socket's inode, which leads to its owner (0 for sockets that no file refers to any
+  // more, TIME_WAIT for example). Unused elsewhere.
+  std::uint64_t inode = 0;
+};
+
+}  // namespace velkin::sockets

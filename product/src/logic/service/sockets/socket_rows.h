@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "product/src/logic/models/port_row.h"
+#include "product/src/logic/service/sockets/socket_record.h"
+
+// Rows of the port list made straight from socket records, written exactly as the system's
+// socket listing ("netstat -ano") writes them, so that a row from the tables and a row parsed
+// from the listing are the same row: the same copy line, sorting and search.
+namespace velkin::sockets {
+
+// "a.b.c.d:port", or "[v6]:port" with the IPv6 address in its compressed RFC 5952 form, an
+// IPv4-mapped address as ::ffff:a.b.c.d, and "%<scope>" after a link-local address when the scope
+// is not 0.
+std::string endpointText(AddressFamily family, const std::array<std::uint8_t, 16>& address,
+                         std::uint16_t port, std::uint32_t scope);
+
+// The listing's word for a TCP state: "LISTENING", "ESTABLISHED", "TIME_WAIT", ...
+std::string_view tcpStateWord(TcpState state);
+
+// The row of one socket owned by `pid`, whose process is called `processName` (null when it is
+// not known). The foreign address of a listening TCP socket is the unspecified address with port
+// 0, and that of a UDP socket "*:*", as the listing prints them.
+PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
+                  std::shared_ptr<const std::string> processName);
+
+}  // namespace velkin::sockets

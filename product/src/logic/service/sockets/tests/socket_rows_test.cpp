@@ -1,0 +1,135 @@
+#include "product/src/logic/service/sockets/socket_rows.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#endif
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velkin::sockets {
+namespace {
+
+struct EndpointCase {
+  AddressFamily family;
+  const char* address;
+  std::uint16_t port;
+  std::uint32_t scope;
+  const char* expected;
+};
+
+std::array<std::uint8_t, 16> addressBytes(AddressFamily family, const char* text) {
+  std::array<std::uint8_t, 16> bytes{};
+  const int parsed =
+      ::inet_pton(family == AddressFamily::ipv4 ? AF_INET : AF_INET6, text, bytes.data());
+  EXPECT_EQ(parsed, 1) << text;
+  return bytes;
+}
+
+TEST(EndpointText, WritesAddressesTheWayNetstatPrintsThem) {
+  constexpr auto v4 = AddressFamily::ipv4;
+  constexpr auto v6 = AddressFamily::ipv6;
+  const EndpointCase cases[] = {
+      {v4, "127.0.0.1", 8080, 0, "127.0.0.1:8080"},
+      {v4, "0.0.0.0", 0, 0, "0.0.0.0:0"},
+      {v4, "255.255.255.255", 65535, 0, "255.255.255.255:65535"},
+      {v6, "::", 0, 0, "[::]:0"},
+      {v6, "::1", 445, 0, "[::1]:445"},
+      {v6, "fe80::1", 5353, 2, "[fe80::1%2]:5353"},
+      {v6, "febf::1", 1, 7, "[febf::1%7]:1"},                       // still link-local (fe80::/10)
+      {v6, "fe80::1", 5353, 0, "[fe80::1]:5353"},                   // no scope known
+      {v6, "2001:db8::1", 443, 3, "[2001:db8::1]:443"},             // scope only for link-local
+      {v6, "2001:db8:0:0:1:0:0:1", 1, 0, "[2001:db8::1:0:0:1]:1"},  // first of equal runs
+      {v6, "2001:0:0:1:0:0:0:1", 1, 0, "[2001:0:0:1::1]:1"},        // longest run wins
+      {v6, "2001:db8:0:1:1:1:1:1", 1, 0, "[2001:db8:0:1:1:1:1:1]:1"},  // one zero stays
+      {v6, "1::", 1, 0, "[1::]:1"},
+      {v6, "2001:DB8:00AB:0:0:0:0:0", 1, 0, "[2001:db8:ab::]:1"},
+      {v6, "::ffff:127.0.0.1", 22, 0, "[::ffff:127.0.0.1]:22"},
+      {v6, "::10.11.12.13", 22, 0, "[::a0b:c0d]:22"},  // only mapped addresses keep dots
+  };
+  for (const EndpointCase& c : cases) {
+    EXPECT_EQ(endpointText(c.family, addressBytes(c.family, c.address), c.port, c.scope),
+              c.expected)
+        << c.address;
+  }
+}
+
+// Every state the systems report has the listing's English word, whatever the system's language.
+TEST(TcpStateWord, NamesEveryStateAsTheListingDoes) {
+  const std::pair<TcpState, std::string_view> cases[] = {
+      {TcpState::closed, "CLOSED"},
+      {TcpState::listening, "LISTENING"},
+      {TcpState::synSent, "SYN_SENT"},
+      {TcpState::synReceived, "SYN_RECEIVED"},
+      {TcpState::established, "ESTABLISHED"},
+      {TcpState::finWait1, "FIN_WAIT_1"},
+      {TcpState::finWait2, "FIN_WAIT_2"},
+      {TcpState::closeWait, "CLOSE_WAIT"},
+      {TcpState::closing, "CLOSING"},
+      {TcpState::lastAck, "LAST_ACK"},
+      {TcpState::timeWait, "TIME_WAIT"},
+      {TcpState::deleteTcb, "DELETE_TCB"},
+      {TcpState::bound, "BOUND"},
+      {TcpState::unknown, "UNKNOWN"},
+  };
+  for (const auto& [state, word] : cases) EXPECT_EQ(tcpStateWord(state), word);
+}
+
+SocketRecord record(Transport transport, AddressFamily family, const char* local,
+                    std::uint16_t localPort, const char* remote, std::uint16_t remotePort,
+                    TcpState state) {
+  SocketRecord socket;
+  socket.transport = transport;
+  socket.family = family;
+  socket.localAddress = addressBytes(family, local);
+  socket.remoteAddress = addressBytes(family, remote);
+  socket.localPort = localPort;
+  socket.remotePort = remotePort;
+  socket.state = state;
+  return socket;
+}
+
+// A row from the tables reads like a row parsed from the listing: the listening socket's foreign
+// address is the unspecified one whatever the table holds, a UDP socket's is "*:*".
+TEST(PortRowOf, WritesTheRowAsTheListingWould) {
+  constexpr auto v4 = AddressFamily::ipv4;
+  constexpr auto v6 = AddressFamily::ipv6;
+  const auto name = std::make_shared<const std::string>("svchost.exe");
+  const struct {
+    SocketRecord socket;
+    std::string copyText, local, foreign;
+    std::optional<std::string> state;
+    bool listening;
+  } cases[] = {
+      {record(Transport::tcp, v4, "0.0.0.0", 135, "0.0.0.0", 0, TcpState::listening),
+       "TCP :135 \u2014 svchost.exe (1044)", "0.0.0.0:135", "0.0.0.0:0", "LISTENING", true},
+      {record(Transport::tcp, v6, "::", 445, "::1", 9, TcpState::listening),
+       "TCP :445 \u2014 svchost.exe (1044)", "[::]:445", "[::]:0", "LISTENING", true},
+      {record(Transport::tcp, v4, "10.0.0.5", 52144, "140.82.112.3", 443, TcpState::established),
+       "TCP :52144 \u2014 svchost.exe (1044)", "10.0.0.5:52144", "140.82.112.3:443", "ESTABLISHED",
+       false},
+      {record(Transport::udp, v6, "::", 5353, "::", 0, TcpState::unknown),
+       "UDP :5353 \u2014 svchost.exe (1044)", "[::]:5353", "*:*", std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    const PortRow row = portRowOf(c.socket, 1044, name);
+    EXPECT_EQ(row.copyText(), c.copyText);
+    EXPECT_EQ(row.localAddress(), c.local);
+    EXPECT_EQ(row.foreignAddress(), c.foreign);
+    EXPECT_EQ(row.state(), c.state);
+    EXPECT_EQ(row.isListening(), c.listening) << c.local;
+  }
+  SocketRecord zoned = record(Transport::udp, v6, "fe80::1", 5353, "::", 0, TcpState::unknown);
+  zoned.localScope = 12;
+  EXPECT_EQ(portRowOf(zoned, 7, nullptr).localAddress(), "[fe80::1%12]:5353");
+  EXPECT_EQ(portRowOf(zoned, 7, nullptr).processName(), nullptr);
+}
+
+}  // namespace
+}  // namespace velkin::sockets
