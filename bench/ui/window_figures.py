@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Figures of the real program under Xvfb: process start to first frame, and resident memory.
 
 - start to first frame: the host shows its window at the engine's first frame, so the time from
@@ -13,12 +13,18 @@ Figures only: nothing here passes or fails.
 import argparse
 import os
 import resource
+import select
 import shutil
 import socket
 import statistics
 import subprocess
 import tempfile
 import time
+
+import Xlib.display
+import Xlib.error
+import Xlib.Xatom
+from Xlib import X
 
 
 def start_display():
@@ -31,20 +37,74 @@ def start_display():
         return server, ":" + pipe.readline().strip()
 
 
-def visible_window(env):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velkin$"], env=env,
-                           capture_output=True, text=True).stdout.split()
-    return int(found[0]) if found else None
+class WindowWatch:
+    """Waits for the window titled Velkin to be mapped, through one X connection of this script's
+    own held for the whole run: the server reports each top-level window's creation, mapping and
+    title changes as events, so no poll opens a connection while the program opens its own."""
+
+    TITLE = "Velkin"
+
+    def __init__(self, display_name):
+        self.display = Xlib.display.Display(display_name)
+        self.root = self.display.screen().root
+        self.names = (self.display.intern_atom("_NET_WM_NAME"), Xlib.Xatom.WM_NAME)
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+
+    def close(self):
+        self.display.close()
+
+    def titled(self, window):
+        for atom in self.names:
+            try:
+                value = window.get_full_property(atom, X.AnyPropertyType)
+            except Xlib.error.XError:  # the window has gone
+                return False
+            if value is not None:
+                title = value.value
+                return (title.decode("utf-8", "replace") if isinstance(title, bytes)
+                        else str(title)) == self.TITLE
+        return False
+
+    def forget(self):
+        """Drops what was reported so far (the windows of an earlier start)."""
+        self.display.sync()
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def wait_for_window(self, process):
+        """Returns once a top-level window titled Velkin is mapped; ends the script when the
+        process ends first."""
+        mapped = set()
+        while True:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                if event.type == X.CreateNotify:
+                    # Its title may be set after it is mapped.
+                    try:
+                        event.window.change_attributes(event_mask=X.PropertyChangeMask)
+                    except Xlib.error.XError:
+                        pass
+                elif event.type == X.MapNotify:
+                    mapped.add(event.window.id)
+                    if self.titled(event.window):
+                        return
+                elif event.type == X.UnmapNotify or event.type == X.DestroyNotify:
+                    mapped.discard(event.window.id)
+                elif (event.type == X.PropertyNotify and event.window.id in mapped
+                      and event.atom in self.names and self.titled(event.window)):
+                    return
+            if process.poll() is not None:
+                raise SystemExit(f"velkin ended with {process.returncode}")
+            select.select([self.display], [], [], 0.05)
 
 
-def start(program, env):
+def start(program, env, watch):
+    watch.forget()
     began = time.perf_counter()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    while visible_window(env) is None:
-        if process.poll() is not None:
-            raise SystemExit(f"velkin ended with {process.returncode}")
-        time.sleep(0.002)
+    watch.wait_for_window(process)
     return process, time.perf_counter() - began
 
 
@@ -92,16 +152,18 @@ def main():
     server, display = start_display()
     data_dir = tempfile.mkdtemp(prefix="velkin-figures-")
     env = dict(os.environ, DISPLAY=display, ORVANE_DATA_DIR=data_dir, QT_QPA_PLATFORM="xcb")
+    watch = None
     try:
+        watch = WindowWatch(display)
         times = []
         for _ in range(arguments.starts):
-            process, elapsed = start(program, env)
+            process, elapsed = start(program, env, watch)
             times.append(elapsed * 1000)
             stop(process)
         print(f"start to first frame: median {statistics.median(times):.0f} ms "
               f"(min {min(times):.0f}, max {max(times):.0f}, {len(times)} starts)")
 
-        process, _ = start(program, env)
+        process, _ = start(program, env, watch)
         time.sleep(arguments.settle)
         base = memory_of(process.pid)
         stop(process)
@@ -110,7 +172,7 @@ def main():
 
         listeners = open_listeners(arguments.sockets)
         try:
-            process, _ = start(program, env)
+            process, _ = start(program, env, watch)
             time.sleep(arguments.settle)
             loaded = memory_of(process.pid)
             stop(process)
@@ -120,6 +182,8 @@ def main():
         print(f"resident memory with {arguments.sockets} more listening sockets: "
               f"{loaded['VmRSS']:.1f} MiB (peak {loaded['VmHWM']:.1f} MiB)")
     finally:
+        if watch is not None:
+            watch.close()
         server.terminate()
         server.wait()
         shutil.rmtree(data_dir, ignore_errors=True)
