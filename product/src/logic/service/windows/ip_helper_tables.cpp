@@ -197,11 +197,11 @@ DWORD fetchSystemTable(SocketTable table, void* buffer, DWORD* size) {
 
 std::vector<DWORD> fetchTable(SocketTable table, const TableFetch& fetch) {
   std::vector<DWORD> words;
-  DWORD size = 0;  // the first call only asks for the size
+  DWORD size = kInitialTableBytes;
   for (int attempt = 0; attempt < kTableFetchAttempts; ++attempt) {
     words.assign((size + sizeof(DWORD) - 1) / sizeof(DWORD), 0);
     DWORD capacity = static_cast<DWORD>(words.size() * sizeof(DWORD));
-    const DWORD result = fetch(table, words.empty() ? nullptr : words.data(), &capacity);
+    const DWORD result = fetch(table, words.data(), &capacity);
     if (result == NO_ERROR) return words;
     if (result != ERROR_INSUFFICIENT_BUFFER) throwSystemError(table, result);
     // Room for the sockets that open before the next call.

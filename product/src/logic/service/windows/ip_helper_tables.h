@@ -34,21 +34,26 @@ class SocketTableError : public std::runtime_error {
 };
 
 // Fetches one table the way the IP Helper functions do: `*size` is the size of `buffer` in bytes
-// on entry (`buffer` is null when it is 0). Returns NO_ERROR with the table in `buffer`,
+// on entry. Returns NO_ERROR with the table in `buffer`,
 // ERROR_INSUFFICIENT_BUFFER with `*size` set to the size the table needs now, or another error.
 using TableFetch = std::function<DWORD(SocketTable table, void* buffer, DWORD* size)>;
 
 // The system's own call for each table (owner PID tables, unsorted).
 DWORD fetchSystemTable(SocketTable table, void* buffer, DWORD* size);
 
-// How many times fetchTable calls `fetch` for one table, the size query included: the table can
-// grow between one call and the next, each time by a few sockets at most.
+// The buffer of the first call for each table: room for about 2,700 IPv4 or 1,100 IPv6 TCP
+// sockets, so that most tables come back from one call, without a call that only asks for the
+// size (each call makes the system build the whole table).
+inline constexpr DWORD kInitialTableBytes = 64 * 1024;
+
+// How many times fetchTable calls `fetch` for one table: the table can grow between one call and
+// the next, each time by a few sockets at most.
 inline constexpr int kTableFetchAttempts = 5;
 
-// The bytes of one table, 4-byte aligned as its rows need. Asks for the size first, then fetches
-// into a buffer with some room to spare, and asks again each time the table has outgrown it.
-// Throws SocketTableError naming the table and the error when `fetch` fails otherwise or the
-// table still does not fit after kTableFetchAttempts calls.
+// The bytes of one table, 4-byte aligned as its rows need. Fetches into kInitialTableBytes, and
+// while the table does not fit, again into the size it asked for with some room to spare, since
+// it can grow before the next call. Throws SocketTableError naming the table and the error when
+// `fetch` fails otherwise or the table still does not fit after kTableFetchAttempts calls.
 std::vector<DWORD> fetchTable(SocketTable table, const TableFetch& fetch);
 
 // The sockets of one fetched table, in its order, appended to `out`. Throws SocketTableError

@@ -177,6 +177,10 @@ TEST(IpHelperTablesTest, AnEmptyTableHasNoRowsAndACountBeyondTheBytesIsAnError) 
   }
 }
 
+// How many IPv4 TCP rows the first buffer holds.
+constexpr std::size_t kFirstBufferRows =
+    (kInitialTableBytes - offsetof(MIB_TCPTABLE_OWNER_PID, table)) / sizeof(MIB_TCPROW_OWNER_PID);
+
 // An IPv4 TCP table behind the fetch seam whose row count is `rowsAtCall[n]` at the n-th call
 // (the last entry for every later call), as a busy system's table grows between the calls.
 struct GrowingTable {
@@ -187,13 +191,11 @@ struct GrowingTable {
     EXPECT_EQ(table, SocketTable::tcp4);
     const std::size_t rows = rowsAtCall[std::min<std::size_t>(calls, rowsAtCall.size() - 1)];
     ++calls;
-    if (buffer == nullptr) {
-      EXPECT_EQ(*size, 0u) << "a null buffer comes with size 0";
-    }
+    EXPECT_NE(buffer, nullptr);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer) % alignof(DWORD), 0u);
     const DWORD needed =
         offsetof(MIB_TCPTABLE_OWNER_PID, table) + rows * sizeof(MIB_TCPROW_OWNER_PID);
-    if (buffer == nullptr || *size < needed) {
+    if (*size < needed) {
       *size = needed;
       return ERROR_INSUFFICIENT_BUFFER;
     }
@@ -215,11 +217,14 @@ TEST(IpHelperTablesTest, FetchesATableThatGrowsBetweenTheCalls) {
     int expectedCalls;
     std::size_t expectedRows;
   } cases[] = {
-      {"steady: size query and fetch", {100}, 2, 100},
-      {"a few sockets more fit in the room to spare", {100, 110}, 2, 110},
-      {"empty table", {0}, 2, 0},
-      {"grown past the room to spare once: asked again", {100, 400, 400}, 3, 400},
-      {"grown twice, then steady", {100, 400, 2000, 2000}, 4, 2000},
+      {"a table that fits the first buffer: one call", {100}, 1, 100},
+      {"empty table", {0}, 1, 0},
+      {"the first buffer's worth exactly", {kFirstBufferRows}, 1, kFirstBufferRows},
+      {"one row more than the first buffer holds", {kFirstBufferRows + 1}, 2, kFirstBufferRows + 1},
+      {"a big table: asked again in the size it gave", {5000}, 2, 5000},
+      {"a few sockets more fit in the room to spare", {5000, 5300}, 2, 5300},
+      {"grown past the room to spare once: asked again", {5000, 8000, 8000}, 3, 8000},
+      {"grown twice, then steady", {5000, 8000, 20000, 20000}, 4, 20000},
   };
   for (const auto& c : cases) {
     GrowingTable table{c.rowsAtCall};
@@ -235,7 +240,7 @@ TEST(IpHelperTablesTest, FetchesATableThatGrowsBetweenTheCalls) {
 
 TEST(IpHelperTablesTest, ATableThatOutgrowsEveryBufferFailsAfterBoundedAttempts) {
   // Each call finds three times the sockets of the last: past any room to spare.
-  std::vector<std::size_t> rowsAtCall = {1000};
+  std::vector<std::size_t> rowsAtCall = {kFirstBufferRows + 1};
   for (int call = 1; call < 2 * kTableFetchAttempts; ++call) {
     rowsAtCall.push_back(rowsAtCall.back() * 3);
   }
@@ -306,7 +311,7 @@ struct FourTables {
       }
     }
     const auto needed = static_cast<DWORD>(words.size() * sizeof(DWORD));
-    if (buffer == nullptr || *size < needed) {
+    if (*size < needed) {
       *size = needed;
       return ERROR_INSUFFICIENT_BUFFER;
     }
