@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Scan time of the two Windows scan sources under Wine: the system's own socket tables
+(velkin-scan.exe --source native) against the listing commands (--source commands: cmd.exe,
+chcp, netstat -ano and tasklist), each the median of N scans, and their ratio. A report, never a
+check.
+
+The listing commands are the recorded stand-ins of the end-to-end tests: a program that prints
+a recorded Windows output takes the place of netstat.exe and tasklist.exe in the prefix's system
+folder for the run, and Wine's own programs are put back afterwards. So the command source pays
+for its child processes and its parsing, not for Wine's own netstat. The native source reads
+Wine's tables, which hold this prefix's few sockets. Wine's process start is part of the command
+source's time: the figure compares the two sources on one machine, it is not a Windows figure.
+
+A scan's time is the sum of its stages' medians as velkin-scan --repeat prints them.
+
+It runs in the tests' Wine session, with the mingw preset built (velkin-scan.exe):
+    scripts/wine-tests.sh build/mingw --exec python3 bench/windows/scan_figures.py
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PRODUCT_TESTS = os.path.join(ROOT, "host", "windows", "tests", "product")
+OVERRIDES_KEY = r"HKCU\Software\Wine\DllOverrides"
+COMMANDS = ("netstat", "tasklist")
+STAGE_LINE = re.compile(r"^\s+(\S.*?)\s+([0-9.]+) ms$")
+
+
+def run(*args):
+    done = subprocess.run(args, capture_output=True, text=True, errors="replace")
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+    return done
+
+
+def system_folder():
+    root = run("wine", "cmd", "/c", "echo", "%SystemRoot%").stdout.strip()
+    return run("winepath", "-u", root + "\\system32").stdout.strip()
+
+
+def build_recorded_command(folder):
+    """The stand-in, built as the Windows product's build builds it."""
+    program = os.path.join(folder, "recorded_command.exe")
+    run("x86_64-w64-mingw32-g++-posix", "-std=c++20", "-O2", "-DUNICODE", "-D_UNICODE",
+        "-municode", "-static", "-static-libgcc", "-static-libstdc++",
+        os.path.join(PRODUCT_TESTS, "recorded_command.cpp"), "-o", program)
+    return program
+
+
+class RecordedCommands:
+    """The recorded stand-ins in place of Wine's netstat.exe and tasklist.exe while in use."""
+
+    def __init__(self, recorded_command, fixtures, keep):
+        self.recorded_command = recorded_command
+        self.fixtures = fixtures
+        self.system32 = system_folder()
+        self.keep = keep
+
+    def __enter__(self):
+        for command in COMMANDS:
+            program = os.path.join(self.system32, f"{command}.exe")
+            shutil.copyfile(program, os.path.join(self.keep, f"{command}.exe"))
+            shutil.copyfile(self.recorded_command, program)
+            shutil.copyfile(os.path.join(self.fixtures, f"{command}.recorded"),
+                            os.path.join(self.system32, f"{command}.recorded"))
+            run("wine", "reg", "add", OVERRIDES_KEY, "/v", f"{command}.exe", "/t", "REG_SZ",
+                "/d", "native", "/f")
+        return self
+
+    def __exit__(self, *_):
+        for command in COMMANDS:
+            shutil.copyfile(os.path.join(self.keep, f"{command}.exe"),
+                            os.path.join(self.system32, f"{command}.exe"))
+            os.remove(os.path.join(self.system32, f"{command}.recorded"))
+            subprocess.run(["wine", "reg", "delete", OVERRIDES_KEY, "/v", f"{command}.exe", "/f"],
+                           capture_output=True)
+
+
+def median_scan(scan_tool, source, repeat):
+    """The rows of the last scan, and each stage's median in milliseconds, in order."""
+    done = run("wine", scan_tool, "--source", source, "--repeat", str(repeat))
+    stages = {}
+    for line in done.stderr.splitlines():
+        matched = STAGE_LINE.match(line)
+        if matched:
+            stages[matched.group(1)] = float(matched.group(2))
+    if not stages:
+        sys.exit(f"no stage times from --source {source}:\n{done.stderr}")
+    return done.stdout, stages
+
+
+def describe(source, rows, stages):
+    parts = ", ".join(f"{name} {ms:.3f}" for name, ms in stages.items())
+    count = len(rows.splitlines())
+    print(f"  {source:<9} {sum(stages.values()):9.3f} ms  ({count} rows; {parts} ms)")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--scan-tool", default=os.path.join(ROOT, "build", "mingw", "tools",
+                                                            "velkin-scan.exe"))
+    parser.add_argument("--recorded-command", default=None,
+                        help="the stand-in program (default: built from its source)")
+    parser.add_argument("--fixtures", default=os.path.join(PRODUCT_TESTS, "fixtures"))
+    parser.add_argument("--repeat", type=int, default=21)
+    args = parser.parse_args()
+    if "WINEPREFIX" not in os.environ:
+        sys.exit("run it in the tests' Wine session: scripts/wine-tests.sh build/mingw --exec ...")
+
+    with tempfile.TemporaryDirectory() as scratch:
+        recorded_command = args.recorded_command or build_recorded_command(scratch)
+        native_rows, native = median_scan(args.scan_tool, "native", args.repeat)
+        with RecordedCommands(recorded_command, args.fixtures, scratch):
+            command_rows, commands = median_scan(args.scan_tool, "commands", args.repeat)
+    # The recording names its processes; a scan without them did not read the stand-ins.
+    if "postgres.exe" not in command_rows:
+        sys.exit("the command source did not list the recorded rows:\n" + command_rows)
+
+    native_ms, commands_ms = sum(native.values()), sum(commands.values())
+    print(f"Median scan of {args.repeat} under Wine (sum of the stage medians):")
+    describe("native", native_rows, native)
+    describe("commands", command_rows, commands)
+    print(f"  native / commands = {native_ms / commands_ms:.3f}"
+          f"  (the command source takes {commands_ms / native_ms:.1f}x as long)")
+
+
+if __name__ == "__main__":
+    main()
