@@ -8,8 +8,10 @@ The listing commands are the recorded stand-ins of the end-to-end tests: a progr
 a recorded Windows output takes the place of netstat.exe and tasklist.exe in the prefix's system
 folder for the run, and Wine's own programs are put back afterwards. So the command source pays
 for its child processes and its parsing, not for Wine's own netstat. The native source reads
-Wine's tables, which hold this prefix's few sockets. Wine's process start is part of the command
-source's time: the figure compares the two sources on one machine, it is not a Windows figure.
+Wine's tables while a helper program (socket_holder.cpp) holds as many sockets open as the
+recording lists, so that both sources make about as many rows. Wine's process start is part of
+the command source's time: the figure compares the two sources on one machine, it is not a
+Windows figure.
 
 A scan's time is the sum of its stages' medians as velkin-scan --repeat prints them.
 
@@ -25,7 +27,8 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PRODUCT_TESTS = os.path.join(ROOT, "host", "windows", "tests", "product")
 OVERRIDES_KEY = r"HKCU\Software\Wine\DllOverrides"
 COMMANDS = ("netstat", "tasklist")
@@ -44,13 +47,37 @@ def system_folder():
     return run("winepath", "-u", root + "\\system32").stdout.strip()
 
 
-def build_recorded_command(folder):
-    """The stand-in, built as the Windows product's build builds it."""
-    program = os.path.join(folder, "recorded_command.exe")
+def build_program(source, folder, *flags):
+    """A Windows program of one source file, carrying its runtime with it."""
+    program = os.path.join(folder, os.path.splitext(os.path.basename(source))[0] + ".exe")
     run("x86_64-w64-mingw32-g++-posix", "-std=c++20", "-O2", "-DUNICODE", "-D_UNICODE",
-        "-municode", "-static", "-static-libgcc", "-static-libstdc++",
-        os.path.join(PRODUCT_TESTS, "recorded_command.cpp"), "-o", program)
+        "-static", "-static-libgcc", "-static-libstdc++", source, "-o", program, *flags)
     return program
+
+
+def recorded_rows(fixtures):
+    """How many socket rows the recorded netstat output lists."""
+    with open(os.path.join(fixtures, "netstat.recorded"), encoding="utf-8", errors="replace") as f:
+        return sum(1 for line in f if line.split()[:1] in (["TCP"], ["UDP"]))
+
+
+class HeldSockets:
+    """`count` sockets held open by a Windows program for as long as it is in use."""
+
+    def __init__(self, holder, count):
+        self.holder = holder
+        self.count = count
+
+    def __enter__(self):
+        self.process = subprocess.Popen(["wine", self.holder, str(self.count)],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            sys.exit("the socket holder could not open its sockets")
+        return self
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait(timeout=60)
 
 
 class RecordedCommands:
@@ -115,8 +142,11 @@ def main():
         sys.exit("run it in the tests' Wine session: scripts/wine-tests.sh build/mingw --exec ...")
 
     with tempfile.TemporaryDirectory() as scratch:
-        recorded_command = args.recorded_command or build_recorded_command(scratch)
-        native_rows, native = median_scan(args.scan_tool, "native", args.repeat)
+        recorded_command = args.recorded_command or build_program(
+            os.path.join(PRODUCT_TESTS, "recorded_command.cpp"), scratch, "-municode")
+        holder = build_program(os.path.join(HERE, "socket_holder.cpp"), scratch, "-lws2_32")
+        with HeldSockets(holder, recorded_rows(args.fixtures)):
+            native_rows, native = median_scan(args.scan_tool, "native", args.repeat)
         with RecordedCommands(recorded_command, args.fixtures, scratch):
             command_rows, commands = median_scan(args.scan_tool, "commands", args.repeat)
     # The recording names its processes; a scan without them did not read the stand-ins.
