@@ -6,8 +6,9 @@
 // after the Winsock headers
 #include <iphlpapi.h>
 
+#include <array>
 #include <cstring>
-#include <cwchar>
+#include <type_traits>
 
 #include "runtime/system/utf16.h"
 
@@ -153,7 +154,7 @@ void decodeRows(SocketTable table, const std::vector<DWORD>& words, std::vector<
   using Row = std::remove_extent_t<decltype(Table::table)>;
   constexpr std::size_t kRowsOffset = offsetof(Table, table);
   const std::size_t bytes = words.size() * sizeof(DWORD);
-  if (bytes < sizeof(DWORD)) throwTableError(table, ERROR_INVALID_DATA, "the table is empty");
+  if (bytes < sizeof(DWORD)) throwTableError(table, ERROR_INVALID_DATA, "the system gave no table");
   const auto* header = reinterpret_cast<const Table*>(words.data());
   const std::size_t count = header->dwNumEntries;
   if (count > 0 && (bytes < kRowsOffset || count > (bytes - kRowsOffset) / sizeof(Row))) {
@@ -212,17 +213,17 @@ std::vector<DWORD> fetchTable(SocketTable table, const TableFetch& fetch) {
                       " attempts (ERROR_INSUFFICIENT_BUFFER)");
 }
 
-void decodeTable(SocketTable table, const std::vector<DWORD>& bytes,
+void decodeTable(SocketTable table, const std::vector<DWORD>& words,
                  std::vector<OwnedSocket>& out) {
   switch (table) {
     case SocketTable::tcp4:
-      return decodeRows<MIB_TCPTABLE_OWNER_PID>(table, bytes, out);
+      return decodeRows<MIB_TCPTABLE_OWNER_PID>(table, words, out);
     case SocketTable::tcp6:
-      return decodeRows<MIB_TCP6TABLE_OWNER_PID>(table, bytes, out);
+      return decodeRows<MIB_TCP6TABLE_OWNER_PID>(table, words, out);
     case SocketTable::udp4:
-      return decodeRows<MIB_UDPTABLE_OWNER_PID>(table, bytes, out);
+      return decodeRows<MIB_UDPTABLE_OWNER_PID>(table, words, out);
     case SocketTable::udp6:
-      return decodeRows<MIB_UDP6TABLE_OWNER_PID>(table, bytes, out);
+      return decodeRows<MIB_UDP6TABLE_OWNER_PID>(table, words, out);
   }
 }
 

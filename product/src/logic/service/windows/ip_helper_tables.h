@@ -34,8 +34,8 @@ class SocketTableError : public std::runtime_error {
 };
 
 // Fetches one table the way the IP Helper functions do: `*size` is the size of `buffer` in bytes
-// on entry. Returns NO_ERROR with the table in `buffer`,
-// ERROR_INSUFFICIENT_BUFFER with `*size` set to the size the table needs now, or another error.
+// on entry. Returns NO_ERROR with the table in `buffer`, ERROR_INSUFFICIENT_BUFFER with `*size`
+// set to the size the table needs now, or another error.
 using TableFetch = std::function<DWORD(SocketTable table, void* buffer, DWORD* size)>;
 
 // The system's own call for each table (owner PID tables, unsorted).
@@ -46,8 +46,8 @@ DWORD fetchSystemTable(SocketTable table, void* buffer, DWORD* size);
 // size (each call makes the system build the whole table).
 inline constexpr DWORD kInitialTableBytes = 64 * 1024;
 
-// How many times fetchTable calls `fetch` for one table: the table can grow between one call and
-// the next, each time by a few sockets at most.
+// How many times fetchTable calls `fetch` for one table before it gives up: the table can grow
+// between one call and the next, on a busy system again and again.
 inline constexpr int kTableFetchAttempts = 5;
 
 // The bytes of one table, 4-byte aligned as its rows need. Fetches into kInitialTableBytes, and
@@ -58,12 +58,12 @@ std::vector<DWORD> fetchTable(SocketTable table, const TableFetch& fetch);
 
 // The sockets of one fetched table, in its order, appended to `out`. Throws SocketTableError
 // when the table's row count does not fit its size.
-void decodeTable(SocketTable table, const std::vector<DWORD>& bytes, std::vector<OwnedSocket>& out);
+void decodeTable(SocketTable table, const std::vector<DWORD>& words, std::vector<OwnedSocket>& out);
 
 // The sockets of all four tables: IPv4 TCP, IPv6 TCP, IPv4 UDP, IPv6 UDP. The IPv4 TCP table
 // always exists, and without it there is nothing to show: its failure is thrown. A table that
-// the system does not have (ERROR_NOT_SUPPORTED: IPv6 is not installed) is left out; any other
-// failure is thrown.
+// the system does not have (ERROR_NOT_SUPPORTED, as when IPv6 is not installed) is left out; any
+// other failure is thrown, so that a list never silently lacks a table.
 std::vector<OwnedSocket> readSocketTables(const TableFetch& fetch = fetchSystemTable);
 
 }  // namespace velkin::windows_sockets
