@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -35,6 +38,9 @@ bool EngineWindow::open(const QString& title, QPoint origin, QSize size) {
   setGeometry(QRect(origin, size));
   create();  // the native window, still hidden
   if (!handle()) return false;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    ownSurface_ = std::make_unique<QBackingStore>(this);
+  }
   return afterCreate();
 }
 
@@ -74,6 +80,20 @@ void EngineWindow::fillWithContent() {
   if (content_) content_->setGeometry(QRect(QPoint(0, 0), size()));
 }
 
+void EngineWindow::paintOwnSurface() {
+  if (!ownSurface_ || !isExposed()) return;
+  // The engine's view covers all of it; the colour shows only while the view has not drawn.
+  const QRect area(QPoint(0, 0), size());
+  ownSurface_->resize(size());
+  ownSurface_->beginPaint(area);
+  {
+    QPainter painter(ownSurface_->paintDevice());
+    painter.fillRect(area, QGuiApplication::palette().window());
+  }
+  ownSurface_->endPaint();
+  ownSurface_->flush(area);
+}
+
 void EngineWindow::beforeDestroy() {
   if (!viewController_) return;
   content_ = nullptr;
@@ -87,6 +107,9 @@ bool EngineWindow::event(QEvent* event) {
     const bool handled = QWindow::event(event);
     if (quitOnClose_ && event->isAccepted()) QCoreApplication::quit();
     return handled;
+  }
+  if (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) {
+    paintOwnSurface();
   }
   return QWindow::event(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBackingStore>
 #include <QWindow>
 #include <memory>
 
@@ -44,6 +45,7 @@ class EngineWindow final : public QWindow {
   };
 
   bool afterCreate();
+  void paintOwnSurface();
   void attachContent(QWindow* content);
   void fillWithContent();
   void beforeDestroy();
@@ -51,6 +53,9 @@ class EngineWindow final : public QWindow {
   EngineProject project_;
   std::unique_ptr<VelkinViewController, ViewControllerDeleter> viewController_;
   QWindow* content_ = nullptr;  // the engine's view; the view controller owns it
+  // On Wayland only: the top-level's own buffer. A Wayland surface shows only once it has one,
+  // and the engine's view, a subsurface of it, only with it; X shows a window without one.
+  std::unique_ptr<QBackingStore> ownSurface_;
   bool quitOnClose_ = false;
 };
 
