@@ -8,12 +8,14 @@
 #include <QLibraryInfo>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "runtime/system/unique_fd.h"
@@ -113,7 +115,7 @@ std::optional<std::string> waylandSocketPath(const EnvironmentLookup& environmen
 
 DisplayCheck checkDisplay(const DisplaySystem& system) {
   if (std::optional<std::string> missing = missingDisplay(system.environment)) {
-    return {std::nullopt, std::move(missing)};
+    return {std::nullopt, std::move(missing), nullptr};
   }
   const auto value = [&](const char* name) { return system.environment(name).value_or(""); };
   const std::string platforms = value("QT_QPA_PLATFORM");
@@ -123,80 +125,100 @@ DisplayCheck checkDisplay(const DisplaySystem& system) {
                                           : std::vector<Server>{Server::wayland, Server::x11};
 
   // The platform that answered goes to Qt, unless QT_QPA_PLATFORM already tells Qt what to try.
-  const auto chosen = [&](const char* platform) {
+  const auto chosen = [&](const char* platform, std::shared_ptr<void> connection) {
     return DisplayCheck{chosenByQtVariable ? std::nullopt : std::optional<std::string>(platform),
-                        std::nullopt};
+                        std::nullopt, std::move(connection)};
   };
   std::vector<Attempt> attempts;
   for (const Server server : servers) {
     if (server == Server::none) return {};  // Qt goes on to a platform without a server
-    std::optional<std::string> reason;
     if (server == Server::wayland) {
       const std::string name = value("WAYLAND_DISPLAY");
       if (name.empty()) continue;
       const std::optional<std::string> path = waylandSocketPath(system.environment);
+      std::optional<std::string> reason;
       if (!system.waylandPluginPresent()) {
         reason = "Qt's Wayland platform plugin, package qt6-wayland, is not installed";
       } else if (!path) {
         reason = "XDG_RUNTIME_DIR is not set";
-      } else if (std::optional<std::string> refused = system.connectWayland(*path)) {
-        reason = *path + ": " + *refused;
+      } else if (Connection connection = system.connectWayland(*path); connection.failure) {
+        reason = *path + ": " + *connection.failure;
+      } else {
+        return chosen("wayland", std::move(connection.open));
       }
-      if (!reason) return chosen("wayland");
       attempts.push_back({"the Wayland display " + name, *reason});
     } else {
       const std::string name = value("DISPLAY");
       if (name.empty()) continue;
-      reason = system.connectX(name);
-      if (!reason) return chosen("xcb");
-      attempts.push_back({"the X display " + name, *reason});
+      Connection connection = system.connectX(name);
+      if (!connection.failure) return chosen("xcb", std::move(connection.open));
+      attempts.push_back({"the X display " + name, *connection.failure});
     }
   }
-  return {std::nullopt, failureLine(attempts)};
+  return {std::nullopt, failureLine(attempts), nullptr};
 }
 
-std::optional<std::string> connectToX(const std::string& display) {
+namespace {
+
+// One connection to the X display; the same as connectToX, without trying again.
+Connection connectToXOnce(const std::string& display) {
   int screen = 0;
   errno = 0;
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-      xcb_connect(display.c_str(), &screen), &xcb_disconnect);
+  std::shared_ptr<xcb_connection_t> connection(xcb_connect(display.c_str(), &screen),
+                                               &xcb_disconnect);
   const int error = errno;
   switch (xcb_connection_has_error(connection.get())) {
     case 0:
       if (screen >= xcb_setup_roots_length(xcb_get_setup(connection.get()))) {
-        return "it has no screen " + std::to_string(screen);
+        return {{}, "it has no screen " + std::to_string(screen)};
       }
-      return std::nullopt;
+      return {std::move(connection), std::nullopt};
     case XCB_CONN_ERROR:
       // The socket's error when there is one; a server that turns the connection away, or a
       // host name that resolves to nothing, leaves none.
-      if (error != 0 && error != EAGAIN && error != EINTR) return errorText(error);
-      return "the X server refused the connection, or its host is unknown";
+      if (error != 0 && error != EAGAIN && error != EINTR) return {{}, errorText(error)};
+      return {{}, "the X server refused the connection, or its host is unknown"};
     case XCB_CONN_CLOSED_PARSE_ERR:
-      return "not a display name";
+      return {{}, "not a display name"};
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-      return "it has no screen " + std::to_string(screen);
+      return {{}, "it has no screen " + std::to_string(screen)};
     case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
-      return errorText(ENOMEM);
+      return {{}, errorText(ENOMEM)};
     default:
-      return "the X connection failed";
+      return {{}, "the X connection failed"};
   }
 }
 
-std::optional<std::string> connectToWaylandSocket(const std::string& path) {
+}  // namespace
+
+Connection connectToX(const std::string& display) {
+  // An X server whose last client has just left resets itself and turns connections away for a
+  // moment (a test's server between two commands, say): a failed connection is tried again a few
+  // times over a quarter of a second before the display counts as unusable.
+  constexpr int kAttempts = 6;
+  Connection connection = connectToXOnce(display);
+  for (int attempt = 1; attempt < kAttempts && connection.failure; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    connection = connectToXOnce(display);
+  }
+  return connection;
+}
+
+Connection connectToWaylandSocket(const std::string& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof(address.sun_path)) return errorText(ENAMETOOLONG);
+  if (path.size() >= sizeof(address.sun_path)) return {{}, errorText(ENAMETOOLONG)};
   std::memcpy(address.sun_path, path.data(), path.size());
-  const runtime::UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!socket.valid()) return errorText(errno);
+  auto socket =
+      std::make_shared<runtime::UniqueFd>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!socket->valid()) return {{}, errorText(errno)};
   int connected = 0;
   do {
     connected =
-        ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        ::connect(socket->get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
   } while (connected != 0 && errno == EINTR);
-  if (connected != 0) return errorText(errno);
-  return std::nullopt;
+  if (connected != 0) return {{}, errorText(errno)};
+  return {std::move(socket), std::nullopt};
 }
 
 DisplaySystem thisSystem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,14 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 // when DISPLAY or WAYLAND_DISPLAY is set. A platform the check does not know is left to Qt.
 std::optional<std::string> missingDisplay(const EnvironmentLookup& environment);
 
-// A connection attempt: none when the display answered, otherwise why it did not (a short
-// phrase such as "Connection refused").
-using ConnectAttempt = std::function<std::optional<std::string>(const std::string& target)>;
+// What one connection attempt gives: the open connection when the display answered (closed
+// when its last owner lets it go), otherwise why it did not (a short phrase such as "Connection
+// refused").
+struct Connection {
+  std::shared_ptr<void> open;
+  std::optional<std::string> failure;
+};
+using ConnectAttempt = std::function<Connection(const std::string& target)>;
 
 // What the display check asks of the system, each part replaceable in tests.
 struct DisplaySystem {
@@ -38,6 +44,9 @@ struct DisplaySystem {
 struct DisplayCheck {
   std::optional<std::string> platform;
   std::optional<std::string> failure;
+  // The connection that answered, to be held until Qt has opened its own: an X server whose
+  // last client leaves resets itself and turns connections away meanwhile.
+  std::shared_ptr<void> connection;
 };
 
 // Whether a Qt platform can start a window, found out before Qt is asked to start one (Qt ends
@@ -56,9 +65,10 @@ std::optional<std::string> waylandSocketPath(const EnvironmentLookup& environmen
 DisplaySystem thisSystem();
 
 // The real connections: to an X server through libxcb (which finds the server's socket, local
-// or remote, and presents the user's authorization as Qt's connection will), and to a Wayland
-// socket, a Unix stream socket.
-std::optional<std::string> connectToX(const std::string& display);
-std::optional<std::string> connectToWaylandSocket(const std::string& path);
+// or remote, and presents the user's authorization as Qt's connection will; a connection turned
+// away is tried again for a moment, in case the server was resetting), and to a Wayland socket,
+// a Unix stream socket.
+Connection connectToX(const std::string& display);
+Connection connectToWaylandSocket(const std::string& path);
 
 }  // namespace velkin

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   // Qt ends the process when no platform starts; say which display could not be used instead.
-  const velkin::DisplayCheck display = velkin::checkDisplay(velkin::thisSystem());
+  velkin::DisplayCheck display = velkin::checkDisplay(velkin::thisSystem());
   if (display.failure) {
     std::fprintf(stderr, "%s\n", display.failure->c_str());
     return 1;
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   int qtArgc = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
   QGuiApplication application(qtArgc, qtArguments.data());
+  display.connection.reset();  // Qt holds its own connection now
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
   auto window = std::make_unique<velkin::EngineWindow>(std::move(project));

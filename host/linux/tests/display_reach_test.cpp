@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -127,21 +128,27 @@ TEST(DisplayReachTest, TheFirstServerThatAnswersIsChosenInQtsOrder) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> tried;
+    bool answered = false;  // by one of the stand-ins
     const DisplaySystem system{
         lookupIn(c.environment),
         [&c] { return c.waylandPlugin; },
-        [&](const std::string& display) -> std::optional<std::string> {
+        [&](const std::string& display) -> Connection {
           tried.push_back("x " + display);
-          if (answeringX.contains(display)) return std::nullopt;
-          return "Connection refused";
+          answered = answeringX.contains(display);
+          if (answered) return {std::make_shared<int>(0), std::nullopt};
+          return {nullptr, "Connection refused"};
         },
-        [&](const std::string& path) -> std::optional<std::string> {
+        [&](const std::string& path) -> Connection {
           tried.push_back("wayland " + path);
-          if (answeringWayland.contains(path)) return std::nullopt;
-          return "No such file or directory";
+          answered = answeringWayland.contains(path);
+          if (answered) return {std::make_shared<int>(0), std::nullopt};
+          return {nullptr, "No such file or directory"};
         },
     };
-    EXPECT_EQ(outcome(checkDisplay(system)), c.outcome) << shown(c.environment);
+    const DisplayCheck check = checkDisplay(system);
+    EXPECT_EQ(outcome(check), c.outcome) << shown(c.environment);
+    // The connection that answered is handed on, to be held until Qt has its own.
+    EXPECT_EQ(check.connection != nullptr, answered) << shown(c.environment);
     // A server is tried once at most, and none after the one that answered.
     EXPECT_LE(tried.size(), 2u) << shown(c.environment);
     if (c.outcome.starts_with("platform ")) {
@@ -265,6 +272,11 @@ TEST(DisplayReachTest, RealConnectionsToDisplayServers) {
   unixSocketAt(stale, false);  // closed at once, its file left behind
   const std::string runtimeDir = runtimeFolder.path().string();
   const std::string noServer = unusedXDisplay();
+
+  // A connection of the test's own keeps the server from resetting itself whenever the last of
+  // the checks' connections closes (it turns connections away while it resets).
+  const Connection keeper = connectToX(xvfb.display());
+  ASSERT_FALSE(keeper.failure) << *keeper.failure;
 
   const auto check = [&](const Environment& environment) {
     DisplaySystem system = thisSystem();
