@@ -6,7 +6,10 @@ Usage: deb_test.py VELKIN.DEB WORKDIR
 - Metadata: name, version (the application record's), architecture; every dependency is a
   package Debian knows; the dependencies cover the Qt libraries the program links (they come
   from the system's shared-library information), the package of every QML module that the
-  product's views import, and the fonts for all sixteen languages.
+  product's views import, the fonts for all sixteen languages, and Qt's Wayland platform
+  (qt6-wayland), so that the program runs natively in a Wayland session.
+- Dependencies: what the Depends field asks for is installed on this system (apt-get satisfy
+  installs what is missing, as root), so that the program started below runs with them.
 - Contents: the program in /usr/lib/velkin with data/app.so and data/assets beside it, the link
   /usr/bin/velkin, the desktop entry (starting the installed program) and its icon; files owned
   by root; every library the program's files need resolves (the engine and plugins beside it).
@@ -32,6 +35,7 @@ import product  # noqa: E402
 
 QML_ROOT = pathlib.Path("/usr/lib/x86_64-linux-gnu/qt6/qml")
 FONTS = ("fonts-noto-core", "fonts-noto-cjk")
+WAYLAND = "qt6-wayland"  # Qt's Wayland platform plugin: a Wayland session without XWayland
 PROGRAM_DIR = "usr/lib/velkin"
 
 
@@ -78,12 +82,40 @@ def check_metadata(deb):
     unknown = [name for name in sorted(needed)
                if subprocess.run(["apt-cache", "show", name], capture_output=True).returncode]
     check(not unknown, f"dependencies Debian does not know: {unknown}")
-    for name in ("libqt6core6", "libqt6gui6", "libqt6qml6", "libqt6quick6", "libqt6svg6") + FONTS:
+    qt = ("libqt6core6", "libqt6gui6", "libqt6qml6", "libqt6quick6", "libqt6svg6", WAYLAND)
+    for name in qt + FONTS:
         check(name in needed, f"{name} is not a dependency")
     for module in sorted(qt_modules_imported()):
         qmldir = QML_ROOT / module.replace(".", "/") / "qmldir"
         owner = output("dpkg-query", "-S", str(qmldir)).split(":")[0]
         check(owner in needed, f"QML module {module} ({owner}) is not a dependency")
+
+
+def installed(name):
+    status = subprocess.run(["dpkg-query", "-W", "-f=${Status}", name], capture_output=True,
+                            text=True).stdout
+    return status == "install ok installed"
+
+
+def install_dependencies(deb):
+    """Installs on this system what the package's Depends field asks for and is missing; the
+    program started from the throw-away root runs with the system's libraries, modules and
+    plugins."""
+    field = output("dpkg-deb", "-f", deb, "Depends").strip()
+    items = [[re.sub(r"\s*\(.*\)", "", alternative).strip() for alternative in item.split("|")]
+             for item in field.split(",") if item.strip()]
+
+    def unmet():
+        return [" | ".join(item) for item in items if not any(map(installed, item))]
+
+    missing = unmet()
+    if missing:
+        check(os.geteuid() == 0, f"not installed, and installing needs root: {missing}")
+        output("apt-get", "satisfy", "-y", "--no-install-recommends", field,
+               env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+    check(not unmet(), f"dependencies not installed: {unmet()}")
+    check(installed(WAYLAND), f"{WAYLAND} is not installed")
+    return missing
 
 
 def check_contents(deb, tree):
@@ -174,6 +206,8 @@ def main(argv):
     workdir.mkdir(parents=True, exist_ok=True)
     check_metadata(deb)
     print("ok: metadata and dependencies")
+    added = install_dependencies(deb)
+    print(f"ok: dependencies installed ({', '.join(added) if added else 'all were there'})")
     check_starts(deb, workdir)
     print("ok: contents; installed into a throw-away root, velkin starts there in Japanese")
     return 0
