@@ -80,11 +80,10 @@ class WindowWatch:
             while self.display.pending_events():
                 event = self.display.next_event()
                 if event.type == X.CreateNotify:
-                    # Its title may be set after it is mapped.
-                    try:
-                        event.window.change_attributes(event_mask=X.PropertyChangeMask)
-                    except Xlib.error.XError:
-                        pass
+                    # Its title may be set after it is mapped. A window that has gone by then
+                    # answers with an error, which is of no interest.
+                    event.window.change_attributes(event_mask=X.PropertyChangeMask,
+                                                   onerror=Xlib.error.CatchError())
                 elif event.type == X.MapNotify:
                     mapped.add(event.window.id)
                     if self.titled(event.window):
