@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +32,17 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_;
 };
 
+double milliseconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
 }  // namespace
+
+double threadCpuMilliseconds() {
+  rusage usage{};
+  if (::getrusage(RUSAGE_THREAD, &usage) != 0) return 0;
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
 
 std::optional<CommandRun> timeCommand(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
@@ -61,8 +72,10 @@ std::optional<CommandRun> timeCommand(const std::vector<std::string>& arguments)
     run.outputLines += static_cast<std::size_t>(std::count(buffer, buffer + got, '\n'));
   }
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  run.cpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
   run.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;

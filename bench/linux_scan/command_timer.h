@@ -8,9 +8,13 @@
 namespace velkin::bench {
 
 struct CommandRun {
-  double milliseconds = 0;  // from start to exit, output read to its end
+  double milliseconds = 0;     // from start to exit, output read to its end
+  double cpuMilliseconds = 0;  // the processor time of the command (user and system)
   std::size_t outputLines = 0;
 };
+
+// The processor time (user and system) that the calling thread has used so far.
+double threadCpuMilliseconds();
 
 // Runs a program (found on PATH, no shell) with its standard output read through a pipe, as a
 // caller that uses the output would, and standard error discarded. Nothing when it cannot be

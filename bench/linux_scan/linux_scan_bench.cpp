@@ -1,6 +1,7 @@
 // Times a full Linux scan (the kernel's socket records joined to their processes, made into rows
 // and sorted) against `ss -tuanp` and `netstat -tuanp` on about ten thousand loopback sockets that
-// this program opens itself, and prints the medians and their ratios.
+// this program opens itself, and prints the medians and their ratios, of wall time and of processor
+// time, with the median of each stage of the scan.
 //
 //   velkin_linux_scan_bench [--sockets N] [--runs R]
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 
 #include "bench/linux_scan/command_timer.h"
 #include "bench/linux_scan/loopback_sockets.h"
+#include "product/src/logic/models/scan_timings.h"
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "product/src/logic/service/linux/socket_tables.h"
 
@@ -38,19 +41,37 @@ double median(std::vector<double> values) {
 struct ScanRun {
   double listingsMs = 0;  // socket records, owners and names, as rows
   double totalMs = 0;     // then sorted for display
+  double cpuMs = 0;       // the processor time of the whole scan
   std::size_t rows = 0;
+  ScanTimings stages;  // the scan's own stages: sockets, owners, processes
 };
 
 ScanRun scanOnce() {
   ScanRun run;
+  const double cpuStart = bench::threadCpuMilliseconds();
   const auto start = Clock::now();
-  std::vector<PortRow> rows = linux_sockets::socketRows();
+  std::vector<PortRow> rows = linux_sockets::socketRows({}, &run.stages);
   run.listingsMs = millisecondsSince(start);
   rows = sortPortRows(std::move(rows));
   run.rows = rows.size();
   run.totalMs = millisecondsSince(start);
+  run.cpuMs = bench::threadCpuMilliseconds() - cpuStart;
   return run;
 }
+
+// The times of each stage over every run, in the order the stages ran.
+struct StageSeries {
+  std::vector<std::string> names;
+  std::map<std::string, std::vector<double>> times;
+
+  void add(const ScanTimings& stages) {
+    for (const ScanStage& stage : stages) {
+      if (!times.contains(stage.name)) names.push_back(stage.name);
+      times[stage.name].push_back(
+          std::chrono::duration<double, std::milli>(stage.duration).count());
+    }
+  }
+};
 
 // Medians of one external command over every run; absent when it could not be run.
 struct CommandSeries {
@@ -60,6 +81,7 @@ struct CommandSeries {
   std::string label;
   std::vector<std::string> arguments;
   std::vector<double> times;
+  std::vector<double> cpuTimes;
   std::size_t lines = 0;
   bool available = true;
 
@@ -71,6 +93,7 @@ struct CommandSeries {
       return;
     }
     times.push_back(run->milliseconds);
+    cpuTimes.push_back(run->cpuMilliseconds);
     lines = run->outputLines;
   }
 };
@@ -111,7 +134,8 @@ int main(int argc, char** argv) {
   commands.push_back({"velkin-scan", {VELKIN_BENCH_SCAN_TOOL}});
 #endif
 
-  std::vector<double> listings, totals;
+  std::vector<double> listings, totals, cpuTimes;
+  StageSeries stages;
   std::size_t rows = 0;
   std::size_t opened = 0;
   {
@@ -123,29 +147,43 @@ int main(int argc, char** argv) {
     // One warm-up round, then the runs interleaved so that drift hits every contender alike.
     scanOnce();
     for (CommandSeries& command : commands) command.runOnce();
-    for (CommandSeries& command : commands) command.times.clear();
+    for (CommandSeries& command : commands) {
+      command.times.clear();
+      command.cpuTimes.clear();
+    }
     for (int run = 0; run < options.runs; ++run) {
       const ScanRun scan = scanOnce();
       listings.push_back(scan.listingsMs);
       totals.push_back(scan.totalMs);
+      cpuTimes.push_back(scan.cpuMs);
+      stages.add(scan.stages);
       rows = scan.rows;
       for (CommandSeries& command : commands) command.runOnce();
     }
   }  // every socket closes here
 
+  // Wall time is the figure; processor time (user and system, of the scan's thread and of the
+  // command's process) says the same with less noise when other programs share the processors.
   const char* scanLabel = "velkin scan (records to sorted rows)";
   const double scanMs = median(totals);
-  std::printf("median of %d runs\n", options.runs);
-  std::printf("  %-44s %9.2f ms  %zu rows\n", scanLabel, scanMs, rows);
+  const double scanCpuMs = median(cpuTimes);
+  std::printf("median of %d runs; wall time, and processor time in brackets\n", options.runs);
+  std::printf("  %-44s %9.2f ms (cpu %7.2f ms)  %zu rows\n", scanLabel, scanMs, scanCpuMs, rows);
   std::printf("  %-44s %9.2f ms\n", "  of which the rows before sorting", median(listings));
+  for (const std::string& name : stages.names) {
+    const std::string label = "    stage " + name;
+    std::printf("  %-44s %9.2f ms\n", label.c_str(), median(stages.times.at(name)));
+  }
   for (const CommandSeries& command : commands) {
     if (!command.available || command.times.empty()) {
       std::printf("  %-44s not available\n", command.label.c_str());
       continue;
     }
     const double commandMs = median(command.times);
-    std::printf("  %-44s %9.2f ms  %zu lines  velkin/%s = %.2fx\n", command.label.c_str(),
-                commandMs, command.lines, command.label.c_str(), scanMs / commandMs);
+    const double commandCpuMs = median(command.cpuTimes);
+    std::printf("  %-44s %9.2f ms (cpu %7.2f ms)  %zu lines  velkin/%s = %.2fx (cpu %.2fx)\n",
+                command.label.c_str(), commandMs, commandCpuMs, command.lines,
+                command.label.c_str(), scanMs / commandMs, scanCpuMs / commandCpuMs);
   }
   std::printf("closed %zu sockets\n", opened);
   return 0;

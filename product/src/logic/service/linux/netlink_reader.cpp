@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,27 +16,17 @@ namespace {
 // The kernel sends dump parts of at most 32 KiB; twice that leaves room to spare.
 constexpr std::size_t receiveBufferSize = 64 * 1024;
 
-bool sendDumpRequest(int fd, std::uint32_t sequence, Transport transport, AddressFamily family) {
-  struct {
-    nlmsghdr header;
-    inet_diag_req_v2 request;
-  } message{};
-  message.header.nlmsg_len = sizeof message;
-  message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-  message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-  message.header.nlmsg_seq = sequence;
-  message.request.sdiag_family = family == AddressFamily::ipv4 ? AF_INET : AF_INET6;
-  message.request.sdiag_protocol = transport == Transport::tcp ? IPPROTO_TCP : IPPROTO_UDP;
-  // Every state from established (1) to new SYN received (12); bound but inactive sockets (13)
-  // are left out, as the Windows listing leaves them out.
-  message.request.idiag_states = ((1u << 13) - 1) & ~1u;
+// Every state from established (1) to new SYN received (12); bound but inactive sockets (13)
+// are left out, as the Windows listing leaves them out.
+constexpr std::uint32_t kDumpedStates = ((1u << 13) - 1) & ~1u;
 
+bool sendRequest(int fd, const void* request, std::size_t size) {
   sockaddr_nl kernel{};
   kernel.nl_family = AF_NETLINK;
   for (;;) {
-    const ssize_t sent = ::sendto(fd, &message, sizeof message, 0,
-                                  reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel);
-    if (sent == static_cast<ssize_t>(sizeof message)) return true;
+    const ssize_t sent =
+        ::sendto(fd, request, size, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel);
+    if (sent == static_cast<ssize_t>(size)) return true;
     if (sent < 0 && errno == EINTR) continue;
     return false;
   }
@@ -64,6 +55,43 @@ NetlinkReader::NetlinkReader()
 
 bool NetlinkReader::readTable(Transport transport, AddressFamily family,
                               std::vector<SocketRecord>& out) {
+  struct {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+  } message{};
+  message.header.nlmsg_len = sizeof message;
+  message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+  message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  message.request.sdiag_family = family == AddressFamily::ipv4 ? AF_INET : AF_INET6;
+  message.request.sdiag_protocol = transport == Transport::tcp ? IPPROTO_TCP : IPPROTO_UDP;
+  message.header.nlmsg_seq = ++sequence_;
+  message.request.idiag_states = kDumpedStates;
+  return dump(message.header, SOCK_DIAG_BY_FAMILY, transport, out);
+}
+
+bool NetlinkReader::readTcpTables(std::vector<SocketRecord>& out) {
+  struct {
+    nlmsghdr header;
+    inet_diag_req request;
+  } message{};
+  message.header.nlmsg_len = sizeof message;
+  message.header.nlmsg_type = TCPDIAG_GETSOCK;
+  message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  message.request.idiag_family = AF_INET;  // not a filter: this request dumps both families
+  message.header.nlmsg_seq = ++sequence_;
+  message.request.idiag_states = kDumpedStates;
+  const std::size_t sizeBefore = out.size();
+  if (!dump(message.header, TCPDIAG_GETSOCK, Transport::tcp, out)) return false;
+  // The dump walks the kernel's tables once, the families mixed; a stable partition gives each
+  // family's sockets in the order of its own dump.
+  std::stable_partition(
+      out.begin() + static_cast<std::ptrdiff_t>(sizeBefore), out.end(),
+      [](const SocketRecord& record) { return record.family == AddressFamily::ipv4; });
+  return true;
+}
+
+bool NetlinkReader::dump(const nlmsghdr& request, std::uint16_t type, Transport transport,
+                         std::vector<SocketRecord>& out) {
   if (!valid()) return false;
   const std::size_t sizeBefore = out.size();
   const auto fail = [&] {
@@ -72,8 +100,9 @@ bool NetlinkReader::readTable(Transport transport, AddressFamily family,
     socket_ = UniqueFd{::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)};
     return false;
   };
-  const std::uint32_t sequence = ++sequence_;
-  if (!sendDumpRequest(socket_.get(), sequence, transport, family)) return fail();
+  // Every request of this reader has its own sequence number, which its replies carry.
+  const std::uint32_t sequence = request.nlmsg_seq;
+  if (!sendRequest(socket_.get(), &request, request.nlmsg_len)) return fail();
 
   // Heap storage is aligned for nlmsghdr and inet_diag_msg, which the loop reads in place.
   buffer_.resize(receiveBufferSize);
@@ -82,23 +111,22 @@ bool NetlinkReader::readTable(Transport transport, AddressFamily family,
     const ssize_t received = ::recv(socket_.get(), buffer_.data(), buffer_.size(), MSG_TRUNC);
     if (received < 0 && errno == EINTR) continue;
     if (received <= 0 || static_cast<std::size_t>(received) > buffer_.size()) return fail();
-    const auto size = static_cast<std::size_t>(received);
+    const auto partSize = static_cast<std::size_t>(received);
     // Walks the messages of this part; each one is checked to lie wholly inside it.
-    for (std::size_t offset = 0; offset + sizeof(nlmsghdr) <= size;) {
+    for (std::size_t offset = 0; offset + sizeof(nlmsghdr) <= partSize;) {
       const auto* header = reinterpret_cast<const nlmsghdr*>(buffer_.data() + offset);
-      if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > size - offset) {
+      if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > partSize - offset) {
         return fail();
       }
       offset += NLMSG_ALIGN(header->nlmsg_len);
       if (header->nlmsg_seq != sequence) continue;  // a reply to an earlier, broken request
       if (header->nlmsg_type == NLMSG_DONE) return true;
       if (header->nlmsg_type == NLMSG_ERROR) return fail();
-      if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
-          header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+      if (header->nlmsg_type != type || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
         continue;
       }
-      const auto* message = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-      out.push_back(recordFrom(*message, transport));
+      const auto* record = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+      out.push_back(recordFrom(*record, transport));
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <linux/netlink.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +23,18 @@ class NetlinkReader {
   // refuses or breaks off the dump (a missing udp_diag module, for example).
   bool readTable(Transport transport, AddressFamily family, std::vector<SocketRecord>& out);
 
+  // Appends every TCP socket of both families to `out`: the IPv4 ones, then the IPv6 ones, each
+  // in the order that readTable gives them. One dump serves both families (the kernel's older
+  // TCP request, which does not filter by family), where readTable walks the kernel's table of
+  // connections once per family. False, with `out` as it was, when the kernel refuses it.
+  bool readTcpTables(std::vector<SocketRecord>& out);
+
  private:
+  // Sends `request`, the header of a dump request of `type` that its body follows in memory, and
+  // appends the records of the dump.
+  bool dump(const nlmsghdr& request, std::uint16_t type, Transport transport,
+            std::vector<SocketRecord>& out);
+
   UniqueFd socket_;
   std::uint32_t sequence_ = 0;
   std::vector<char> buffer_;

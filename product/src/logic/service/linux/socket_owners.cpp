@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -53,18 +54,42 @@ SocketOwners SocketOwners::scan(int procFd) {
       const ssize_t length = ::readlinkat(descriptorsFd, descriptor->d_name, link, sizeof link);
       if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link) continue;
       const auto inode = socketInode(std::string_view(link, static_cast<std::size_t>(length)));
-      if (!inode) continue;
-      const auto [entry, added] = result.owners_.try_emplace(*inode, *pid);
-      if (!added && *pid < entry->second) entry->second = *pid;
+      if (inode && *inode != 0) result.add(*inode, *pid);
     }
   }
   return result;
 }
 
+std::size_t SocketOwners::slotOf(std::uint64_t inode) const {
+  // Fibonacci hashing spreads the kernel's consecutive inode numbers over the table.
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = static_cast<std::size_t>((inode * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+  while (slots_[slot].inode != 0 && slots_[slot].inode != inode) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void SocketOwners::add(std::uint64_t inode, std::int64_t pid) {
+  // At most half full, so that probes stay short; the size stays a power of two.
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const Slot& entry : old) {
+      if (entry.inode != 0) slots_[slotOf(entry.inode)] = entry;
+    }
+  }
+  Slot& entry = slots_[slotOf(inode)];
+  if (entry.inode == 0) {
+    entry = {inode, pid};
+    ++used_;
+  } else if (pid < entry.pid) {
+    entry.pid = pid;
+  }
+}
+
 std::int64_t SocketOwners::ownerOf(std::uint64_t inode) const {
-  if (inode == 0) return 0;
-  const auto entry = owners_.find(inode);
-  return entry == owners_.end() ? 0 : entry->second;
+  if (inode == 0 || slots_.empty()) return 0;
+  const Slot& entry = slots_[slotOf(inode)];
+  return entry.inode == inode ? entry.pid : 0;
 }
 
 }  // namespace velkin::linux_sockets

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace velkin::linux_sockets {
 
@@ -18,7 +19,19 @@ class SocketOwners {
   std::int64_t ownerOf(std::uint64_t inode) const;
 
  private:
-  std::unordered_map<std::uint64_t, std::int64_t> owners_;
+  // Records that `pid` holds the socket `inode` (not 0); the lowest PID stays.
+  void add(std::uint64_t inode, std::int64_t pid);
+  std::size_t slotOf(std::uint64_t inode) const;
+
+  // An open-addressing table of inode and owner, probed linearly; inode 0 marks a free slot.
+  // A scan adds one entry per socket descriptor of the machine, often many thousands, and the
+  // rows look each socket up once: flat slots spare a node allocation per entry.
+  struct Slot {
+    std::uint64_t inode = 0;
+    std::int64_t pid = 0;
+  };
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace velkin::linux_sockets

@@ -42,7 +42,10 @@ std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& option
                               {Transport::udp, AddressFamily::ipv4},
                               {Transport::udp, AddressFamily::ipv6}};
   std::vector<SocketRecord> sockets;
+  // Both TCP tables in one dump when the kernel takes that request, else one per table.
+  const bool tcpRead = netlink && netlink->readTcpTables(sockets);
   for (const Table& table : tables) {
+    if (tcpRead && table.transport == Transport::tcp) continue;
     if (netlink && netlink->readTable(table.transport, table.family, sockets)) continue;
     if (readProcNetTable(procFd, table.transport, table.family, sockets)) continue;
     // The IPv4 TCP table always exists; without it there is nothing to show. The others are
@@ -66,19 +69,22 @@ std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings
   const SocketOwners owners = SocketOwners::scan(proc.get());
   const auto ownersFound = Clock::now();
 
-  // Only the processes that hold a socket are named, each once.
+  // Only the processes that hold a socket are named, each once. A process's sockets tend to
+  // follow one another in the tables, so the last owner's name is at hand.
   std::unordered_map<std::int64_t, std::shared_ptr<const std::string>> names;
+  std::int64_t lastPid = 0;
+  std::shared_ptr<const std::string> lastName;
   std::vector<PortRow> rows;
   rows.reserve(sockets.size());
   for (const SocketRecord& socket : sockets) {
     const std::int64_t pid = owners.ownerOf(socket.inode);
-    std::shared_ptr<const std::string> name;
-    if (pid != 0) {
+    if (pid != 0 && pid != lastPid) {
       auto [entry, added] = names.try_emplace(pid);
       if (added) entry->second = processNameOf(proc.get(), pid);
-      name = entry->second;
+      lastPid = pid;
+      lastName = entry->second;
     }
-    rows.push_back(sockets::portRowOf(socket, pid, std::move(name)));
+    rows.push_back(sockets::portRowOf(socket, pid, pid != 0 ? lastName : nullptr));
   }
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "product/src/logic/service/linux/file_handles.h"
+#include "product/src/logic/service/linux/netlink_reader.h"
 #include "product/src/logic/service/linux/socket_tables.h"
 
 namespace velkin::linux_sockets {
@@ -126,6 +128,61 @@ TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
 
 INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Netlink" : "TextTables"; });
+
+// The socket inode of an open descriptor, as the kernel's records name it.
+std::uint64_t inodeOf(const UniqueFd& fd) {
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return 0;
+  return status.st_ino;
+}
+
+// What a record says of a socket, in the order of the records.
+std::vector<std::string> recordsOf(const std::vector<SocketRecord>& records,
+                                   const std::vector<std::uint64_t>& inodes) {
+  std::vector<std::string> lines;
+  for (const SocketRecord& record : records) {
+    if (std::find(inodes.begin(), inodes.end(), record.inode) == inodes.end()) continue;
+    lines.push_back(std::to_string(record.inode) + " " +
+                    (record.family == AddressFamily::ipv4 ? "v4" : "v6") + " " +
+                    std::to_string(static_cast<int>(record.state)) + " " +
+                    std::to_string(record.localPort) + " " + std::to_string(record.remotePort));
+  }
+  return lines;
+}
+
+TEST(NetlinkTcpTables, OneDumpGivesEachFamilyInTheOrderOfItsOwnDump) {
+  const OpenSocket listener4 = openBound(AF_INET, SOCK_STREAM, "127.0.0.1");
+  ASSERT_TRUE(listener4.fd.valid()) << std::strerror(errno);
+  const OpenSocket second4 = openBound(AF_INET, SOCK_STREAM, "127.0.0.1");
+  const OpenSocket listener6 = openBound(AF_INET6, SOCK_STREAM, "::1");  // invalid without IPv6
+  const OpenSocket second6 = openBound(AF_INET6, SOCK_STREAM, "::1");
+  const Connection connection = connectTo(listener4);
+  ASSERT_TRUE(connection.accepted.valid()) << std::strerror(errno);
+  std::vector<std::uint64_t> inodes;
+  for (const UniqueFd* fd : {&listener4.fd, &second4.fd, &listener6.fd, &second6.fd,
+                             &connection.client.fd, &connection.accepted}) {
+    if (fd->valid()) inodes.push_back(inodeOf(*fd));
+  }
+
+  NetlinkReader reader;
+  if (!reader.valid()) GTEST_SKIP() << "no sock_diag netlink here";
+  std::vector<SocketRecord> separate;
+  if (!reader.readTable(Transport::tcp, AddressFamily::ipv4, separate)) GTEST_SKIP();
+  reader.readTable(Transport::tcp, AddressFamily::ipv6, separate);
+  // The records come after what the list held, which stays where it was.
+  SocketRecord earlier;
+  earlier.transport = Transport::udp;
+  earlier.family = AddressFamily::ipv6;
+  std::vector<SocketRecord> combined = {earlier};
+  if (!reader.readTcpTables(combined)) GTEST_SKIP() << "the kernel refuses the older request";
+
+  ASSERT_FALSE(combined.empty());
+  EXPECT_EQ(combined.front().transport, Transport::udp);
+  EXPECT_EQ(combined.front().family, AddressFamily::ipv6);
+  const std::vector<std::string> expected = recordsOf(separate, inodes);
+  EXPECT_EQ(expected.size(), inodes.size());
+  EXPECT_EQ(recordsOf(combined, inodes), expected);
+}
 
 }  // namespace
 }  // namespace velkin::linux_sockets
