@@ -160,8 +160,10 @@ DisplayCheck checkDisplay(const DisplaySystem& system) {
 
 namespace {
 
-// One connection to the X display; the same as connectToX, without trying again.
-Connection connectToXOnce(const std::string& display) {
+// One connection to the X display; the same as connectToX, without trying again. `turnedAway`
+// tells whether the connection itself failed (and may succeed a moment later).
+Connection connectToXOnce(const std::string& display, bool& turnedAway) {
+  turnedAway = false;
   int screen = 0;
   errno = 0;
   std::shared_ptr<xcb_connection_t> connection(xcb_connect(display.c_str(), &screen),
@@ -174,6 +176,7 @@ Connection connectToXOnce(const std::string& display) {
       }
       return {std::move(connection), std::nullopt};
     case XCB_CONN_ERROR:
+      turnedAway = true;
       // The socket's error when there is one; a server that turns the connection away, or a
       // host name that resolves to nothing, leaves none.
       if (error != 0 && error != EAGAIN && error != EINTR) return {{}, errorText(error)};
@@ -196,10 +199,11 @@ Connection connectToX(const std::string& display) {
   // moment (a test's server between two commands, say): a failed connection is tried again a few
   // times over a quarter of a second before the display counts as unusable.
   constexpr int kAttempts = 6;
-  Connection connection = connectToXOnce(display);
-  for (int attempt = 1; attempt < kAttempts && connection.failure; ++attempt) {
+  bool turnedAway = false;
+  Connection connection = connectToXOnce(display, turnedAway);
+  for (int attempt = 1; attempt < kAttempts && turnedAway; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    connection = connectToXOnce(display);
+    connection = connectToXOnce(display, turnedAway);
   }
   return connection;
 }
@@ -221,37 +225,44 @@ Connection connectToWaylandSocket(const std::string& path) {
   return {std::move(socket), std::nullopt};
 }
 
+bool waylandPluginInstalled(const EnvironmentLookup& environment,
+                            const std::filesystem::path& qtPluginFolder) {
+  namespace fs = std::filesystem;
+  // Where Qt looks for platform plugins: QT_QPA_PLATFORM_PLUGIN_PATH, the "platforms" folder of
+  // each QT_PLUGIN_PATH entry, and that of Qt's own plugin folder.
+  std::vector<fs::path> folders;
+  if (const std::optional<std::string> folder = environment("QT_QPA_PLATFORM_PLUGIN_PATH");
+      folder && !folder->empty()) {
+    folders.emplace_back(*folder);
+  }
+  const std::string pluginPaths = environment("QT_PLUGIN_PATH").value_or("");
+  std::string_view rest = pluginPaths;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find(':');
+    if (end != 0) folders.push_back(fs::path(rest.substr(0, end)) / "platforms");
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  folders.push_back(qtPluginFolder / "platforms");
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      if (entry->path().filename().string().starts_with("libqwayland")) return true;
+    }
+  }
+  return false;
+}
+
 DisplaySystem thisSystem() {
   const EnvironmentLookup environment = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string(value);
   };
-  // Where Qt looks for platform plugins: QT_QPA_PLATFORM_PLUGIN_PATH, the "platforms" folder of
-  // each QT_PLUGIN_PATH entry, and that of Qt's own plugin folder.
   const auto waylandPluginPresent = [environment] {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> folders;
-    if (const std::optional<std::string> folder = environment("QT_QPA_PLATFORM_PLUGIN_PATH")) {
-      folders.emplace_back(*folder);
-    }
-    std::string_view pluginPath = environment("QT_PLUGIN_PATH").value_or("");
-    while (!pluginPath.empty()) {
-      const std::size_t end = pluginPath.find(':');
-      if (end != 0) folders.push_back(fs::path(pluginPath.substr(0, end)) / "platforms");
-      pluginPath = end == std::string_view::npos ? std::string_view() : pluginPath.substr(end + 1);
-    }
-    folders.push_back(
-        fs::path(QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath)).toStdString()) /
-        "platforms");
-    for (const fs::path& folder : folders) {
-      std::error_code error;
-      for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-           entry.increment(error)) {
-        if (entry->path().filename().string().starts_with("libqwayland")) return true;
-      }
-    }
-    return false;
+    return waylandPluginInstalled(
+        environment,
+        QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath)).toStdString());
   };
   return {environment, waylandPluginPresent, connectToX, connectToWaylandSocket};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,10 +32,9 @@ struct DisplaySystem {
   EnvironmentLookup environment;
   // Whether Qt's Wayland platform plugin is installed.
   std::function<bool()> waylandPluginPresent;
-  // Opens a connection to the X display of this name (DISPLAY's form, ":0", "host:10.0") and
-  // closes it again.
+  // Opens a connection to the X display of this name (DISPLAY's form: ":0", "host:10.0").
   ConnectAttempt connectX;
-  // Connects to the Wayland compositor's socket at this path and closes the connection again.
+  // Connects to the Wayland compositor's socket at this path.
   ConnectAttempt connectWayland;
 };
 
@@ -51,15 +51,21 @@ struct DisplayCheck {
 
 // Whether a Qt platform can start a window, found out before Qt is asked to start one (Qt ends
 // the process when no platform starts). First the environment, as missingDisplay; then the
-// display servers themselves, in Qt's order: without QT_QPA_PLATFORM the Wayland compositor
-// (when WAYLAND_DISPLAY is set and the Wayland plugin is installed) and then the X server (when
-// DISPLAY is set), the first that answers chosen; with QT_QPA_PLATFORM its platforms in their
+// display servers themselves: without QT_QPA_PLATFORM the Wayland compositor (when
+// WAYLAND_DISPLAY is set and the Wayland plugin is installed) and then the X server (when
+// DISPLAY is set), the first that answers chosen; with QT_QPA_PLATFORM its platforms in its
 // order, until one answers or one is reached that needs no display server.
 DisplayCheck checkDisplay(const DisplaySystem& system);
 
 // The Wayland socket that WAYLAND_DISPLAY names: the name itself when it is an absolute path,
 // otherwise under XDG_RUNTIME_DIR; none when that is needed and not set.
 std::optional<std::string> waylandSocketPath(const EnvironmentLookup& environment);
+
+// Whether Qt's Wayland platform plugin is where Qt looks for platform plugins:
+// QT_QPA_PLATFORM_PLUGIN_PATH, the "platforms" folder of each QT_PLUGIN_PATH entry, and that of
+// Qt's own plugin folder.
+bool waylandPluginInstalled(const EnvironmentLookup& environment,
+                            const std::filesystem::path& qtPluginFolder);
 
 // This process's environment, Qt's installed platform plugins and real connections.
 DisplaySystem thisSystem();

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -319,6 +320,42 @@ TEST(DisplayReachTest, RealConnectionsToDisplayServers) {
   xvfb.stop();
   EXPECT_EQ(check({{"DISPLAY", stopped}}),
             kNeeds + "the X display " + stopped + " cannot be used (Connection refused).");
+}
+
+TEST(DisplayReachTest, TheWaylandPluginIsLookedForWhereQtLooksForPlatformPlugins) {
+  const TemporaryFolder root;
+  ASSERT_FALSE(root.path().empty());
+  const auto plugin = [&](const fs::path& folder, const char* name) {
+    fs::create_directories(root.path() / folder);
+    std::ofstream(root.path() / folder / name).put('\0');
+    return (root.path() / folder).string();
+  };
+  const std::string qtWithoutWayland =
+      fs::path(plugin("qt/platforms", "libqxcb.so")).parent_path().string();
+  const std::string qtWithWayland =
+      fs::path(plugin("qt-wayland/platforms", "libqwayland-generic.so")).parent_path().string();
+  const std::string extra =
+      fs::path(plugin("extra/platforms", "libqwayland-egl.so")).parent_path().string();
+  const std::string direct = plugin("direct", "libqwayland-generic.so");
+  const std::string absent = (root.path() / "absent").string();
+
+  const struct {
+    Environment environment;
+    std::string qtFolder;
+    bool installed;
+  } cases[] = {
+      {{}, qtWithoutWayland, false},
+      {{}, qtWithWayland, true},
+      {{}, absent, false},
+      {{{"QT_PLUGIN_PATH", absent + "::" + extra}}, qtWithoutWayland, true},
+      {{{"QT_PLUGIN_PATH", extra + "/platforms"}}, qtWithoutWayland, false},  // one level deeper
+      {{{"QT_QPA_PLATFORM_PLUGIN_PATH", direct}}, qtWithoutWayland, true},
+      {{{"QT_QPA_PLATFORM_PLUGIN_PATH", ""}, {"QT_PLUGIN_PATH", ""}}, qtWithoutWayland, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(waylandPluginInstalled(lookupIn(c.environment), c.qtFolder), c.installed)
+        << shown(c.environment) << "Qt's folder " << c.qtFolder;
+  }
 }
 
 }  // namespace
