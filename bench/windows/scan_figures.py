@@ -13,7 +13,7 @@ recording lists, so that both sources make about as many rows. Wine's process st
 the command source's time: the figure compares the two sources on one machine, it is not a
 Windows figure.
 
-A scan's time is the sum of its stages' medians as velkin-scan --repeat prints them.
+A scan's time is the median of whole scans as velkin-scan --repeat prints it ("whole scan").
 
 It runs in the tests' Wine session, with the mingw preset built (velkin-scan.exe):
     scripts/wine-tests.sh build/mingw --exec python3 bench/windows/scan_figures.py
@@ -122,10 +122,14 @@ def median_scan(scan_tool, source, repeat):
     return done.stdout, stages
 
 
+def whole_scan(stages):
+    return stages["whole scan"]
+
+
 def describe(source, rows, stages):
-    parts = ", ".join(f"{name} {ms:.3f}" for name, ms in stages.items())
+    parts = ", ".join(f"{name} {ms:.3f}" for name, ms in stages.items() if name != "whole scan")
     count = len(rows.splitlines())
-    print(f"  {source:<9} {sum(stages.values()):9.3f} ms  ({count} rows; {parts} ms)")
+    print(f"  {source:<9} {whole_scan(stages):9.3f} ms  ({count} rows; {parts} ms)")
 
 
 def main():
@@ -153,8 +157,8 @@ def main():
     if "postgres.exe" not in command_rows:
         sys.exit("the command source did not list the recorded rows:\n" + command_rows)
 
-    native_ms, commands_ms = sum(native.values()), sum(commands.values())
-    print(f"Median scan of {args.repeat} under Wine (sum of the stage medians):")
+    native_ms, commands_ms = whole_scan(native), whole_scan(commands)
+    print(f"Median scan of {args.repeat} under Wine:")
     describe("native", native_rows, native)
     describe("commands", command_rows, commands)
     print(f"  native / commands = {native_ms / commands_ms:.3f}"

@@ -220,7 +220,9 @@ int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, st
   try {
     for (int scan = 0; scan < options.repeat; ++scan) {
       ScanTimings timings;
+      const auto started = std::chrono::steady_clock::now();
       rows = loop.wait(service.load(timings));
+      timings.push_back({"whole scan", std::chrono::steady_clock::now() - started});
       for (const ScanStage& stage : timings) {
         auto& times = stageTimes[stage.name];
         if (times.empty()) stageOrder.push_back(stage.name);

@@ -48,6 +48,15 @@ class Display:
         self.server.wait()
 
 
+def velkin_window(velkin, env):
+    """The id of the program's visible window, or None while there is none yet."""
+    if velkin.poll() is not None:
+        raise Failure(f"velkin ended early with {velkin.returncode}: {velkin.stdout.read()}")
+    found = run("xdotool", "search", "--onlyvisible", "--name", "^Velkin$", env=env,
+                check_status=False).split()
+    return int(found[0]) if found else None
+
+
 def window_geometry(env, window_id):
     values = {}
     for line in run("xwininfo", "-id", str(window_id), env=env).splitlines():
@@ -86,14 +95,7 @@ def main():
         velkin = subprocess.Popen([program], env=env, cwd=data_dir,
                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
-        def find_window():
-            if velkin.poll() is not None:
-                raise Failure(f"velkin ended early with {velkin.returncode}: {velkin.stdout.read()}")
-            found = run("xdotool", "search", "--onlyvisible", "--name", "^Velkin$", env=env,
-                        check_status=False).split()
-            return int(found[0]) if found else None
-
-        window_id = wait_for("the window titled Velkin", find_window)
+        window_id = wait_for("the window titled Velkin", lambda: velkin_window(velkin, env))
         geometry = wait_for(
             "the window's final size",
             lambda: (lambda g: g if (int(g["Width"]), int(g["Height"])) == WINDOW else None)(
@@ -134,10 +136,12 @@ def main():
         check(code == 0, f"exit code {code}, expected 0; output: {velkin.stdout.read()}")
         velkin = None
 
+        live = check_live_mode(program, env, settings_file, screenshot)
+
         check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
-              f"socket 127.0.0.1:{port} listed and copied, exit code 0; an unusable settings "
-              "folder ends the program with exit code 1 and the reason")
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {live}; an unusable "
+              "settings folder ends the program with exit code 1 and the reason")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -163,14 +167,106 @@ def check_start_failure(program, env):
           f"no reason given on standard error: {done.stderr!r}")
 
 
+# Window-relative spots of the 1100 x 760 layout: the search field below the count line, the
+# copy button at the right end of the list's first row, and a spot of that row's background.
+SEARCH_FIELD, FIRST_COPY_BUTTON, FIRST_ROW_BACKGROUND = (500, 144), (1063, 204), (900, 190)
+
+
+def pixel(env, window_id, spot):
+    """The colour of one pixel of the window, as ImageMagick writes it."""
+    return run("import", "-window", str(window_id), "-crop", f"1x1+{spot[0]}+{spot[1]}",
+               "txt:-", env=env).splitlines()[-1].split()[-1]
+
+
+def copy_first_row(env, window_id):
+    """Clicks the first row's copy button on an empty clipboard; the line copied, or ''."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
+    run("xdotool", "mousemove", "--window", str(window_id), *map(str, FIRST_COPY_BUTTON),
+        "click", "1", env=env)
+    time.sleep(0.3)
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                          capture_output=True, text=True)
+    return done.stdout if done.returncode == 0 else ""
+
+
+def check_live_mode(program, env, settings_file, screenshot):
+    """With live mode stored as on, the list follows the machine without a refresh: a listener
+    opened while the window is up appears under the search typed before, within 2 s and tinted
+    as new; the tint goes; closed, the listener leaves the list. Returns what was seen."""
+    with open(settings_file, encoding="utf-8") as file:
+        settings = json.load(file)
+    settings["liveUpdates"] = True
+    with open(settings_file, "w", encoding="utf-8") as file:
+        json.dump(settings, file)
+    # A port that is free now, for a listener that opens later.
+    probe = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+
+    velkin = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+    listener = None
+    try:
+        window_id = wait_for("the live window", lambda: velkin_window(velkin, env))
+        time.sleep(2)  # the first scan
+        run("xdotool", "mousemove", "--window", str(window_id), *map(str, SEARCH_FIELD),
+            "click", "1", env=env)
+        run("xdotool", "key", "ctrl+a", "BackSpace", env=env)
+        run("xdotool", "type", "--delay", "20", str(port), env=env)
+        time.sleep(1.5)
+        check(copy_first_row(env, window_id) == "", f"a row matches port {port} before it opens")
+        background = pixel(env, window_id, FIRST_ROW_BACKGROUND)
+
+        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        listener.bind(("127.0.0.1", port))
+        listener.listen()
+        opened = time.monotonic()
+        expected = f"TCP :{port} \u2014 "
+
+        def tinted():
+            colour = pixel(env, window_id, FIRST_ROW_BACKGROUND)
+            return colour if colour != background else None
+
+        tint = wait_for("the new row's tint", tinted, timeout=5, interval=0.05)
+        appeared = time.monotonic() - opened
+        if screenshot:
+            run("import", "-window", str(window_id),
+                os.path.join(os.path.dirname(os.path.abspath(screenshot)), "live_new_row.png"),
+                env=env)
+        check(appeared <= 2.5, f"the new listener took {appeared:.1f} s to appear")
+        copied = copy_first_row(env, window_id)
+        check(copied.startswith(expected), f"the new row copies as {copied!r}")
+        wait_for("the tint to end", lambda: pixel(env, window_id, FIRST_ROW_BACKGROUND) == background,
+                 timeout=5, interval=0.1)
+
+        listener.close()
+        listener = None
+        closed = time.monotonic()
+        wait_for("the closed listener to leave", lambda: copy_first_row(env, window_id) == "",
+                 timeout=8, interval=0.2)
+        left = time.monotonic() - closed
+
+        send_delete_window(window_id, env["DISPLAY"])
+        code = velkin.wait(timeout=60)
+        check(code == 0, f"live-mode run ended with {code}")
+        velkin = None
+        return (f"live mode: a listener on {port} appeared in {appeared:.1f} s tinted {tint}, "
+                f"left {left:.1f} s after it closed, the search kept")
+    finally:
+        if listener is not None:
+            listener.close()
+        if velkin is not None:
+            velkin.kill()
+            velkin.wait()
+
+
 def find_and_copy_own_socket(env, window_id, port):
     """Types the port into the search field, presses the copy button of the only row left and
     reads the clipboard: the row of this test's socket, owned by this test's process. The first
     scan may still run when the window appears, so the steps are repeated until the row is
     copied."""
-    # Window-relative spots of the 1100 x 760 layout: the search field below the count line,
-    # the copy button at the right end of the list's first row.
-    search_field, first_copy_button = (500, 144), (1063, 204)
+    search_field, first_copy_button = SEARCH_FIELD, FIRST_COPY_BUTTON
 
     expected_start, expected_end = f"TCP :{port} \u2014 ", f" ({os.getpid()})"
 

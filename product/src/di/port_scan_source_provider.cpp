@@ -1,10 +1,21 @@
 #include "product/src/di/port_scan_source_provider.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "product/src/logic/service/platform_port_scan_source.h"
 
 namespace velkin {
 
+std::shared_ptr<const PortScanSource> chooseScanSource(const char* choice) {
+  if (choice && std::string_view(choice) == "commands") {
+    if (auto commands = platformCommandPortScanSource()) return commands;
+  }
+  return platformPortScanSource();
+}
+
 const runtime::Provider<std::shared_ptr<const PortScanSource>> portScanSourceProvider(
-    "portScanSourceProvider", [](runtime::Ref&) { return platformPortScanSource(); });
+    "portScanSourceProvider",
+    [](runtime::Ref&) { return chooseScanSource(std::getenv("VELKIN_SCAN_SOURCE")); });
 
 }  // namespace velkin

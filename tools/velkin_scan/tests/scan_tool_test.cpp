@@ -95,7 +95,7 @@ TEST_F(ScanToolTest, RepeatedScansReportTheMedianOfEachStage) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, readFile(kFixtures / "windows-expected.txt")) << "the rows are printed once";
   EXPECT_THAT(run.err, StartsWith("median of 3 scans:\n"));
-  for (const char* stage : {"commands", "parse", "join and sort"}) {
+  for (const char* stage : {"commands", "parse", "join and sort", "whole scan"}) {
     EXPECT_THAT(run.err, HasSubstr(std::string("  ") + stage + " ")) << stage;
   }
 }

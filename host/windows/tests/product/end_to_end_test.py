@@ -3,7 +3,9 @@
 
 Runs inside the Wine session of scripts/wine-tests.sh (DISPLAY and WINEPREFIX set). The system's
 netstat.exe and tasklist.exe are replaced in the prefix by a program that prints recorded Windows
-outputs, so the program's real scan path runs: cmd.exe by its full path, chcp, netstat, tasklist.
+outputs, and the program reads them (VELKIN_SCAN_SOURCE=commands) instead of Wine's socket tables,
+whose owners are all PID 0, so the command path runs: cmd.exe by its full path, chcp, netstat,
+tasklist.
 
 Scenarios, each in a fresh settings folder:
   german    first run with the installer's language "de" in the registry: window "Velkin",
@@ -145,6 +147,9 @@ class Session:
         # Wine's own errors (a DLL that cannot be loaded, a process that cannot start) go to
         # standard error too, so that a program that ends early says why.
         env["WINEDEBUG"] = "err+all"
+        # The recorded listings stand for a machine with named processes: read them, not Wine's
+        # own socket tables, whose owners are all PID 0.
+        env["VELKIN_SCAN_SOURCE"] = "commands"
         env.update(extra_env or {})
         run("xdotool", "mousemove", "300", "200")  # the window is centred on this display
         # Output goes to a file: a pipe nobody reads while the program runs could fill up.

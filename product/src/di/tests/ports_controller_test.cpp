@@ -251,5 +251,20 @@ TEST(PortScanSourceProviderTest, ProvidesTheOneSourceOfThisSystem) {
   EXPECT_EQ(first.read(portScanSourceProvider), platformPortScanSource());
 }
 
+// Only the exact word chooses the listing commands, and only where the system has them.
+TEST(PortScanSourceProviderTest, TheCommandSourceIsChosenByExactlyOneWord) {
+  const auto commands = platformCommandPortScanSource();
+  EXPECT_EQ(chooseScanSource("commands"), commands ? commands : platformPortScanSource());
+  for (const char* other :
+       {static_cast<const char*>(nullptr), "", "Commands", "commands ", "native", "netstat -ano"}) {
+    EXPECT_EQ(chooseScanSource(other), platformPortScanSource()) << (other ? other : "(unset)");
+  }
+#ifdef _WIN32
+  EXPECT_NE(commands, nullptr);
+#else
+  EXPECT_EQ(commands, nullptr);
+#endif
+}
+
 }  // namespace
 }  // namespace velkin

@@ -42,4 +42,8 @@ std::shared_ptr<const PortScanSource> platformPortScanSource() {
   return source;
 }
 
+std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
+  return nullptr;
+}
+
 }  // namespace velkin

@@ -10,4 +10,8 @@ namespace velkin {
 // constant instance on every call. Each system's source file defines it.
 std::shared_ptr<const PortScanSource> platformPortScanSource();
 
+// The scan from the text of this system's listing commands ("netstat -ano" and "tasklist"), the
+// same constant instance on every call; null where the system has no such commands (Linux).
+std::shared_ptr<const PortScanSource> platformCommandPortScanSource();
+
 }  // namespace velkin

@@ -1,5 +1,8 @@
 #include "product/src/logic/service/windows_command_output_source.h"
 
+#include "product/src/logic/service/command_port_scan_source.h"
+#include "product/src/logic/service/platform_port_scan_source.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -81,6 +84,12 @@ runtime::Future<std::string> WindowsCommandOutputSource::_run(std::string comman
 
 std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
   static const auto source = std::make_shared<const WindowsCommandOutputSource>();
+  return source;
+}
+
+std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
+  static const auto source =
+      std::make_shared<const CommandPortScanSource>(platformCommandOutputSource());
   return source;
 }
 

@@ -119,7 +119,6 @@ Item {
                     objectName: "showAll"
                     anchors.right: liveLabel.left
                     anchors.rightMargin: Theme.spacingM
-                    anchors.rightMargin: Theme.spacingXs
                     anchors.verticalCenter: parent.verticalCenter
                     // Switching does not take the keyboard focus from the search field.
                     focusPolicy: Qt.TabFocus

@@ -7,11 +7,15 @@
 #include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "runtime/system/unique_handle.h"
 #include "runtime/system/utf16.h"
 
 namespace velkin::windows_sockets {
+namespace {
+constexpr std::string_view kIdleProcessName = "System Idle Process";
+}  // namespace
 
 std::vector<ProcessEntry> snapshotProcesses() {
   const runtime::UniqueHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -25,8 +29,12 @@ std::vector<ProcessEntry> snapshotProcesses() {
   for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
        more = ::Process32NextW(snapshot.get(), &entry)) {
     const std::size_t length = ::wcsnlen(entry.szExeFile, MAX_PATH);
+    // The snapshot calls the idle process "[System Process]"; the process listing and the task
+    // manager call it by the name users know, and so do the rows.
     processes.push_back({.pid = entry.th32ProcessID,
-                         .name = runtime::toUtf8(std::wstring_view(entry.szExeFile, length))});
+                         .name = entry.th32ProcessID == 0 ? std::string(kIdleProcessName)
+                                                          : runtime::toUtf8(std::wstring_view(
+                                                                entry.szExeFile, length))});
   }
   return processes;
 }

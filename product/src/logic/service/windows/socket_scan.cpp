@@ -1,6 +1,7 @@
 #include "product/src/logic/service/windows/socket_scan.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "product/src/logic/service/windows/ip_helper_tables.h"
 #include "product/src/logic/service/windows/process_snapshot.h"
@@ -16,7 +17,14 @@ std::vector<PortRow> scanSocketRows(const ScanReaders& readers, ScanTimings* tim
   const auto started = Clock::now();
   const std::vector<OwnedSocket> sockets = readers.sockets();
   const auto socketsRead = Clock::now();
-  const std::vector<ProcessEntry> processes = readers.processes();
+  // Without the snapshot the sockets are still the answer, shown by their PIDs; only the names
+  // are missing. So a failed snapshot does not fail the scan.
+  std::vector<ProcessEntry> processes;
+  try {
+    processes = readers.processes();
+  } catch (const std::runtime_error&) {
+    processes.clear();
+  }
   const auto processesRead = Clock::now();
   std::vector<PortRow> rows = joinSocketsToProcesses(sockets, processes);
   if (timings) {

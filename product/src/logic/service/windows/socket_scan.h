@@ -23,8 +23,9 @@ ScanReaders systemReaders();
 
 // One row per socket, in the order of the tables, named after the process of its PID. The tables
 // are read before the snapshot, so that every process that still owns a socket is in it.
-// Records the stages "sockets", "processes" and "rows" in `timings` when it is not null. What a
-// reader throws reaches the caller unchanged.
+// Records the stages "sockets", "processes" and "rows" in `timings` when it is not null. What the
+// tables' reader throws reaches the caller unchanged; a snapshot that fails with
+// std::runtime_error leaves every row without a name.
 std::vector<PortRow> scanSocketRows(const ScanReaders& readers, ScanTimings* timings = nullptr);
 
 }  // namespace velkin::windows_sockets

@@ -288,7 +288,8 @@ TEST_F(ResultsAreaTest, SearchAndSwitchChangeTheCountAndListWhileTheFieldKeepsTe
   EXPECT_FALSE(item("noMatches")->isVisible());
   // The list lays its rows out for the next frame.
   EXPECT_TRUE(QuickScene::waitFor([&] {
-    return tile(0) && tileText(tile(0), "tileSubtitle") == "TCP · 192.168.1.5:50000 · ESTABLISHED";
+    return tile(0) && tileText(tile(0), "tileSubtitle") ==
+                          "TCP · 192.168.1.5:50000 → 203.0.113.9:443 · ESTABLISHED";
   }));
 
   // The field was neither made anew nor left: typing goes on where it was.
@@ -536,8 +537,13 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
   runtime::Promise<std::string>* scan = nullptr;
   // Every text of the language and `more`.
   const auto textsAnd = [](const char* more) {
-    return std::set<std::string>{"loadingText",   "showAllText", "refreshText", "searchHint",
-                                 "noMatchesText", "copiedText",  more};
+    return std::set<std::string>{"loadingText", "showAllText",   "refreshText",
+                                 "searchHint",  "noMatchesText", "copiedText",
+                                 "liveText",    "liveHint",      more};
+  };
+  const auto withoutLiveText = [](std::set<std::string> names) {
+    names.erase("liveText");
+    return names;
   };
 
   orvane::testing::expectNotifySteps(
@@ -551,8 +557,8 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
           {"the switch, while only listening rows match the search",
            [&] { ports.setShowAll(true); },
            {"showAll"}},
-          {"another language", [&] { language.set(orvane::OrvaneLocale::de); },
-           textsAnd("countLine")},
+          {"another language (where \"Live\" is the same word)",
+           [&] { language.set(orvane::OrvaneLocale::de); }, withoutLiveText(textsAnd("countLine"))},
           {"a reload",
            [&] {
              scan = &holdNextScan();
@@ -570,8 +576,81 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
            {"view", "message"}},
           {"the scan finds nothing", [&] { scan->resolve(netstatText({})); }, {"view", "message"}},
           {"the same language again", [&] { language.set(orvane::OrvaneLocale::de); }, {}},
-          {"back to English", [&] { language.set(orvane::OrvaneLocale::en); }, textsAnd("message")},
+          {"back to English", [&] { language.set(orvane::OrvaneLocale::en); },
+           withoutLiveText(textsAnd("message"))},
       });
+}
+
+// Live mode from its switch: stored at once, a scan right away and then one a second; the list
+// follows row by row under the same search and switch, new rows tinted, gone rows greyed out
+// until they leave; a failed update keeps the list and says so quietly.
+TEST_F(ResultsAreaTest, LiveModeFollowsTheMachineRowByRowUnderTheSameSearch) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(text("liveLabel"), "Live");
+  EXPECT_FALSE(item("liveSwitch")->property("checked").toBool());
+  focusSearchField();
+  type("4");  // the ports 445 and 1433, and with the switch the connection to port 443
+  click(item("showAll"));
+  const int before = item("portList")->property("count").toInt();
+  QPointer<QQuickItem> field = item("searchField");
+
+  // The machine gains a listener on 8443 and loses the one on 445.
+  std::vector<Socket> next = kSockets;
+  next.erase(next.begin() + 1);
+  next.push_back({"TCP", "0.0.0.0:8443", "LISTENING", 2200});
+  answerNextScan(next);
+  click(item("liveSwitch"));
+  EXPECT_EQ(settings_->flags["liveUpdates"], true);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return netstatCalls() == 2; })) << "a scan at once";
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return item("portList")->property("count").toInt() == before + 1; }));
+  EXPECT_EQ(state()->query(), "4");
+  EXPECT_TRUE(state()->showAll());
+  EXPECT_EQ(text("searchField"), "4");
+  EXPECT_EQ(item("searchField"), field.data());
+  // Rows by port, the gone one still there in grey, the new one tinted.
+  const auto markOf = [&](const QString& badge) {
+    for (int i = 0; i < item("portList")->property("count").toInt(); ++i) {
+      QQuickItem* row = tile(i);
+      if (row && row->property("badge").toString() == badge) {
+        return row->property("mark").toString();
+      }
+    }
+    return QStringLiteral("<not shown>");
+  };
+  ASSERT_TRUE(QuickScene::waitFor([&] { return markOf(":8443") == "appeared"; }));
+  EXPECT_EQ(markOf(":445"), "departing");
+  EXPECT_EQ(markOf(":1433"), "");
+
+  // Two seconds on, the gone row has left and the tint is over; the scans went on meanwhile.
+  for (int i = 0; i < 4; ++i) answerNextScan(next);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return markOf(":445") == "<not shown>"; },
+                                  std::chrono::seconds(4)));
+  EXPECT_EQ(markOf(":8443"), "");
+  EXPECT_GE(netstatCalls(), 3);
+
+  // A failed update keeps the list and says why.
+  source_->netstatAnswers.clear();
+  source_->tasklistAnswers.clear();
+  source_->netstatAnswers.push_back(runtime::makeFailedFuture<std::string>(
+      std::make_exception_ptr(std::runtime_error("Cannot read the socket tables"))));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("liveNotice")->isVisible(); },
+                                  std::chrono::seconds(3)));
+  EXPECT_EQ(text("liveNotice"), "Live update failed: Cannot read the socket tables");
+  EXPECT_EQ(markOf(":8443"), "");
+  answerNextScan(next);
+  for (int i = 0; i < 4; ++i) answerNextScan(next);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !item("liveNotice")->isVisible(); },
+                                  std::chrono::seconds(3)));
+
+  // Off again: stored, and no more scans.
+  click(item("liveSwitch"));
+  EXPECT_EQ(settings_->flags["liveUpdates"], false);
+  const int calls = netstatCalls();
+  QuickScene::pump(std::chrono::milliseconds(1500));
+  EXPECT_EQ(netstatCalls(), calls);
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written

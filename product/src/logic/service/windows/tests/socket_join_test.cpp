@@ -141,7 +141,9 @@ TEST(SocketScanTest, ReadsTheTablesBeforeTheSnapshotAndJoinsWhatTheSnapshotStill
   EXPECT_THAT(stages, ElementsAre("sockets", "processes", "rows"));
 }
 
-TEST(SocketScanTest, AFailingReaderFailsTheScanWithItsOwnError) {
+// The tables are the answer: without them the scan fails with their error; without the
+// snapshot the rows are listed by their PIDs.
+TEST(SocketScanTest, FailingTablesFailTheScanAndAFailingSnapshotLeavesTheRowsUnnamed) {
   ChangingSystem system({listener(80, 4)}, {{4, "System"}});
   ScanReaders failingTables = system.readers();
   failingTables.sockets = []() -> std::vector<OwnedSocket> {
@@ -161,7 +163,9 @@ TEST(SocketScanTest, AFailingReaderFailsTheScanWithItsOwnError) {
   failingSnapshot.processes = []() -> std::vector<ProcessEntry> {
     throw std::runtime_error("Cannot take a snapshot of the processes: error 8");
   };
-  EXPECT_THROW(scanSocketRows(failingSnapshot, nullptr), std::runtime_error);
+  const std::vector<PortRow> rows = scanSocketRows(failingSnapshot, nullptr);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].copyText(), "TCP :80 — PID 4 (4)");
 }
 
 }  // namespace

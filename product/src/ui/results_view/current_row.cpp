@@ -1,0 +1,58 @@
+#include "product/src/ui/results_view/current_row.h"
+
+#include <algorithm>
+
+namespace velkin {
+
+std::optional<std::size_t> movedRow(std::optional<std::size_t> current, RowMove move,
+                                    std::size_t count, std::size_t pageRows) {
+  if (count == 0) return std::nullopt;
+  const std::size_t last = count - 1;
+  if (!current) return 0;
+  const std::size_t from = std::min(*current, last);
+  const std::size_t page = std::max<std::size_t>(pageRows, 1);
+  switch (move) {
+    case RowMove::up:
+      return from == 0 ? 0 : from - 1;
+    case RowMove::down:
+      return std::min(from + 1, last);
+    case RowMove::pageUp:
+      return from < page ? 0 : from - page;
+    case RowMove::pageDown:
+      return std::min(from + page, last);
+    case RowMove::home:
+      return 0;
+    case RowMove::end:
+      return last;
+  }
+  return from;
+}
+
+RowKey RowKey::of(const PortRow& row) {
+  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
+}
+
+bool RowKey::matches(const PortRow& row) const {
+  return row.pid() == pid && row.localAddress() == localAddress &&
+         row.foreignAddress() == foreignAddress && row.protocol() == protocol;
+}
+
+std::optional<std::size_t> followRow(const RowKey& key, std::size_t lastIndex,
+                                     const LiveRows& rows) {
+  if (rows.size() == 0) return std::nullopt;
+  // Rows move little between two lists: look near where it was first.
+  const std::size_t size = rows.size();
+  const std::size_t start = std::min(lastIndex, size - 1);
+  for (std::size_t distance = 0; distance < size; ++distance) {
+    const bool inBelow = start + distance < size;
+    const bool inAbove = distance <= start;
+    if (!inBelow && !inAbove) break;
+    if (inBelow && key.matches(*rows[start + distance].row)) return start + distance;
+    if (inAbove && distance > 0 && key.matches(*rows[start - distance].row)) {
+      return start - distance;
+    }
+  }
+  return start;
+}
+
+}  // namespace velkin
