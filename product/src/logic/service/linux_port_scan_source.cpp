@@ -13,28 +13,30 @@ namespace velkin {
 namespace {
 
 struct TimedRows {
-  std::vector<PortRow> rows;
+  linux_sockets::RememberingScan scan;
   ScanTimings timings;
 };
 
-runtime::Future<std::vector<PortRow>> scanInBackground(ScanTimings* timings) {
+runtime::Future<std::vector<PortRow>> scanInBackground(
+    std::shared_ptr<const linux_sockets::OwnerMemory>& memory, ScanTimings* timings) {
   // The thread records into its own list; the caller's is filled back on the loop.
-  TimedRows result = co_await runtime::runInBackground([] {
+  TimedRows result = co_await runtime::runInBackground([start = memory] {
     TimedRows scanned;
-    scanned.rows = linux_sockets::socketRows({}, &scanned.timings);
+    scanned.scan = linux_sockets::socketRowsRemembering({}, start, &scanned.timings);
     const auto sortStarted = std::chrono::steady_clock::now();
-    scanned.rows = sortPortRows(std::move(scanned.rows));
+    scanned.scan.rows = sortPortRows(std::move(scanned.scan.rows));
     scanned.timings.push_back({"sort", std::chrono::steady_clock::now() - sortStarted});
     return scanned;
   });
+  memory = std::move(result.scan.memory);  // back on the loop
   if (timings) timings->insert(timings->end(), result.timings.begin(), result.timings.end());
-  co_return std::move(result.rows);
+  co_return std::move(result.scan.rows);
 }
 
 }  // namespace
 
 runtime::Future<std::vector<PortRow>> LinuxPortScanSource::scan(ScanTimings* timings) const {
-  return scanInBackground(timings);
+  return scanInBackground(memory_, timings);
 }
 
 std::shared_ptr<const PortScanSource> platformPortScanSource() {

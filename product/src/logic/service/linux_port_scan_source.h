@@ -1,15 +1,26 @@
 #pragma once
 
+#include <memory>
+
+#include "product/src/logic/service/linux/socket_tables.h"
 #include "product/src/logic/service/port_scan_source.h"
 
 namespace velkin {
 
 // The scan source on Linux: the kernel's socket records joined to the processes that hold them,
 // made into rows and sorted on a background thread. Starts no child process. Stages: "sockets",
-// "owners", "processes", "sort".
+// "owners", "rows", "sort".
+//
+// Each scan starts from what the last one to end found about the sockets' owners (see
+// socketRowsRemembering), so that a list that follows the machine every second does not walk
+// every process's descriptors each time. That memory is an immutable value, read and replaced
+// on the loop only: scans that overlap each start from the one they found.
 class LinuxPortScanSource : public PortScanSource {
  public:
   runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const override;
+
+ private:
+  mutable std::shared_ptr<const linux_sockets::OwnerMemory> memory_;
 };
 
 }  // namespace velkin

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -58,40 +61,80 @@ std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& option
   return sockets;
 }
 
+// Whether `memory` still tells the owners of `sockets`: it is young enough, it knew every socket
+// of the tables, and every process that owned one still runs.
+bool stillTrue(const OwnerMemory& memory, const std::vector<SocketRecord>& sockets, int procFd,
+               Clock::time_point now, std::chrono::milliseconds lifetime) {
+  if (now - memory.passedAt >= lifetime) return false;
+  for (const SocketRecord& socket : sockets) {
+    if (socket.inode == 0) continue;
+    if (!std::binary_search(memory.inodes.begin(), memory.inodes.end(), socket.inode)) {
+      return false;
+    }
+  }
+  for (const auto& [pid, name] : memory.names) {
+    if (::faccessat(procFd, std::to_string(pid).c_str(), F_OK, 0) != 0) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<const OwnerMemory> newPass(int procFd, const std::vector<SocketRecord>& sockets,
+                                           Clock::time_point now) {
+  auto memory = std::make_shared<OwnerMemory>();
+  memory->owners = SocketOwners::scan(procFd);
+  memory->passedAt = now;
+  memory->inodes.reserve(sockets.size());
+  for (const SocketRecord& socket : sockets) {
+    if (socket.inode != 0) memory->inodes.push_back(socket.inode);
+  }
+  std::sort(memory->inodes.begin(), memory->inodes.end());
+  // Only the processes that hold a socket are named, each once.
+  for (const SocketRecord& socket : sockets) {
+    const std::int64_t pid = memory->owners.ownerOf(socket.inode);
+    if (pid == 0) continue;
+    auto [entry, added] = memory->names.try_emplace(pid);
+    if (added) entry->second = processNameOf(procFd, pid);
+  }
+  return memory;
+}
+
 }  // namespace
 
-std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings) {
+RememberingScan socketRowsRemembering(const ScanOptions& options,
+                                      std::shared_ptr<const OwnerMemory> memory,
+                                      ScanTimings* timings,
+                                      std::chrono::milliseconds memoryLifetime) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
   const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
   const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its owner.
-  const SocketOwners owners = SocketOwners::scan(proc.get());
+  if (!memory || !stillTrue(*memory, sockets, proc.get(), tablesRead, memoryLifetime)) {
+    memory = newPass(proc.get(), sockets, tablesRead);
+  }
   const auto ownersFound = Clock::now();
 
-  // Only the processes that hold a socket are named, each once. A process's sockets tend to
-  // follow one another in the tables, so the last owner's name is at hand.
-  std::unordered_map<std::int64_t, std::shared_ptr<const std::string>> names;
-  std::int64_t lastPid = 0;
-  std::shared_ptr<const std::string> lastName;
   std::vector<PortRow> rows;
   rows.reserve(sockets.size());
   for (const SocketRecord& socket : sockets) {
-    const std::int64_t pid = owners.ownerOf(socket.inode);
-    if (pid != 0 && pid != lastPid) {
-      auto [entry, added] = names.try_emplace(pid);
-      if (added) entry->second = processNameOf(proc.get(), pid);
-      lastPid = pid;
-      lastName = entry->second;
+    const std::int64_t pid = memory->owners.ownerOf(socket.inode);
+    std::shared_ptr<const std::string> name;
+    if (pid != 0) {
+      const auto found = memory->names.find(pid);
+      if (found != memory->names.end()) name = found->second;
     }
-    rows.push_back(sockets::portRowOf(socket, pid, pid != 0 ? lastName : nullptr));
+    rows.push_back(sockets::portRowOf(socket, pid, std::move(name)));
   }
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});
     timings->push_back({"owners", ownersFound - tablesRead});
-    timings->push_back({"processes", Clock::now() - ownersFound});
+    timings->push_back({"rows", Clock::now() - ownersFound});
   }
-  return rows;
+  return {std::move(rows), std::move(memory)};
+}
+
+std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings) {
+  return socketRowsRemembering(options, nullptr, timings).rows;
 }
 
 }  // namespace velkin::linux_sockets

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "product/src/logic/models/port_row.h"
 #include "product/src/logic/models/scan_timings.h"
 #include "product/src/logic/service/linux/scan_options.h"
+#include "product/src/logic/service/linux/socket_owners.h"
 
 // The local machine's sockets, read straight from the kernel (sock_diag netlink, or the text
 // tables of the process file system) and joined to the processes that hold them. Synchronous;
@@ -13,8 +19,34 @@ namespace velkin::linux_sockets {
 
 // One row per TCP and UDP socket (IPv4 and IPv6), in the order of the tables, each with the PID
 // and name of the process that holds it; a socket whose owner cannot be seen gets PID 0 and no
-// name. Records the stages "sockets", "owners" and "processes" in `timings` when it is not null.
+// name. Records the stages "sockets", "owners" (with their names) and "rows" in `timings` when it
+// is not null.
 // Throws std::runtime_error when the socket tables or the process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
+
+// What one pass over every process's descriptors found, kept for the next scans: finding the
+// owners is most of a scan's cost, and a list that follows the machine every second mostly finds
+// the same sockets held by the same processes. An immutable value.
+struct OwnerMemory {
+  SocketOwners owners;
+  std::vector<std::uint64_t> inodes;  // sorted: every socket of the tables of that pass
+  std::unordered_map<std::int64_t, std::shared_ptr<const std::string>> names;
+  std::chrono::steady_clock::time_point passedAt;
+};
+
+struct RememberingScan {
+  std::vector<PortRow> rows;
+  std::shared_ptr<const OwnerMemory> memory;  // what the next scan may start from
+};
+
+// socketRows that starts from `memory` of an earlier scan (null for none). The owners and names
+// of that pass serve again when every socket of the tables was there then, every owner still
+// runs, and the pass is younger than `memoryLifetime`; otherwise a new pass is made. So a socket
+// handed to another process while its first owner runs on shows its new owner one lifetime late
+// at most; every new socket, and every ended owner, makes a new pass at once.
+RememberingScan socketRowsRemembering(
+    const ScanOptions& options, std::shared_ptr<const OwnerMemory> memory,
+    ScanTimings* timings = nullptr,
+    std::chrono::milliseconds memoryLifetime = std::chrono::seconds(10));
 
 }  // namespace velkin::linux_sockets

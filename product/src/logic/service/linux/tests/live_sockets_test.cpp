@@ -123,7 +123,7 @@ TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
   ASSERT_EQ(timings.size(), 3u);
   EXPECT_EQ(timings[0].name, "sockets");
   EXPECT_EQ(timings[1].name, "owners");
-  EXPECT_EQ(timings[2].name, "processes");
+  EXPECT_EQ(timings[2].name, "rows");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets, ::testing::Values(true, false),

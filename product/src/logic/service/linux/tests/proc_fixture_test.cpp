@@ -99,6 +99,52 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
   EXPECT_EQ(rowLines(socketRows(options())), expected);
 }
 
+// A scan that follows another finds the owners of the same sockets again without walking every
+// descriptor; a new socket, an ended owner or an old memory make it walk them again.
+TEST_F(ProcFixture, OwnersAreRememberedWhileTheyStillTellTheTruth) {
+  const auto listener = [](const char* port, const char* inode) {
+    return std::string("   0: 0100007F:") + port +
+           " 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 " + inode +
+           " 1 0000000000000000 100 0 0 10 0\n";
+  };
+  write("net/tcp", std::string(tableHeading) + listener("1F90", "5001"));
+  link("100/fd/3", "socket:[5001]");
+  write("100/comm", "first\n");
+  write("300/comm", "second\n");
+  const auto ownerOf8080 = [](const RememberingScan& scan) {
+    for (const PortRow& row : scan.rows) {
+      if (row.port() == 8080) return row.pid();
+    }
+    return std::int64_t{-1};
+  };
+  using std::chrono::seconds;
+
+  const RememberingScan first = socketRowsRemembering(options(), nullptr);
+  EXPECT_EQ(ownerOf8080(first), 100);
+  // The socket changes hands while its first owner runs on: remembered until the memory is old.
+  fs::remove(root_ / "100/fd/3");
+  link("300/fd/3", "socket:[5001]");
+  const RememberingScan again = socketRowsRemembering(options(), first.memory);
+  EXPECT_EQ(ownerOf8080(again), 100);
+  EXPECT_EQ(again.memory, first.memory) << "no new pass";
+  EXPECT_EQ(ownerOf8080(socketRowsRemembering(options(), first.memory, nullptr, seconds(0))), 300);
+
+  // A socket the memory never saw: a new pass, which finds every owner as it is now.
+  write("net/tcp", std::string(tableHeading) + listener("1F90", "5001") + listener("0050", "5007"));
+  link("100/fd/4", "socket:[5007]");
+  const RememberingScan grown = socketRowsRemembering(options(), first.memory);
+  EXPECT_NE(grown.memory, first.memory);
+  EXPECT_EQ(ownerOf8080(grown), 300);
+  EXPECT_EQ(rowLines(grown.rows).count("TCP 127.0.0.1:80 0.0.0.0:0 LISTENING 100 \"first\""), 1u);
+
+  // An owner that ended: a new pass.
+  fs::remove_all(root_ / "300");
+  link("100/fd/3", "socket:[5001]");
+  const RememberingScan ended = socketRowsRemembering(options(), grown.memory);
+  EXPECT_NE(ended.memory, grown.memory);
+  EXPECT_EQ(ownerOf8080(ended), 100);
+}
+
 TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
   // No net/tcp in the fixture.
   EXPECT_THROW(
