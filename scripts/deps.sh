@@ -15,6 +15,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes libgl-dev
+  # the display check connects to the X server itself before Qt starts
+  libxcb1-dev
   # the QtQml modules' type descriptions, which qmllint reads (the engine has the types built in)
   qml6-module-qtqml qml6-module-qtqml-models
   # fonts for all sixteen languages
