@@ -2,6 +2,7 @@
 command, and closing a window the way a window manager's close button does."""
 
 import ctypes
+import os
 import subprocess
 import time
 
@@ -25,6 +26,23 @@ def wait_for(what, probe, timeout=60.0, interval=0.1):
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
         time.sleep(interval)
+
+
+def start_xvfb(size=(1920, 1080)):
+    """An Xvfb server on a free display number: the process and the display's name. It does not
+    reset when its last client leaves, so that a program started after another has ended is not
+    cut off by the reset of the server it has just connected to."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise Failure("Xvfb did not start")
+    return server, f":{number}"
 
 
 def run(*args, check_status=True, **kwargs):

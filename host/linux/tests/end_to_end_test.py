@@ -20,7 +20,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
-from desktop_testing import Failure, check, run, send_delete_window, wait_for  # noqa: E402
+from desktop_testing import (Failure, check, run, send_delete_window, start_xvfb,  # noqa: E402
+                             wait_for)
 
 SCREEN = (1920, 1080)
 WINDOW = (1100, 760)
@@ -31,17 +32,7 @@ class Display:
     """An Xvfb server on a free display number."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.name = f":{number}"
+        self.server, self.name = start_xvfb(SCREEN)
 
     def close(self):
         self.server.terminate()

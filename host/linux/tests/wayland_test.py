@@ -22,23 +22,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
-from desktop_testing import Failure, check, wait_for  # noqa: E402
+from desktop_testing import Failure, check, start_xvfb, wait_for  # noqa: E402
 
 WINDOW = (1100, 760)
 SOCKET = "wayland-velkin-test"
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return server, f":{number}"
 
 
 class ProtocolLog:

@@ -19,15 +19,19 @@ struct TimedRows {
 
 runtime::Future<std::vector<PortRow>> scanInBackground(
     std::shared_ptr<const linux_sockets::OwnerMemory>& memory, ScanTimings* timings) {
-  // The thread records into its own list; the caller's is filled back on the loop.
-  TimedRows result = co_await runtime::runInBackground([start = memory] {
+  // The thread records into its own list; the caller's is filled back on the loop. The work is
+  // made before the co_await rather than as a temporary inside it: g++ 12 destroys a temporary
+  // of a co_await expression twice, which would release the captured memory twice.
+  auto work = [start = memory] {
     TimedRows scanned;
     scanned.scan = linux_sockets::socketRowsRemembering({}, start, &scanned.timings);
     const auto sortStarted = std::chrono::steady_clock::now();
     scanned.scan.rows = sortPortRows(std::move(scanned.scan.rows));
     scanned.timings.push_back({"sort", std::chrono::steady_clock::now() - sortStarted});
     return scanned;
-  });
+  };
+  runtime::Future<TimedRows> scanned = runtime::runInBackground(std::move(work));
+  TimedRows result = co_await scanned;
   memory = std::move(result.scan.memory);  // back on the loop
   if (timings) timings->insert(timings->end(), result.timings.begin(), result.timings.end());
   co_return std::move(result.scan.rows);

@@ -44,5 +44,18 @@ TEST(LinuxPortScanSourceTest, ScansOffTheLoopIntoSortedRows) {
   EXPECT_EQ(timings.back().name, "sort");
 }
 
+// Each scan starts from the owners that the one before found; scans in a row, and two at once,
+// hand that memory over without losing or doubling it.
+TEST(LinuxPortScanSourceTest, ScansInARowAndAtOnceShareTheirOwners) {
+  runtime::RunLoop loop;
+  const auto source = std::make_shared<const LinuxPortScanSource>();
+  for (int scan = 0; scan < 3; ++scan) EXPECT_FALSE(loop.wait(source->scan(nullptr), 60s).empty());
+  auto first = source->scan(nullptr);
+  auto second = source->scan(nullptr);
+  EXPECT_FALSE(loop.wait(first, 60s).empty());
+  EXPECT_FALSE(loop.wait(second, 60s).empty());
+  EXPECT_FALSE(loop.wait(source->scan(nullptr), 60s).empty());
+}
+
 }  // namespace
 }  // namespace velkin
