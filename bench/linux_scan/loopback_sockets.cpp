@@ -13,18 +13,10 @@ using linux_sockets::UniqueFd;
 constexpr std::size_t listenerCount = 16;
 constexpr std::size_t udpCount = 64;
 
-sockaddr_in loopback(std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
 // CLOEXEC keeps the sockets out of the measured child processes.
 UniqueFd boundSocket(int type) {
   UniqueFd fd{::socket(AF_INET, type | SOCK_CLOEXEC, 0)};
-  const sockaddr_in address = loopback(0);
+  const sockaddr_in address = loopbackAddress(0);
   if (!fd.valid() ||
       ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     return {};
@@ -58,7 +50,7 @@ LoopbackSockets LoopbackSockets::open(std::size_t target) {
   for (std::size_t i = 0; !listeners.empty() && result.count() + 2 <= pairTarget; ++i) {
     const std::size_t which = i % listeners.size();
     UniqueFd client{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-    const sockaddr_in address = loopback(listenerPorts[which]);
+    const sockaddr_in address = loopbackAddress(listenerPorts[which]);
     if (!client.valid() ||
         ::connect(client.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       break;
@@ -83,6 +75,14 @@ LoopbackSockets::~LoopbackSockets() {
   for (std::size_t i = 0; i < tcpCount_ && i < sockets_.size(); ++i) {
     ::setsockopt(sockets_[i].get(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
   }
+}
+
+sockaddr_in loopbackAddress(std::uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
 }
 
 std::size_t raiseOpenFileLimit() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "product/src/logic/service/linux/file_handles.h"
@@ -26,6 +29,9 @@ class LoopbackSockets {
   std::vector<linux_sockets::UniqueFd> sockets_;
   std::size_t tcpCount_ = 0;  // the first tcpCount_ sockets are TCP
 };
+
+// 127.0.0.1 and `port`, for bind and connect.
+sockaddr_in loopbackAddress(std::uint16_t port);
 
 // Raises the soft limit of open files to the hard limit; returns the new soft limit.
 std::size_t raiseOpenFileLimit();

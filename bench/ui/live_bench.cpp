@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "bench/linux_scan/loopback_sockets.h"
+#include "bench/ui/find_object.h"
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
@@ -76,19 +77,6 @@ std::atomic<long> swaps{0};
 
 Clock::time_point lastSwapTime() {
   return Clock::time_point(Clock::duration(lastSwap.load()));
-}
-
-QObject* find(QObject* root, const char* name) {
-  if (root->objectName() == QLatin1String(name)) return root;
-  for (QObject* child : root->children()) {
-    if (QObject* found = find(child, name)) return found;
-  }
-  if (auto* item = qobject_cast<QQuickItem*>(root)) {
-    for (QQuickItem* child : item->childItems()) {
-      if (QObject* found = find(child, name)) return found;
-    }
-  }
-  return nullptr;
 }
 
 // Runs the event loop until `done` (checked after every event) or the timeout. It sleeps while no
@@ -195,14 +183,6 @@ class TimedScanSource final : public velkin::PortScanSource {
   std::shared_ptr<Record> record_ = std::make_shared<Record>();
 };
 
-sockaddr_in loopback(std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
 // Sockets that change between live updates: connections that close while as many open, and a
 // listener on a low port (so that its row is among the first of the list, on screen) that moves
 // to the next port at every step.
@@ -219,7 +199,7 @@ class Churn {
     moveListener();
     for (std::size_t i = 0; i < pairsPerStep_ && listener_.valid(); ++i) {
       UniqueFd client{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-      const sockaddr_in address = loopback(port_);
+      const sockaddr_in address = velkin::bench::loopbackAddress(port_);
       if (!client.valid() || ::connect(client.get(), reinterpret_cast<const sockaddr*>(&address),
                                        sizeof address) != 0) {
         return;
@@ -242,7 +222,7 @@ class Churn {
     for (int attempt = 0; attempt < 100; ++attempt) {
       nextPort_ = nextPort_ + 1 >= kLastPort ? kFirstPort : nextPort_ + 1;
       UniqueFd fd{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-      const sockaddr_in address = loopback(nextPort_);
+      const sockaddr_in address = velkin::bench::loopbackAddress(nextPort_);
       if (fd.valid() &&
           ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
           ::listen(fd.get(), 128) == 0) {
@@ -381,7 +361,7 @@ int main(int argc, char** argv) {
   QObject* bridge = nullptr;
   if (!waitFor(
           [&] {
-            bridge = find(window.contentItem(), "resultsAreaBridge");
+            bridge = velkin::bench::findObject(window.contentItem(), "resultsAreaBridge");
             return bridge && bridge->property("view").toString() == "List";
           },
           std::chrono::seconds(60))) {

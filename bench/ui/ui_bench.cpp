@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/parse/sample_listings.h"
+#include "bench/ui/find_object.h"
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
@@ -45,19 +46,6 @@ std::atomic<long long> lastSwap{0};
 
 long long now() {
   return Clock::now().time_since_epoch().count();
-}
-
-QObject* find(QObject* root, const char* name) {
-  if (root->objectName() == QLatin1String(name)) return root;
-  for (QObject* child : root->children()) {
-    if (QObject* found = find(child, name)) return found;
-  }
-  if (auto* item = qobject_cast<QQuickItem*>(root)) {
-    for (QQuickItem* child : item->childItems()) {
-      if (QObject* found = find(child, name)) return found;
-    }
-  }
-  return nullptr;
 }
 
 bool waitFor(const std::function<bool()>& done, std::chrono::seconds timeout) {
@@ -147,8 +135,8 @@ int main(int argc, char** argv) {
   const auto mountedAt = Clock::now();
   if (!waitFor(
           [&] {
-            bridge = find(window.contentItem(), "resultsAreaBridge");
-            list = find(window.contentItem(), "portList");
+            bridge = velkin::bench::findObject(window.contentItem(), "resultsAreaBridge");
+            list = velkin::bench::findObject(window.contentItem(), "portList");
             // The view's name, as its enumeration spells it.
             return bridge && list && bridge->property("view").toString() == "List";
           },
@@ -175,7 +163,7 @@ int main(int argc, char** argv) {
               idleFrame.max);
 
   // Keystrokes: a PID-like query typed and erased again, over every row (the toggle is on).
-  QObject* field = find(window.contentItem(), "searchField");
+  QObject* field = velkin::bench::findObject(window.contentItem(), "searchField");
   QMetaObject::invokeMethod(field, "forceActiveFocus");
   QTest::qWait(100);
   std::vector<double> keystrokes;

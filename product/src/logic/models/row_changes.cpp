@@ -5,7 +5,8 @@
 
 namespace velkin {
 
-RowChanges compareRows(std::span<const PortRow> before, std::span<const PortRow> after) {
+RowChanges compareRows(std::size_t beforeCount, const RowAt& before, std::size_t afterCount,
+                       const RowAt& after) {
   // Each identity of the old list with its indices, to be taken first to first. Nearly every
   // identity is unique, so the first index sits in the entry and only repeats go to the list.
   struct Entry {
@@ -14,16 +15,16 @@ RowChanges compareRows(std::span<const PortRow> before, std::span<const PortRow>
     std::size_t taken = 0;
   };
   std::unordered_map<PortRowIdentity, Entry, PortRowIdentityHash> old;
-  old.reserve(before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    auto [entry, added] = old.try_emplace(identityOf(before[i]), Entry{i, {}});
+  old.reserve(beforeCount);
+  for (std::size_t i = 0; i < beforeCount; ++i) {
+    auto [entry, added] = old.try_emplace(identityOf(before(i)), Entry{i, {}});
     if (!added) entry->second.more.push_back(i);
   }
 
   RowChanges changes;
-  std::vector<bool> matched(before.size(), false);
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    const auto entry = old.find(identityOf(after[i]));
+  std::vector<bool> matched(beforeCount, false);
+  for (std::size_t i = 0; i < afterCount; ++i) {
+    const auto entry = old.find(identityOf(after(i)));
     if (entry == old.end() || entry->second.taken > entry->second.more.size()) {
       changes.appeared.push_back(i);
       continue;
@@ -32,13 +33,22 @@ RowChanges compareRows(std::span<const PortRow> before, std::span<const PortRow>
     const std::size_t from = match.taken == 0 ? match.first : match.more[match.taken - 1];
     ++match.taken;
     matched[from] = true;
-    if (before[from].state() != after[i].state()) changes.changed.emplace_back(from, i);
+    changes.kept.emplace_back(from, i);
   }
-  for (std::size_t i = 0; i < before.size(); ++i) {
+  for (std::size_t i = 0; i < beforeCount; ++i) {
     if (!matched[i]) changes.gone.push_back(i);
   }
-  std::sort(changes.changed.begin(), changes.changed.end());
+  std::sort(changes.kept.begin(), changes.kept.end());
+  for (const auto& [from, to] : changes.kept) {
+    if (before(from).state() != after(to).state()) changes.changed.emplace_back(from, to);
+  }
   return changes;
+}
+
+RowChanges compareRows(std::span<const PortRow> before, std::span<const PortRow> after) {
+  return compareRows(
+      before.size(), [before](std::size_t i) -> const PortRow& { return before[i]; }, after.size(),
+      [after](std::size_t i) -> const PortRow& { return after[i]; });
 }
 
 }  // namespace velkin

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
+
+#include "product/src/logic/models/row_changes.h"
 
 namespace velkin {
 namespace {
@@ -40,45 +41,25 @@ void LiveRows::reset(std::optional<FilteredRows> rows) {
 }
 
 std::vector<ListEdit> LiveRows::update(FilteredRows rows, Clock::time_point now) {
-  // Each shown identity with its entries, matched first to first.
-  std::unordered_map<PortRowIdentity, std::vector<std::size_t>, PortRowIdentityHash> shown;
-  shown.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    shown[identityOf(*entries_[i].row)].push_back(i);
-  }
-  std::vector<bool> matched(entries_.size(), false);
+  const RowChanges changes = compareRows(
+      entries_.size(), [this](std::size_t i) -> const PortRow& { return *entries_[i].row; },
+      rows.size(), [&rows](std::size_t i) -> const PortRow& { return rows[i]; });
   std::vector<Entry> kept = entries_;
   std::vector<ListEdit> edits;
-  std::vector<const PortRow*> appeared;  // in the new rows' order
-  for (const PortRow& row : rows) {
-    const auto found = shown.find(identityOf(row));
-    std::size_t at = 0;
-    bool match = false;
-    if (found != shown.end()) {
-      for (const std::size_t candidate : found->second) {
-        if (!matched[candidate]) {
-          at = candidate;
-          match = true;
-          break;
-        }
-      }
-    }
-    if (!match) {
-      appeared.push_back(&row);
-      continue;
-    }
-    matched[at] = true;
+  // Rows still there show the new scan's row; one on its way out that came back stays.
+  for (std::size_t next = 0; const auto& [at, to] : changes.kept) {
     Entry& entry = kept[at];
-    const bool stateChanged = entry.row->state() != row.state();
+    const bool stateChanged =
+        next < changes.changed.size() && changes.changed[next] == std::pair(at, to);
+    if (stateChanged) ++next;
     const bool revived = entry.mark == RowMark::departing;
-    entry.row = &row;
+    entry.row = &rows[to];
     entry.departed.reset();
     if (revived) entry.mark = RowMark::none;
     if (stateChanged || revived) append(edits, {ListEdit::Kind::change, at, 1});
   }
   // What is no longer there goes grey where it stands.
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (matched[i]) continue;
+  for (const std::size_t i : changes.gone) {
     Entry& entry = kept[i];
     if (entry.mark == RowMark::departing) continue;  // already on its way out
     entry.departed = std::make_shared<const PortRow>(*entry.row);
@@ -93,10 +74,11 @@ std::vector<ListEdit> LiveRows::update(FilteredRows rows, Clock::time_point now)
   // The new rows go where the display order puts them: after every shown row with the same or
   // an earlier key, so that rows that stay keep their order.
   std::vector<Entry> merged;
-  merged.reserve(kept.size() + appeared.size());
+  merged.reserve(kept.size() + changes.appeared.size());
   std::vector<ListEdit> inserts;
   std::size_t next = 0;
-  for (const PortRow* row : appeared) {
+  for (const std::size_t index : changes.appeared) {
+    const PortRow* row = &rows[index];
     const auto key = orderKey(*row);
     while (next < kept.size() && !(key < orderKey(*kept[next].row))) {
       merged.push_back(std::move(kept[next++]));
