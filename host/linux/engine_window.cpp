@@ -1,5 +1,6 @@
 #include "host/linux/engine_window.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -63,6 +64,10 @@ bool EngineWindow::afterCreate() {
   // A frame must follow even when the first one was finished before the callback was set.
   velkin_view_controller_force_redraw(viewController_.get());
   return true;
+}
+
+QAccessibleInterface* EngineWindow::accessibleRoot() const {
+  return QAccessible::queryAccessibleInterface(const_cast<EngineWindow*>(this));
 }
 
 void EngineWindow::showInNormalState() {

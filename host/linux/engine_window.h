@@ -32,6 +32,10 @@ class EngineWindow final : public QWindow {
   // The child window that fills the client area; null before open().
   QWindow* content() const { return content_; }
 
+  // The window's accessible interface (see window_accessible.h). A plain window has none, and
+  // assistive technology reaches only the top-level windows that have one.
+  QAccessibleInterface* accessibleRoot() const override;
+
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -11,6 +11,7 @@
 #include "host/linux/display_check.h"
 #include "host/linux/engine_project.h"
 #include "host/linux/engine_window.h"
+#include "host/linux/window_accessible.h"
 
 int main(int argc, char** argv) {
   // Qt ends the process when no platform starts; say which display could not be used instead.
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   QGuiApplication application(qtArgc, qtArguments.data());
   display.connection.reset();  // Qt holds its own connection now
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  velkin::installHostWindowAccessibility();
 
   auto window = std::make_unique<velkin::EngineWindow>(std::move(project));
   if (!window->open(QStringLiteral("velkin"), QPoint(10, 10), QSize(1280, 720))) return 1;

@@ -2,7 +2,8 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// A standard icon button: an icon of the standard size on a round target, with a tooltip.
+// A standard icon button: an icon of the standard size on a round target, with a tooltip. A
+// screen reader names it by its tooltip.
 T.AbstractButton {
     id: control
 
@@ -15,6 +16,9 @@ T.AbstractButton {
     implicitHeight: Theme.iconButtonSize
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    Accessible.name: toolTipText
+    // A screen reader's "press" is a click.
+    Accessible.onPressAction: control.clicked()
 
     contentItem: Item {
         IconGlyph {
