@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMetaObject>
+#include <QQmlComponent>
 
 #include "engine/src/view.h"
 #if defined(_WIN32)
@@ -28,6 +29,12 @@ Engine::Engine(ResolvedProject project)
     qml_->addImportPath(project_.assetsPath);
     qml_->setBaseUrl(QUrl::fromLocalFile(QDir(project_.assetsPath).absolutePath() + '/'));
   }
+  // Qt Quick's own QML types, registered before the view exists. Qt Quick looks up its
+  // accessibility properties (roles and names) through them once, at the first question
+  // assistive technology asks about an item; a question before their registration would leave
+  // every role and name empty for the program's lifetime.
+  QQmlComponent quickTypes(qml_.get());
+  quickTypes.setData("import QtQuick\nItem {}", QUrl());
 }
 
 Engine::~Engine() {

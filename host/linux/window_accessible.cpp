@@ -74,9 +74,13 @@ class HostWindowAccessible final : public QAccessibleObject {
  private:
   EngineWindow* hostWindow() const { return static_cast<EngineWindow*>(object()); }
 
+  // The view's tree once the window is on screen. Not before: the window shows itself after
+  // the view's first frame, and Qt Quick resolves its accessibility properties once, at the
+  // first question about any item; asked before the view's QML types are registered, every
+  // role and name of the view would stay empty for the program's lifetime.
   QAccessibleInterface* contentInterface() const {
     const EngineWindow* window = hostWindow();
-    QWindow* content = window ? window->content() : nullptr;
+    QWindow* content = window && window->isVisible() ? window->content() : nullptr;
     return content ? content->accessibleRoot() : nullptr;
   }
 };

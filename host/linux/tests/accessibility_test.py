@@ -11,7 +11,9 @@ through the accessibility bus, as a screen reader does, once in English and once
   row named by its copied line);
 - the count line is status text;
 - Refresh pressed through its accessible action scans again: a listener opened after the first
-  scan raises the count of the status text.
+  scan raises the count of the status text;
+- the menu button and the menu's About entry pressed the same way open a dialog named by its
+  title, with its buttons named.
 
 The tree walked is printed, shortened.
 
@@ -38,9 +40,11 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # name, and how the count line reads.
 TEXTS = {
     "en": {"refresh": "Refresh", "switches": {"All connections", "Live"},
-           "search": "Search by port, process or PID", "count": " connection"},
+           "search": "Search by port, process or PID", "count": " connection",
+           "menu": "Show menu", "about": "About", "close": "Close"},
     "de": {"refresh": "Aktualisieren", "switches": {"Alle Verbindungen", "Live"},
-           "search": "Nach Port, Prozess oder PID suchen", "count": " Verbindung"},
+           "search": "Nach Port, Prozess oder PID suchen", "count": " Verbindung",
+           "menu": "Menü anzeigen", "about": "Über", "close": "Schließen"},
 }
 NAMED_ROLES = {"push button", "toggle button", "check box", "switch", "text", "entry",
                "list item", "list", "menu item", "status bar"}
@@ -108,7 +112,21 @@ def walk_program(program):
 
 
 def role(node):
-    return node.getRoleName()
+    try:
+        return node.getRoleName()
+    except Exception:  # an object that went away while the tree was read
+        return "defunct"
+
+
+def settled(read):
+    """What `read` returns, or None when the view replaced objects while it read them (the next
+    try reads the new ones)."""
+    try:
+        return read()
+    except Exception as error:
+        if "No such object path" in str(error):
+            return None
+        raise
 
 
 def children(node):
@@ -128,12 +146,19 @@ def flatten(node, depth=0, into=None):
     return into
 
 
-def find_application(name):
+def find_application(name, pid=None):
+    """The application of that name on the bus (of that process, when given)."""
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     for application in children(desktop):
-        if application.name == name:
-            return application
+        try:
+            if application.name == name and (pid is None or application.get_process_id() == pid):
+                # Read afresh each time: the client keeps what it read before, and an object
+                # read while the view was still building it would keep its first answers.
+                application.clear_cache()
+                return application
+        except Exception:  # an application that ended while the desktop was read
+            continue
     return None
 
 
@@ -184,6 +209,24 @@ def press(node):
     raise Failure(f"{describe(0, node)} has no press action, only {names}")
 
 
+def check_about_dialog(texts, pid):
+    """Opens the About dialog through the accessibility actions of the menu button and its
+    entry: a dialog named Velkin, its buttons named. Returns what was seen."""
+    def current(wanted_role, name):
+        application = find_application("velkin", pid)
+        found = settled(lambda: [node for _, node in flatten(application)
+                                 if role(node) == wanted_role and node.name == name]) \
+            if application else None
+        return found[0] if found else None
+
+    press(wait_for("the menu button", lambda: current("push button", texts["menu"]), timeout=10))
+    press(wait_for("the About entry", lambda: current("menu item", texts["about"]), timeout=10))
+    dialog = wait_for("the About dialog", lambda: current("dialog", "Velkin"), timeout=10)
+    buttons = [node.name for _, node in flatten(dialog) if role(node) == "push button"]
+    check(texts["close"] in buttons, f"the dialog's buttons are {buttons}")
+    return f"About opened through the actions: dialog \"Velkin\" with buttons {buttons}"
+
+
 def walk_in_language(program, display, locale):
     texts = TEXTS[locale]
     data_dir = tempfile.mkdtemp(prefix="velkin-a11y-")
@@ -201,19 +244,30 @@ def walk_in_language(program, display, locale):
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ASAN_OPTIONS="detect_leaks=0")
         velkin = subprocess.Popen([program], env=env, cwd=data_dir, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT, text=True)
+        pid = velkin.pid
 
         def tree_with_rows():
             if velkin.poll() is not None:
                 raise Failure(f"velkin ended early with {velkin.returncode}: "
                               f"{velkin.stdout.read()}")
-            application = find_application("velkin")
+            application = find_application("velkin", pid)
             if application is None:
                 return None
-            nodes = flatten(application)
-            return nodes if any(role(node) == "list item" for _, node in nodes) else None
 
-        nodes = wait_for(f"the list's rows in the accessibility tree ({locale})", tree_with_rows,
-                         timeout=90, interval=0.5)
+            def read():
+                nodes = flatten(application)
+                named = [(depth, node, node.name) for depth, node in nodes]
+                return nodes if named and any(role(node) == "list item" for _, node in nodes) \
+                    else None
+            return settled(read)
+
+        try:
+            nodes = wait_for(f"the list's rows in the accessibility tree ({locale})",
+                             tree_with_rows, timeout=90, interval=0.5)
+        except Failure as failure:
+            application = find_application("velkin", pid)
+            seen = shortened(flatten(application)) if application else ["no application"]
+            raise Failure(f"{failure}; the tree: {seen[:30]}")
         application = nodes[0][1]
         check(children(application), "the program has no windows in the tree")
         frames = [node for _, node in nodes if role(node) == "frame"]
@@ -253,19 +307,22 @@ def walk_in_language(program, display, locale):
         press(refresh[0])
 
         def count_after_refresh():
-            application = find_application("velkin")
-            return (status_count(flatten(application)) or 0) > count if application else False
+            application = find_application("velkin", pid)
+            return settled(lambda: (status_count(flatten(application)) or 0) > count) \
+                if application else False
 
         wait_for("the count to take in the listener opened before Refresh", count_after_refresh,
                  timeout=30, interval=0.3)
-        after = status_count(flatten(find_application("velkin")))
+        after = wait_for("the count after Refresh", lambda: settled(
+            lambda: status_count(flatten(find_application("velkin", pid)))), timeout=10)
+        dialog = check_about_dialog(texts, pid)
 
         velkin.terminate()
         velkin.wait(timeout=30)
         velkin = None
         return (f"accessibility tree ({locale}), {len(rows)} rows named, own socket on port "
                 f"{port}; Refresh pressed through its action: {count} -> {after} in the status "
-                f"text\n{tree}")
+                f"text; {dialog}\n{tree}")
     finally:
         if velkin is not None:
             velkin.kill()

@@ -20,6 +20,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "This utility is free to use and share.",
          "utilities for your PC",
          {"Feedback on ", ""},
+         "Light theme",
+         "Dark theme",
+         "System theme",
      }},
     {OrvaneLocale::ru,
      {
@@ -31,6 +34,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Эта утилита бесплатна — пользуйтесь и делитесь.",
          "утилиты для ПК",
          {"Обратная связь на ", ""},
+         "Светлая тема",
+         "Тёмная тема",
+         "Системная тема",
      }},
     {OrvaneLocale::id,
      {
@@ -42,6 +48,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Alat ini gratis — gunakan dan bagikan.",
          "alat untuk PC Anda",
          {"Masukan di ", ""},
+         "Tema terang",
+         "Tema gelap",
+         "Tema sistem",
      }},
     {OrvaneLocale::cs,
      {
@@ -53,6 +62,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Tento nástroj je zdarma — používejte a sdílejte.",
          "nástroje pro váš PC",
          {"Zpětná vazba na ", ""},
+         "Světlé téma",
+         "Tmavé téma",
+         "Systémové téma",
      }},
     {OrvaneLocale::de,
      {
@@ -64,6 +76,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.",
          "Werkzeuge für Ihren PC",
          {"Feedback auf ", ""},
+         "Helles Design",
+         "Dunkles Design",
+         "Systemdesign",
      }},
     {OrvaneLocale::es,
      {
@@ -75,6 +90,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Esta utilidad es gratuita: úsala y compártela.",
          "utilidades para tu PC",
          {"Comentarios en ", ""},
+         "Tema claro",
+         "Tema oscuro",
+         "Tema del sistema",
      }},
     {OrvaneLocale::fr,
      {
@@ -86,6 +104,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Cet utilitaire est gratuit — utilisez-le et partagez-le.",
          "utilitaires pour votre PC",
          {"Votre avis sur ", ""},
+         "Thème clair",
+         "Thème sombre",
+         "Thème du système",
      }},
     {OrvaneLocale::it,
      {
@@ -97,6 +118,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Questa utility è gratuita: usala e condividila.",
          "utility per il tuo PC",
          {"Feedback su ", ""},
+         "Tema chiaro",
+         "Tema scuro",
+         "Tema di sistema",
      }},
     {OrvaneLocale::nl,
      {
@@ -108,6 +132,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Dit hulpmiddel is gratis — gebruik en deel het.",
          "hulpmiddelen voor je pc",
          {"Feedback op ", ""},
+         "Licht thema",
+         "Donker thema",
+         "Systeemthema",
      }},
     {OrvaneLocale::pl,
      {
@@ -119,6 +146,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "To narzędzie jest bezpłatne — korzystaj i udostępniaj.",
          "narzędzia dla Twojego komputera",
          {"Opinie na ", ""},
+         "Jasny motyw",
+         "Ciemny motyw",
+         "Motyw systemowy",
      }},
     {OrvaneLocale::pt,
      {
@@ -130,6 +160,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Este utilitário é gratuito — use e compartilhe.",
          "utilitários para o seu PC",
          {"Comentários em ", ""},
+         "Tema claro",
+         "Tema escuro",
+         "Tema do sistema",
      }},
     {OrvaneLocale::sv,
      {
@@ -141,6 +174,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Det här verktyget är gratis — använd och dela det.",
          "verktyg för din dator",
          {"Återkoppling på ", ""},
+         "Ljust tema",
+         "Mörkt tema",
+         "Systemtema",
      }},
     {OrvaneLocale::tr,
      {
@@ -152,6 +188,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Bu araç ücretsizdir — kullanın ve paylaşın.",
          "PC'niz için araçlar",
          {"", " üzerinden geri bildirim"},
+         "Açık tema",
+         "Koyu tema",
+         "Sistem teması",
      }},
     {OrvaneLocale::zh,
      {
@@ -163,6 +202,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "本工具免费使用，欢迎分享。",
          "为你的电脑提供的工具",
          {"在 ", " 上反馈"},
+         "浅色主题",
+         "深色主题",
+         "系统主题",
      }},
     {OrvaneLocale::ja,
      {
@@ -174,6 +216,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "このツールは無料です。ぜひ使って共有してください。",
          "PCのためのツール",
          {"", " でフィードバック"},
+         "ライトテーマ",
+         "ダークテーマ",
+         "システムテーマ",
      }},
     {OrvaneLocale::ko,
      {
@@ -185,6 +230,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "이 도구는 무료입니다 — 사용하고 공유하세요.",
          "PC를 위한 도구",
          {"", "에서 피드백"},
+         "밝은 테마",
+         "어두운 테마",
+         "시스템 테마",
      }},
 }});
 

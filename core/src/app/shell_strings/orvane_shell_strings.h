@@ -27,6 +27,9 @@ struct OrvaneShellStrings {
   std::string_view freeToUse;          // under the site link in the About dialog
   std::string_view tagline;            // after the maker's name
   FeedbackLabel feedback;              // the footer's feedback link
+  std::string_view lightTheme;         // the theme in use, said after the theme button's name
+  std::string_view darkTheme;
+  std::string_view systemTheme;
 };
 
 // The record of `locale`; the English record for a value without an entry. Never fails.

@@ -4,9 +4,25 @@ import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl as MaterialImpl
 
 // A modal dialog on a raised surface with large rounded corners, centred over the window and
-// dimming it.
+// dimming it. Its title (not drawn by the frame) is its name for a screen reader. The keyboard
+// goes back where it was when the dialog opened.
 T.Dialog {
     id: control
+
+    // The item that gets the keyboard back when the dialog closes: the one that had it when the
+    // dialog opened, unless set before.
+    property Item returnFocusTo
+
+    onAboutToShow: {
+        if (!returnFocusTo && parent) returnFocusTo = parent.Window.activeFocusItem
+    }
+    onClosed: {
+        const target = returnFocusTo
+        returnFocusTo = null
+        if (!target || !target.visible) return
+        const now = target.Window.activeFocusItem
+        if (!now || now === target.Window.contentItem) target.forceActiveFocus(Qt.PopupFocusReason)
+    }
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent

@@ -3,9 +3,26 @@ import Orvane.Ui
 import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl as MaterialImpl
 
-// A popup menu on a raised surface with rounded corners.
+// A popup menu on a raised surface with rounded corners. The keyboard goes back where it was
+// when the menu opened.
 T.Menu {
     id: control
+
+    // The item that gets the keyboard back when the menu closes: the one that had it when the
+    // menu opened, unless set before.
+    property Item returnFocusTo
+
+    onAboutToShow: {
+        if (!returnFocusTo && parent) returnFocusTo = parent.Window.activeFocusItem
+    }
+    // Unless something else took the keyboard meanwhile (a dialog that an entry opened).
+    onClosed: {
+        const target = returnFocusTo
+        returnFocusTo = null
+        if (!target || !target.visible) return
+        const now = target.Window.activeFocusItem
+        if (!now || now === target.Window.contentItem) target.forceActiveFocus(Qt.PopupFocusReason)
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

@@ -2,7 +2,8 @@ import QtQuick
 import Orvane.Ui
 import QtQuick.Templates as T
 
-// One entry of a popup menu. A checkable entry keeps room for its check mark.
+// One entry of a popup menu. A checkable entry keeps room for its check mark. Enter and Return
+// choose it, as Space and a screen reader's press do.
 T.MenuItem {
     id: control
 
@@ -12,6 +13,11 @@ T.MenuItem {
     rightPadding: Theme.spacingL
     hoverEnabled: true
     font: Theme.labelLarge
+
+    Keys.onReturnPressed: control.triggered()
+    Keys.onEnterPressed: control.triggered()
+    // A screen reader's "press" chooses it.
+    Accessible.onPressAction: control.triggered()
 
     contentItem: Row {
         spacing: Theme.spacingM

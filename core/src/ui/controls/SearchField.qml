@@ -23,6 +23,9 @@ T.TextField {
     selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
     selectedTextColor: Theme.onSurface
     placeholderTextColor: Theme.onSurfaceVariant
+    // A screen reader names the field by its hint, which stays its name once text is typed.
+    Accessible.name: placeholderText
+    Accessible.searchEdit: true
 
     cursorDelegate: Rectangle {
         id: cursor

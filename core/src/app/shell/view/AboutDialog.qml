@@ -20,6 +20,7 @@ DialogFrame {
 
     width: parent ? Math.min(Theme.aboutDialogWidth, parent.width - 2 * Theme.spacingXl)
                    : Theme.aboutDialogWidth
+    title: content.name
 
     function show(aboutContent: aboutDialogContent) {
         content = aboutContent

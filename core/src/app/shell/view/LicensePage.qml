@@ -13,6 +13,7 @@ DialogFrame {
     // component, version, license, text
     property var notices: []
 
+    title: heading
     width: parent ? Math.min(Theme.licensePageWidth, parent.width - 2 * Theme.spacingXl)
                    : Theme.licensePageWidth
     height: parent ? Math.min(Theme.licensePageHeight, parent.height - 2 * Theme.spacingXl)

@@ -21,6 +21,9 @@ Item {
     }
 
     function openAbout() {
+        // Opened from the more menu, whose entry is gone once it closes: the keyboard goes back
+        // to the menu's button.
+        aboutDialog.returnFocusTo = moreButton
         aboutDialog.show(shellBridge.aboutContent())
     }
 
@@ -101,6 +104,7 @@ Item {
                 objectName: "themeButton"
                 iconName: shellBridge.themeIcon
                 toolTipText: shellBridge.themeToolTip
+                Accessible.description: shellBridge.currentTheme
                 onClicked: shellBridge.toggleTheme()
             }
 
@@ -109,6 +113,11 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTipText: shellBridge.languageToolTip
+                // The current choice, said after the button's name.
+                Accessible.description: {
+                    const current = shellBridge.languages[shellBridge.currentLanguage]
+                    return current ? current.label : ""
+                }
                 onClicked: languageMenu.open()
 
                 PopupMenu {
@@ -116,6 +125,9 @@ Item {
                     objectName: "languageMenu"
                     x: languageButton.width - width
                     y: languageButton.height
+                    title: shellBridge.languageToolTip
+                    // Opens on the current language, so that the arrows start from it.
+                    onOpened: currentIndex = shellBridge.currentLanguage
 
                     Instantiator {
                         model: shellBridge.languages
@@ -151,6 +163,7 @@ Item {
                     objectName: "moreMenu"
                     x: moreButton.width - width
                     y: moreButton.height
+                    onOpened: currentIndex = 0
 
                     PopupMenuItem {
                         objectName: "aboutEntry"

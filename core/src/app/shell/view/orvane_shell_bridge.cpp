@@ -60,6 +60,8 @@ void OrvaneShellBridge::rebuild() {
   assign(themeIcon_, glyphOf(content.themeButton.icon), &OrvaneShellBridge::themeIconChanged);
   assign(themeToolTip_, qText(content.themeButton.tooltip),
          &OrvaneShellBridge::themeToolTipChanged);
+  assign(currentTheme_, qText(content.themeButton.current),
+         &OrvaneShellBridge::currentThemeChanged);
   assign(languageToolTip_, qText(content.languageTooltip),
          &OrvaneShellBridge::languageToolTipChanged);
   assign(languages_, std::move(languages), &OrvaneShellBridge::languagesChanged);

@@ -90,6 +90,8 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   // The icon set's name of the theme button's icon, and its tooltip.
   Q_PROPERTY(QString themeIcon READ themeIcon NOTIFY themeIconChanged)
   Q_PROPERTY(QString themeToolTip READ themeToolTip NOTIFY themeToolTipChanged)
+  // The theme in use, for a screen reader.
+  Q_PROPERTY(QString currentTheme READ currentTheme NOTIFY currentThemeChanged)
   Q_PROPERTY(QString languageToolTip READ languageToolTip NOTIFY languageToolTipChanged)
   // One ShellLanguage per language, in menu order. Replaced only when an entry changes, so the
   // menu's entries outlive a change of language.
@@ -111,6 +113,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   QString versionLabel() const { return versionLabel_; }
   QString themeIcon() const { return themeIcon_; }
   QString themeToolTip() const { return themeToolTip_; }
+  QString currentTheme() const { return currentTheme_; }
   QString languageToolTip() const { return languageToolTip_; }
   QVariantList languages() const { return languages_; }
   int currentLanguage() const { return currentLanguage_; }
@@ -144,6 +147,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   void versionLabelChanged();
   void themeIconChanged();
   void themeToolTipChanged();
+  void currentThemeChanged();
   void languageToolTipChanged();
   void languagesChanged();
   void currentLanguageChanged();
@@ -164,6 +168,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   QString versionLabel_;
   QString themeIcon_;
   QString themeToolTip_;
+  QString currentTheme_;
   QString languageToolTip_;
   QVariantList languages_;
   int currentLanguage_ = -1;

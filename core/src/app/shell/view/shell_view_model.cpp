@@ -10,13 +10,16 @@ namespace orvane {
 ThemeButton themeButtonFor(ThemeMode mode, const OrvaneShellStrings& strings) {
   switch (mode) {
     case ThemeMode::light:
-      return {ThemeButtonIcon::darkMode, std::string(strings.switchToDark)};
+      return {ThemeButtonIcon::darkMode, std::string(strings.switchToDark),
+              std::string(strings.lightTheme)};
     case ThemeMode::dark:
-      return {ThemeButtonIcon::brightnessAuto, std::string(strings.switchToSystem)};
+      return {ThemeButtonIcon::brightnessAuto, std::string(strings.switchToSystem),
+              std::string(strings.darkTheme)};
     case ThemeMode::system:
       break;
   }
-  return {ThemeButtonIcon::lightMode, std::string(strings.switchToLight)};
+  return {ThemeButtonIcon::lightMode, std::string(strings.switchToLight),
+          std::string(strings.systemTheme)};
 }
 
 std::string versionLabel(const AppSpec& spec) {

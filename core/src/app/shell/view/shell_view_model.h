@@ -14,12 +14,14 @@ namespace orvane {
 
 // What the window shell decides, without any toolkit: the views bind to these.
 
-// The theme button announces the mode that a press selects.
+// The theme button announces the mode that a press selects; a screen reader also hears the
+// mode in use.
 enum class ThemeButtonIcon { lightMode, darkMode, brightnessAuto };
 
 struct ThemeButton {
   ThemeButtonIcon icon;
   std::string tooltip;
+  std::string current;  // the theme in use
 };
 
 ThemeButton themeButtonFor(ThemeMode mode, const OrvaneShellStrings& strings);

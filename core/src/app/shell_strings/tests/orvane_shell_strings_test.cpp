@@ -76,7 +76,23 @@ const std::vector<TextRow> kExpectedTexts = {
       "Werkzeuge für Ihren PC", "utilidades para tu PC", "utilitaires pour votre PC",
       "utility per il tuo PC", "hulpmiddelen voor je pc", "narzędzia dla Twojego komputera",
       "utilitários para o seu PC", "verktyg för din dator", "PC'niz için araçlar",
-      "为你的电脑提供的工具", "PCのためのツール", "PC를 위한 도구"}}};
+      "为你的电脑提供的工具", "PCのためのツール", "PC를 위한 도구"}},
+    {"lightTheme",
+     &OrvaneShellStrings::lightTheme,
+     {"Light theme", "Светлая тема", "Tema terang", "Světlé téma", "Helles Design", "Tema claro",
+      "Thème clair", "Tema chiaro", "Licht thema", "Jasny motyw", "Tema claro", "Ljust tema",
+      "Açık tema", "浅色主题", "ライトテーマ", "밝은 테마"}},
+    {"darkTheme",
+     &OrvaneShellStrings::darkTheme,
+     {"Dark theme", "Тёмная тема", "Tema gelap", "Tmavé téma", "Dunkles Design", "Tema oscuro",
+      "Thème sombre", "Tema scuro", "Donker thema", "Ciemny motyw", "Tema escuro", "Mörkt tema",
+      "Koyu tema", "深色主题", "ダークテーマ", "어두운 테마"}},
+    {"systemTheme",
+     &OrvaneShellStrings::systemTheme,
+     {"System theme", "Системная тема", "Tema sistem", "Systémové téma", "Systemdesign",
+      "Tema del sistema", "Thème du système", "Tema di sistema", "Systeemthema", "Motyw systemowy",
+      "Tema do sistema", "Systemtema", "Sistem teması", "系统主题", "システムテーマ",
+      "시스템 테마"}}};
 
 // The feedback label of every language for the site https://orvane.example.
 const std::vector<std::string> kExpectedFeedback = {{"Feedback on orvane.example"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QQmlExtensionPlugin>
@@ -337,6 +338,83 @@ TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
   EXPECT_EQ(text("aboutCloseButton"), "Schließen");
 }
 
+// The header from the keyboard: Tab reaches its buttons, Space opens a menu on its current
+// entry, the arrows and Enter choose, Escape closes, and the keyboard goes back to the button.
+// A screen reader gets each button's tooltip as its name, and the current language.
+TEST_F(OrvaneShellTest, TheHeaderWorksFromTheKeyboardAndNamesItsButtons) {
+  mount();
+  scene_->window().requestActivate();
+  const auto key = [&](Qt::Key pressed) { QTest::keyClick(&scene_->window(), pressed); };
+  const auto focusedName = [&] {
+    QQuickItem* focused = scene_->window().activeFocusItem();
+    return focused ? focused->objectName().toStdString() : std::string("<none>");
+  };
+  const auto accessibleText = [](QObject* object, QAccessible::Text which) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    return found ? found->text(which).toStdString() : std::string("<none>");
+  };
+  for (const char* button : {"themeButton", "languageButton", "moreButton"}) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(item(button));
+    ASSERT_NE(found, nullptr) << button;
+    EXPECT_EQ(found->role(), QAccessible::Button) << button;
+    EXPECT_EQ(found->text(QAccessible::Name).toStdString(), text(button, "toolTipText")) << button;
+  }
+  EXPECT_EQ(accessibleText(item("languageButton"), QAccessible::Description), "English");
+
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "themeButton");
+  // Space switches the theme; the button says the theme in use after its name.
+  EXPECT_EQ(accessibleText(item("themeButton"), QAccessible::Description), "System theme");
+  key(Qt::Key_Space);
+  EXPECT_EQ(settings_->writes.back(),
+            std::make_pair(std::string("themeMode"), std::string("light")));
+  EXPECT_EQ(accessibleText(item("themeButton"), QAccessible::Name), "Switch to dark");
+  EXPECT_EQ(accessibleText(item("themeButton"), QAccessible::Description), "Light theme");
+  EXPECT_EQ(focusedName(), "themeButton");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "languageButton");
+  key(Qt::Key_Space);
+  QObject* languages = scene_->find("languageMenu");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return languages->property("opened").toBool(); }));
+  EXPECT_EQ(focusedName(), "language_en") << "the menu opens on the current language";
+  // English, Русский, Indonesia, Čeština, Deutsch.
+  for (int i = 0; i < 4; ++i) key(Qt::Key_Down);
+  EXPECT_EQ(focusedName(), "language_de");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitClosed("languageMenu"));
+  EXPECT_EQ(settings_->writes.back(), std::make_pair(std::string("locale"), std::string("de")));
+  EXPECT_EQ(focusedName(), "languageButton");
+  EXPECT_EQ(accessibleText(item("languageButton"), QAccessible::Name), "Sprache der Oberfläche");
+  EXPECT_EQ(accessibleText(item("languageButton"), QAccessible::Description), "Deutsch");
+
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "moreButton");
+  key(Qt::Key_Space);
+  QObject* more = scene_->find("moreMenu");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return more->property("opened").toBool(); }));
+  EXPECT_EQ(focusedName(), "aboutEntry");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitClosed("moreMenu"));
+  EXPECT_EQ(focusedName(), "moreButton");
+
+  // The About dialog from the keyboard: a dialog named by its title; Escape closes it.
+  key(Qt::Key_Space);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return more->property("opened").toBool(); }));
+  key(Qt::Key_Return);
+  QObject* dialog = scene_->find("aboutDialog");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  QQuickItem* dialogItem = dialog->property("background").value<QQuickItem*>()->parentItem();
+  QAccessibleInterface* dialogAccessible = QAccessible::queryAccessibleInterface(dialogItem);
+  ASSERT_NE(dialogAccessible, nullptr);
+  // (Qt names it by its title while a screen reader is active: the accessibility test of the
+  // real program reads it.)
+  EXPECT_EQ(dialogAccessible->role(), QAccessible::Dialog);
+  EXPECT_EQ(dialog->property("title").toString().toStdString(), "Velkin");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitClosed("aboutDialog"));
+  EXPECT_EQ(focusedName(), "moreButton");
+}
+
 TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
   mount();
   QQuickItem* footer = item("footer");
@@ -389,17 +467,20 @@ TEST_F(OrvaneShellTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
   auto& language = container_.notifier(orvaneLocaleProvider);
 
   testing::expectNotifySteps(
-      *bridge_,
-      {
-          {"the theme button", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
-          {"another language",
-           [&] { language.set(OrvaneLocale::de); },
-           {"themeToolTip", "languageToolTip", "currentLanguage", "aboutLabel", "footerText",
-            "footerUrl"}},
-          {"the same language again", [&] { language.set(OrvaneLocale::de); }, {}},
-          {"the same theme mode again", [&] { themeMode.set(ThemeMode::light); }, {}},
-          {"the theme button again", [&] { themeMode.toggle(); }, {"themeIcon", "themeToolTip"}},
-      });
+      *bridge_, {
+                    {"the theme button",
+                     [&] { themeMode.toggle(); },
+                     {"themeIcon", "themeToolTip", "currentTheme"}},
+                    {"another language",
+                     [&] { language.set(OrvaneLocale::de); },
+                     {"themeToolTip", "currentTheme", "languageToolTip", "currentLanguage",
+                      "aboutLabel", "footerText", "footerUrl"}},
+                    {"the same language again", [&] { language.set(OrvaneLocale::de); }, {}},
+                    {"the same theme mode again", [&] { themeMode.set(ThemeMode::light); }, {}},
+                    {"the theme button again",
+                     [&] { themeMode.toggle(); },
+                     {"themeIcon", "themeToolTip", "currentTheme"}},
+                });
 }
 
 // Pictures of the shell in both themes, with its menus and dialogs, written beside the test

@@ -49,6 +49,24 @@ TEST(ThemeButtonTest, TooltipsFollowTheLanguage) {
   EXPECT_EQ(themeButtonFor(ThemeMode::dark, german()).tooltip, "Systemdesign");
 }
 
+// The button names the mode a press selects; the mode in use is said after it, and is never
+// the one the button offers.
+TEST(ThemeButtonTest, TheThemeInUseIsNamedBesideTheNextOne) {
+  const struct {
+    ThemeMode mode;
+    const char* english;
+    const char* german;
+  } cases[] = {{ThemeMode::light, "Light theme", "Helles Design"},
+               {ThemeMode::dark, "Dark theme", "Dunkles Design"},
+               {ThemeMode::system, "System theme", "Systemdesign"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(themeButtonFor(c.mode, english()).current, c.english);
+    EXPECT_EQ(themeButtonFor(c.mode, german()).current, c.german);
+    EXPECT_NE(themeButtonFor(c.mode, english()).current,
+              themeButtonFor(nextThemeMode(c.mode), english()).current);
+  }
+}
+
 TEST(LanguageMenuTest, SixteenEntriesInOrderOnlyTheCurrentOneChecked) {
   for (OrvaneLocale current : kOrvaneLocales) {
     const auto entries = languageMenuEntries(current);
