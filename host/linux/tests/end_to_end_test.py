@@ -114,6 +114,7 @@ def main():
 
         # The test's own socket, found through the search field and copied from its row.
         find_and_copy_own_socket(env, window_id, port)
+        keys = check_keyboard(env, window_id, port)
 
         if screenshot:
             os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
@@ -131,7 +132,7 @@ def main():
 
         check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
-              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {live}; an unusable "
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {live}; an unusable "
               "settings folder ends the program with exit code 1 and the reason")
         return 0
     except Failure as failure:
@@ -250,6 +251,75 @@ def check_live_mode(program, env, settings_file, screenshot):
         if velkin is not None:
             velkin.kill()
             velkin.wait()
+
+
+def check_keyboard(env, window_id, port):
+    """The keyboard alone: Ctrl+F, the port typed, Down and Ctrl+C copy the row of the test's
+    socket; F5 scans again (a listener opened meanwhile is found) and keeps the list's keyboard
+    focus; Escape clears the search field, and a second Escape leaves it for the list's current
+    row. Returns what was seen."""
+    def line_of(own_port):
+        return f"TCP :{own_port} \u2014 "
+
+    def clear_clipboard():
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                              capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 else ""
+
+    def keys(*names):
+        run("xdotool", "key", "--delay", "60", *names, env=env)
+        time.sleep(0.4)
+
+    def typed(text):
+        run("xdotool", "type", "--delay", "20", text, env=env)
+        time.sleep(0.6)
+
+    def copied(own_port, what):
+        return wait_for(what, lambda: (lambda text: text if text.startswith(line_of(own_port))
+                                       else None)(clipboard()), timeout=5)
+
+    # The focus starts away from the search field: on the list's header.
+    run("xdotool", "mousemove", "--window", str(window_id), "200", "100", "click", "1", env=env)
+    clear_clipboard()
+    keys("ctrl+f")
+    typed(str(port))  # replaces the text that Ctrl+F selected
+    keys("Down", "ctrl+c")
+    copied(port, "Ctrl+F, the port, Down and Ctrl+C to copy the row")
+
+    # F5: a new scan, which finds a listener opened after the last one.
+    later = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    later.bind(("127.0.0.1", 0))
+    later.listen()
+    try:
+        later_port = later.getsockname()[1]
+        clear_clipboard()
+        keys("F5")
+        time.sleep(2)  # the scan
+        # The list kept the keyboard and its current row through the reload.
+        keys("ctrl+c")
+        copied(port, "Ctrl+C on the current row kept through F5")
+        keys("ctrl+f")
+        typed(str(later_port))
+        keys("Down", "ctrl+c")
+        copied(later_port, "the listener opened before F5 in the list")
+
+        # Escape clears the field (the port typed after it stands alone), and a second Escape
+        # leaves it: Ctrl+C then copies the current row, not the field's text.
+        keys("ctrl+f")
+        typed("no such row")
+        keys("Escape")
+        typed(str(port))
+        keys("Down")
+        clear_clipboard()
+        keys("ctrl+f", "Escape", "Escape", "ctrl+c")
+        copied(port, "Ctrl+C after Escape, Escape on the row made current before")
+    finally:
+        later.close()
+    return (f"keyboard: Ctrl+F, {port}, Down, Ctrl+C copied its row; F5 found port {later_port}"
+            " and kept the current row; Escape cleared the search, a second Escape left it")
 
 
 def find_and_copy_own_socket(env, window_id, port):

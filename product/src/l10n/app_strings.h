@@ -27,6 +27,10 @@ struct AppStrings {
   std::string_view live;              // beside the live-mode switch
   std::string_view liveHint;          // tooltip of the live-mode switch
   std::string_view liveUpdateFailed;  // before the error's own text when a live update failed
+  std::string_view copy;              // the row actions' entry that copies the row
+  std::string_view rowActions;        // the title of a row's actions menu
+  std::string_view rowAppeared;       // a row's state for a screen reader: a live update brought it
+  std::string_view rowDeparting;      // and one that went away, greyed out until it leaves
 
   orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
 

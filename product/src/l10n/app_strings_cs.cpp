@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsCs = {
     .live = "Živě",
     .liveHint = "Aktualizovat seznam každou sekundu",
     .liveUpdateFailed = "Živá aktualizace selhala: ",
+    .copy = "Kopírovat",
+    .rowActions = "Akce řádku",
+    .rowAppeared = "nové",
+    .rowDeparting = "ukončeno",
     .foundLineForms = {.one = {"", " spojení"}, .few = {"", " spojení"}, .other = {"", " spojení"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsDe = {
     .live = "Live",
     .liveHint = "Liste jede Sekunde aktualisieren",
     .liveUpdateFailed = "Live-Aktualisierung fehlgeschlagen: ",
+    .copy = "Kopieren",
+    .rowActions = "Zeilenaktionen",
+    .rowAppeared = "neu",
+    .rowDeparting = "geschlossen",
     .foundLineForms = {.one = {"", " Verbindung"}, .other = {"", " Verbindungen"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsEn = {
     .live = "Live",
     .liveHint = "Update the list every second",
     .liveUpdateFailed = "Live update failed: ",
+    .copy = "Copy",
+    .rowActions = "Row actions",
+    .rowAppeared = "new",
+    .rowDeparting = "closed",
     .foundLineForms = {.one = {"", " connection"}, .other = {"", " connections"}},
 };
 

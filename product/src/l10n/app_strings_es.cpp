@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsEs = {
     .live = "En vivo",
     .liveHint = "Actualizar la lista cada segundo",
     .liveUpdateFailed = "Falló la actualización en vivo: ",
+    .copy = "Copiar",
+    .rowActions = "Acciones de la fila",
+    .rowAppeared = "nueva",
+    .rowDeparting = "cerrada",
     .foundLineForms = {.one = {"", " conexión"}, .other = {"", " conexiones"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsFr = {
     .live = "En direct",
     .liveHint = "Mettre à jour la liste chaque seconde",
     .liveUpdateFailed = "Échec de la mise à jour en direct : ",
+    .copy = "Copier",
+    .rowActions = "Actions de la ligne",
+    .rowAppeared = "nouvelle",
+    .rowDeparting = "fermée",
     .foundLineForms = {.one = {"", " connexion"}, .other = {"", " connexions"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsId = {
     .live = "Langsung",
     .liveHint = "Perbarui daftar setiap detik",
     .liveUpdateFailed = "Pembaruan langsung gagal: ",
+    .copy = "Salin",
+    .rowActions = "Tindakan baris",
+    .rowAppeared = "baru",
+    .rowDeparting = "ditutup",
     .foundLineForms = {.other = {"", " koneksi"}},
 };
 

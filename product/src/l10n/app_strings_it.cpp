@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsIt = {
     .live = "Live",
     .liveHint = "Aggiorna l’elenco ogni secondo",
     .liveUpdateFailed = "Aggiornamento live non riuscito: ",
+    .copy = "Copia",
+    .rowActions = "Azioni della riga",
+    .rowAppeared = "nuova",
+    .rowDeparting = "chiusa",
     .foundLineForms = {.one = {"", " connessione"}, .other = {"", " connessioni"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsJa = {
     .live = "ライブ",
     .liveHint = "一覧を毎秒更新します",
     .liveUpdateFailed = "ライブ更新に失敗しました：",
+    .copy = "コピー",
+    .rowActions = "行の操作",
+    .rowAppeared = "新規",
+    .rowDeparting = "終了",
     .foundLineForms = {.other = {"", " 件の接続"}},
 };
 

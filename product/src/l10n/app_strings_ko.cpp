@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsKo = {
     .live = "실시간",
     .liveHint = "목록을 매초 업데이트합니다",
     .liveUpdateFailed = "실시간 업데이트 실패: ",
+    .copy = "복사",
+    .rowActions = "행 작업",
+    .rowAppeared = "새 연결",
+    .rowDeparting = "닫힘",
     .foundLineForms = {.other = {"연결 ", "개"}},
 };
 

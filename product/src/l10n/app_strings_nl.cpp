@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsNl = {
     .live = "Live",
     .liveHint = "De lijst elke seconde bijwerken",
     .liveUpdateFailed = "Live bijwerken mislukt: ",
+    .copy = "Kopiëren",
+    .rowActions = "Rijacties",
+    .rowAppeared = "nieuw",
+    .rowDeparting = "gesloten",
     .foundLineForms = {.one = {"", " verbinding"}, .other = {"", " verbindingen"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsPt = {
     .live = "Ao vivo",
     .liveHint = "Atualizar a lista a cada segundo",
     .liveUpdateFailed = "Falha na atualização ao vivo: ",
+    .copy = "Copiar",
+    .rowActions = "Ações da linha",
+    .rowAppeared = "nova",
+    .rowDeparting = "fechada",
     .foundLineForms = {.one = {"", " conexão"}, .other = {"", " conexões"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsSv = {
     .live = "Live",
     .liveHint = "Uppdatera listan varje sekund",
     .liveUpdateFailed = "Liveuppdateringen misslyckades: ",
+    .copy = "Kopiera",
+    .rowActions = "Radåtgärder",
+    .rowAppeared = "ny",
+    .rowDeparting = "stängd",
     .foundLineForms = {.one = {"", " anslutning"}, .other = {"", " anslutningar"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsTr = {
     .live = "Canlı",
     .liveHint = "Listeyi her saniye güncelle",
     .liveUpdateFailed = "Canlı güncelleme başarısız oldu: ",
+    .copy = "Kopyala",
+    .rowActions = "Satır işlemleri",
+    .rowAppeared = "yeni",
+    .rowDeparting = "kapandı",
     .foundLineForms = {.other = {"", " bağlantı"}},
 };
 

@@ -18,6 +18,10 @@ constinit const AppStrings kAppStringsZh = {
     .live = "实时",
     .liveHint = "每秒更新列表",
     .liveUpdateFailed = "实时更新失败：",
+    .copy = "复制",
+    .rowActions = "行操作",
+    .rowAppeared = "新增",
+    .rowDeparting = "已关闭",
     .foundLineForms = {.other = {"", " 个连接"}},
 };
 

@@ -11,7 +11,8 @@ Scenarios, each in a fresh settings folder:
   german    first run with the installer's language "de" in the registry: window "Velkin",
             1100 x 760 at 96 DPI, centred; settings.json holds "locale": "de"; the recorded rows
             are listed; a search narrows them and a row's copy button puts its line on the
-            clipboard; the window is drawn (header and list); closing it ends with exit code 0
+            clipboard, and so do Ctrl+F, a search typed, Down and Ctrl+C; the window is drawn
+            (header and list); closing it ends with exit code 0
   dpi144    the same window at 144 DPI: 1650 x 1140, centred, drawn
   dark      app mode dark and theme "system": the dark theme is drawn
   failure   a settings folder that cannot be created: exit code 1, the reason on standard
@@ -39,8 +40,10 @@ VELKIN_KEY = r"HKCU\Software\Orvane\velkin"
 PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 # Window-relative spots of the 1100 x 760 layout at 96 DPI (scaled with the DPI): the search
-# field below the count line, the copy button at the right end of the list's first row.
+# field below the count line, the count line, the copy button at the right end of the list's
+# first row.
 SEARCH_FIELD = (500, 144)
+COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
 
 
@@ -265,6 +268,24 @@ def copy_first_row(window_id, search, expected, scale=1.0):
         raise Failure(f"the clipboard holds {clipboard()!r}, expected {expected!r}")
 
 
+def copy_by_keyboard(window_id, search, expected):
+    """The keyboard alone: Ctrl+F (the field's text selected, so typing replaces it), `search`,
+    Down to the list's first row and Ctrl+C put `expected` on the clipboard."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
+    run("xdotool", "key", "ctrl+f")
+    time.sleep(0.5)
+    run("xdotool", "type", "--delay", "40", search)
+    time.sleep(1.0)
+    run("xdotool", "key", "--delay", "100", "Down", "ctrl+c")
+    try:
+        wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected, timeout=10)
+    except Failure:
+        raise Failure(f"Ctrl+F, {search!r}, Down, Ctrl+C: the clipboard holds {clipboard()!r}, "
+                      f"expected {expected!r}")
+
+
 def scenario_german(session):
     session.fresh_start(installer_language="de")
     velkin = session.start()
@@ -287,8 +308,10 @@ def scenario_german(session):
         expect_drawn(path, LOGICAL_WINDOW, 1.0)
     copy_first_row(window_id, "postgres", "TCP :5432 \u2014 postgres.exe (3280)")
     session.shot(window_id, "windows_german_search.png")
+    copy_by_keyboard(window_id, "135", "TCP :135 \u2014 svchost.exe (1012)")
     session.close(velkin, window_id)
-    return "German first run: locale de stored, recorded rows listed, searched and copied"
+    return ("German first run: locale de stored, recorded rows listed, searched and copied, "
+            "by mouse and by the keyboard alone")
 
 
 def scenario_dpi144(session):

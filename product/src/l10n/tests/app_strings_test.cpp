@@ -183,6 +183,42 @@ TEST(AppStringsTest, LiveModeTextsOfEveryLanguage) {
   }
 }
 
+// The texts of the keyboard and the screen reader: the row actions' copy entry and the menu's
+// title, and the two states of a row in live mode that a screen reader says after the row's line
+// (in the gender of the language's word for a connection).
+TEST(AppStringsTest, RowActionAndRowStateTextsOfEveryLanguage) {
+  const std::vector<std::vector<std::string_view>> expected = {
+      {"Copy", "Row actions", "new", "closed"},
+      {"Копировать", "Действия со строкой", "новое", "закрыто"},
+      {"Salin", "Tindakan baris", "baru", "ditutup"},
+      {"Kopírovat", "Akce řádku", "nové", "ukončeno"},
+      {"Kopieren", "Zeilenaktionen", "neu", "geschlossen"},
+      {"Copiar", "Acciones de la fila", "nueva", "cerrada"},
+      {"Copier", "Actions de la ligne", "nouvelle", "fermée"},
+      {"Copia", "Azioni della riga", "nuova", "chiusa"},
+      {"Kopiëren", "Rijacties", "nieuw", "gesloten"},
+      {"Kopiuj", "Akcje wiersza", "nowe", "zamknięte"},
+      {"Copiar", "Ações da linha", "nova", "fechada"},
+      {"Kopiera", "Radåtgärder", "ny", "stängd"},
+      {"Kopyala", "Satır işlemleri", "yeni", "kapandı"},
+      {"复制", "行操作", "新增", "已关闭"},
+      {"コピー", "行の操作", "新規", "終了"},
+      {"복사", "행 작업", "새 연결", "닫힘"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& strings = appStringsFor(kOrvaneLocales[i]);
+    const std::string code(orvane::localeCode(kOrvaneLocales[i]));
+    EXPECT_EQ(strings.copy, expected[i][0]) << code;
+    EXPECT_EQ(strings.rowActions, expected[i][1]) << code;
+    EXPECT_EQ(strings.rowAppeared, expected[i][2]) << code;
+    EXPECT_EQ(strings.rowDeparting, expected[i][3]) << code;
+    // The entry is not the confirmation that follows it, and the two states differ.
+    EXPECT_NE(strings.copy, strings.copied) << code;
+    EXPECT_NE(strings.rowAppeared, strings.rowDeparting) << code;
+  }
+}
+
 TEST(AppStringsTest, FoundLineFollowsEachLanguagesPluralRule) {
   struct Case {
     OrvaneLocale locale;

@@ -3,10 +3,12 @@ import Orvane.Ui
 
 // One row of the port list, a dense two-line list row: the port badge, the process as title,
 // protocol, local address and state as subtitle, and a copy button whose tooltip is the line
-// that it copies.
+// that it copies. The current row is marked, and ringed while the list has the keyboard. For a
+// screen reader it is a list item named by its line and its live state.
 Item {
     id: tile
 
+    required property int index
     required property string badge
     required property string title
     required property string subtitle
@@ -16,11 +18,38 @@ Item {
     required property string mark
     // The confirmation shown after a copy, in the language of the row's last build.
     property string copiedText
+    // The live states as a screen reader says them after the line.
+    property string appearedText
+    property string departingText
+    // Whether this is the list's current row, and whether the list has the keyboard.
+    property bool current
+    property bool showsFocus
 
     signal copyRequested()
+    // A click made it the current row.
+    signal chosen()
+    // A right click asked for its actions.
+    signal actionsRequested()
 
     implicitHeight: Theme.listRowHeight
     opacity: mark === "departing" ? 0.45 : 1
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: mark === "appeared" ? copyText + ", " + appearedText
+                     : mark === "departing" ? copyText + ", " + departingText
+                     : copyText
+    Accessible.focusable: true
+    Accessible.selectable: true
+    Accessible.selected: current
+
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        onTapped: tile.chosen()
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: tile.actionsRequested()
+    }
 
     Rectangle {
         objectName: "tint"
@@ -31,6 +60,24 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: 400 }
         }
+    }
+
+    // The current row: a selected layer, and the focus ring while the list has the keyboard.
+    Rectangle {
+        objectName: "currentLayer"
+        anchors.fill: parent
+        color: Theme.secondaryContainer
+        visible: tile.current
+    }
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: Theme.extraSmallRadius
+        color: "transparent"
+        border.width: 3
+        border.color: Theme.secondary
+        visible: tile.current && tile.showsFocus
     }
 
     Rectangle {
@@ -93,6 +140,8 @@ Item {
         iconName: "copy"
         iconSize: Theme.smallIconSize
         toolTipText: tile.copyText
+        // The row's actions serve the keyboard; the button stays out of the Tab order.
+        focusPolicy: Qt.NoFocus
         onClicked: tile.copyRequested()
     }
 }

@@ -11,10 +11,22 @@ Item {
 
     objectName: "resultsArea"
 
+    // Where the keyboard was when a refresh took the list away ("list", "search", "refresh" or
+    // ""): the list made after the load gives it back there.
+    property string focusAfterLoad
+
     ResultsAreaBridge {
         id: areaBridge
         objectName: "resultsAreaBridge"
         onCopyConfirmed: (text) => Messenger.show(text)
+    }
+
+    // F5 and Ctrl+R scan again; the list view has its own, which also keeps the focus.
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        enabled: areaBridge.view === ResultsAreaBridge.View.Failed
+                 || areaBridge.view === ResultsAreaBridge.View.EmptyScan
+        onActivated: areaBridge.load()
     }
 
     Loader {
@@ -77,7 +89,74 @@ Item {
         id: listView
 
         Item {
+            id: listRoot
             objectName: "listView"
+
+            // Scans again; the keyboard comes back to the same control in the new list.
+            function refresh() {
+                area.focusAfterLoad = portList.activeFocus ? "list"
+                                      : searchField.activeFocus ? "search"
+                                      : refreshButton.activeFocus ? "refresh" : ""
+                areaBridge.load()
+            }
+
+            Component.onCompleted: {
+                const where = area.focusAfterLoad
+                area.focusAfterLoad = ""
+                if (where === "list" && areaBridge.rowCount > 0)
+                    portList.forceActiveFocus(Qt.OtherFocusReason)
+                else if (where === "list" || where === "search")
+                    searchField.forceActiveFocus(Qt.OtherFocusReason)
+                else if (where === "refresh")
+                    refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+            }
+
+            Shortcut {
+                sequences: ["F5", "Ctrl+R"]
+                onActivated: listRoot.refresh()
+            }
+            Shortcut {
+                sequence: StandardKey.Find
+                onActivated: {
+                    searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+                    searchField.selectAll()
+                }
+            }
+
+            // Declared first: the keyboard's reading order goes from the search field to the
+            // switches, the refresh button and the list.
+            SearchField {
+                id: searchField
+                objectName: "searchField"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: header.bottom
+                anchors.leftMargin: Theme.spacingL
+                anchors.rightMargin: Theme.spacingL
+                anchors.topMargin: Theme.spacingXs
+                placeholderText: areaBridge.searchHint
+                onTextChanged: areaBridge.setQuery(text)
+
+                // Escape clears the field, and leaves an empty one for the list.
+                Keys.onEscapePressed: (event) => {
+                    if (searchField.text !== "") {
+                        searchField.clear()
+                    } else if (areaBridge.rowCount > 0) {
+                        portList.forceActiveFocus(Qt.OtherFocusReason)
+                    } else {
+                        refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+                    }
+                    event.accepted = true
+                }
+                // Down goes to the first row of the list.
+                Keys.onDownPressed: (event) => {
+                    event.accepted = areaBridge.rowCount > 0
+                    if (!event.accepted) return
+                    areaBridge.selectRow(0)
+                    portList.positionViewAtBeginning()
+                    portList.forceActiveFocus(Qt.OtherFocusReason)
+                }
+            }
 
             Item {
                 id: header
@@ -103,6 +182,8 @@ Item {
                     color: Theme.onSurface
                     maximumLineCount: 1
                     elide: Text.ElideRight
+                    Accessible.role: Accessible.StatusBar
+                    Accessible.name: text
                 }
                 Text {
                     id: showAllLabel
@@ -123,6 +204,7 @@ Item {
                     // Switching does not take the keyboard focus from the search field.
                     focusPolicy: Qt.TabFocus
                     checked: areaBridge.showAll
+                    Accessible.name: areaBridge.showAllText
                     onToggled: {
                         areaBridge.setShowAll(checked)
                         checked = Qt.binding(() => areaBridge.showAll)
@@ -146,6 +228,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.TabFocus
                     checked: areaBridge.live
+                    Accessible.name: areaBridge.liveText
+                    Accessible.description: areaBridge.liveHint
                     onToggled: {
                         areaBridge.setLive(checked)
                         checked = Qt.binding(() => areaBridge.live)
@@ -163,21 +247,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "refresh"
                     toolTipText: areaBridge.refreshText
-                    onClicked: areaBridge.load()
+                    onClicked: listRoot.refresh()
                 }
-            }
-
-            SearchField {
-                id: searchField
-                objectName: "searchField"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: header.bottom
-                anchors.leftMargin: Theme.spacingL
-                anchors.rightMargin: Theme.spacingL
-                anchors.topMargin: Theme.spacingXs
-                placeholderText: areaBridge.searchHint
-                onTextChanged: areaBridge.setQuery(text)
             }
 
             Divider {
@@ -234,10 +305,15 @@ Item {
                     visible: areaBridge.rowCount > 0
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    // No current row: it would keep its view alive when scrolled away.
+                    // The view's own current item would keep its row alive when scrolled away:
+                    // the current row is the bridge's, and its row view takes the focus.
                     currentIndex: -1
+                    keyNavigationEnabled: false
+                    activeFocusOnTab: true
                     model: areaBridge.rows
                     ScrollBar.vertical: ScrollBar {}
+                    Accessible.role: Accessible.List
+                    Accessible.name: areaBridge.countLine
 
                     // The row at the top of the viewport stays there through live updates.
                     function reportTopRow() {
@@ -245,6 +321,64 @@ Item {
                     }
                     onContentYChanged: reportTopRow()
                     Component.onCompleted: reportTopRow()
+
+                    // The rows that the list shows at once: a page for Page Up and Page Down.
+                    function pageRows(): int {
+                        return Math.max(1, Math.floor(height / Theme.listRowHeight))
+                    }
+                    function move(how) {
+                        areaBridge.moveCurrentRow(how, pageRows())
+                        positionViewAtIndex(areaBridge.currentRow, ListView.Contain)
+                    }
+                    // The current row's view, brought on screen; null without a current row.
+                    function currentTile(): PortTile {
+                        if (areaBridge.currentRow < 0) return null
+                        positionViewAtIndex(areaBridge.currentRow, ListView.Contain)
+                        return itemAtIndex(areaBridge.currentRow) as PortTile
+                    }
+                    function copyCurrentRow() {
+                        const tile = currentTile()
+                        if (tile) areaBridge.copyRow(tile, tile.copyText, areaBridge.copiedText)
+                    }
+                    function openRowActions(row: int) {
+                        if (row !== areaBridge.currentRow) areaBridge.selectRow(row)
+                        const tile = currentTile()
+                        if (!tile) return
+                        const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
+                        rowActions.returnFocusTo = portList
+                        rowActions.popup(portList, at.x, at.y)
+                        rowActions.currentIndex = 0
+                    }
+
+                    // Entering the list with Tab: the top row on screen becomes current.
+                    onActiveFocusChanged: {
+                        if (activeFocus && areaBridge.currentRow < 0 && count > 0)
+                            areaBridge.selectRow(Math.max(0, indexAt(0, contentY + 1)))
+                    }
+
+                    Keys.onPressed: (event) => {
+                        const moves = {
+                            [Qt.Key_Up]: ResultsAreaBridge.Move.Up,
+                            [Qt.Key_Down]: ResultsAreaBridge.Move.Down,
+                            [Qt.Key_PageUp]: ResultsAreaBridge.Move.PageUp,
+                            [Qt.Key_PageDown]: ResultsAreaBridge.Move.PageDown,
+                            [Qt.Key_Home]: ResultsAreaBridge.Move.Home,
+                            [Qt.Key_End]: ResultsAreaBridge.Move.End
+                        }
+                        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+                        if (plain && moves[event.key] !== undefined) {
+                            move(moves[event.key])
+                        } else if (event.matches(StandardKey.Copy)) {
+                            copyCurrentRow()
+                        } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                              || event.key === Qt.Key_Menu))
+                                   || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                            openRowActions(areaBridge.currentRow < 0 ? 0 : areaBridge.currentRow)
+                        } else {
+                            return
+                        }
+                        event.accepted = true
+                    }
 
                     Connections {
                         target: areaBridge
@@ -261,7 +395,35 @@ Item {
                         id: tile
                         width: ListView.view.width
                         copiedText: areaBridge.copiedText
+                        appearedText: areaBridge.rowAppearedText
+                        departingText: areaBridge.rowDepartingText
+                        current: tile.index === areaBridge.currentRow
+                        // The current row's view holds the list's focus, so that a screen
+                        // reader follows it.
+                        focus: current
+                        showsFocus: portList.activeFocus
                         onCopyRequested: areaBridge.copyRow(tile, tile.copyText, tile.copiedText)
+                        onChosen: {
+                            areaBridge.selectRow(tile.index)
+                            portList.forceActiveFocus(Qt.MouseFocusReason)
+                        }
+                        onActionsRequested: {
+                            portList.forceActiveFocus(Qt.MouseFocusReason)
+                            portList.openRowActions(tile.index)
+                        }
+                    }
+
+                    // The actions of the current row. Each entry is one more item here.
+                    PopupMenu {
+                        id: rowActions
+                        objectName: "rowActions"
+                        title: areaBridge.rowActionsText
+
+                        PopupMenuItem {
+                            objectName: "rowActionCopy"
+                            text: areaBridge.copyText
+                            onTriggered: portList.copyCurrentRow()
+                        }
                     }
                 }
             }

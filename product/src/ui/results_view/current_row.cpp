@@ -55,4 +55,42 @@ std::optional<std::size_t> followRow(const RowKey& key, std::size_t lastIndex,
   return start;
 }
 
+void CurrentRow::show(std::size_t index, const LiveRows& rows) {
+  index_ = index;
+  lastIndex_ = index;
+  shown_ = RowKey::of(*rows[index].row);
+}
+
+void CurrentRow::select(std::size_t index, const LiveRows& rows) {
+  if (index >= rows.size()) return;
+  show(index, rows);
+  chosen_ = shown_;
+}
+
+void CurrentRow::move(RowMove move, std::size_t pageRows, const LiveRows& rows) {
+  const auto to = movedRow(index_, move, rows.size(), pageRows);
+  if (to) select(*to, rows);
+}
+
+void CurrentRow::follow(const LiveRows& rows) {
+  if (!chosen_ || rows.size() == 0) {
+    index_.reset();
+    return;
+  }
+  const auto atChosen = followRow(*chosen_, lastIndex_, rows);
+  if (chosen_->matches(*rows[*atChosen].row)) {
+    show(*atChosen, rows);
+    return;
+  }
+  // The chosen row is out of the list: the row that stands in for it keeps standing in.
+  show(shown_ && *shown_ != *chosen_ ? *followRow(*shown_, lastIndex_, rows) : *atChosen, rows);
+}
+
+void CurrentRow::clear() {
+  chosen_.reset();
+  shown_.reset();
+  lastIndex_ = 0;
+  index_.reset();
+}
+
 }  // namespace velkin

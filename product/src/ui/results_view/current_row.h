@@ -27,6 +27,8 @@ struct RowKey {
 
   static RowKey of(const PortRow& row);
   bool matches(const PortRow& row) const;
+
+  friend bool operator==(const RowKey&, const RowKey&) = default;
 };
 
 // Where the current row `key`, last seen at `lastIndex`, stands in `rows`: at its own row while
@@ -34,5 +36,35 @@ struct RowKey {
 // got shorter); none for an empty list.
 std::optional<std::size_t> followRow(const RowKey& key, std::size_t lastIndex,
                                      const LiveRows& rows);
+
+// The current row of a live list. The user makes a row current (a click, the keys); from then
+// on it is followed by its identity through every change of the list: live updates, the search
+// and the switch. While the chosen row is out of the list, the row that took its place is
+// current, and is followed in turn; the chosen row becomes current again once it is back.
+class CurrentRow {
+ public:
+  // The current row's position; none without one or in an empty list.
+  std::optional<std::size_t> index() const { return index_; }
+
+  // Makes the row at `index` of `rows` current; an index beyond the list changes nothing.
+  void select(std::size_t index, const LiveRows& rows);
+
+  // Moves the current row by `move` in `rows`, a page being `pageRows` rows.
+  void move(RowMove move, std::size_t pageRows, const LiveRows& rows);
+
+  // After `rows` replaced the list: where the current row stands now.
+  void follow(const LiveRows& rows);
+
+  // No current row any more.
+  void clear();
+
+ private:
+  void show(std::size_t index, const LiveRows& rows);
+
+  std::optional<RowKey> chosen_;  // the row the user made current
+  std::optional<RowKey> shown_;   // the row marked as current: the chosen one while in the list
+  std::size_t lastIndex_ = 0;
+  std::optional<std::size_t> index_;
+};
 
 }  // namespace velkin

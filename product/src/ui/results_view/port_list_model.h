@@ -45,6 +45,9 @@ class PortListModel final : public QAbstractListModel {
   // When the next mark ends; none without marks.
   std::optional<LiveRows::Clock::time_point> nextExpiry() const { return rows_.nextExpiry(); }
 
+  // The rows as the list shows them.
+  const LiveRows& liveRows() const { return rows_; }
+
  private:
   void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -114,6 +115,11 @@ void ResultsAreaBridge::rebuild() {
   assign(searchHint_, qText(strings.searchHint), &ResultsAreaBridge::searchHintChanged);
   assign(noMatchesText_, qText(strings.noMatches), &ResultsAreaBridge::noMatchesTextChanged);
   assign(copiedText_, qText(strings.copied), &ResultsAreaBridge::copiedTextChanged);
+  assign(copyText_, qText(strings.copy), &ResultsAreaBridge::copyTextChanged);
+  assign(rowActionsText_, qText(strings.rowActions), &ResultsAreaBridge::rowActionsTextChanged);
+  assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
+  assign(rowDepartingText_, qText(strings.rowDeparting),
+         &ResultsAreaBridge::rowDepartingTextChanged);
 
   const View view = viewOf(content.view);
   const bool viewSwitched = view != view_;
@@ -145,6 +151,7 @@ void ResultsAreaBridge::rebuild() {
       expiryTimer_.stop();
     }
     assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
+    followCurrentRow();
   }
   state_ = std::move(state);
   emitAssigned();
@@ -199,6 +206,7 @@ void ResultsAreaBridge::expireMarks() {
     }
   }
   assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
+  followCurrentRow();
   emitAssigned();
   scheduleExpiry();
 }
@@ -250,6 +258,42 @@ void ResultsAreaBridge::setLive(bool on) {
 
 void ResultsAreaBridge::setTopRow(int row) {
   topRow_ = row;
+}
+
+void ResultsAreaBridge::followCurrentRow() {
+  current_.follow(rows_.liveRows());
+  const auto index = current_.index();
+  assign(currentRow_, index ? int(*index) : -1, &ResultsAreaBridge::currentRowChanged);
+}
+
+void ResultsAreaBridge::selectRow(int row) {
+  if (row < 0) return;
+  current_.select(std::size_t(row), rows_.liveRows());
+  followCurrentRow();
+  emitAssigned();
+}
+
+void ResultsAreaBridge::moveCurrentRow(Move move, int pageRows) {
+  const RowMove rowMove = [move] {
+    switch (move) {
+      case Move::Up:
+        return RowMove::up;
+      case Move::Down:
+        return RowMove::down;
+      case Move::PageUp:
+        return RowMove::pageUp;
+      case Move::PageDown:
+        return RowMove::pageDown;
+      case Move::Home:
+        return RowMove::home;
+      case Move::End:
+        break;
+    }
+    return RowMove::end;
+  }();
+  current_.move(rowMove, std::size_t(std::max(pageRows, 1)), rows_.liveRows());
+  followCurrentRow();
+  emitAssigned();
 }
 
 void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text, const QString& confirmation) {

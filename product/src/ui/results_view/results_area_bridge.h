@@ -13,6 +13,7 @@
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/models/ports_state.h"
+#include "product/src/ui/results_view/current_row.h"
 #include "product/src/ui/results_view/port_list_model.h"
 
 namespace velkin {
@@ -54,6 +55,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   enum class View { Loading, Failed, EmptyScan, List };
   Q_ENUM(View)
 
+  // The keys that move the current row.
+  enum class Move { Up, Down, PageUp, PageDown, Home, End };
+  Q_ENUM(Move)
+
   Q_PROPERTY(View view READ view NOTIFY viewChanged)
   // The failed and empty-scan views' message; empty in the other views. (The type is named in
   // full: the type registration of Qt 6.4 does not look it up in the enclosing namespace.)
@@ -67,6 +72,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The rows of the list view (none in the other views).
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+  // The current row of the list (-1: none). The user makes a row current; it stays on that row
+  // through live updates, the search and the switch, as long as the row is in the list.
+  Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
   // The texts of the current language.
   Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
   Q_PROPERTY(QString showAllText READ showAllText NOTIFY showAllTextChanged)
@@ -76,6 +84,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_PROPERTY(QString searchHint READ searchHint NOTIFY searchHintChanged)
   Q_PROPERTY(QString noMatchesText READ noMatchesText NOTIFY noMatchesTextChanged)
   Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged)
+  Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
+  Q_PROPERTY(QString rowActionsText READ rowActionsText NOTIFY rowActionsTextChanged)
+  // The state of a row that a live update brought or took away, as a screen reader says it.
+  Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged)
+  Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged)
 
   explicit ResultsAreaBridge(QObject* parent = nullptr);
 
@@ -87,6 +100,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString liveNotice() const { return liveNotice_; }
   QAbstractItemModel* rows() { return &rows_; }
   int rowCount() const { return rowCount_; }
+  int currentRow() const { return currentRow_; }
   QString loadingText() const { return loadingText_; }
   QString showAllText() const { return showAllText_; }
   QString refreshText() const { return refreshText_; }
@@ -95,6 +109,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString searchHint() const { return searchHint_; }
   QString noMatchesText() const { return noMatchesText_; }
   QString copiedText() const { return copiedText_; }
+  QString copyText() const { return copyText_; }
+  QString rowActionsText() const { return rowActionsText_; }
+  QString rowAppearedText() const { return rowAppearedText_; }
+  QString rowDepartingText() const { return rowDepartingText_; }
 
   // Starts a scan; does not wait for it.
   Q_INVOKABLE void load();
@@ -105,6 +123,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void setLive(bool on);
   // The row at the top of the list's viewport, which a live update keeps there (-1: none).
   Q_INVOKABLE void setTopRow(int row);
+  // Makes `row` the current row (a click on it); a row beyond the list changes nothing.
+  Q_INVOKABLE void selectRow(int row);
+  // Moves the current row; a page is `pageRows` rows, those the list shows at once.
+  Q_INVOKABLE void moveCurrentRow(velkin::ResultsAreaBridge::Move move, int pageRows);
   // Puts `text` on the clipboard. Once the clipboard holds it, and only if `row` is then still
   // on screen, asks for the confirmation `confirmation` through copyConfirmed.
   Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text, const QString& confirmation);
@@ -121,6 +143,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void searchHintChanged();
   void noMatchesTextChanged();
   void copiedTextChanged();
+  void copyTextChanged();
+  void rowActionsTextChanged();
+  void rowAppearedTextChanged();
+  void rowDepartingTextChanged();
+  void currentRowChanged();
   void liveChanged();
   void liveNoticeChanged();
   void liveTextChanged();
@@ -145,6 +172,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Whether the window is on screen (not minimized, not hidden), and watching it.
   bool windowShown() const;
   void watchWindow();
+  // The current row after the list changed.
+  void followCurrentRow();
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;
@@ -155,6 +184,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString liveNotice_;
   PortListModel rows_;
   int topRow_ = -1;
+  CurrentRow current_;
+  int currentRow_ = -1;
   QTimer liveTimer_;
   QTimer expiryTimer_;
   QPointer<QWindow> watchedWindow_;
@@ -167,6 +198,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString searchHint_;
   QString noMatchesText_;
   QString copiedText_;
+  QString copyText_;
+  QString rowActionsText_;
+  QString rowAppearedText_;
+  QString rowDepartingText_;
 };
 
 }  // namespace velkin

@@ -66,5 +66,82 @@ TEST(CurrentRowTest, TheCurrentRowFollowsItsSocketAndThenItsPlace) {
   EXPECT_EQ(followRow(key, 4, rows), std::nullopt);
 }
 
+// The port of the current row, or 0 without one.
+std::int64_t currentPort(const CurrentRow& current, const LiveRows& rows) {
+  return current.index() ? rows[*current.index()].row->port() : 0;
+}
+
+TEST(CurrentRowTest, NoRowIsCurrentUntilTheUserChoosesOne) {
+  LiveRows rows;
+  rows.reset(all({listening(80), listening(443)}));
+  CurrentRow current;
+  current.follow(rows);
+  EXPECT_EQ(current.index(), std::nullopt);
+  current.select(2, rows);
+  EXPECT_EQ(current.index(), std::nullopt) << "a row beyond the list";
+  current.move(RowMove::end, 10, rows);
+  EXPECT_EQ(current.index(), 0u) << "every key starts at the first row";
+  current.move(RowMove::end, 10, rows);
+  EXPECT_EQ(currentPort(current, rows), 443);
+  current.clear();
+  current.follow(rows);
+  EXPECT_EQ(current.index(), std::nullopt);
+
+  LiveRows empty;
+  current.move(RowMove::down, 10, empty);
+  EXPECT_EQ(current.index(), std::nullopt);
+}
+
+// One scenario through the changes a list goes through: each step changes the list, and the
+// current row is expected on the row of that port afterwards.
+TEST(CurrentRowTest, TheChosenRowStaysCurrentThroughLiveUpdatesSearchesAndEmptyLists) {
+  LiveRows rows;
+  rows.reset(all({listening(22), listening(80), listening(443), listening(8080)}));
+  CurrentRow current;
+  current.select(2, rows);  // :443
+  const auto now = LiveRows::Clock::now();
+  const struct {
+    const char* step;
+    std::optional<std::vector<std::int64_t>> ports;  // none: the list is empty (loading)
+    bool live;
+    std::int64_t expectedPort;  // 0: no current row
+  } steps[] = {
+      {"rows go in above it", std::vector<std::int64_t>{21, 22, 25, 80, 443, 8080}, true, 443},
+      {"a search without it: the row in its place", std::vector<std::int64_t>{21, 8080}, false,
+       8080},
+      {"the stand-in is followed while the chosen one is out",
+       std::vector<std::int64_t>{21, 25, 53, 8080}, false, 8080},
+      {"the list empties while it loads", std::nullopt, false, 0},
+      {"the search cleared: the chosen row again", std::vector<std::int64_t>{22, 80, 443, 8080},
+       false, 443},
+      {"it goes away: greyed out, still current", std::vector<std::int64_t>{22, 80, 8080}, true,
+       443},
+  };
+  for (const auto& step : steps) {
+    if (!step.ports) {
+      rows.reset(std::nullopt);
+    } else {
+      std::vector<PortRow> list;
+      for (const std::int64_t port : *step.ports) list.push_back(listening(port));
+      if (step.live) {
+        rows.update(all(std::move(list)), now);
+      } else {
+        rows.reset(all(std::move(list)));
+      }
+    }
+    current.follow(rows);
+    EXPECT_EQ(currentPort(current, rows), step.expectedPort) << step.step;
+  }
+  // Once the greyed row has left, the row that took its place; the keys go on from there.
+  rows.expire(now + LiveRows::kMarkDuration);
+  current.follow(rows);
+  EXPECT_EQ(currentPort(current, rows), 8080);
+  current.move(RowMove::up, 10, rows);
+  EXPECT_EQ(currentPort(current, rows), 80);
+  rows.reset(all({listening(80), listening(443), listening(8080)}));
+  current.follow(rows);
+  EXPECT_EQ(currentPort(current, rows), 80) << "the keys chose it: the row that left is forgotten";
+}
+
 }  // namespace
 }  // namespace velkin

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -537,9 +538,10 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
   runtime::Promise<std::string>* scan = nullptr;
   // Every text of the language and `more`.
   const auto textsAnd = [](const char* more) {
-    return std::set<std::string>{"loadingText", "showAllText",   "refreshText",
-                                 "searchHint",  "noMatchesText", "copiedText",
-                                 "liveText",    "liveHint",      more};
+    return std::set<std::string>{
+        "loadingText",     "showAllText",      "refreshText", "searchHint", "noMatchesText",
+        "copiedText",      "liveText",         "liveHint",    "copyText",   "rowActionsText",
+        "rowAppearedText", "rowDepartingText", more};
   };
   const auto withoutLiveText = [](std::set<std::string> names) {
     names.erase("liveText");
@@ -552,7 +554,15 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
           {"the first scan ends with rows",
            [&] { firstScan->resolve(netstatText(kSockets)); },
            {"view", "countLine", "rowCount"}},
-          {"typing narrows the rows", [&] { ports.setQuery("svc"); }, {"countLine", "rowCount"}},
+          {"a row made current (:445)",
+           [&] { QMetaObject::invokeMethod(bridge, "selectRow", Q_ARG(int, 1)); },
+           {"currentRow"}},
+          {"the same row again",
+           [&] { QMetaObject::invokeMethod(bridge, "selectRow", Q_ARG(int, 1)); },
+           {}},
+          {"typing narrows the rows, the current one among those left out",
+           [&] { ports.setQuery("svc"); },
+           {"countLine", "rowCount", "currentRow"}},
           {"the same text again", [&] { ports.setQuery("svc"); }, {}},
           {"the switch, while only listening rows match the search",
            [&] { ports.setShowAll(true); },
@@ -564,7 +574,7 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
              scan = &holdNextScan();
              ports.load();
            },
-           {"view", "countLine", "showAll", "rowCount"}},
+           {"view", "countLine", "showAll", "rowCount", "currentRow"}},
           {"the scan fails",
            [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
            {"view", "message"}},
@@ -651,6 +661,316 @@ TEST_F(ResultsAreaTest, LiveModeFollowsTheMachineRowByRowUnderTheSameSearch) {
   const int calls = netstatCalls();
   QuickScene::pump(std::chrono::milliseconds(1500));
   EXPECT_EQ(netstatCalls(), calls);
+}
+
+// The keyboard over the list: the current row, its keys, copying and its actions menu.
+class ResultsKeyboardTest : public ResultsAreaTest {
+ protected:
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&scene_->window(), key, modifiers);
+  }
+  int currentRow() { return bridge() ? bridge()->property("currentRow").toInt() : -2; }
+  QObject* bridge() {
+    return scene_->window().contentItem()->findChild<QObject*>("resultsAreaBridge");
+  }
+  QQuickItem* focused() { return scene_->window().activeFocusItem(); }
+  // The badge of the row view that has the keyboard, or "" when no row has it.
+  QString focusedBadge() {
+    QQuickItem* at = focused();
+    return at && at->objectName().isEmpty() && at->property("badge").isValid()
+               ? at->property("badge").toString()
+               : QString();
+  }
+  bool ringShown(int index) {
+    QQuickItem* row = tile(index);
+    return row && row->findChild<QQuickItem*>("focusRing")->isVisible();
+  }
+};
+
+TEST_F(ResultsKeyboardTest, KeysMoveTheCurrentRowWhichHoldsTheFocusAndItsRing) {
+  std::vector<Socket> sockets;
+  for (int port = 1; port <= 60; ++port) {
+    sockets.push_back({"TCP", "0.0.0.0:" + std::to_string(port), "LISTENING", 4});
+  }
+  answerNextScan(sockets);
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  EXPECT_EQ(currentRow(), -1) << "no current row before the user chooses one";
+
+  // Down in the search field: the list's first row, with the keyboard and the ring.
+  key(Qt::Key_Down);
+  EXPECT_EQ(currentRow(), 0);
+  EXPECT_TRUE(item("portList")->hasActiveFocus());
+  EXPECT_EQ(focusedBadge(), ":1") << "the row view holds the focus, for a screen reader";
+  EXPECT_TRUE(ringShown(0));
+
+  const int page = int(item("portList")->height() / tile(0)->height());
+  const struct {
+    Qt::Key key;
+    int expected;
+  } moves[] = {
+      {Qt::Key_Down, 1},      {Qt::Key_Down, 2},        {Qt::Key_Up, 1},
+      {Qt::Key_End, 59},      {Qt::Key_Down, 59},       {Qt::Key_Home, 0},
+      {Qt::Key_Up, 0},        {Qt::Key_PageDown, page}, {Qt::Key_PageDown, 2 * page},
+      {Qt::Key_PageUp, page}, {Qt::Key_End, 59},
+  };
+  for (const auto& move : moves) {
+    key(move.key);
+    EXPECT_EQ(currentRow(), move.expected) << "key " << move.key;
+    // The list follows: the current row is on screen and has the keyboard.
+    ASSERT_NE(tile(move.expected), nullptr) << "key " << move.key;
+    const QQuickItem* list = item("portList");
+    const QRectF shown = tile(move.expected)
+                             ->mapRectToItem(list, QRectF(0, 0, tile(move.expected)->width(),
+                                                          tile(move.expected)->height()));
+    EXPECT_GE(shown.top(), -0.5) << "key " << move.key;
+    EXPECT_LE(shown.bottom(), list->height() + 0.5) << "key " << move.key;
+    EXPECT_EQ(focusedBadge(), QString(":%1").arg(move.expected + 1)) << "key " << move.key;
+  }
+  for (int other = 50; other < 59; ++other) {
+    if (tile(other)) {
+      EXPECT_FALSE(ringShown(other)) << other;
+    }
+  }
+
+  // A click makes a row current; the ring shows only while the list has the keyboard.
+  key(Qt::Key_Home);
+  click(tile(3));
+  EXPECT_EQ(currentRow(), 3);
+  EXPECT_TRUE(ringShown(3));
+  EXPECT_FALSE(ringShown(0));
+  click(item("searchField"));
+  EXPECT_FALSE(ringShown(3));
+  EXPECT_TRUE(tile(3)->findChild<QQuickItem*>("currentLayer")->isVisible());
+}
+
+TEST_F(ResultsKeyboardTest, CtrlCAndTheActionsMenuCopyTheCurrentRowWithTheConfirmation) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :445 — System (4)");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return home_->property("messageCount").toInt() == 1; }));
+  EXPECT_EQ(home_->property("lastMessage").toString(), "Copied");
+
+  // Enter, the Menu key and Shift+F10 open the row's actions, on "Copy"; Escape closes them and
+  // Enter copies; either way the keyboard is back on the row.
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  ASSERT_NE(menu, nullptr);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key then;
+  } openings[] = {{Qt::Key_Return, Qt::NoModifier, Qt::Key_Escape},
+                  {Qt::Key_Menu, Qt::NoModifier, Qt::Key_Return},
+                  {Qt::Key_F10, Qt::ShiftModifier, Qt::Key_Enter}};
+  int confirmations = 1;
+  for (const auto& opening : openings) {
+    QGuiApplication::clipboard()->clear();
+    key(opening.key, opening.modifiers);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }))
+        << "key " << opening.key;
+    EXPECT_EQ(menu->property("title").toString(), "Row actions");
+    QQuickItem* entry = focused();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->objectName(), "rowActionCopy");
+    EXPECT_EQ(entry->property("text").toString(), "Copy");
+    key(opening.then);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !menu->property("visible").toBool(); }))
+        << "key " << opening.key;
+    EXPECT_EQ(focusedBadge(), ":445") << "key " << opening.key;
+    if (opening.then == Qt::Key_Escape) {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+    } else {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "TCP :445 — System (4)");
+      ++confirmations;
+      ASSERT_TRUE(QuickScene::waitFor(
+          [&] { return home_->property("messageCount").toInt() == confirmations; }));
+    }
+  }
+}
+
+TEST_F(ResultsKeyboardTest, SearchKeysAndRefreshKeepTheKeyboardWhereItWas) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  scene_->window().requestActivate();
+  QPointer<QQuickItem> field = item("searchField");
+
+  // Ctrl+F: the field with its text selected, so that typing replaces it.
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(field->hasActiveFocus());
+  type("445");
+  key(Qt::Key_Down);
+  EXPECT_TRUE(item("portList")->hasActiveFocus());
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(field->hasActiveFocus());
+  EXPECT_EQ(field->property("selectedText").toString(), "445");
+  type("1433");
+  EXPECT_EQ(text("searchField"), "1433");
+
+  // Escape clears the field; a second Escape leaves it for the list, on its current row.
+  key(Qt::Key_Escape);
+  EXPECT_EQ(text("searchField"), "");
+  EXPECT_EQ(state()->query(), "");
+  EXPECT_TRUE(field->hasActiveFocus());
+  key(Qt::Key_Escape);
+  EXPECT_TRUE(item("portList")->hasActiveFocus());
+  // The list makes the row views of the rows that came back for its next frame.
+  EXPECT_TRUE(QuickScene::waitFor([&] { return focusedBadge() == ":445"; }))
+      << "the row chosen before, back in the whole list";
+
+  // F5 and Ctrl+R scan again; the new list gets the keyboard back, on the same row.
+  for (const auto& [refreshKey, modifiers] :
+       {std::pair{Qt::Key_F5, Qt::KeyboardModifiers()},
+        std::pair{Qt::Key_R, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+    const int calls = netstatCalls();
+    answerNextScan();
+    key(refreshKey, modifiers);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return netstatCalls() == calls + 1; }));
+    ASSERT_TRUE(waitForItem("portList"));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return focusedBadge() == ":445"; }))
+        << "key " << refreshKey;
+  }
+  // From the search field, a refresh leaves the keyboard in the new field.
+  key(Qt::Key_F, Qt::ControlModifier);
+  answerNextScan();
+  key(Qt::Key_F5);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return netstatCalls() == 4; }));
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("searchField")->hasActiveFocus(); }));
+}
+
+// Tab goes from the search field through the switches, the refresh button and the list, and
+// on out of the list; Shift+Tab comes back the same way.
+TEST_F(ResultsKeyboardTest, TabGoesThroughTheControlsInReadingOrder) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  const std::vector<std::string> order = {"searchField", "showAll", "liveSwitch", "refreshButton",
+                                          "portList"};
+  const auto focusedName = [&]() -> std::string {
+    for (QQuickItem* at = focused(); at; at = at->parentItem()) {
+      const std::string name = at->objectName().toStdString();
+      if (std::find(order.begin(), order.end(), name) != order.end()) return name;
+    }
+    return "<outside>";
+  };
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), order[i]);
+  }
+  EXPECT_EQ(currentRow(), 0) << "entering the list makes its top row current";
+  key(Qt::Key_Tab);
+  EXPECT_NE(focusedName(), "portList") << "Tab leaves the list";
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), "portList");
+  for (std::size_t i = order.size() - 1; i-- > 0;) {
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), order[i]);
+  }
+}
+
+// The current row stays on its row through a live update and a search, by identity.
+TEST_F(ResultsKeyboardTest, TheCurrentRowSurvivesLiveUpdatesAndTheSearch) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(2) != nullptr; }));
+  click(tile(2));  // :1433
+  ASSERT_EQ(currentRow(), 2);
+
+  focusSearchField();
+  type("14");
+  EXPECT_EQ(currentRow(), 0);
+  EXPECT_EQ(tile(0)->property("badge").toString(), ":1433");
+  for (int i = 0; i < 2; ++i) key(Qt::Key_Backspace);
+  EXPECT_EQ(currentRow(), 2);
+
+  // A listener on port 2 goes in above it: it moves down with its row.
+  std::vector<Socket> next = kSockets;
+  next.push_back({"TCP", "0.0.0.0:2", "LISTENING", 4});
+  answerNextScan(next);
+  for (int i = 0; i < 4; ++i) answerNextScan(next);
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return currentRow() == 3; }));
+  // The row views follow on the list's next frame.
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(3) && tile(0); }));
+  EXPECT_EQ(tile(3)->property("badge").toString(), ":1433");
+  EXPECT_TRUE(tile(3)->property("current").toBool());
+  EXPECT_FALSE(tile(2)->property("current").toBool());
+  // The new row says so after its line, while it is tinted.
+  ASSERT_EQ(tile(0)->property("mark").toString(), "appeared");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tile(0))->text(QAccessible::Name),
+            "TCP :2 — System (4), new");
+  click(item("liveSwitch"));
+}
+
+// What a screen reader gets from Qt for the list view's controls, in the interface language.
+TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) {
+  std::vector<Socket> next = kSockets;
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(0) != nullptr; }));
+  const auto accessible = [](QObject* object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    return found ? std::pair{found->role(), found->text(QAccessible::Name)}
+                 : std::pair{QAccessible::NoRole, QString("<none>")};
+  };
+  using R = QAccessible::Role;
+  const auto expectNames = [&](const char* language,
+                               const std::vector<std::pair<R, QString>>& expected) {
+    const std::vector<QObject*> objects = {item("refreshButton"),
+                                           item("showAll"),
+                                           item("liveSwitch"),
+                                           item("searchField"),
+                                           item("portList"),
+                                           item("countLine"),
+                                           tile(0),
+                                           tile(0)->findChild<QObject*>("copyButton")};
+    ASSERT_EQ(objects.size(), expected.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const auto [role, name] = accessible(objects[i]);
+      EXPECT_EQ(role, expected[i].first)
+          << language << " " << objects[i]->objectName().toStdString();
+      EXPECT_EQ(name, expected[i].second)
+          << language << " " << objects[i]->objectName().toStdString();
+    }
+  };
+  const QString row = "TCP :135 — svchost.exe (1000)";
+  expectNames("en", {{R::Button, "Refresh"},
+                     {R::CheckBox, "All connections"},
+                     {R::CheckBox, "Live"},
+                     {R::EditableText, "Search by port, process or PID"},
+                     {R::List, "4 connections"},
+                     {R::StatusBar, "4 connections"},
+                     {R::ListItem, row},
+                     {R::Button, row}});
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
+  expectNames("de", {{R::Button, "Aktualisieren"},
+                     {R::CheckBox, "Alle Verbindungen"},
+                     {R::CheckBox, "Live"},
+                     {R::EditableText, "Nach Port, Prozess oder PID suchen"},
+                     {R::List, "4 Verbindungen"},
+                     {R::StatusBar, "4 Verbindungen"},
+                     {R::ListItem, row},
+                     {R::Button, row}});
+
+  // A screen reader's press of the refresh button scans again, once.
+  QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(item("refreshButton"));
+  ASSERT_NE(refresh->actionInterface(), nullptr);
+  answerNextScan();
+  refresh->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList") != nullptr; }));
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_EQ(netstatCalls(), 2);
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written
