@@ -900,7 +900,8 @@ TEST_F(ResultsKeyboardTest, TheCurrentRowSurvivesLiveUpdatesAndTheSearch) {
   for (int i = 0; i < 4; ++i) answerNextScan(next);
   click(item("liveSwitch"));
   ASSERT_TRUE(QuickScene::waitFor([&] { return currentRow() == 3; }));
-  // The row views follow on the list's next frame.
+  // The row views follow on the list's next layout.
+  QMetaObject::invokeMethod(item("portList"), "forceLayout");
   ASSERT_TRUE(QuickScene::waitFor([&] { return tile(3) && tile(0); }));
   EXPECT_EQ(tile(3)->property("badge").toString(), ":1433");
   EXPECT_TRUE(tile(3)->property("current").toBool());
