@@ -31,14 +31,17 @@ bool equalsAsciiUpperCased(std::string_view text, std::string_view upper) {
 
 PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t port,
                  std::int64_t pid, std::optional<std::string> state,
-                 std::shared_ptr<const std::string> processName, std::string foreignAddress)
+                 std::shared_ptr<const std::string> processName, std::string foreignAddress,
+                 std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
       pid_(pid),
       state_(std::move(state)),
       processName_(std::move(processName)),
-      foreignAddress_(std::move(foreignAddress)) {}
+      foreignAddress_(std::move(foreignAddress)),
+      details_(std::move(details)),
+      ownerStatus_(ownerStatus) {}
 
 bool isListeningState(const std::optional<std::string>& state) {
   if (!state) return true;
@@ -61,19 +64,23 @@ std::string_view PortRow::remoteAddress() const {
 }
 
 std::string PortRow::copyText() const {
-  const std::string pidText = std::to_string(pid_);
   std::string text;
   text.reserve(protocol_.size() + 48 + (processName_ ? processName_->size() : 0));
   text += protocol_;
   text += " :";
   text += std::to_string(port_);
   text += " \u2014 ";
-  if (processName_) {
-    text += *processName_;
-  } else {
-    text += "PID ";
-    text += pidText;
+  switch (ownerStatus_) {
+    case OwnerStatus::noProcess:
+      return text + "no process";
+    case OwnerStatus::notVisible:
+      if (details_ && details_->user) return text + *details_->user + " (process not visible)";
+      return text + "process not visible";
+    case OwnerStatus::known:
+      break;
   }
+  const std::string pidText = std::to_string(pid_);
+  text += processName_ ? *processName_ : "PID " + pidText;
   text += " (";
   text += pidText;
   text += ")";
@@ -82,7 +89,14 @@ std::string PortRow::copyText() const {
 
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName), std::move(foreignAddress_));
+                 std::move(processName), std::move(foreignAddress_), std::move(details_),
+                 ownerStatus_);
+}
+
+PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
+  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+                 std::move(processName_), std::move(foreignAddress_), std::move(details),
+                 ownerStatus_);
 }
 
 PortRowIdentity identityOf(const PortRow& row) {

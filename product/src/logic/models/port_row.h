@@ -6,7 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "product/src/logic/models/process_details.h"
+
 namespace velkin {
+
+// Whether the process behind a socket is known.
+enum class OwnerStatus : std::uint8_t {
+  known,       // `pid` is the owner's
+  notVisible,  // a process holds the socket, but it belongs to another user and cannot be seen
+  noProcess,   // no process holds the socket any more (a closed connection waiting out its time)
+};
 
 // One socket of the PC together with the process that owns it. An immutable value: every field
 // is set by the constructor. Rows define no equality of their own.
@@ -15,10 +24,13 @@ class PortRow {
   // `processName` is shared by every row of one process: null means the task list had no entry
   // for `pid`; an empty string means the entry was there with an empty name.
   // `foreignAddress` is the foreign-address column as printed ("140.82.112.3:443", "0.0.0.0:0",
-  // "*:*"); empty when it is not known.
+  // "*:*"); empty when it is not known. `details` is shared by every row of one process (null
+  // when nothing more is known); for a socket whose owner cannot be seen it holds what is known
+  // all the same, the socket's user. `pid` is 0 unless `ownerStatus` is known.
   PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
           std::optional<std::string> state, std::shared_ptr<const std::string> processName,
-          std::string foreignAddress = {});
+          std::string foreignAddress = {}, std::shared_ptr<const ProcessDetails> details = nullptr,
+          OwnerStatus ownerStatus = OwnerStatus::known);
 
   // "TCP" or "UDP".
   const std::string& protocol() const { return protocol_; }
@@ -33,6 +45,9 @@ class PortRow {
   const std::optional<std::string>& state() const { return state_; }
   // The owning process's image name; null when absent.
   const std::shared_ptr<const std::string>& processName() const { return processName_; }
+  // What is known about the owning process; null when nothing beyond its name is.
+  const std::shared_ptr<const ProcessDetails>& details() const { return details_; }
+  OwnerStatus ownerStatus() const { return ownerStatus_; }
 
   // True for a row without a state (every UDP row), for a state that upper-cases to "LISTENING",
   // and for a socket whose foreign address is unspecified (a translated state word, such as
@@ -49,11 +64,14 @@ class PortRow {
   std::string_view remoteAddress() const;
 
   // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
-  // process name.
+  // process name. A socket whose owner cannot be seen reads "TCP :22 — root (process not
+  // visible)" (the user, when known), one without a process "TCP :22 — no process".
   std::string copyText() const;
 
   // The same socket with `processName` set; moves this row's texts into the result.
   PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
+  // The same socket with `details` set; moves this row's texts into the result.
+  PortRow withDetails(std::shared_ptr<const ProcessDetails> details) &&;
 
  private:
   std::string protocol_;
@@ -63,6 +81,8 @@ class PortRow {
   std::optional<std::string> state_;
   std::shared_ptr<const std::string> processName_;
   std::string foreignAddress_;
+  std::shared_ptr<const ProcessDetails> details_;
+  OwnerStatus ownerStatus_;
 };
 
 // Which socket a row stands for, across scans: protocol, local address, foreign address and

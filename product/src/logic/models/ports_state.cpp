@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "runtime/text/case_mapping.h"
 #include "runtime/text/white_space.h"
@@ -62,7 +63,8 @@ class RowMatcher {
     }
     if (containsLowerCased(row.localAddress())) return true;
     if (containsLowerCased(row.remoteAddress())) return true;
-    return pid_ && row.pid() == *pid_;
+    if (pid_ && row.ownerStatus() == OwnerStatus::known && row.pid() == *pid_) return true;
+    return row.details() && detailsMatch(*row.details());
   }
 
  private:
@@ -89,7 +91,23 @@ class RowMatcher {
     return false;
   }
 
+  // The path, description, services and user of a process; every row of the process shares its
+  // details, so each is searched once per call.
+  bool detailsMatch(const ProcessDetails& details) {
+    const auto [known, added] = detailsMatched_.try_emplace(&details, false);
+    if (!added) return known->second;
+    const auto contains = [this](const std::optional<std::string>& text) {
+      return text && containsLowerCased(*text);
+    };
+    bool found = contains(details.path) || contains(details.description) || contains(details.user);
+    for (const std::string& service : details.services)
+      found = found || containsLowerCased(service);
+    known->second = found;
+    return found;
+  }
+
   std::string_view key_;
+  std::unordered_map<const ProcessDetails*, bool> detailsMatched_;
   bool portMayMatch_ = false;
   bool caseless_ = false;
   std::optional<std::int64_t> pid_;

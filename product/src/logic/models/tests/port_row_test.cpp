@@ -88,6 +88,17 @@ TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {
       {{"TCP", "[::]:445", 445, 4, "LISTENING", name("System")}, "TCP :445 \u2014 System (4)"},
       {{"UDP", "0.0.0.0:5353", 5353, 4321, std::nullopt, nullptr},
        "UDP :5353 \u2014 PID 4321 (4321)"},
+      // An owner that cannot be seen is never PID 0: its user when known, else only the fact.
+      {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0",
+        std::make_shared<const ProcessDetails>(ProcessDetails{.user = "root"}),
+        OwnerStatus::notVisible},
+       "TCP :22 \u2014 root (process not visible)"},
+      {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0", nullptr,
+        OwnerStatus::notVisible},
+       "TCP :22 \u2014 process not visible"},
+      {{"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
+        OwnerStatus::noProcess},
+       "TCP :4000 \u2014 no process"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.row.copyText(), c.expected);
 }
@@ -102,6 +113,24 @@ TEST(PortRowTest, WithProcessNameKeepsTheSocket) {
   EXPECT_EQ(named.pid(), 1044);
   EXPECT_EQ(named.state(), "ESTABLISHED");
   EXPECT_EQ(named.processName(), svchost);  // shared, not copied
+}
+
+TEST(PortRowTest, WithDetailsKeepsTheSocketAndItsOwner) {
+  const auto details = std::make_shared<const ProcessDetails>(ProcessDetails{.user = "alice"});
+  PortRow row("TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0", nullptr,
+              OwnerStatus::notVisible);
+  const PortRow detailed = std::move(row).withDetails(details);
+  EXPECT_EQ(detailed.details(), details);
+  EXPECT_EQ(detailed.ownerStatus(), OwnerStatus::notVisible);
+  EXPECT_EQ(detailed.foreignAddress(), "0.0.0.0:0");
+}
+
+TEST(ProcessDetailsTest, StartTimesAreIsoUtcToTheSecond) {
+  using namespace std::chrono;
+  EXPECT_EQ(isoUtcText(system_clock::time_point{}), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(isoUtcText(sys_days{2026y / 12 / 16} + 22h + 45min + 31s + 999ms),
+            "2026-12-16T22:45:31Z");
+  EXPECT_EQ(isoUtcText(sys_days{2000y / 2 / 29} + 23h + 59min + 59s), "2000-02-29T23:59:59Z");
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ std::shared_ptr<const std::vector<PortRow>> sampleRows() {
             "DE.exe")},
       {"TCP", "127.0.0.1:4000", 4000, 1234, "TIME_WAIT", nullptr, "127.0.0.1:9"},
       {"TCP", "192.168.1.5:50123", 50123, 1234, "ESTABLISHED", svchost, "151.101.1.69:993"},
+      {"TCP", "0.0.0.0:3000", 3000, 4312, "LISTENING", name("node.exe"), "0.0.0.0:0",
+       std::make_shared<const ProcessDetails>(
+           ProcessDetails{.path = "C:\\Tools\\Node\\node.exe",
+                          .user = "PC\\Alice",
+                          .description = "Node.js JavaScript Runtime",
+                          .services = {"Dnscache", "W\xC3\x9CRFEL"}})},
+      {"TCP", "[::]:22", 22, 0, "LISTENING", nullptr, "[::]:0",
+       std::make_shared<const ProcessDetails>(ProcessDetails{.user = "root"}),
+       OwnerStatus::notVisible},
   });
 }
 
@@ -41,30 +50,37 @@ TEST(PortsStateTest, FilteredByToggleThenKey) {
     bool showAll;
     std::vector<std::int64_t> expected;
   } cases[] = {
-      {"", false, {135, 445, 1434, 5353}},  // listening in any case, and every UDP row
-      {"", true, {135, 445, 1434, 5353, 8080, 4000, 50123}},
-      {"   \t", false, {135, 445, 1434, 5353}},  // blank means no query
-      {"  SQL ", false, {1434}},                 // trimmed and lower-cased
-      {"4", true, {445, 1434, 4000}},            // ports with a 4; the PID only for process 4
+      {"", false, {135, 445, 1434, 5353, 3000, 22}},  // listening in any case, every UDP row
+      {"", true, {135, 445, 1434, 5353, 8080, 4000, 50123, 3000, 22}},
+      {"   \t", false, {135, 445, 1434, 5353, 3000, 22}},  // blank means no query
+      {"  SQL ", false, {1434}},                           // trimmed and lower-cased
+      {"4", true, {445, 1434, 4000}},  // ports with a 4; the PID only for process 4
       {"4", false, {445, 1434}},
+      {"0", true, {135, 1434, 5353, 8080, 4000, 50123, 3000}},  // an unseen owner has no PID 0
       {"80", true, {5353, 8080}},  // fe80 in the address, then the port
-      {"::", true, {445, 5353}},
+      {"::", true, {445, 5353, 22}},
       {"127.0.0.1", true, {1434, 8080, 4000}},
       {"fe80", true, {5353}},  // the address is lower-cased before the test
       {"SVCHOST", true, {135, 50123}},
       {"n\xC3\xB6"
        "de",
        true,
-       {8080}},                       // non-ASCII names lower-case too
-      {"de.EXE", true, {8080}},       // an ASCII key in a name with other letters
-      {"\xC3\x96", true, {8080}},     // a non-ASCII key alone
-      {"1234", true, {4000, 50123}},  // PID equals the key
-      {"123", true, {50123}},         // a PID is never a substring match
+       {8080}},                        // non-ASCII names lower-case too
+      {"de.EXE", true, {8080, 3000}},  // an ASCII key in a name with other letters
+      {"\xC3\x96", true, {8080}},      // a non-ASCII key alone
+      {"1234", true, {4000, 50123}},   // PID equals the key
+      {"123", true, {50123}},          // a PID is never a substring match
       {"12", true, {1434, 8080, 4000, 50123}},
       {"-1", true, {}},
-      {"151.101", true, {50123}},  // the remote address of a connection
-      {"0.0.0.0:0", true, {}},     // a listening row has none
-      {"listening", true, {}},     // state and protocol take no part
+      {"tools\\node", true, {3000}},    // the owner's path,
+      {"javascript", true, {3000}},     // its description,
+      {"dnscache", true, {3000}},       // its services,
+      {"w\xC3\xBCrfel", true, {3000}},  // lower-cased as names are,
+      {"alice", true, {3000}},          // its user,
+      {"root", true, {22}},             // and the user of a socket whose owner cannot be seen
+      {"151.101", true, {50123}},       // the remote address of a connection
+      {"0.0.0.0:0", true, {}},          // a listening row has none
+      {"listening", true, {}},          // state and protocol take no part
       {"tcp", true, {}},
   };
   const auto rows = sampleRows();
