@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace velkin::linux_sockets {
@@ -20,8 +21,10 @@ bool readFileAt(int parentFd, const char* path, std::string& out) {
   out.clear();
   UniqueFd fd{::openat(parentFd, path, O_RDONLY | O_CLOEXEC)};
   if (!fd.valid()) return false;
-  constexpr std::size_t chunk = 64 * 1024;
-  for (;;) {
+  // Most files read here are a few hundred bytes (a process's stat or status); the socket
+  // tables can be megabytes. Start small and double, so that neither kind pays for the other.
+  std::size_t chunk = 4096;
+  for (;; chunk = std::min<std::size_t>(chunk * 2, 1 << 20)) {
     const std::size_t used = out.size();
     out.resize(used + chunk);
     const ssize_t got = ::read(fd.get(), out.data() + used, chunk);

@@ -45,6 +45,7 @@ SocketRecord recordFrom(const inet_diag_msg& message, Transport transport) {
   record.localScope = message.id.idiag_if;
   record.remoteScope = message.id.idiag_if;
   record.inode = message.idiag_inode;
+  record.ownerUid = message.idiag_uid;
   return record;
 }
 

@@ -84,7 +84,8 @@ const char* tablePath(Transport transport, AddressFamily family) {
 void parseProcNetTable(std::string_view text, Transport transport, AddressFamily family,
                        std::vector<SocketRecord>& out) {
   // Columns: sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode ...
-  constexpr std::size_t localColumn = 1, remoteColumn = 2, stateColumn = 3, inodeColumn = 9;
+  constexpr std::size_t localColumn = 1, remoteColumn = 2, stateColumn = 3, uidColumn = 7,
+                        inodeColumn = 9;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
@@ -106,6 +107,9 @@ void parseProcNetTable(std::string_view text, Transport transport, AddressFamily
     if (!state || *state > 0xFF || !inode) continue;
     record.state = tcpStateFromKernel(static_cast<std::uint8_t>(*state));
     record.inode = *inode;
+    if (const auto uid = parseDecimal(fields[uidColumn]); uid && *uid <= 0xFFFFFFFFu) {
+      record.ownerUid = static_cast<std::uint32_t>(*uid);
+    }
     out.push_back(record);
   }
 }

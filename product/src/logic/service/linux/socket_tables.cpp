@@ -15,7 +15,7 @@
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
-#include "product/src/logic/service/linux/process_names.h"
+#include "product/src/logic/service/linux/process_reader.h"
 #include "product/src/logic/service/linux/socket_owners.h"
 #include "product/src/logic/service/sockets/socket_rows.h"
 
@@ -72,28 +72,53 @@ bool stillTrue(const OwnerMemory& memory, const std::vector<SocketRecord>& socke
       return false;
     }
   }
-  for (const auto& [pid, name] : memory.names) {
+  for (const auto& [pid, process] : memory.processes) {
     if (::faccessat(procFd, std::to_string(pid).c_str(), F_OK, 0) != 0) return false;
   }
   return true;
 }
 
+// The record of `pid`: the one `earlier` kept when the process has the same start time, else a
+// new read. Counts the new reads in `read`.
+ProcessRecord recordOf(int procFd, std::int64_t pid, const OwnerMemory* earlier,
+                       const BootClock& clock, UserNames& users, std::size_t& read) {
+  if (earlier) {
+    const auto known = earlier->processes.find(pid);
+    if (known != earlier->processes.end() && known->second.name &&
+        startTicksOf(procFd, pid) == known->second.startTicks) {
+      return known->second;
+    }
+  }
+  ++read;
+  return readProcessRecord(procFd, pid, clock, users).value_or(ProcessRecord{});
+}
+
 std::shared_ptr<const OwnerMemory> newPass(int procFd, const std::vector<SocketRecord>& sockets,
-                                           Clock::time_point now) {
+                                           Clock::time_point now, const OwnerMemory* earlier,
+                                           std::size_t& read) {
   auto memory = std::make_shared<OwnerMemory>();
   memory->owners = SocketOwners::scan(procFd);
   memory->passedAt = now;
+  if (earlier) memory->users = earlier->users;
   memory->inodes.reserve(sockets.size());
   for (const SocketRecord& socket : sockets) {
     if (socket.inode != 0) memory->inodes.push_back(socket.inode);
   }
   std::sort(memory->inodes.begin(), memory->inodes.end());
-  // Only the processes that hold a socket are named, each once.
+  // Only the processes that hold a socket are read, each once.
+  const BootClock clock = BootClock::read(procFd);
   for (const SocketRecord& socket : sockets) {
     const std::int64_t pid = memory->owners.ownerOf(socket.inode);
-    if (pid == 0) continue;
-    auto [entry, added] = memory->names.try_emplace(pid);
-    if (added) entry->second = processNameOf(procFd, pid);
+    if (pid != 0) {
+      auto [entry, added] = memory->processes.try_emplace(pid);
+      if (added) entry->second = recordOf(procFd, pid, earlier, clock, memory->users, read);
+    } else if (socket.inode != 0 && socket.ownerUid) {
+      auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
+      if (added) {
+        entry->second = std::make_shared<const ProcessDetails>(ProcessDetails{
+            .pathGap = PathGap::notVisible, .user = *memory->users.nameOf(*socket.ownerUid)});
+      }
+    }
   }
   return memory;
 }
@@ -109,8 +134,9 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
   const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its owner.
+  std::size_t processesRead = 0;
   if (!memory || !stillTrue(*memory, sockets, proc.get(), tablesRead, memoryLifetime)) {
-    memory = newPass(proc.get(), sockets, tablesRead);
+    memory = newPass(proc.get(), sockets, tablesRead, memory.get(), processesRead);
   }
   const auto ownersFound = Clock::now();
 
@@ -118,19 +144,31 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   rows.reserve(sockets.size());
   for (const SocketRecord& socket : sockets) {
     const std::int64_t pid = memory->owners.ownerOf(socket.inode);
-    std::shared_ptr<const std::string> name;
     if (pid != 0) {
-      const auto found = memory->names.find(pid);
-      if (found != memory->names.end()) name = found->second;
+      const auto found = memory->processes.find(pid);
+      if (found == memory->processes.end()) {
+        rows.push_back(sockets::portRowOf(socket, pid, nullptr));
+      } else {
+        rows.push_back(sockets::portRowOf(socket, pid, found->second.name, found->second.details));
+      }
+    } else if (socket.inode == 0) {
+      rows.push_back(sockets::portRowOf(socket, 0, nullptr, nullptr, OwnerStatus::noProcess));
+    } else {
+      std::shared_ptr<const ProcessDetails> unseen;
+      if (socket.ownerUid) {
+        const auto found = memory->unseenOwners.find(*socket.ownerUid);
+        if (found != memory->unseenOwners.end()) unseen = found->second;
+      }
+      rows.push_back(
+          sockets::portRowOf(socket, 0, nullptr, std::move(unseen), OwnerStatus::notVisible));
     }
-    rows.push_back(sockets::portRowOf(socket, pid, std::move(name)));
   }
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});
     timings->push_back({"owners", ownersFound - tablesRead});
     timings->push_back({"rows", Clock::now() - ownersFound});
   }
-  return {std::move(rows), std::move(memory)};
+  return {std::move(rows), std::move(memory), processesRead};
 }
 
 std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // One socket as the system's tables describe it, before it becomes a row of the port list. The
 // same record serves every system: each one's reader fills it from its own tables.
@@ -43,6 +44,8 @@ struct SocketRecord {
   // Linux: the socket's inode, which leads to its owner (0 for sockets that no file refers to any
   // more, TIME_WAIT for example). Unused elsewhere.
   std::uint64_t inode = 0;
+  // Linux: the user that owns the socket, known even when its process cannot be seen.
+  std::optional<std::uint32_t> ownerUid;
 };
 
 }  // namespace velkin::sockets

@@ -24,9 +24,12 @@ std::string endpointText(AddressFamily family, const std::array<std::uint8_t, 16
 std::string_view tcpStateWord(TcpState state);
 
 // The row of one socket owned by `pid`, whose process is called `processName` (null when it is
-// not known). The foreign address of a listening TCP socket is the unspecified address with port
-// 0, and that of a UDP socket "*:*", as the listing prints them.
+// not known) and is described by `details` (null when nothing more is known). The foreign address
+// of a listening TCP socket is the unspecified address with port 0, and that of a UDP socket "*:*",
+// as the listing prints them.
 PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
-                  std::shared_ptr<const std::string> processName);
+                  std::shared_ptr<const std::string> processName,
+                  std::shared_ptr<const ProcessDetails> details = nullptr,
+                  OwnerStatus ownerStatus = OwnerStatus::known);
 
 }  // namespace velkin::sockets

@@ -1,0 +1,239 @@
+#include "product/src/logic/service/linux/process_reader.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <vector>
+
+#include "product/src/logic/service/linux/file_handles.h"
+
+namespace velkin::linux_sockets {
+namespace {
+
+// The kernel marks the link of an executable that was replaced or removed after start.
+constexpr std::string_view kDeletedMark = " (deleted)";
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The fields of a stat line after the command name, which may hold blanks and parentheses of
+// its own: field 3 (the state) comes first.
+std::vector<std::string_view> statFieldsAfterName(std::string_view stat) {
+  std::vector<std::string_view> fields;
+  const std::size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string_view::npos) return fields;
+  std::string_view rest = stat.substr(nameEnd + 1);
+  while (!rest.empty()) {
+    const std::size_t start = rest.find_first_not_of(" \n");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \n"), rest.size());
+    fields.push_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  return fields;
+}
+
+struct StatFacts {
+  std::int64_t parentPid = 0;
+  std::uint64_t startTicks = 0;
+};
+
+std::optional<StatFacts> readStat(int procFd, const std::string& pidText) {
+  std::string stat;
+  if (!readFileAt(procFd, (pidText + "/stat").c_str(), stat)) return std::nullopt;
+  const std::vector<std::string_view> fields = statFieldsAfterName(stat);
+  // Field 4 is the parent's PID, field 22 the start time; the list starts at field 3.
+  constexpr std::size_t parentField = 4 - 3, startField = 22 - 3;
+  if (fields.size() <= startField) return std::nullopt;
+  const auto parent = parseNumber<std::int64_t>(fields[parentField]);
+  const auto start = parseNumber<std::uint64_t>(fields[startField]);
+  if (!parent || !start) return std::nullopt;
+  return StatFacts{*parent, *start};
+}
+
+struct Executable {
+  std::optional<std::string> path;
+  PathGap gap = PathGap::unknown;
+};
+
+Executable readExecutable(int procFd, const std::string& pidText) {
+  std::array<char, 4096> link;
+  const ssize_t length = ::readlinkat(procFd, (pidText + "/exe").c_str(), link.data(), link.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+    // Another user's process: only root may follow the link. A kernel thread has none.
+    return {std::nullopt,
+            length < 0 && errno == EACCES ? PathGap::needsAdministrator : PathGap::unknown};
+  }
+  return {std::string(link.data(), static_cast<std::size_t>(length)), PathGap::unknown};
+}
+
+// The base name of an executable's path, without the mark of a replaced file.
+std::optional<std::string> baseName(std::string_view path) {
+  if (path.ends_with(kDeletedMark)) path.remove_suffix(kDeletedMark.size());
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  if (path.empty()) return std::nullopt;
+  return std::string(path);
+}
+
+// The kernel's command name (at most 15 bytes), or nothing when the process has ended.
+std::optional<std::string> commandName(int procFd, const std::string& pidText) {
+  std::string name;
+  if (!readFileAt(procFd, (pidText + "/comm").c_str(), name)) return std::nullopt;
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+// The arguments, NUL-separated in the file, joined by blanks; nothing for a kernel thread or a
+// process that has ended, whose file is empty.
+std::optional<std::string> readCommandLine(int procFd, const std::string& pidText) {
+  std::string text;
+  if (!readFileAt(procFd, (pidText + "/cmdline").c_str(), text)) return std::nullopt;
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  if (text.empty()) return std::nullopt;
+  for (char& c : text) {
+    if (c == '\0') c = ' ';
+  }
+  return text;
+}
+
+// The effective user ID from a status file's "Uid:" line (real, effective, saved, file system).
+std::optional<std::uint32_t> effectiveUid(std::string_view status) {
+  constexpr std::string_view key = "\nUid:";
+  const std::size_t at = status.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = status.substr(at + key.size());
+  rest = rest.substr(0, rest.find('\n'));
+  for (int field = 0; field < 2; ++field) {
+    const std::size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+    if (field == 1) return parseNumber<std::uint32_t>(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  return std::nullopt;
+}
+
+// The last part of a cgroup path that names a service or a scope.
+std::optional<std::string> unitInPath(std::string_view path) {
+  while (!path.empty()) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view part = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    for (const std::string_view suffix :
+         {std::string_view(".service"), std::string_view(".scope")}) {
+      if (part.size() > suffix.size() && part.ends_with(suffix)) return std::string(part);
+    }
+    if (slash == std::string_view::npos) break;
+    path = path.substr(0, slash);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> UserNames::nameOf(std::uint32_t uid) {
+  auto [entry, added] = names_.try_emplace(uid);
+  if (!added) return entry->second;
+  passwd record{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16 * 1024);
+  std::string name;
+  if (::getpwuid_r(uid, &record, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_name && *found->pw_name) {
+    name = found->pw_name;
+  } else {
+    name = std::to_string(uid);
+  }
+  entry->second = std::make_shared<const std::string>(std::move(name));
+  return entry->second;
+}
+
+BootClock BootClock::read(int procFd) {
+  BootClock clock;
+  if (const long ticks = ::sysconf(_SC_CLK_TCK); ticks > 0) clock.ticksPerSecond = ticks;
+  std::string stat;
+  if (!readFileAt(procFd, "stat", stat)) return clock;
+  constexpr std::string_view key = "btime ";
+  std::size_t at = stat.starts_with(key) ? 0 : stat.find("\nbtime ");
+  if (at == std::string::npos) return clock;
+  at = stat.find(' ', at + 1) + 1;
+  const std::size_t end = std::min(stat.find('\n', at), stat.size());
+  if (const auto seconds = parseNumber<std::int64_t>(std::string_view(stat).substr(at, end - at))) {
+    clock.bootTime = std::chrono::system_clock::time_point(std::chrono::seconds(*seconds));
+  }
+  return clock;
+}
+
+std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid) {
+  const auto stat = readStat(procFd, std::to_string(pid));
+  if (!stat) return std::nullopt;
+  return stat->startTicks;
+}
+
+std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
+                                               UserNames& users) {
+  const std::string pidText = std::to_string(pid);
+  ProcessDetails details;
+  ProcessRecord record;
+  if (const auto stat = readStat(procFd, pidText)) {
+    record.startTicks = stat->startTicks;
+    details.parentPid = stat->parentPid;
+    if (clock.bootTime) {
+      details.startTime =
+          *clock.bootTime +
+          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::duration<double>(static_cast<double>(stat->startTicks) /
+                                            static_cast<double>(clock.ticksPerSecond)));
+    }
+  }
+  Executable executable = readExecutable(procFd, pidText);
+  std::optional<std::string> name = executable.path ? baseName(*executable.path) : std::nullopt;
+  if (!name) name = commandName(procFd, pidText);
+  if (!name) return std::nullopt;  // ended
+  record.name = std::make_shared<const std::string>(std::move(*name));
+  details.path = std::move(executable.path);
+  details.pathGap = executable.gap;
+  details.commandLine = readCommandLine(procFd, pidText);
+  std::string text;
+  if (readFileAt(procFd, (pidText + "/status").c_str(), text)) {
+    if (const auto uid = effectiveUid(text)) details.user = *users.nameOf(*uid);
+  }
+  if (readFileAt(procFd, (pidText + "/cgroup").c_str(), text)) {
+    if (auto unit = systemdUnitOf(text)) details.services.push_back(std::move(*unit));
+  }
+  record.details = std::make_shared<const ProcessDetails>(std::move(details));
+  return record;
+}
+
+std::optional<std::string> systemdUnitOf(std::string_view cgroupText) {
+  // Each line: "hierarchy-ID:controllers:path". The unified hierarchy is "0::"; cgroup v1 keeps
+  // systemd's tree under "name=systemd". A hybrid system has both, with the unified one empty.
+  std::string_view unified, systemdV1;
+  while (!cgroupText.empty()) {
+    const std::size_t end = std::min(cgroupText.find('\n'), cgroupText.size());
+    const std::string_view line = cgroupText.substr(0, end);
+    cgroupText.remove_prefix(std::min(end + 1, cgroupText.size()));
+    const std::size_t first = line.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(':', first + 1);
+    if (second == std::string_view::npos) continue;
+    const std::string_view controllers = line.substr(first + 1, second - first - 1);
+    const std::string_view path = line.substr(second + 1);
+    if (line.substr(0, first) == "0" && controllers.empty()) unified = path;
+    if (controllers == "name=systemd") systemdV1 = path;
+  }
+  if (auto unit = unitInPath(unified)) return unit;
+  return unitInPath(systemdV1);
+}
+
+}  // namespace velkin::linux_sockets

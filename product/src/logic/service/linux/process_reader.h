@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "product/src/logic/models/process_details.h"
+
+// What the process file system tells about one process: its name, and the details that say
+// which program it is. Synchronous reads of a few small files per process.
+namespace velkin::linux_sockets {
+
+// One process: its name and details, and its start time in clock ticks after boot, which with
+// the PID tells it apart from a later process that got the same PID.
+struct ProcessRecord {
+  // The base name of its executable, or the kernel's command name when the executable cannot be
+  // read (kernel threads, other users' processes without privileges); byte for byte.
+  std::shared_ptr<const std::string> name;
+  std::shared_ptr<const ProcessDetails> details;
+  std::uint64_t startTicks = 0;
+};
+
+// The user names of user IDs, each looked up once; a user without a name is shown by its number.
+class UserNames {
+ public:
+  std::shared_ptr<const std::string> nameOf(std::uint32_t uid);
+
+ private:
+  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> names_;
+};
+
+// When the machine started, for turning start ticks into times; read once per pass from
+// "<proc>/stat". Without it, start times are absent.
+struct BootClock {
+  std::optional<std::chrono::system_clock::time_point> bootTime;
+  long ticksPerSecond = 100;
+
+  static BootClock read(int procFd);
+};
+
+// The start ticks of process `pid` (from its stat); nothing when it has ended.
+std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid);
+
+// Everything about process `pid`: its name, executable path, command line, user, start time,
+// parent and systemd unit. Nothing when the process has ended; a detail that cannot be read is
+// absent.
+std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
+                                               UserNames& users);
+
+// The systemd unit of a process from the text of its cgroup file: the last part of its cgroup
+// path that names a service or a scope ("0::/system.slice/nginx.service" gives "nginx.service");
+// nothing when the path names neither. The unified hierarchy's line counts first, then systemd's
+// own hierarchy of cgroup v1.
+std::optional<std::string> systemdUnitOf(std::string_view cgroupText);
+
+}  // namespace velkin::linux_sockets
