@@ -17,6 +17,7 @@
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
 #include "tools/velkin_scan/recorded_command_output.h"
+#include "tools/velkin_scan/row_formats.h"
 
 #ifdef _WIN32
 #include "product/src/logic/service/windows_command_output_source.h"
@@ -27,14 +28,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
-    "                   [--repeat N] [--watch [--interval MS]]\n"
-    "  Lists every socket of this system with its owning process, one line each, in display\n"
-    "  order.\n"
+    "                   [--format text|csv|json] [--repeat N] [--watch [--interval MS]]\n"
+    "  Lists every socket of this system with its owning process, in display order.\n"
     "  --source native    read this system's socket tables (the default)\n"
     "  --source commands  read the text of \"netstat -ano\" and \"tasklist /fo csv /nh\" (on\n"
     "                     Windows; elsewhere only with --netstat and --tasklist)\n"
     "  --netstat FILE     read the output of \"netstat -ano\" from FILE instead of this system\n"
     "  --tasklist FILE    read the output of \"tasklist /fo csv /nh\" from FILE\n"
+    "  --format text      one line each, as the window copies a row (the default)\n"
+    "  --format csv       a header, then one record per socket (RFC 4180)\n"
+    "  --format json      an array of one object per socket\n"
     "  --repeat N         run N scans; print the median time of each stage to standard error\n"
     "  --watch            print the list, then \"+ <row>\" and \"- <row>\" as rows appear and go\n"
     "                     away, until Ctrl+C\n"
@@ -46,6 +49,7 @@ struct Options {
   std::optional<SourceKind> source;
   std::optional<std::filesystem::path> netstatFile;
   std::optional<std::filesystem::path> tasklistFile;
+  RowFormat format = RowFormat::text;
   int repeat = 1;
   bool watch = false;
   std::optional<int> intervalMs;
@@ -65,6 +69,13 @@ int wholeNumber(const std::string& name, const std::string& value, int least) {
   return number;
 }
 
+RowFormat formatNamed(const std::string& value) {
+  if (value == "text") return RowFormat::text;
+  if (value == "csv") return RowFormat::csv;
+  if (value == "json") return RowFormat::json;
+  throw std::invalid_argument("--format is text, csv or json, not " + value);
+}
+
 // Throws std::invalid_argument with the reason.
 Options parseArguments(const std::vector<std::string>& arguments) {
   Options options;
@@ -75,7 +86,7 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       continue;
     }
     if (name != "--netstat" && name != "--tasklist" && name != "--repeat" && name != "--source" &&
-        name != "--interval") {
+        name != "--interval" && name != "--format") {
       throw std::invalid_argument("unknown argument: " + name);
     }
     if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
@@ -88,6 +99,8 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.repeat = wholeNumber(name, value, 1);
     } else if (name == "--interval") {
       options.intervalMs = wholeNumber(name, value, 1);
+    } else if (name == "--format") {
+      options.format = formatNamed(value);
     } else if (value == "native") {
       options.source = SourceKind::native;
     } else if (value == "commands") {
@@ -111,6 +124,9 @@ Options parseArguments(const std::vector<std::string>& arguments) {
 #endif
   if (options.intervalMs && !options.watch) {
     throw std::invalid_argument("--interval goes with --watch");
+  }
+  if (options.watch && options.format != RowFormat::text) {
+    throw std::invalid_argument("--watch writes text only");
   }
   if (options.watch && options.repeat > 1) {
     throw std::invalid_argument("--watch and --repeat do not go together");
@@ -138,15 +154,6 @@ double medianMilliseconds(std::vector<std::chrono::nanoseconds> times) {
   return std::chrono::duration<double, std::milli>(median).count();
 }
 
-void printRows(const std::vector<PortRow>& rows, std::ostream& out) {
-  std::string text;
-  for (const PortRow& row : rows) {
-    text += row.copyText();
-    text += '\n';
-  }
-  out << text << std::flush;
-}
-
 // Waits `interval` in short steps, so that a stop request is seen soon. True when asked to stop.
 bool waitOrStop(std::chrono::milliseconds interval,
                 const std::function<bool(int scans)>& stopRequested, int scans) {
@@ -172,7 +179,7 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
     return 1;
   }
   ++scans;
-  printRows(shown, out);
+  writeRows(shown, RowFormat::text, out);
   while (!waitOrStop(interval, stopRequested, scans)) {
     std::vector<PortRow> rows;
     try {
@@ -234,7 +241,7 @@ int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, st
     return 1;
   }
 
-  printRows(rows, out);
+  writeRows(rows, options.format, out);
   if (options.repeat > 1) {
     err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
     for (const std::string& name : stageOrder) {

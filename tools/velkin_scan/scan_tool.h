@@ -7,11 +7,12 @@
 
 namespace velkin::scan_tool {
 
-// velkin-scan: one scan through VelkinService, every row's copyText on its own line of `out`, in
-// display order, without any filter.
+// velkin-scan: one scan through VelkinService, every row written to `out` in display order,
+// without any filter: by default each row's copyText on its own line; csv or json with --format
+// (see row_formats.h).
 //
-//   velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE] [--repeat N]
-//               [--watch [--interval MS]]
+//   velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]
+//               [--format text|csv|json] [--repeat N] [--watch [--interval MS]]
 //
 // --source chooses where the scan comes from: this system's socket tables (native, the default)
 // or the text of the listing commands (commands; on Windows the live commands, elsewhere only a

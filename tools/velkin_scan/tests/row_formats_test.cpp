@@ -1,0 +1,131 @@
+#include "tools/velkin_scan/row_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velkin::scan_tool {
+namespace {
+
+using namespace std::chrono;
+
+std::vector<PortRow> sampleRows() {
+  auto host = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.path = "C:\\Windows\\System32\\svchost.exe",
+                     .commandLine = "C:\\Windows\\system32\\svchost.exe -k \"net, svcs\" -p",
+                     .user = "NT AUTHORITY\\NETWORK SERVICE",
+                     .startTime = sys_days{2026y / 12 / 16} + 8h + 1min + 2s,
+                     .parentPid = 712,
+                     .description = "Host Process for Windows Services",
+                     .company = "Microsoft Corporation",
+                     .services = {"Dnscache", "NlaSvc"}});
+  auto unseen = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::notVisible, .user = "root"});
+  return {
+      {"TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
+       std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host},
+      {"UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen, OwnerStatus::notVisible},
+      {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
+       OwnerStatus::noProcess},
+      {"TCP", "127.0.0.1:80", 80, 7, "LISTENING",
+       std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), ""},
+  };
+}
+
+std::string written(RowFormat format) {
+  std::ostringstream out;
+  writeRows(sampleRows(), format, out);
+  return out.str();
+}
+
+TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
+  const std::string json = written(RowFormat::json);
+  const std::string first = R"([
+  {
+    "protocol": "TCP",
+    "localAddress": "0.0.0.0:135",
+    "foreignAddress": "0.0.0.0:0",
+    "port": 135,
+    "state": "LISTENING",
+    "pid": 1012,
+    "processName": "svchost.exe",
+    "path": "C:\\Windows\\System32\\svchost.exe",
+    "commandLine": "C:\\Windows\\system32\\svchost.exe -k \"net, svcs\" -p",
+    "user": "NT AUTHORITY\\NETWORK SERVICE",
+    "description": "Host Process for Windows Services",
+    "services": [
+      "Dnscache",
+      "NlaSvc"
+    ],
+    "startTime": "2026-12-16T08:01:02Z"
+  },
+  {
+    "protocol": "UDP",
+    "localAddress": "[::]:5353",
+    "foreignAddress": "*:*",
+    "port": 5353,
+    "state": null,
+    "pid": null,
+    "processName": null,
+    "path": null,
+    "commandLine": null,
+    "user": "root",
+    "description": null,
+    "services": [],
+    "startTime": null
+  },
+  {
+    "protocol": "TCP",
+    "localAddress": "127.0.0.1:4000",
+    "foreignAddress": "127.0.0.1:9",
+    "port": 4000,
+    "state": "TIME_WAIT",
+    "pid": null,
+    "processName": null,
+    "path": null,
+    "commandLine": null,
+    "user": null,
+    "description": null,
+    "services": null,
+    "startTime": null
+  },
+)";
+  EXPECT_EQ(json.substr(0, first.size()), first);
+  // UTF-8 as it is; quotes and line breaks escaped.
+  EXPECT_NE(json.find("\"processName\": \"n\xC3\xA4me, \\\"odd\\\"\\nline\""), std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("foreignAddress": null)"), std::string::npos);
+}
+
+TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
+  const std::string csv = written(RowFormat::csv);
+  const std::string expected =
+      "protocol,localAddress,foreignAddress,port,state,pid,processName,path,commandLine,user,"
+      "description,services,startTime\r\n"
+      "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,svchost.exe,"
+      "C:\\Windows\\System32\\svchost.exe,"
+      "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
+      "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
+      "2026-12-16T08:01:02Z\r\n"
+      "UDP,[::]:5353,*:*,5353,,,,,,root,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,\r\n";
+  EXPECT_EQ(csv, expected);
+}
+
+TEST(RowFormatsTest, JsonReplacesBytesThatAreNotUtf8) {
+  std::ostringstream out;
+  writeRows({{"TCP", "0.0.0.0:1", 1, 5, "LISTENING",
+              std::make_shared<const std::string>("bad\xFF\xFEname")}},
+            RowFormat::json, out);
+  EXPECT_NE(out.str().find("\"processName\": \"bad\xEF\xBF\xBD\xEF\xBF\xBDname\""),
+            std::string::npos)
+      << out.str();
+}
+
+}  // namespace
+}  // namespace velkin::scan_tool
