@@ -36,6 +36,60 @@ std::string AppStrings::liveUpdateFailedLine(std::string_view error) const {
   return line;
 }
 
+std::string AppStrings::ownerUserLine(std::string_view user) const {
+  std::string line(ownerUser);
+  line += user;
+  return line;
+}
+
+std::string AppStrings::dateTimeText(const std::tm& time) const {
+  const auto number = [](std::string& text, int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) text.append(width - digits.size(), '0');
+    text += digits;
+  };
+  std::string text;
+  const std::string_view pattern = dateTimePattern;
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern.substr(i, 2) == "AP") {
+      text += time.tm_hour < 12 ? am : pm;
+      i += 2;
+      continue;
+    }
+    const char letter = pattern[i];
+    std::size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
+    switch (letter) {
+      case 'y':
+        number(text, time.tm_year + 1900, run);
+        break;
+      case 'M':
+        number(text, time.tm_mon + 1, run);
+        break;
+      case 'd':
+        number(text, time.tm_mday, run);
+        break;
+      case 'H':
+        number(text, time.tm_hour, run);
+        break;
+      case 'h':
+        number(text, time.tm_hour % 12 == 0 ? 12 : time.tm_hour % 12, run);
+        break;
+      case 'm':
+        number(text, time.tm_min, run);
+        break;
+      case 's':
+        number(text, time.tm_sec, run);
+        break;
+      default:
+        text.append(pattern.substr(i, run));
+        break;
+    }
+    i += run;
+  }
+  return text;
+}
+
 std::string AppStrings::foundLine(std::size_t count) const {
   return foundLineForms.forCount(orvane::localePluralRule(locale), count);
 }

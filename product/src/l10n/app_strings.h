@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,46 @@ struct AppStrings {
   std::string_view rowAppeared;       // a row's state for a screen reader: a live update brought it
   std::string_view rowDeparting;      // and one that went away, greyed out until it leaves
 
+  // A socket whose process cannot be named: the row's title, and before the socket's user.
+  std::string_view ownerNotVisible;  // the process belongs to another user and cannot be seen
+  std::string_view ownerNone;        // no process holds the socket any more
+  std::string_view ownerUser;        // "User: ", before the socket's user
+
+  // The row actions' entries beyond copy.
+  std::string_view details;           // opens the details view ("…": it asks for more)
+  std::string_view openFileLocation;  // shows the executable in the system's file manager
+
+  // The details view: its title, each field's label and the name of its copy button, why a
+  // value is absent, and the heading of the process's ports.
+  struct Field {
+    std::string_view label;
+    std::string_view copyName;
+  };
+  std::string_view detailsTitle;
+  Field fieldName;
+  Field fieldPid;
+  Field fieldPath;
+  Field fieldCommandLine;
+  Field fieldUser;
+  Field fieldStarted;
+  Field fieldParentPid;
+  Field fieldDescription;
+  Field fieldCompany;
+  Field fieldServices;                  // the services hosted in the process (Windows)
+  Field fieldUnit;                      // its systemd unit (Linux)
+  std::string_view needsAdministrator;  // the system tells only an administrator
+  std::string_view notVisibleToYou;     // the process belongs to another user
+  std::string_view unknownValue;        // the system does not say
+  std::string_view portsHeading;        // above the ports the process holds
+  std::string_view copyPorts;           // the copy button of those ports
+
+  // A date and time as the language writes them, in digits: yyyy, MM or M, dd or d, HH or H
+  // (24-hour clock), h (12-hour clock), mm, ss, and AP for the mark `am` or `pm`; any other
+  // character stands for itself.
+  std::string_view dateTimePattern;
+  std::string_view am = {};  // only for a pattern with AP
+  std::string_view pm = {};
+
   orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
 
   // The count line above the list, in the form that the language's plural rule picks for
@@ -40,6 +81,12 @@ struct AppStrings {
 
   // The notice of a failed live update: liveUpdateFailed, then the error's own text.
   std::string liveUpdateFailedLine(std::string_view error) const;
+
+  // The line under a row whose process cannot be seen: ownerUser, then the socket's user.
+  std::string ownerUserLine(std::string_view user) const;
+
+  // `time` (broken down, local) written with dateTimePattern.
+  std::string dateTimeText(const std::tm& time) const;
 };
 
 // The sixteen records, one a file.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
@@ -217,6 +219,328 @@ TEST(AppStringsTest, RowActionAndRowStateTextsOfEveryLanguage) {
     EXPECT_NE(strings.copy, strings.copied) << code;
     EXPECT_NE(strings.rowAppeared, strings.rowDeparting) << code;
   }
+}
+
+// The texts of a socket's owner and of the details view, exactly. Each row: the two titles of an
+// owner that cannot be named and the opening of its user's line, the two row actions, the view's
+// title, the three reasons for an absent value, the ports' heading and copy button.
+TEST(AppStringsTest, OwnerAndDetailsTextsOfEveryLanguage) {
+  const std::vector<std::vector<std::string_view>> expected = {
+      {"Process not visible to you", "No process", "User: ", "Details…", "Open file location",
+       "Process details", "needs administrator rights", "not visible to you", "unknown",
+       "Ports of this process", "Copy ports"},
+      {"Процесс скрыт от вас", "Нет процесса", "Пользователь: ", "Подробности…",
+       "Открыть расположение файла", "Сведения о процессе", "нужны права администратора",
+       "скрыто от вас", "неизвестно", "Порты этого процесса", "Копировать порты"},
+      {"Proses tidak terlihat oleh Anda", "Tanpa proses", "Pengguna: ", "Detail…",
+       "Buka lokasi file", "Detail proses", "memerlukan hak administrator",
+       "tidak terlihat oleh Anda", "tidak diketahui", "Port proses ini", "Salin port"},
+      {"Proces pro vás není viditelný", "Žádný proces", "Uživatel: ", "Podrobnosti…",
+       "Otevřít umístění souboru", "Podrobnosti o procesu", "vyžaduje oprávnění správce",
+       "pro vás není viditelné", "neznámé", "Porty tohoto procesu", "Kopírovat porty"},
+      {"Prozess für Sie nicht sichtbar", "Kein Prozess", "Benutzer: ", "Details…",
+       "Dateispeicherort öffnen", "Prozessdetails", "erfordert Administratorrechte",
+       "für Sie nicht sichtbar", "unbekannt", "Ports dieses Prozesses", "Ports kopieren"},
+      {"Proceso no visible para usted", "Sin proceso", "Usuario: ", "Detalles…",
+       "Abrir ubicación del archivo", "Detalles del proceso", "requiere permisos de administrador",
+       "no visible para usted", "desconocido", "Puertos de este proceso", "Copiar puertos"},
+      {"Processus invisible pour vous", "Aucun processus", "Utilisateur\u00A0: ", "Détails…",
+       "Ouvrir l’emplacement du fichier", "Détails du processus",
+       "nécessite les droits d’administrateur", "invisible pour vous", "inconnu",
+       "Ports de ce processus", "Copier les ports"},
+      {"Processo non visibile per te", "Nessun processo", "Utente: ", "Dettagli…",
+       "Apri percorso file", "Dettagli del processo", "richiede i diritti di amministratore",
+       "non visibile per te", "sconosciuto", "Porte di questo processo", "Copia porte"},
+      {"Proces niet zichtbaar voor jou", "Geen proces", "Gebruiker: ", "Details…",
+       "Bestandslocatie openen", "Procesdetails", "vereist beheerdersrechten",
+       "niet zichtbaar voor jou", "onbekend", "Poorten van dit proces", "Poorten kopiëren"},
+      {"Proces niewidoczny dla Ciebie", "Brak procesu", "Użytkownik: ", "Szczegóły…",
+       "Otwórz lokalizację pliku", "Szczegóły procesu", "wymaga uprawnień administratora",
+       "niewidoczne dla Ciebie", "nieznane", "Porty tego procesu", "Kopiuj porty"},
+      {"Processo não visível para você", "Nenhum processo", "Usuário: ", "Detalhes…",
+       "Abrir local do arquivo", "Detalhes do processo", "requer direitos de administrador",
+       "não visível para você", "desconhecido", "Portas deste processo", "Copiar portas"},
+      {"Processen är inte synlig för dig", "Ingen process", "Användare: ", "Detaljer…",
+       "Öppna filplats", "Processdetaljer", "kräver administratörsbehörighet",
+       "inte synlig för dig", "okänt", "Den här processens portar", "Kopiera portar"},
+      {"Süreç sizin için görünür değil", "Süreç yok", "Kullanıcı: ", "Ayrıntılar…",
+       "Dosya konumunu aç", "Süreç ayrıntıları", "yönetici hakları gerekir",
+       "sizin için görünür değil", "bilinmiyor", "Bu sürecin portları", "Portları kopyala"},
+      {"你无权查看此进程", "无进程", "用户：", "详细信息…", "打开文件所在的位置", "进程详细信息",
+       "需要管理员权限", "你无权查看", "未知", "此进程的端口", "复制端口"},
+      {"表示権限のないプロセス", "プロセスなし", "ユーザー：", "詳細…", "ファイルの場所を開く",
+       "プロセスの詳細", "管理者権限が必要です", "表示する権限がありません", "不明",
+       "このプロセスのポート", "ポートをコピー"},
+      {"볼 수 없는 프로세스", "프로세스 없음", "사용자: ", "세부 정보…", "파일 위치 열기",
+       "프로세스 세부 정보", "관리자 권한이 필요합니다", "볼 수 있는 권한이 없습니다", "알 수 없음",
+       "이 프로세스의 포트", "포트 복사"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& s = appStringsFor(kOrvaneLocales[i]);
+    const std::vector<std::string_view> actual = {
+        s.ownerNotVisible,  s.ownerNone,    s.ownerUser,          s.details,
+        s.openFileLocation, s.detailsTitle, s.needsAdministrator, s.notVisibleToYou,
+        s.unknownValue,     s.portsHeading, s.copyPorts};
+    EXPECT_EQ(actual, expected[i]) << orvane::localeCode(kOrvaneLocales[i]);
+    // The entry that opens a view asks for more: it ends with the ellipsis character.
+    EXPECT_TRUE(s.details.ends_with("\u2026")) << orvane::localeCode(kOrvaneLocales[i]);
+    EXPECT_EQ(s.ownerUserLine("root"), std::string(s.ownerUser) + "root");
+  }
+}
+
+// Each field of the details view: its label and the name of its copy button.
+TEST(AppStringsTest, DetailFieldLabelsAndCopyNamesOfEveryLanguage) {
+  using Field = AppStrings::Field;
+  const std::vector<Field AppStrings::*> fields = {
+      &AppStrings::fieldName,        &AppStrings::fieldPid,         &AppStrings::fieldPath,
+      &AppStrings::fieldCommandLine, &AppStrings::fieldUser,        &AppStrings::fieldStarted,
+      &AppStrings::fieldParentPid,   &AppStrings::fieldDescription, &AppStrings::fieldCompany,
+      &AppStrings::fieldServices,    &AppStrings::fieldUnit};
+  const std::vector<std::vector<std::pair<std::string_view, std::string_view>>> expected = {
+      {{"Name", "Copy name"},
+       {"PID", "Copy PID"},
+       {"Path", "Copy path"},
+       {"Command line", "Copy command line"},
+       {"User", "Copy user"},
+       {"Started", "Copy start time"},
+       {"Parent PID", "Copy parent PID"},
+       {"Description", "Copy description"},
+       {"Company", "Copy company"},
+       {"Services", "Copy services"},
+       {"systemd unit", "Copy systemd unit"}},
+      {{"Имя", "Копировать имя"},
+       {"PID", "Копировать PID"},
+       {"Путь", "Копировать путь"},
+       {"Командная строка", "Копировать командную строку"},
+       {"Пользователь", "Копировать имя пользователя"},
+       {"Время запуска", "Копировать время запуска"},
+       {"PID родителя", "Копировать PID родителя"},
+       {"Описание", "Копировать описание"},
+       {"Компания", "Копировать название компании"},
+       {"Службы", "Копировать службы"},
+       {"Юнит systemd", "Копировать юнит systemd"}},
+      {{"Nama", "Salin nama"},
+       {"PID", "Salin PID"},
+       {"Jalur", "Salin jalur"},
+       {"Baris perintah", "Salin baris perintah"},
+       {"Pengguna", "Salin pengguna"},
+       {"Waktu mulai", "Salin waktu mulai"},
+       {"PID induk", "Salin PID induk"},
+       {"Deskripsi", "Salin deskripsi"},
+       {"Perusahaan", "Salin perusahaan"},
+       {"Layanan", "Salin layanan"},
+       {"Unit systemd", "Salin unit systemd"}},
+      {{"Název", "Kopírovat název"},
+       {"PID", "Kopírovat PID"},
+       {"Cesta", "Kopírovat cestu"},
+       {"Příkazový řádek", "Kopírovat příkazový řádek"},
+       {"Uživatel", "Kopírovat uživatele"},
+       {"Čas spuštění", "Kopírovat čas spuštění"},
+       {"PID rodiče", "Kopírovat PID rodiče"},
+       {"Popis", "Kopírovat popis"},
+       {"Společnost", "Kopírovat společnost"},
+       {"Služby", "Kopírovat služby"},
+       {"Jednotka systemd", "Kopírovat jednotku systemd"}},
+      {{"Name", "Name kopieren"},
+       {"PID", "PID kopieren"},
+       {"Pfad", "Pfad kopieren"},
+       {"Befehlszeile", "Befehlszeile kopieren"},
+       {"Benutzer", "Benutzer kopieren"},
+       {"Startzeit", "Startzeit kopieren"},
+       {"Eltern-PID", "Eltern-PID kopieren"},
+       {"Beschreibung", "Beschreibung kopieren"},
+       {"Firma", "Firma kopieren"},
+       {"Dienste", "Dienste kopieren"},
+       {"systemd-Unit", "systemd-Unit kopieren"}},
+      {{"Nombre", "Copiar nombre"},
+       {"PID", "Copiar PID"},
+       {"Ruta", "Copiar ruta"},
+       {"Línea de comandos", "Copiar línea de comandos"},
+       {"Usuario", "Copiar usuario"},
+       {"Hora de inicio", "Copiar hora de inicio"},
+       {"PID del proceso padre", "Copiar PID del proceso padre"},
+       {"Descripción", "Copiar descripción"},
+       {"Empresa", "Copiar empresa"},
+       {"Servicios", "Copiar servicios"},
+       {"Unidad de systemd", "Copiar unidad de systemd"}},
+      {{"Nom", "Copier le nom"},
+       {"PID", "Copier le PID"},
+       {"Chemin", "Copier le chemin"},
+       {"Ligne de commande", "Copier la ligne de commande"},
+       {"Utilisateur", "Copier l’utilisateur"},
+       {"Heure de démarrage", "Copier l’heure de démarrage"},
+       {"PID parent", "Copier le PID parent"},
+       {"Description", "Copier la description"},
+       {"Société", "Copier la société"},
+       {"Services", "Copier les services"},
+       {"Unité systemd", "Copier l’unité systemd"}},
+      {{"Nome", "Copia nome"},
+       {"PID", "Copia PID"},
+       {"Percorso", "Copia percorso"},
+       {"Riga di comando", "Copia riga di comando"},
+       {"Utente", "Copia utente"},
+       {"Ora di avvio", "Copia ora di avvio"},
+       {"PID padre", "Copia PID padre"},
+       {"Descrizione", "Copia descrizione"},
+       {"Società", "Copia società"},
+       {"Servizi", "Copia servizi"},
+       {"Unità systemd", "Copia unità systemd"}},
+      {{"Naam", "Naam kopiëren"},
+       {"PID", "PID kopiëren"},
+       {"Pad", "Pad kopiëren"},
+       {"Opdrachtregel", "Opdrachtregel kopiëren"},
+       {"Gebruiker", "Gebruiker kopiëren"},
+       {"Starttijd", "Starttijd kopiëren"},
+       {"Bovenliggende PID", "Bovenliggende PID kopiëren"},
+       {"Beschrijving", "Beschrijving kopiëren"},
+       {"Bedrijf", "Bedrijf kopiëren"},
+       {"Services", "Services kopiëren"},
+       {"systemd-unit", "systemd-unit kopiëren"}},
+      {{"Nazwa", "Kopiuj nazwę"},
+       {"PID", "Kopiuj PID"},
+       {"Ścieżka", "Kopiuj ścieżkę"},
+       {"Wiersz polecenia", "Kopiuj wiersz polecenia"},
+       {"Użytkownik", "Kopiuj użytkownika"},
+       {"Czas uruchomienia", "Kopiuj czas uruchomienia"},
+       {"PID rodzica", "Kopiuj PID rodzica"},
+       {"Opis", "Kopiuj opis"},
+       {"Firma", "Kopiuj firmę"},
+       {"Usługi", "Kopiuj usługi"},
+       {"Jednostka systemd", "Kopiuj jednostkę systemd"}},
+      {{"Nome", "Copiar nome"},
+       {"PID", "Copiar PID"},
+       {"Caminho", "Copiar caminho"},
+       {"Linha de comando", "Copiar linha de comando"},
+       {"Usuário", "Copiar usuário"},
+       {"Hora de início", "Copiar hora de início"},
+       {"PID pai", "Copiar PID pai"},
+       {"Descrição", "Copiar descrição"},
+       {"Empresa", "Copiar empresa"},
+       {"Serviços", "Copiar serviços"},
+       {"Unidade do systemd", "Copiar unidade do systemd"}},
+      {{"Namn", "Kopiera namn"},
+       {"PID", "Kopiera PID"},
+       {"Sökväg", "Kopiera sökväg"},
+       {"Kommandorad", "Kopiera kommandorad"},
+       {"Användare", "Kopiera användare"},
+       {"Starttid", "Kopiera starttid"},
+       {"Överordnat PID", "Kopiera överordnat PID"},
+       {"Beskrivning", "Kopiera beskrivning"},
+       {"Företag", "Kopiera företag"},
+       {"Tjänster", "Kopiera tjänster"},
+       {"systemd-enhet", "Kopiera systemd-enhet"}},
+      {{"Ad", "Adı kopyala"},
+       {"PID", "PID’yi kopyala"},
+       {"Yol", "Yolu kopyala"},
+       {"Komut satırı", "Komut satırını kopyala"},
+       {"Kullanıcı", "Kullanıcıyı kopyala"},
+       {"Başlangıç zamanı", "Başlangıç zamanını kopyala"},
+       {"Üst PID", "Üst PID’yi kopyala"},
+       {"Açıklama", "Açıklamayı kopyala"},
+       {"Şirket", "Şirketi kopyala"},
+       {"Hizmetler", "Hizmetleri kopyala"},
+       {"systemd birimi", "systemd birimini kopyala"}},
+      {{"名称", "复制名称"},
+       {"PID", "复制 PID"},
+       {"路径", "复制路径"},
+       {"命令行", "复制命令行"},
+       {"用户", "复制用户"},
+       {"启动时间", "复制启动时间"},
+       {"父进程 PID", "复制父进程 PID"},
+       {"描述", "复制描述"},
+       {"公司", "复制公司"},
+       {"服务", "复制服务"},
+       {"systemd 单元", "复制 systemd 单元"}},
+      {{"名前", "名前をコピー"},
+       {"PID", "PID をコピー"},
+       {"パス", "パスをコピー"},
+       {"コマンドライン", "コマンドラインをコピー"},
+       {"ユーザー", "ユーザーをコピー"},
+       {"開始時刻", "開始時刻をコピー"},
+       {"親 PID", "親 PID をコピー"},
+       {"説明", "説明をコピー"},
+       {"会社", "会社をコピー"},
+       {"サービス", "サービスをコピー"},
+       {"systemd ユニット", "systemd ユニットをコピー"}},
+      {{"이름", "이름 복사"},
+       {"PID", "PID 복사"},
+       {"경로", "경로 복사"},
+       {"명령줄", "명령줄 복사"},
+       {"사용자", "사용자 복사"},
+       {"시작 시간", "시작 시간 복사"},
+       {"부모 PID", "부모 PID 복사"},
+       {"설명", "설명 복사"},
+       {"회사", "회사 복사"},
+       {"서비스", "서비스 복사"},
+       {"systemd 유닛", "systemd 유닛 복사"}},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& s = appStringsFor(kOrvaneLocales[i]);
+    const std::string code(orvane::localeCode(kOrvaneLocales[i]));
+    ASSERT_EQ(expected[i].size(), fields.size()) << code;
+    std::set<std::string_view> labels;
+    std::set<std::string_view> copyNames;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      const Field& field = s.*fields[f];
+      EXPECT_EQ(field.label, expected[i][f].first) << code << " field " << f;
+      EXPECT_EQ(field.copyName, expected[i][f].second) << code << " field " << f;
+      // A screen reader tells the fields and their buttons apart by these names.
+      EXPECT_TRUE(labels.insert(field.label).second) << code << " field " << f;
+      EXPECT_TRUE(copyNames.insert(field.copyName).second) << code << " field " << f;
+    }
+  }
+}
+
+// Start times in each language's own way of writing a date and a time, on both sides of noon.
+TEST(AppStringsTest, DateAndTimeInEachLanguagesFormat) {
+  std::tm evening{};
+  evening.tm_year = 2026 - 1900;
+  evening.tm_mon = 11;
+  evening.tm_mday = 16;
+  evening.tm_hour = 22;
+  evening.tm_min = 45;
+  evening.tm_sec = 7;
+  std::tm morning{};
+  morning.tm_year = 2026 - 1900;
+  morning.tm_mon = 2;
+  morning.tm_mday = 5;
+  morning.tm_hour = 9;
+  morning.tm_min = 4;
+  morning.tm_sec = 31;
+  const std::vector<std::pair<std::string_view, std::string_view>> expected = {
+      {"12/16/2026, 10:45:07 PM", "3/5/2026, 9:04:31 AM"},
+      {"16.12.2026, 22:45:07", "05.03.2026, 09:04:31"},
+      {"16/12/2026 22.45.07", "05/03/2026 09.04.31"},
+      {"16. 12. 2026 22:45:07", "5. 3. 2026 9:04:31"},
+      {"16.12.2026, 22:45:07", "05.03.2026, 09:04:31"},
+      {"16/12/2026, 22:45:07", "5/3/2026, 9:04:31"},
+      {"16/12/2026 22:45:07", "05/03/2026 09:04:31"},
+      {"16/12/2026, 22:45:07", "05/03/2026, 09:04:31"},
+      {"16-12-2026 22:45:07", "05-03-2026 09:04:31"},
+      {"16.12.2026, 22:45:07", "05.03.2026, 09:04:31"},
+      {"16/12/2026 22:45:07", "05/03/2026 09:04:31"},
+      {"2026-12-16 22:45:07", "2026-03-05 09:04:31"},
+      {"16.12.2026 22:45:07", "05.03.2026 09:04:31"},
+      {"2026/12/16 22:45:07", "2026/3/5 09:04:31"},
+      {"2026/12/16 22:45:07", "2026/03/05 9:04:31"},
+      {"2026. 12. 16. 오후 10:45:07", "2026. 3. 5. 오전 9:04:31"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& s = appStringsFor(kOrvaneLocales[i]);
+    EXPECT_EQ(s.dateTimeText(evening), expected[i].first) << orvane::localeCode(kOrvaneLocales[i]);
+    EXPECT_EQ(s.dateTimeText(morning), expected[i].second) << orvane::localeCode(kOrvaneLocales[i]);
+  }
+  // The 12-hour clock has no hour 0: midnight and noon are 12.
+  std::tm midnight = morning;
+  midnight.tm_hour = 0;
+  EXPECT_EQ(kAppStringsEn.dateTimeText(midnight), "3/5/2026, 12:04:31 AM");
+  std::tm noon = morning;
+  noon.tm_hour = 12;
+  EXPECT_EQ(kAppStringsEn.dateTimeText(noon), "3/5/2026, 12:04:31 PM");
+  EXPECT_EQ(kAppStringsKo.dateTimeText(noon), "2026. 3. 5. 오후 12:04:31");
 }
 
 TEST(AppStringsTest, FoundLineFollowsEachLanguagesPluralRule) {
