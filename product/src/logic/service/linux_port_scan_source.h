@@ -9,7 +9,7 @@ namespace velkin {
 
 // The scan source on Linux: the kernel's socket records joined to the processes that hold them,
 // made into rows and sorted on a background thread. Starts no child process. Stages: "sockets",
-// "owners", "rows", "sort".
+// "owners", "processes", "rows", "sort".
 //
 // Each scan starts from what the last one to end found about the sockets' owners (see
 // socketRowsRemembering), so that a list that follows the machine every second does not walk

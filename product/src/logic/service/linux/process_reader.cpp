@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,6 +17,24 @@ namespace {
 
 // The kernel marks the link of an executable that was replaced or removed after start.
 constexpr std::string_view kDeletedMark = " (deleted)";
+
+// Reads one of a process's own files (stat, status, cmdline, cgroup, comm) into `text`. The
+// kernel gives each of them whole, up to the size asked, so a read that does not fill the buffer
+// has reached the end, and the usual last read that returns nothing is spared: four system calls
+// a process. A file that does fill it is read on. False when the file cannot be read.
+bool readProcessFile(int processFd, const char* name, std::string& text) {
+  const UniqueFd fd{::openat(processFd, name, O_RDONLY | O_CLOEXEC)};
+  if (!fd.valid()) return false;
+  text.clear();
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) < buffer.size()) return true;
+  }
+}
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -48,9 +67,9 @@ struct StatFacts {
   std::uint64_t startTicks = 0;
 };
 
-std::optional<StatFacts> readStat(int procFd, const std::string& pidText) {
-  std::string stat;
-  if (!readFileAt(procFd, (pidText + "/stat").c_str(), stat)) return std::nullopt;
+// `processFd` is the process's directory, `text` a buffer to read into.
+std::optional<StatFacts> readStat(int processFd, std::string& stat) {
+  if (!readProcessFile(processFd, "stat", stat)) return std::nullopt;
   const std::vector<std::string_view> fields = statFieldsAfterName(stat);
   // Field 4 is the parent's PID, field 22 the start time; the list starts at field 3.
   constexpr std::size_t parentField = 4 - 3, startField = 22 - 3;
@@ -66,9 +85,9 @@ struct Executable {
   PathGap gap = PathGap::unknown;
 };
 
-Executable readExecutable(int procFd, const std::string& pidText) {
+Executable readExecutable(int processFd) {
   std::array<char, 4096> link;
-  const ssize_t length = ::readlinkat(procFd, (pidText + "/exe").c_str(), link.data(), link.size());
+  const ssize_t length = ::readlinkat(processFd, "exe", link.data(), link.size());
   if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
     // Another user's process: only root may follow the link. A kernel thread has none.
     return {std::nullopt,
@@ -87,18 +106,18 @@ std::optional<std::string> baseName(std::string_view path) {
 }
 
 // The kernel's command name (at most 15 bytes), or nothing when the process has ended.
-std::optional<std::string> commandName(int procFd, const std::string& pidText) {
+std::optional<std::string> commandName(int processFd) {
   std::string name;
-  if (!readFileAt(procFd, (pidText + "/comm").c_str(), name)) return std::nullopt;
+  if (!readProcessFile(processFd, "comm", name)) return std::nullopt;
   if (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
 }
 
 // The arguments, NUL-separated in the file, joined by blanks; nothing for a kernel thread or a
 // process that has ended, whose file is empty.
-std::optional<std::string> readCommandLine(int procFd, const std::string& pidText) {
+std::optional<std::string> readCommandLine(int processFd) {
   std::string text;
-  if (!readFileAt(procFd, (pidText + "/cmdline").c_str(), text)) return std::nullopt;
+  if (!readProcessFile(processFd, "cmdline", text)) return std::nullopt;
   while (!text.empty() && text.back() == '\0') text.pop_back();
   if (text.empty()) return std::nullopt;
   for (char& c : text) {
@@ -108,7 +127,7 @@ std::optional<std::string> readCommandLine(int procFd, const std::string& pidTex
 }
 
 // The effective user ID from a status file's "Uid:" line (real, effective, saved, file system).
-std::optional<std::uint32_t> effectiveUid(std::string_view status) {
+std::optional<std::uint32_t> effectiveUidInStatus(std::string_view status) {
   constexpr std::string_view key = "\nUid:";
   const std::size_t at = status.find(key);
   if (at == std::string_view::npos) return std::nullopt;
@@ -138,6 +157,20 @@ std::optional<std::string> unitInPath(std::string_view path) {
     path = path.substr(0, slash);
   }
   return std::nullopt;
+}
+
+// The effective user ID of the process whose directory is `processFd`. The directory belongs to
+// it, unless the process is not dumpable (it changed its user, say), when it belongs to root: only
+// then is the slower status file needed.
+std::optional<std::uint32_t> effectiveUid(int processFd, std::string& text) {
+  struct stat directory {};
+  if (::fstat(processFd, &directory) == 0 && directory.st_uid != 0) return directory.st_uid;
+  if (!readProcessFile(processFd, "status", text)) return std::nullopt;
+  return effectiveUidInStatus(text);
+}
+
+UniqueFd openProcess(int procFd, std::int64_t pid) {
+  return UniqueFd{::openat(procFd, std::to_string(pid).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
 }
 
 }  // namespace
@@ -176,17 +209,28 @@ BootClock BootClock::read(int procFd) {
 }
 
 std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid) {
-  const auto stat = readStat(procFd, std::to_string(pid));
+  const UniqueFd process = openProcess(procFd, pid);
+  std::string text;
+  const auto stat = process.valid() ? readStat(process.get(), text) : std::nullopt;
   if (!stat) return std::nullopt;
   return stat->startTicks;
 }
 
 std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
-                                               UserNames& users) {
-  const std::string pidText = std::to_string(pid);
+                                               UserNames& users, bool withDetails) {
+  // Every file is opened below the process's own directory, looked up once.
+  const UniqueFd process = openProcess(procFd, pid);
+  if (!process.valid()) return std::nullopt;  // ended
+  Executable executable = readExecutable(process.get());
+  std::optional<std::string> name = executable.path ? baseName(*executable.path) : std::nullopt;
+  if (!name) name = commandName(process.get());
+  if (!name) return std::nullopt;  // ended
+  ProcessRecord record{.name = std::make_shared<const std::string>(std::move(*name))};
+  if (!withDetails) return record;
+
   ProcessDetails details;
-  ProcessRecord record;
-  if (const auto stat = readStat(procFd, pidText)) {
+  std::string text;  // one buffer for every small file
+  if (const auto stat = readStat(process.get(), text)) {
     record.startTicks = stat->startTicks;
     details.parentPid = stat->parentPid;
     if (clock.bootTime) {
@@ -197,19 +241,11 @@ std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, con
                                             static_cast<double>(clock.ticksPerSecond)));
     }
   }
-  Executable executable = readExecutable(procFd, pidText);
-  std::optional<std::string> name = executable.path ? baseName(*executable.path) : std::nullopt;
-  if (!name) name = commandName(procFd, pidText);
-  if (!name) return std::nullopt;  // ended
-  record.name = std::make_shared<const std::string>(std::move(*name));
   details.path = std::move(executable.path);
   details.pathGap = executable.gap;
-  details.commandLine = readCommandLine(procFd, pidText);
-  std::string text;
-  if (readFileAt(procFd, (pidText + "/status").c_str(), text)) {
-    if (const auto uid = effectiveUid(text)) details.user = *users.nameOf(*uid);
-  }
-  if (readFileAt(procFd, (pidText + "/cgroup").c_str(), text)) {
+  details.commandLine = readCommandLine(process.get());
+  if (const auto uid = effectiveUid(process.get(), text)) details.user = *users.nameOf(*uid);
+  if (readProcessFile(process.get(), "cgroup", text)) {
     if (auto unit = systemdUnitOf(text)) details.services.push_back(std::move(*unit));
   }
   record.details = std::make_shared<const ProcessDetails>(std::move(details));

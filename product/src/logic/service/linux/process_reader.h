@@ -20,7 +20,7 @@ struct ProcessRecord {
   // The base name of its executable, or the kernel's command name when the executable cannot be
   // read (kernel threads, other users' processes without privileges); byte for byte.
   std::shared_ptr<const std::string> name;
-  std::shared_ptr<const ProcessDetails> details;
+  std::shared_ptr<const ProcessDetails> details{};
   std::uint64_t startTicks = 0;
 };
 
@@ -46,10 +46,10 @@ struct BootClock {
 std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid);
 
 // Everything about process `pid`: its name, executable path, command line, user, start time,
-// parent and systemd unit. Nothing when the process has ended; a detail that cannot be read is
-// absent.
+// parent and systemd unit; only its name without `withDetails`. Nothing when the process has
+// ended; a detail that cannot be read is absent.
 std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
-                                               UserNames& users);
+                                               UserNames& users, bool withDetails = true);
 
 // The systemd unit of a process from the text of its cgroup file: the last part of its cgroup
 // path that names a service or a scope ("0::/system.slice/nginx.service" gives "nginx.service");

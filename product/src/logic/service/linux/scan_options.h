@@ -11,6 +11,9 @@ struct ScanOptions {
   // Ask the kernel for the socket tables over sock_diag netlink first; the text tables under
   // procRoot serve when this is off or refused.
   bool useNetlink = true;
+  // Read each owner's details (path, command line, user, start, parent, unit), not only its
+  // name. Off only to measure what the details cost.
+  bool ownerDetails = true;
 };
 
 }  // namespace velkin::linux_sockets

@@ -81,8 +81,9 @@ bool stillTrue(const OwnerMemory& memory, const std::vector<SocketRecord>& socke
 // The record of `pid`: the one `earlier` kept when the process has the same start time, else a
 // new read. Counts the new reads in `read`.
 ProcessRecord recordOf(int procFd, std::int64_t pid, const OwnerMemory* earlier,
-                       const BootClock& clock, UserNames& users, std::size_t& read) {
-  if (earlier) {
+                       const BootClock& clock, UserNames& users, bool withDetails,
+                       std::size_t& read) {
+  if (earlier && withDetails) {
     const auto known = earlier->processes.find(pid);
     if (known != earlier->processes.end() && known->second.name &&
         startTicksOf(procFd, pid) == known->second.startTicks) {
@@ -90,14 +91,16 @@ ProcessRecord recordOf(int procFd, std::int64_t pid, const OwnerMemory* earlier,
     }
   }
   ++read;
-  return readProcessRecord(procFd, pid, clock, users).value_or(ProcessRecord{});
+  return readProcessRecord(procFd, pid, clock, users, withDetails).value_or(ProcessRecord{});
 }
 
 std::shared_ptr<const OwnerMemory> newPass(int procFd, const std::vector<SocketRecord>& sockets,
                                            Clock::time_point now, const OwnerMemory* earlier,
-                                           std::size_t& read) {
+                                           bool withDetails, std::size_t& read,
+                                           Clock::time_point& ownersFound) {
   auto memory = std::make_shared<OwnerMemory>();
   memory->owners = SocketOwners::scan(procFd);
+  ownersFound = Clock::now();
   memory->passedAt = now;
   if (earlier) memory->users = earlier->users;
   memory->inodes.reserve(sockets.size());
@@ -111,7 +114,8 @@ std::shared_ptr<const OwnerMemory> newPass(int procFd, const std::vector<SocketR
     const std::int64_t pid = memory->owners.ownerOf(socket.inode);
     if (pid != 0) {
       auto [entry, added] = memory->processes.try_emplace(pid);
-      if (added) entry->second = recordOf(procFd, pid, earlier, clock, memory->users, read);
+      if (added)
+        entry->second = recordOf(procFd, pid, earlier, clock, memory->users, withDetails, read);
     } else if (socket.inode != 0 && socket.ownerUid) {
       auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
       if (added) {
@@ -135,10 +139,14 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its owner.
   std::size_t processesRead = 0;
+  auto ownersFound = tablesRead;
   if (!memory || !stillTrue(*memory, sockets, proc.get(), tablesRead, memoryLifetime)) {
-    memory = newPass(proc.get(), sockets, tablesRead, memory.get(), processesRead);
+    memory = newPass(proc.get(), sockets, tablesRead, memory.get(), options.ownerDetails,
+                     processesRead, ownersFound);
+  } else {
+    ownersFound = Clock::now();
   }
-  const auto ownersFound = Clock::now();
+  const auto processesFound = Clock::now();
 
   std::vector<PortRow> rows;
   rows.reserve(sockets.size());
@@ -166,7 +174,8 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});
     timings->push_back({"owners", ownersFound - tablesRead});
-    timings->push_back({"rows", Clock::now() - ownersFound});
+    timings->push_back({"processes", processesFound - ownersFound});
+    timings->push_back({"rows", Clock::now() - processesFound});
   }
   return {std::move(rows), std::move(memory), processesRead};
 }

@@ -22,8 +22,8 @@ namespace velkin::linux_sockets {
 // name and details of the process that holds it. A socket that a process holds but that cannot
 // be seen (another user's) is `OwnerStatus::notVisible`, with the socket's user as its details;
 // one that no process holds any more (a connection waiting out its time) is `noProcess`. Both
-// have PID 0 and no name. Records the stages "sockets", "owners" (with their details) and "rows"
-// in `timings` when it is not null.
+// have PID 0 and no name. Records the stages "sockets", "owners", "processes" (their names and
+// details) and "rows" in `timings` when it is not null.
 // Throws std::runtime_error when the socket tables or the process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
 

@@ -120,10 +120,11 @@ TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
     ASSERT_NE(row.processName(), nullptr);
     EXPECT_EQ(*row.processName(), program_invocation_short_name);
   }
-  ASSERT_EQ(timings.size(), 3u);
+  ASSERT_EQ(timings.size(), 4u);
   EXPECT_EQ(timings[0].name, "sockets");
   EXPECT_EQ(timings[1].name, "owners");
-  EXPECT_EQ(timings[2].name, "rows");
+  EXPECT_EQ(timings[2].name, "processes");
+  EXPECT_EQ(timings[3].name, "rows");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets, ::testing::Values(true, false),
