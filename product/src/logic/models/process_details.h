@@ -33,6 +33,10 @@ struct ProcessDetails {
   std::optional<std::string> company{};
   // The services hosted in the process (Windows), or its systemd unit (Linux).
   std::vector<std::string> services{};
+  // The system's own mark of the moment the process started (clock ticks after boot on Linux,
+  // the creation time's 100 ns units on Windows). With the PID it names one process: a later
+  // process that gets the same PID has another mark. Exact, where startTime is for reading.
+  std::optional<std::uint64_t> startMark{};
 };
 
 // The start time as ISO 8601 in UTC, to the second: "2026-12-16T22:45:31Z".

@@ -232,6 +232,7 @@ std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, con
   std::string text;  // one buffer for every small file
   if (const auto stat = readStat(process.get(), text)) {
     record.startTicks = stat->startTicks;
+    details.startMark = stat->startTicks;
     details.parentPid = stat->parentPid;
     if (clock.bootTime) {
       details.startTime =

@@ -212,6 +212,7 @@ TEST_F(ProcFixture, OwnersCarryTheirPathCommandLineUserStartParentAndUnit) {
             std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)) +
                 std::chrono::milliseconds(250 * 1000 / ticks));
   EXPECT_EQ(server.services, std::vector<std::string>{"server.service"});
+  EXPECT_EQ(server.startMark, 250u);
 
   const ProcessDetails& thread = *details[200];
   EXPECT_EQ(thread.path, std::nullopt);
