@@ -17,6 +17,8 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes libgl-dev
   # the display check connects to the X server itself before Qt starts
   libxcb1-dev
+  # "Open file location" asks the file manager over the session bus; its test starts a bus
+  libdbus-1-dev dbus-daemon
   # the QtQml modules' type descriptions, which qmllint reads (the engine has the types built in)
   qml6-module-qtqml qml6-module-qtqml-models
   # fonts for all sixteen languages
