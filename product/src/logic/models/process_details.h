@@ -37,6 +37,9 @@ struct ProcessDetails {
   // the creation time's 100 ns units on Windows). With the PID it names one process: a later
   // process that gets the same PID has another mark. Exact, where startTime is for reading.
   std::optional<std::uint64_t> startMark{};
+  // Windows: the system marks the process critical (it stops with a blue screen when the
+  // process ends).
+  bool critical = false;
 };
 
 // The start time as ISO 8601 in UTC, to the second: "2026-12-16T22:45:31Z".

@@ -62,22 +62,28 @@ std::vector<std::string_view> statFieldsAfterName(std::string_view stat) {
   return fields;
 }
 
-struct StatFacts {
-  std::int64_t parentPid = 0;
-  std::uint64_t startTicks = 0;
-};
-
 // `processFd` is the process's directory, `text` a buffer to read into.
-std::optional<StatFacts> readStat(int processFd, std::string& stat) {
+std::optional<ProcessStat> readStat(int processFd, std::string& stat) {
   if (!readProcessFile(processFd, "stat", stat)) return std::nullopt;
   const std::vector<std::string_view> fields = statFieldsAfterName(stat);
-  // Field 4 is the parent's PID, field 22 the start time; the list starts at field 3.
-  constexpr std::size_t parentField = 4 - 3, startField = 22 - 3;
-  if (fields.size() <= startField) return std::nullopt;
+  // Field 3 is the state, 4 the parent's PID, 9 the flags, 22 the start time.
+  constexpr std::size_t stateField = 0, parentField = 4 - 3, flagsField = 9 - 3,
+                        startField = 22 - 3;
+  if (fields.size() <= startField || fields[stateField].empty()) return std::nullopt;
   const auto parent = parseNumber<std::int64_t>(fields[parentField]);
+  const auto flags = parseNumber<std::uint64_t>(fields[flagsField]);
   const auto start = parseNumber<std::uint64_t>(fields[startField]);
-  if (!parent || !start) return std::nullopt;
-  return StatFacts{*parent, *start};
+  if (!parent || !flags || !start) return std::nullopt;
+  constexpr std::uint64_t kKernelThreadFlag = 0x00200000;  // PF_KTHREAD
+  const std::size_t nameStart = stat.find('(');
+  const std::size_t nameEnd = stat.rfind(')');
+  return ProcessStat{.commandName = nameStart < nameEnd
+                                        ? stat.substr(nameStart + 1, nameEnd - nameStart - 1)
+                                        : std::string(),
+                     .state = fields[stateField][0],
+                     .parentPid = *parent,
+                     .startTicks = *start,
+                     .kernelThread = (*flags & kKernelThreadFlag) != 0};
 }
 
 struct Executable {
@@ -208,12 +214,10 @@ BootClock BootClock::read(int procFd) {
   return clock;
 }
 
-std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid) {
+std::optional<ProcessStat> processStatOf(int procFd, std::int64_t pid) {
   const UniqueFd process = openProcess(procFd, pid);
   std::string text;
-  const auto stat = process.valid() ? readStat(process.get(), text) : std::nullopt;
-  if (!stat) return std::nullopt;
-  return stat->startTicks;
+  return process.valid() ? readStat(process.get(), text) : std::nullopt;
 }
 
 std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,

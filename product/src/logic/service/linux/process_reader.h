@@ -42,8 +42,18 @@ struct BootClock {
   static BootClock read(int procFd);
 };
 
-// The start ticks of process `pid` (from its stat); nothing when it has ended.
-std::optional<std::uint64_t> startTicksOf(int procFd, std::int64_t pid);
+// What the stat file of a process says of it.
+struct ProcessStat {
+  std::string commandName;  // the kernel's name for it, at most 15 bytes
+  char state = '?';         // 'R', 'S', ...; 'Z' once it has ended but is not yet reaped
+  std::int64_t parentPid = 0;
+  std::uint64_t startTicks = 0;
+  // The kernel's own threads have no program of their own and cannot be ended.
+  bool kernelThread = false;
+};
+
+// The stat of process `pid`; nothing when it has ended and is gone.
+std::optional<ProcessStat> processStatOf(int procFd, std::int64_t pid);
 
 // Everything about process `pid`: its name, executable path, command line, user, start time,
 // parent and systemd unit; only its name without `withDetails`. Nothing when the process has

@@ -85,9 +85,9 @@ ProcessRecord recordOf(int procFd, std::int64_t pid, const OwnerMemory* earlier,
                        std::size_t& read) {
   if (earlier && withDetails) {
     const auto known = earlier->processes.find(pid);
-    if (known != earlier->processes.end() && known->second.name &&
-        startTicksOf(procFd, pid) == known->second.startTicks) {
-      return known->second;
+    if (known != earlier->processes.end() && known->second.name) {
+      const auto stat = processStatOf(procFd, pid);
+      if (stat && stat->startTicks == known->second.startTicks) return known->second;
     }
   }
   ++read;

@@ -1,0 +1,26 @@
+#include "product/src/logic/ending/linux_process_ender.h"
+
+#include <memory>
+#include <utility>
+
+#include "product/src/logic/ending/linux/process_ending.h"
+#include "runtime/async/background.h"
+
+namespace velkin {
+
+runtime::Future<std::vector<EndTarget>> LinuxProcessEnder::childrenOf(EndTarget parent) const {
+  return runtime::runInBackground(
+      [parent = std::move(parent)] { return linux_ending::descendantsOf(parent); });
+}
+
+runtime::Future<EndReport> LinuxProcessEnder::end(EndRequest request) const {
+  return runtime::runInBackground(
+      [request = std::move(request)] { return linux_ending::endRequested(request); });
+}
+
+std::shared_ptr<const ProcessEnder> platformProcessEnder() {
+  static const auto ender = std::make_shared<const LinuxProcessEnder>();
+  return ender;
+}
+
+}  // namespace velkin

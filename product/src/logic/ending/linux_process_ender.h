@@ -1,0 +1,14 @@
+#pragma once
+
+#include "product/src/logic/ending/process_ender.h"
+
+namespace velkin {
+
+// Ending processes on Linux: signals through a pidfd, off the loop (see process_ending.h).
+class LinuxProcessEnder : public ProcessEnder {
+ public:
+  runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget parent) const override;
+  runtime::Future<EndReport> end(EndRequest request) const override;
+};
+
+}  // namespace velkin
