@@ -29,9 +29,60 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
   return std::nullopt;
 }
 
-std::string portTileTitle(const PortRow& row) {
+std::string portTileTitle(const PortRow& row, const AppStrings& strings) {
+  switch (row.ownerStatus()) {
+    case OwnerStatus::notVisible:
+      return std::string(strings.ownerNotVisible);
+    case OwnerStatus::noProcess:
+      return std::string(strings.ownerNone);
+    case OwnerStatus::known:
+      break;
+  }
   if (row.processName()) return *row.processName();
   return "PID " + std::to_string(row.pid());
+}
+
+std::vector<std::string> hostedServices(const ProcessDetails& details) {
+  std::vector<std::string> services;
+  for (const std::string& service : details.services) {
+    if (service.ends_with(".scope") || service.ends_with(".slice")) continue;
+    services.push_back(service);
+  }
+  return services;
+}
+
+TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
+  const ProcessDetails* details = row.details().get();
+  if (!details) return {};
+  if (row.ownerStatus() == OwnerStatus::notVisible) {
+    return details->user ? TileGlance{strings.ownerUserLine(*details->user)} : TileGlance{};
+  }
+  if (const std::vector<std::string> services = hostedServices(*details); !services.empty()) {
+    std::string text;
+    for (const std::string& service : services) {
+      if (!text.empty()) text += ", ";
+      text += service;
+    }
+    return {std::move(text)};
+  }
+  if (details->description && !details->description->empty()) return {*details->description};
+  if (details->path) return {*details->path, true};
+  return {};
+}
+
+std::string portTileSpokenName(const PortRow& row, const AppStrings& strings) {
+  std::string name;
+  if (row.ownerStatus() == OwnerStatus::known) {
+    name = row.copyText();
+  } else {
+    name = row.protocol() + " :" + std::to_string(row.port()) + " \u2014 " +
+           portTileTitle(row, strings);
+  }
+  if (const TileGlance glance = portTileGlance(row, strings); !glance.text.empty()) {
+    name += ", ";
+    name += glance.text;
+  }
+  return name;
 }
 
 std::string portTileSubtitle(const PortRow& row) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/filtered_rows.h"
@@ -37,8 +38,28 @@ struct MessageContent {
 // The message of the failed and the empty-scan views; none for the other two.
 std::optional<MessageContent> messageFor(const PortsState& state, const AppStrings& strings);
 
-// A row's title: the process name when present (even when empty), else "PID " and the number.
-std::string portTileTitle(const PortRow& row);
+// A row's title: the process name when present (even when empty), else "PID " and the number;
+// for a socket whose process cannot be seen, or that no process holds, the words for that, never
+// "PID 0".
+std::string portTileTitle(const PortRow& row, const AppStrings& strings);
+
+// The line under a row's subtitle that tells at a glance who the owner is: the services hosted in
+// the process (joined by ", "), else its description, else the path of its executable (which the
+// view elides in the middle, where it says least); for a process that cannot be seen, its user.
+// Empty when none of these is known.
+struct TileGlance {
+  std::string text;
+  bool isPath = false;
+};
+TileGlance portTileGlance(const PortRow& row, const AppStrings& strings);
+
+// What a screen reader says for a row: its copied line, or for an owner that cannot be named the
+// protocol, the port and the title; then the glance line, after a comma, when there is one.
+std::string portTileSpokenName(const PortRow& row, const AppStrings& strings);
+
+// The services of a process as a glance names them: those hosted in it, without the scopes and
+// slices that group a Linux process that is no service.
+std::vector<std::string> hostedServices(const ProcessDetails& details);
 
 // A row's subtitle: protocol, local address (with " → " and the remote address for a
 // connection) and, when present, the state, joined by " · ".

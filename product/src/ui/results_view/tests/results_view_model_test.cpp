@@ -85,9 +85,85 @@ TEST(ResultsView, RowTitleSubtitleAndBadge) {
        "UDP \u00b7 0.0.0.0:53", ":53"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(portTileTitle(c.row), c.title);
+    EXPECT_EQ(portTileTitle(c.row, kAppStringsEn), c.title);
     EXPECT_EQ(portTileSubtitle(c.row), c.subtitle);
     EXPECT_EQ(portBadgeText(c.row), c.badge);
+  }
+}
+
+// Who a row is at a glance: the title, the line under the subtitle, and what a screen reader
+// says of the row.
+TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
+  const auto details = [](ProcessDetails value) {
+    return std::make_shared<const ProcessDetails>(std::move(value));
+  };
+  const auto make = [](std::int64_t port, std::int64_t pid, const char* name,
+                       std::shared_ptr<const ProcessDetails> owner,
+                       OwnerStatus status = OwnerStatus::known) {
+    return PortRow("TCP", "0.0.0.0:" + std::to_string(port), port, pid, std::string("LISTENING"),
+                   name ? std::make_shared<const std::string>(name) : nullptr, "0.0.0.0:0",
+                   std::move(owner), status);
+  };
+  struct Case {
+    const char* what;
+    PortRow row;
+    const AppStrings& strings;
+    std::string title;
+    std::string glance;
+    bool isPath;
+    std::string spoken;
+  };
+  const Case cases[] = {
+      {"a service host: its services",
+       make(135, 1012, "svchost.exe",
+            details({.path = "C:\\Windows\\System32\\svchost.exe",
+                     .description = "Host Process for Windows Services",
+                     .services = {"RpcEptMapper", "RpcSs"}})),
+       kAppStringsEn, "svchost.exe", "RpcEptMapper, RpcSs", false,
+       "TCP :135 \u2014 svchost.exe (1012), RpcEptMapper, RpcSs"},
+      {"a program with a version resource: its description",
+       make(5939, 4312, "node.exe",
+            details({.path = "C:\\Program Files\\nodejs\\node.exe",
+                     .description = "Node.js JavaScript Runtime"})),
+       kAppStringsEn, "node.exe", "Node.js JavaScript Runtime", false,
+       "TCP :5939 \u2014 node.exe (4312), Node.js JavaScript Runtime"},
+      {"a Linux service: its unit",
+       make(80, 812, "nginx", details({.path = "/usr/sbin/nginx", .services = {"nginx.service"}})),
+       kAppStringsEn, "nginx", "nginx.service", false, "TCP :80 \u2014 nginx (812), nginx.service"},
+      {"a program started in a session: its path, for the view to elide in the middle",
+       make(8000, 5120, "python3",
+            details({.path = "/home/alice/.venvs/shop/bin/python3.11",
+                     .description = "",
+                     .services = {"session-2.scope"}})),
+       kAppStringsEn, "python3", "/home/alice/.venvs/shop/bin/python3.11", true,
+       "TCP :8000 \u2014 python3 (5120), /home/alice/.venvs/shop/bin/python3.11"},
+      {"nothing known beyond the name", make(445, 4, "System", nullptr), kAppStringsEn, "System",
+       "", false, "TCP :445 \u2014 System (4)"},
+      {"details without a path",
+       make(3389, 1180, "TermService.exe", details({.pathGap = PathGap::needsAdministrator})),
+       kAppStringsEn, "TermService.exe", "", false, "TCP :3389 \u2014 TermService.exe (1180)"},
+      {"a process of another user: its user, never PID 0",
+       make(22, 0, nullptr, details({.pathGap = PathGap::notVisible, .user = "root"}),
+            OwnerStatus::notVisible),
+       kAppStringsEn, "Process not visible to you", "User: root", false,
+       "TCP :22 \u2014 Process not visible to you, User: root"},
+      {"the same in German",
+       make(22, 0, nullptr, details({.user = "root"}), OwnerStatus::notVisible), kAppStringsDe,
+       "Prozess f\u00fcr Sie nicht sichtbar", "Benutzer: root", false,
+       "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Benutzer: root"},
+      {"another user's process whose user is not known either",
+       make(631, 0, nullptr, nullptr, OwnerStatus::notVisible), kAppStringsEn,
+       "Process not visible to you", "", false, "TCP :631 \u2014 Process not visible to you"},
+      {"a socket no process holds", make(41000, 0, nullptr, nullptr, OwnerStatus::noProcess),
+       kAppStringsFr, "Aucun processus", "", false, "TCP :41000 \u2014 Aucun processus"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(portTileTitle(c.row, c.strings), c.title) << c.what;
+    const TileGlance glance = portTileGlance(c.row, c.strings);
+    EXPECT_EQ(glance.text, c.glance) << c.what;
+    EXPECT_EQ(glance.isPath, c.isPath) << c.what;
+    EXPECT_EQ(portTileSpokenName(c.row, c.strings), c.spoken) << c.what;
+    EXPECT_EQ(c.spoken.find("PID 0"), std::string::npos) << c.what;
   }
 }
 

@@ -1,0 +1,144 @@
+#include "product/src/ui/results_view/process_details_view_model.h"
+
+#include <utility>
+
+namespace velkin {
+
+namespace {
+
+// Collects the lines of the view; an absent value reads `absent`.
+class Lines {
+ public:
+  explicit Lines(std::string_view absent) : absent_(absent) {}
+
+  void add(DetailField field, const AppStrings::Field& text, std::optional<std::string> value,
+           std::string_view absent) {
+    if (value) {
+      lines_.push_back(
+          {field, std::string(text.label), std::move(*value), true, std::string(text.copyName)});
+    } else {
+      lines_.push_back({field, std::string(text.label), std::string(absent), false, {}});
+    }
+  }
+  void add(DetailField field, const AppStrings::Field& text, std::optional<std::string> value) {
+    add(field, text, std::move(value), absent_);
+  }
+  // Only a value that is there.
+  void addKnown(DetailField field, const AppStrings::Field& text,
+                const std::optional<std::string>& value) {
+    if (value && !value->empty()) add(field, text, value);
+  }
+
+  std::vector<DetailLine> take() { return std::move(lines_); }
+
+ private:
+  std::string_view absent_;
+  std::vector<DetailLine> lines_;
+};
+
+std::string_view pathGapText(PathGap gap, const AppStrings& strings) {
+  switch (gap) {
+    case PathGap::needsAdministrator:
+      return strings.needsAdministrator;
+    case PathGap::notVisible:
+      return strings.notVisibleToYou;
+    case PathGap::unknown:
+      break;
+  }
+  return strings.unknownValue;
+}
+
+std::optional<std::string> numberText(const std::optional<std::int64_t>& number) {
+  if (!number) return std::nullopt;
+  return std::to_string(*number);
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string text;
+  for (const std::string& part : texts) {
+    if (!text.empty()) text += ", ";
+    text += part;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::tm systemLocalTime(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  return local;
+}
+
+std::optional<std::string> fileLocationOf(const PortRow& row) {
+  if (!row.details() || !row.details()->path || row.details()->path->empty()) return std::nullopt;
+  return *row.details()->path;
+}
+
+ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<PortRow>& scan,
+                                          const AppStrings& strings, ServiceKind services,
+                                          const LocalTime& localTime) {
+  ProcessDetailsContent content;
+  content.title = std::string(strings.detailsTitle);
+  content.portsHeading = std::string(strings.portsHeading);
+  content.copyPortsName = std::string(strings.copyPorts);
+  content.openFileLocation = std::string(strings.openFileLocation);
+  content.fileLocation = fileLocationOf(row);
+
+  const bool known = row.ownerStatus() == OwnerStatus::known;
+  if (known) {
+    for (const PortRow& other : scan) {
+      if (other.ownerStatus() == OwnerStatus::known && other.pid() == row.pid()) {
+        content.ports.push_back(other.copyText());
+      }
+    }
+  }
+  // The row's own socket, also when the scan no longer lists it.
+  if (content.ports.empty()) content.ports.push_back(row.copyText());
+
+  if (row.ownerStatus() == OwnerStatus::noProcess) {
+    content.lines.push_back({DetailField::name,
+                             std::string(strings.fieldName.label),
+                             std::string(strings.ownerNone),
+                             false,
+                             {}});
+    return content;
+  }
+
+  // A process of another user: what cannot be read is not visible; otherwise it is unknown.
+  const std::string_view absent = known ? strings.unknownValue : strings.notVisibleToYou;
+  const ProcessDetails none;
+  const ProcessDetails& details = row.details() ? *row.details() : none;
+  Lines lines(absent);
+
+  std::optional<std::string> name;
+  if (known && row.processName() && !row.processName()->empty()) name = *row.processName();
+  lines.add(DetailField::name, strings.fieldName, name);
+  lines.add(DetailField::pid, strings.fieldPid,
+            known ? std::optional<std::string>(std::to_string(row.pid())) : std::nullopt);
+  lines.add(DetailField::path, strings.fieldPath, details.path,
+            known ? pathGapText(details.pathGap, strings) : strings.notVisibleToYou);
+  lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
+  lines.add(DetailField::user, strings.fieldUser, details.user);
+  std::optional<std::string> started;
+  if (details.startTime) started = strings.dateTimeText(localTime(*details.startTime));
+  lines.add(DetailField::started, strings.fieldStarted, started);
+  lines.add(DetailField::parentPid, strings.fieldParentPid, numberText(details.parentPid));
+  lines.addKnown(DetailField::description, strings.fieldDescription, details.description);
+  lines.addKnown(DetailField::company, strings.fieldCompany, details.company);
+  if (!details.services.empty()) {
+    const bool unit = services == ServiceKind::systemdUnit;
+    lines.add(unit ? DetailField::unit : DetailField::services,
+              unit ? strings.fieldUnit : strings.fieldServices, joined(details.services));
+  }
+  content.lines = lines.take();
+  return content;
+}
+
+}  // namespace velkin

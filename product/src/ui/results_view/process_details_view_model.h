@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "product/src/l10n/app_strings.h"
+#include "product/src/logic/models/port_row.h"
+
+namespace velkin {
+
+// What the details view of a row shows, without any toolkit: the view binds to this.
+
+// The fields of the view, in reading order.
+enum class DetailField {
+  name,
+  pid,
+  path,
+  commandLine,
+  user,
+  started,
+  parentPid,
+  description,
+  company,
+  services,  // the services hosted in the process (Windows)
+  unit,      // its systemd unit (Linux)
+};
+
+// One field: its label, and its value or why the value is absent.
+struct DetailLine {
+  DetailField field;
+  std::string label;
+  std::string value;
+  // False when `value` says why the value is absent: nothing to copy then.
+  bool known = false;
+  // The name of the field's copy button (for a known value).
+  std::string copyName;
+
+  friend bool operator==(const DetailLine&, const DetailLine&) = default;
+};
+
+struct ProcessDetailsContent {
+  std::string title;
+  std::vector<DetailLine> lines;
+  std::string portsHeading;
+  // The copied line of every socket the process holds in the scan, in the scan's order.
+  std::vector<std::string> ports;
+  std::string copyPortsName;
+  // The path that "Open file location" shows; the entry is offered only with it.
+  std::optional<std::string> fileLocation;
+  std::string openFileLocation;
+};
+
+// What the services of a process are on the system the rows describe: the services hosted in it
+// (Windows), or its systemd unit (Linux).
+enum class ServiceKind { hostedServices, systemdUnit };
+
+#ifdef _WIN32
+inline constexpr ServiceKind kThisSystemServices = ServiceKind::hostedServices;
+#else
+inline constexpr ServiceKind kThisSystemServices = ServiceKind::systemdUnit;
+#endif
+
+// A moment as this computer's clock shows it (local time, broken down).
+using LocalTime = std::function<std::tm(std::chrono::system_clock::time_point)>;
+std::tm systemLocalTime(std::chrono::system_clock::time_point time);
+
+// The details of `row`'s process; `scan` is every row of the scan it came from, whatever the
+// search and the switch show. Every field is listed for a process that is known or cannot be
+// seen, with its value or why it is absent: the path's own reason, "not visible to you" for a
+// process of another user, else "unknown"; the description, company and services only when
+// known. A socket that no process holds has only its name. A process that cannot be seen, or no
+// process, holds only the row's own port as far as anyone can tell.
+ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<PortRow>& scan,
+                                          const AppStrings& strings,
+                                          ServiceKind services = kThisSystemServices,
+                                          const LocalTime& localTime = systemLocalTime);
+
+// The path that "Open file location" shows for `row`: its executable's, when known.
+std::optional<std::string> fileLocationOf(const PortRow& row);
+
+}  // namespace velkin

@@ -1,0 +1,206 @@
+#include "product/src/ui/results_view/process_details_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace velkin {
+
+void PrintTo(const DetailLine& line, std::ostream* out) {
+  *out << "{" << static_cast<int>(line.field) << ", \"" << line.label << "\", \"" << line.value
+       << "\", " << (line.known ? "known" : "absent") << ", \"" << line.copyName << "\"}";
+}
+
+namespace {
+
+using namespace std::chrono;
+using F = DetailField;
+
+// The tests read times in UTC, whatever this computer's zone.
+std::tm utc(system_clock::time_point time) {
+  const std::time_t seconds = system_clock::to_time_t(floor<std::chrono::seconds>(time));
+  std::tm broken{};
+#if defined(_WIN32)
+  gmtime_s(&broken, &seconds);
+#else
+  gmtime_r(&seconds, &broken);
+#endif
+  return broken;
+}
+
+const system_clock::time_point kStarted = sys_days{2026y / 12 / 16} + 22h + 45min + 31s;
+
+DetailLine known(F field, std::string label, std::string value, std::string copyName) {
+  return {field, std::move(label), std::move(value), true, std::move(copyName)};
+}
+DetailLine absent(F field, std::string label, std::string why) {
+  return {field, std::move(label), std::move(why), false, {}};
+}
+
+PortRow row(const char* protocol, std::string local, std::int64_t pid, const char* state,
+            const char* name, std::shared_ptr<const ProcessDetails> details,
+            OwnerStatus status = OwnerStatus::known, std::string foreign = "0.0.0.0:0") {
+  const std::int64_t port = std::stoll(local.substr(local.rfind(':') + 1));
+  return PortRow(protocol, std::move(local), port, pid,
+                 state ? std::optional<std::string>(state) : std::nullopt,
+                 name ? std::make_shared<const std::string>(name) : nullptr, std::move(foreign),
+                 std::move(details), status);
+}
+
+ProcessDetailsContent detailsOf(const PortRow& subject, const std::vector<PortRow>& scan,
+                                ServiceKind services, const AppStrings& strings = kAppStringsEn) {
+  return buildProcessDetails(subject, scan, strings, services, utc);
+}
+
+// A service host as Windows describes it, beside the rows of other processes.
+TEST(ProcessDetailsView, AWindowsServiceHostShowsEveryFieldAndItsServices) {
+  const auto svchost = std::make_shared<const ProcessDetails>(ProcessDetails{
+      .path = "C:\\Windows\\System32\\svchost.exe",
+      .commandLine = "C:\\Windows\\system32\\svchost.exe -k RPCSS -p",
+      .user = "NT AUTHORITY\\NETWORK SERVICE",
+      .startTime = kStarted,
+      .parentPid = 640,
+      .description = "Host Process for Windows Services",
+      .company = "Microsoft Corporation",
+      .services = {"RpcEptMapper", "RpcSs"},
+  });
+  const std::vector<PortRow> scan = {
+      row("TCP", "0.0.0.0:135", 1012, "LISTENING", "svchost.exe", svchost),
+      row("TCP", "0.0.0.0:445", 4, "LISTENING", "System", nullptr),
+      row("TCP", "[::]:135", 1012, "LISTENING", "svchost.exe", svchost),
+      // A connection of the same process, which the list hides unless it shows all.
+      row("TCP", "10.0.0.5:49670", 1012, "ESTABLISHED", "svchost.exe", svchost, OwnerStatus::known,
+          "10.0.0.9:135"),
+      row("UDP", "0.0.0.0:5353", 2200, nullptr, "other.exe", nullptr, OwnerStatus::known, "*:*"),
+  };
+  const ProcessDetailsContent content = detailsOf(scan[2], scan, ServiceKind::hostedServices);
+  EXPECT_EQ(content.title, "Process details");
+  const std::vector<DetailLine> expected = {
+      known(F::name, "Name", "svchost.exe", "Copy name"),
+      known(F::pid, "PID", "1012", "Copy PID"),
+      known(F::path, "Path", "C:\\Windows\\System32\\svchost.exe", "Copy path"),
+      known(F::commandLine, "Command line", "C:\\Windows\\system32\\svchost.exe -k RPCSS -p",
+            "Copy command line"),
+      known(F::user, "User", "NT AUTHORITY\\NETWORK SERVICE", "Copy user"),
+      known(F::started, "Started", "12/16/2026, 10:45:31 PM", "Copy start time"),
+      known(F::parentPid, "Parent PID", "640", "Copy parent PID"),
+      known(F::description, "Description", "Host Process for Windows Services", "Copy description"),
+      known(F::company, "Company", "Microsoft Corporation", "Copy company"),
+      known(F::services, "Services", "RpcEptMapper, RpcSs", "Copy services"),
+  };
+  EXPECT_EQ(content.lines, expected);
+  // Every socket of the process in the scan, whatever the list shows, and only those.
+  EXPECT_EQ(content.ports, (std::vector<std::string>{"TCP :135 \u2014 svchost.exe (1012)",
+                                                     "TCP :135 \u2014 svchost.exe (1012)",
+                                                     "TCP :49670 \u2014 svchost.exe (1012)"}));
+  EXPECT_EQ(content.portsHeading, "Ports of this process");
+  EXPECT_EQ(content.copyPortsName, "Copy ports");
+  EXPECT_EQ(content.fileLocation, "C:\\Windows\\System32\\svchost.exe");
+  EXPECT_EQ(content.openFileLocation, "Open file location");
+}
+
+// A Linux daemon in its systemd unit: no version resource, so no description or company.
+TEST(ProcessDetailsView, ALinuxProcessShowsItsUnitAndNoVersionFields) {
+  const auto nginx = std::make_shared<const ProcessDetails>(ProcessDetails{
+      .path = "/usr/sbin/nginx",
+      .commandLine = "nginx: master process /usr/sbin/nginx -g daemon on; master_process on;",
+      .user = "root",
+      .startTime = kStarted,
+      .parentPid = 1,
+      .services = {"nginx.service"},
+  });
+  const std::vector<PortRow> scan = {row("TCP", "0.0.0.0:80", 812, "LISTEN", "nginx", nginx)};
+  const ProcessDetailsContent content =
+      detailsOf(scan[0], scan, ServiceKind::systemdUnit, kAppStringsDe);
+  EXPECT_EQ(content.title, "Prozessdetails");
+  const std::vector<DetailLine> expected = {
+      known(F::name, "Name", "nginx", "Name kopieren"),
+      known(F::pid, "PID", "812", "PID kopieren"),
+      known(F::path, "Pfad", "/usr/sbin/nginx", "Pfad kopieren"),
+      known(F::commandLine, "Befehlszeile",
+            "nginx: master process /usr/sbin/nginx -g daemon on; master_process on;",
+            "Befehlszeile kopieren"),
+      known(F::user, "Benutzer", "root", "Benutzer kopieren"),
+      known(F::started, "Startzeit", "16.12.2026, 22:45:31", "Startzeit kopieren"),
+      known(F::parentPid, "Eltern-PID", "1", "Eltern-PID kopieren"),
+      known(F::unit, "systemd-Unit", "nginx.service", "systemd-Unit kopieren"),
+  };
+  EXPECT_EQ(content.lines, expected);
+  EXPECT_EQ(content.ports, std::vector<std::string>{"TCP :80 \u2014 nginx (812)"});
+  EXPECT_EQ(content.fileLocation, "/usr/sbin/nginx");
+  EXPECT_EQ(content.openFileLocation, "Dateispeicherort \u00f6ffnen");
+}
+
+// What cannot be read says why, and is not offered for copying or opening.
+TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
+  struct Case {
+    const char* what;
+    PortRow subject;
+    std::vector<DetailLine> lines;
+  };
+  const auto protectedProcess = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::needsAdministrator, .startTime = kStarted});
+  const auto otherUser = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::notVisible, .user = "postgres"});
+  const std::string notVisible = "not visible to you";
+  const Case cases[] = {
+      {"a protected process keeps its name from the snapshot",
+       row("TCP", "0.0.0.0:3389", 1180, "LISTENING", "TermService.exe", protectedProcess),
+       {known(F::name, "Name", "TermService.exe", "Copy name"),
+        known(F::pid, "PID", "1180", "Copy PID"),
+        absent(F::path, "Path", "needs administrator rights"),
+        absent(F::commandLine, "Command line", "unknown"), absent(F::user, "User", "unknown"),
+        known(F::started, "Started", "12/16/2026, 10:45:31 PM", "Copy start time"),
+        absent(F::parentPid, "Parent PID", "unknown")}},
+      {"a process without a name and without details",
+       row("UDP", "0.0.0.0:5353", 4321, nullptr, nullptr, nullptr, OwnerStatus::known, "*:*"),
+       {absent(F::name, "Name", "unknown"), known(F::pid, "PID", "4321", "Copy PID"),
+        absent(F::path, "Path", "unknown"), absent(F::commandLine, "Command line", "unknown"),
+        absent(F::user, "User", "unknown"), absent(F::started, "Started", "unknown"),
+        absent(F::parentPid, "Parent PID", "unknown")}},
+      {"an invisible owner: only the socket's user, never PID 0",
+       row("TCP", "127.0.0.1:5432", 0, "LISTEN", nullptr, otherUser, OwnerStatus::notVisible),
+       {absent(F::name, "Name", notVisible), absent(F::pid, "PID", notVisible),
+        absent(F::path, "Path", notVisible), absent(F::commandLine, "Command line", notVisible),
+        known(F::user, "User", "postgres", "Copy user"), absent(F::started, "Started", notVisible),
+        absent(F::parentPid, "Parent PID", notVisible)}},
+      {"a socket no process holds",
+       row("TCP", "127.0.0.1:41000", 0, "TIME_WAIT", nullptr, nullptr, OwnerStatus::noProcess,
+           "127.0.0.1:80"),
+       {absent(F::name, "Name", "No process")}},
+  };
+  for (const Case& c : cases) {
+    // Other sockets of invisible owners and without one: they are no proof of the same process.
+    const std::vector<PortRow> scan = {
+        c.subject,
+        row("TCP", "0.0.0.0:22", 0, "LISTEN", nullptr, otherUser, OwnerStatus::notVisible),
+        row("TCP", "127.0.0.1:41002", 0, "TIME_WAIT", nullptr, nullptr, OwnerStatus::noProcess,
+            "127.0.0.1:80"),
+    };
+    const ProcessDetailsContent content = detailsOf(c.subject, scan, ServiceKind::systemdUnit);
+    EXPECT_EQ(content.lines, c.lines) << c.what;
+    EXPECT_EQ(content.ports, std::vector<std::string>{c.subject.copyText()}) << c.what;
+    EXPECT_FALSE(content.fileLocation) << c.what;
+    for (const DetailLine& line : content.lines) {
+      EXPECT_NE(line.value, "0") << c.what;
+      EXPECT_EQ(line.copyName.empty(), !line.known) << c.what;
+    }
+  }
+}
+
+TEST(ProcessDetailsView, TheFileLocationIsOfferedExactlyWhenThePathIsKnown) {
+  const auto withPath =
+      std::make_shared<const ProcessDetails>(ProcessDetails{.path = "/opt/My Tools/-srv"});
+  const auto withoutPath = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::needsAdministrator, .user = "SYSTEM"});
+  const auto emptyPath = std::make_shared<const ProcessDetails>(ProcessDetails{.path = ""});
+  EXPECT_EQ(fileLocationOf(row("TCP", "0.0.0.0:1", 9, "LISTEN", "srv", withPath)),
+            "/opt/My Tools/-srv");
+  EXPECT_FALSE(fileLocationOf(row("TCP", "0.0.0.0:1", 9, "LISTEN", "srv", withoutPath)));
+  EXPECT_FALSE(fileLocationOf(row("TCP", "0.0.0.0:1", 9, "LISTEN", "srv", emptyPath)));
+  EXPECT_FALSE(fileLocationOf(row("TCP", "0.0.0.0:1", 9, "LISTEN", "srv", nullptr)));
+}
+
+}  // namespace
+}  // namespace velkin
