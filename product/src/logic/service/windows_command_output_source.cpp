@@ -1,6 +1,7 @@
 #include "product/src/logic/service/windows_command_output_source.h"
 
 #include "product/src/logic/service/command_port_scan_source.h"
+#include "product/src/logic/service/describing_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 
 #include <windows.h>
@@ -88,8 +89,9 @@ std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
 }
 
 std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
-  static const auto source =
-      std::make_shared<const CommandPortScanSource>(platformCommandOutputSource());
+  // The listing names each socket's process; what more is known of it comes from the system.
+  static const auto source = std::make_shared<const DescribingPortScanSource>(
+      std::make_shared<const CommandPortScanSource>(platformCommandOutputSource()));
   return source;
 }
 

@@ -6,36 +6,44 @@
 
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
-#include "product/src/logic/service/windows/socket_scan.h"
 #include "runtime/async/background.h"
 
 namespace velkin {
 namespace {
 
 struct TimedRows {
-  std::vector<PortRow> rows;
+  windows_sockets::RememberingScan scan;
   ScanTimings timings;
 };
 
-runtime::Future<std::vector<PortRow>> scanInBackground(ScanTimings* timings) {
-  // The thread records into its own list; the caller's is filled back on the loop.
-  TimedRows result = co_await runtime::runInBackground([] {
-    TimedRows scanned;
-    scanned.rows =
-        windows_sockets::scanSocketRows(windows_sockets::systemReaders(), &scanned.timings);
-    const auto sortStarted = std::chrono::steady_clock::now();
-    scanned.rows = sortPortRows(std::move(scanned.rows));
-    scanned.timings.push_back({"sort", std::chrono::steady_clock::now() - sortStarted});
-    return scanned;
-  });
-  if (timings) timings->insert(timings->end(), result.timings.begin(), result.timings.end());
-  co_return std::move(result.rows);
-}
-
 }  // namespace
 
+runtime::Future<std::vector<PortRow>> WindowsPortScanSource::scanInBackground(
+    std::shared_ptr<Shared> shared, ScanTimings* timings) {
+  // The thread records into its own list; the caller's is filled back on the loop. The work is
+  // made before the co_await rather than as a temporary inside it: g++ 12 destroys a temporary
+  // of a co_await expression twice, which would release the captured memory twice.
+  auto work = [shared, start = shared->memory] {
+    TimedRows scanned;
+    scanned.scan =
+        windows_sockets::scanSocketRowsRemembering(shared->readers, start, &scanned.timings);
+    const auto sortStarted = std::chrono::steady_clock::now();
+    scanned.scan.rows = sortPortRows(std::move(scanned.scan.rows));
+    scanned.timings.push_back({"sort", std::chrono::steady_clock::now() - sortStarted});
+    return scanned;
+  };
+  runtime::Future<TimedRows> scanned = runtime::runInBackground(std::move(work));
+  TimedRows result = co_await scanned;
+  shared->memory = std::move(result.scan.memory);  // back on the loop
+  if (timings) timings->insert(timings->end(), result.timings.begin(), result.timings.end());
+  co_return std::move(result.scan.rows);
+}
+
+WindowsPortScanSource::WindowsPortScanSource(windows_sockets::ScanReaders readers)
+    : shared_(std::make_shared<Shared>(std::move(readers), nullptr)) {}
+
 runtime::Future<std::vector<PortRow>> WindowsPortScanSource::scan(ScanTimings* timings) const {
-  return scanInBackground(timings);
+  return scanInBackground(shared_, timings);
 }
 
 std::shared_ptr<const PortScanSource> platformPortScanSource() {

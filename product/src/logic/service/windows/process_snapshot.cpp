@@ -32,9 +32,10 @@ std::vector<ProcessEntry> snapshotProcesses() {
     // The snapshot calls the idle process "[System Process]"; the process listing and the task
     // manager call it by the name users know, and so do the rows.
     processes.push_back({.pid = entry.th32ProcessID,
-                         .name = entry.th32ProcessID == 0 ? std::string(kIdleProcessName)
-                                                          : runtime::toUtf8(std::wstring_view(
-                                                                entry.szExeFile, length))});
+                         .name = entry.th32ProcessID == 0
+                                     ? std::string(kIdleProcessName)
+                                     : runtime::toUtf8(std::wstring_view(entry.szExeFile, length)),
+                         .parentPid = entry.th32ParentProcessID});
   }
   return processes;
 }

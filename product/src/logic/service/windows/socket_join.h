@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "product/src/logic/models/port_row.h"
@@ -20,14 +22,20 @@ struct OwnedSocket {
 // One process of a process snapshot.
 struct ProcessEntry {
   std::uint32_t pid = 0;
-  std::string name;  // UTF-8, as the snapshot names the process's image
+  std::string name;             // UTF-8, as the snapshot names the process's image
+  std::uint32_t parentPid = 0;  // the PID of the process that started it; 0 when none is known
 };
+
+// What is known about each process beyond its name, by PID.
+using DetailsByPid = std::unordered_map<std::uint32_t, std::shared_ptr<const ProcessDetails>>;
 
 // One row per socket, in the order of `sockets`, each named after the process of its PID in
 // `processes`. A PID that has no process there (it ended between the tables and the snapshot)
 // leaves its rows without a name. Every row of one process shares one name string. When the
-// snapshot lists a PID twice, its first entry names it.
+// snapshot lists a PID twice, its first entry names it. Each row carries the details of its PID
+// in `details` when there are any.
 std::vector<PortRow> joinSocketsToProcesses(const std::vector<OwnedSocket>& sockets,
-                                            const std::vector<ProcessEntry>& processes);
+                                            const std::vector<ProcessEntry>& processes,
+                                            const DetailsByPid& details = {});
 
 }  // namespace velkin::windows_sockets

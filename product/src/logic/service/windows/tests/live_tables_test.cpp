@@ -93,7 +93,7 @@ TEST(LiveTablesTest, TheSystemReadersMakeRowsWithTheStagesOfAScan) {
   ASSERT_NE(found, rows.end());
   EXPECT_EQ(found->state(), "LISTENING");
   EXPECT_TRUE(found->isListening());
-  EXPECT_EQ(timings.size(), 3u);
+  EXPECT_EQ(timings.size(), 4u);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(ScanToolNativeTest, ListsAListenerOfThisProgram) {
 TEST(ScanToolNativeTest, RepeatedScansReportTheStagesOfTheTables) {
   const ToolRun run = runScanTool({"--source", "native", "--repeat", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* stage : {"sockets", "processes", "rows", "sort"}) {
+  for (const char* stage : {"sockets", "processes", "details", "rows", "sort"}) {
     EXPECT_THAT(run.err, HasSubstr(stage)) << run.err;
   }
   EXPECT_THAT(run.err, Not(HasSubstr("commands")));

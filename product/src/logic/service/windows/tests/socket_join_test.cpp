@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "product/src/logic/service/windows/socket_scan.h"
+#include "product/src/logic/service/windows/tests/fake_detail_readers.h"
 
 namespace velkin::windows_sockets {
 namespace {
@@ -44,8 +45,8 @@ std::optional<std::string> nameOf(const PortRow& row) {
 TEST(SocketJoinTest, NamesEachSocketAfterTheProcessOfItsPid) {
   // The snapshot as Windows takes it: PID 0 and 4 are the system's own entries.
   const std::vector<ProcessEntry> snapshot = {
-      {0, "[System Process]"}, {4, "System"},       {1044, "svchost.exe"},
-      {5120, "Grüße.exe"},     {7000, "first.exe"}, {7000, "second.exe"},
+      {0, "[System Process]", 0}, {4, "System", 0},       {1044, "svchost.exe", 0},
+      {5120, "Grüße.exe", 0},     {7000, "first.exe", 0}, {7000, "second.exe", 0},
   };
   const struct {
     const char* what;
@@ -76,7 +77,7 @@ TEST(SocketJoinTest, KeepsTheTableOrderAndSharesOneNameAmongTheRowsOfAProcess) {
                                             listener(135, 1044), udpSocket(5353, 9999),
                                             listener(139, 4),    udpSocket(5355, 9999)};
   const std::vector<PortRow> rows =
-      joinSocketsToProcesses(sockets, {{4, "System"}, {1044, "svchost.exe"}});
+      joinSocketsToProcesses(sockets, {{4, "System", 0}, {1044, "svchost.exe", 0}});
   std::vector<std::string> copyTexts;
   for (const PortRow& row : rows) copyTexts.push_back(row.copyText());
   EXPECT_THAT(copyTexts, ElementsAre("TCP :445 — System (4)", "UDP :137 — System (4)",
@@ -89,7 +90,7 @@ TEST(SocketJoinTest, KeepsTheTableOrderAndSharesOneNameAmongTheRowsOfAProcess) {
 }
 
 TEST(SocketJoinTest, NoSocketsMakeNoRows) {
-  EXPECT_TRUE(joinSocketsToProcesses({}, {{4, "System"}}).empty());
+  EXPECT_TRUE(joinSocketsToProcesses({}, {{4, "System", 0}}).empty());
 }
 
 // A small system behind the scan's readers: reading the tables lets `endsAfterTables` end, so
@@ -119,13 +120,14 @@ struct ChangingSystem {
                 [this] {
                   calls.push_back("processes");
                   return processes;
-                }};
+                },
+            .details = {}};
   }
 };
 
 TEST(SocketScanTest, ReadsTheTablesBeforeTheSnapshotAndJoinsWhatTheSnapshotStillHas) {
   ChangingSystem system({listener(8080, 300), listener(9090, 400)},
-                        {{300, "ended.exe"}, {400, "server.exe"}}, /*endsAfterTables=*/300);
+                        {{300, "ended.exe", 0}, {400, "server.exe", 0}}, /*endsAfterTables=*/300);
   ScanTimings timings;
   const std::vector<PortRow> rows = scanSocketRows(system.readers(), &timings);
   EXPECT_THAT(system.calls, ElementsAre("sockets", "processes"));
@@ -138,13 +140,13 @@ TEST(SocketScanTest, ReadsTheTablesBeforeTheSnapshotAndJoinsWhatTheSnapshotStill
     stages.push_back(stage.name);
     EXPECT_GE(stage.duration.count(), 0) << stage.name;
   }
-  EXPECT_THAT(stages, ElementsAre("sockets", "processes", "rows"));
+  EXPECT_THAT(stages, ElementsAre("sockets", "processes", "details", "rows"));
 }
 
 // The tables are the answer: without them the scan fails with their error; without the
 // snapshot the rows are listed by their PIDs.
 TEST(SocketScanTest, FailingTablesFailTheScanAndAFailingSnapshotLeavesTheRowsUnnamed) {
-  ChangingSystem system({listener(80, 4)}, {{4, "System"}});
+  ChangingSystem system({listener(80, 4)}, {{4, "System", 0}});
   ScanReaders failingTables = system.readers();
   failingTables.sockets = []() -> std::vector<OwnedSocket> {
     throw std::runtime_error("Cannot read the IPv4 TCP table: error 5");
@@ -166,6 +168,40 @@ TEST(SocketScanTest, FailingTablesFailTheScanAndAFailingSnapshotLeavesTheRowsUnn
   const std::vector<PortRow> rows = scanSocketRows(failingSnapshot, nullptr);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].copyText(), "TCP :80 — PID 4 (4)");
+}
+
+TEST(SocketScanTest, RowsCarryTheDetailsOfTheOwnersReadOncePerProcess) {
+  testing::FakeDetailSystem details;
+  details.run(1044, 10, "C:\\Windows\\System32\\svchost.exe", "svchost.exe -k netsvcs", "S-1-5-18");
+  details.run(5120, 20, "C:\\tools\\tool.exe", "tool", "S-1-5-18");  // owns no socket
+  details.services = {{1044, {"Schedule", "Winmgmt"}}};
+  ChangingSystem system({listener(135, 1044), listener(445, 4), udpSocket(5353, 1044)},
+                        {{4, "System", 0}, {1044, "svchost.exe", 600}, {5120, "tool.exe", 600}});
+  ScanReaders readers = system.readers();
+  readers.details = details.readers();
+
+  const RememberingScan first = scanSocketRowsRemembering(readers, nullptr);
+  ASSERT_EQ(first.rows.size(), 3u);
+  ASSERT_TRUE(first.rows[0].details());
+  EXPECT_EQ(first.rows[0].details(), first.rows[2].details()) << "one value a process";
+  EXPECT_THAT(first.rows[0].details()->services, ElementsAre("Schedule", "Winmgmt"));
+  EXPECT_EQ(first.rows[0].details()->parentPid, 600);
+  EXPECT_EQ(first.rows[1].details(), nullptr) << "the kernel";
+  EXPECT_EQ(details.count("start", "5120"), 0) << "only the owners of sockets are read";
+
+  details.reads.clear();
+  const RememberingScan second = scanSocketRowsRemembering(readers, first.memory);
+  EXPECT_EQ(details.count("facts"), 0);
+  EXPECT_EQ(second.rows[0].details(), first.rows[0].details());
+
+  // Without a snapshot there is no owner to describe.
+  readers.processes = []() -> std::vector<ProcessEntry> {
+    throw std::runtime_error("Cannot take a snapshot of the processes: error 8");
+  };
+  details.reads.clear();
+  const RememberingScan blind = scanSocketRowsRemembering(readers, second.memory);
+  EXPECT_EQ(blind.rows[0].details(), nullptr);
+  EXPECT_EQ(details.count("facts") + details.count("start"), 0);
 }
 
 }  // namespace

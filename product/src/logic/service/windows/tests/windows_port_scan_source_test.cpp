@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "product/src/logic/service/platform_port_scan_source.h"
+#include "product/src/logic/service/windows/tests/fake_detail_readers.h"
 #include "product/src/logic/service/windows/tests/test_sockets.h"
 #include "runtime/async/run_loop.h"
 
@@ -49,7 +51,46 @@ TEST(WindowsPortScanSourceTest, ScansOffTheLoopIntoSortedRowsWithEveryStage) {
 
   std::vector<std::string> stages;
   for (const ScanStage& stage : timings) stages.push_back(stage.name);
-  EXPECT_THAT(stages, ElementsAre("sockets", "processes", "rows", "sort"));
+  EXPECT_THAT(stages, ElementsAre("sockets", "processes", "details", "rows", "sort"));
+}
+
+// Live updates scan every second: the source keeps what it read of each process for the next
+// scan, which reads only the start of each owner to know it is still the same process.
+TEST(WindowsPortScanSourceTest, ANextScanReadsNoKnownProcessAgain) {
+  windows_sockets::testing::FakeDetailSystem details;
+  details.run(1044, 10, "C:\\Windows\\System32\\svchost.exe", "svchost.exe -k netsvcs", "S-1-5-18");
+  details.run(6024, 20, "C:\\node\\node.exe", "node server.js", "S-1-5-21-1-2-3-1001");
+  details.services = {{1044, {"Schedule"}}};
+  std::vector<windows_sockets::OwnedSocket> sockets(2);
+  sockets[0].socket.localPort = 135;
+  sockets[0].pid = 1044;
+  sockets[1].socket.localPort = 8080;
+  sockets[1].pid = 6024;
+  auto source = std::make_unique<WindowsPortScanSource>(
+      windows_sockets::ScanReaders{.sockets = [sockets] { return sockets; },
+                                   .processes =
+                                       [] {
+                                         return std::vector<windows_sockets::ProcessEntry>{
+                                             {1044, "svchost.exe", 700}, {6024, "node.exe", 3000}};
+                                       },
+                                   .details = details.readers()});
+
+  runtime::RunLoop loop;
+  const std::vector<PortRow> first = loop.wait(source->scan(nullptr), 60s);
+  EXPECT_EQ(details.count("facts"), 2);
+  details.reads.clear();
+  details.services[1044].push_back("Winmgmt");
+  // The source may go while its scan runs.
+  auto pending = source->scan(nullptr);
+  source.reset();
+  const std::vector<PortRow> second = loop.wait(std::move(pending), 60s);
+  EXPECT_EQ(details.count("facts") + details.count("version") + details.count("account"), 0);
+  ASSERT_EQ(second.size(), 2u);
+  for (const PortRow& row : second) {
+    ASSERT_TRUE(row.details()) << row.copyText();
+  }
+  EXPECT_THAT(second[0].details()->services, ElementsAre("Schedule", "Winmgmt"));
+  EXPECT_EQ(second[1].details(), first[1].details());
 }
 
 }  // namespace
