@@ -27,7 +27,7 @@
   TOKEN(appBarHeight, 64)             \
   TOKEN(footerHeight, 30)             \
   TOKEN(listHeaderHeight, 48)         \
-  TOKEN(listRowHeight, 56)            \
+  TOKEN(listRowHeight, 72)            \
   TOKEN(menuItemHeight, 48)           \
   TOKEN(controlHeight, 40)            \
   TOKEN(iconButtonSize, 40)           \

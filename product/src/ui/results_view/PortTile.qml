@@ -1,10 +1,12 @@
 import QtQuick
 import Orvane.Ui
 
-// One row of the port list, a dense two-line list row: the port badge, the process as title,
-// protocol, local address and state as subtitle, and a copy button whose tooltip is the line
-// that it copies. The current row is marked, and ringed while the list has the keyboard. For a
-// screen reader it is a list item named by its line and its live state.
+// One row of the port list, a dense three-line list row: the port badge, the process as title,
+// protocol, local address and state as subtitle, who the owner is at a glance under it (the
+// services, the description or the path, elided in the middle), and a copy button whose tooltip
+// is the line that it copies. The current row is marked, and ringed while the list has the
+// keyboard. For a screen reader it is a list item named by its line, the glance and its live
+// state.
 Item {
     id: tile
 
@@ -13,6 +15,13 @@ Item {
     required property string title
     required property string subtitle
     required property string copyText
+    // The owner at a glance ("" when nothing is known), and whether that is a path.
+    required property string glance
+    required property bool glanceIsPath
+    // What a screen reader says of the row before its live state.
+    required property string spokenName
+    // The executable that "Open file location" shows; "" when it is not known.
+    required property string fileLocation
     // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
     // that went away (greyed out until it leaves), "" otherwise.
     required property string mark
@@ -35,9 +44,9 @@ Item {
     opacity: mark === "departing" ? 0.45 : 1
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: mark === "appeared" ? copyText + ", " + appearedText
-                     : mark === "departing" ? copyText + ", " + departingText
-                     : copyText
+    Accessible.name: mark === "appeared" ? spokenName + ", " + appearedText
+                     : mark === "departing" ? spokenName + ", " + departingText
+                     : spokenName
     Accessible.focusable: true
     Accessible.selectable: true
     Accessible.selected: current
@@ -128,6 +137,17 @@ Item {
             color: Theme.outline
             maximumLineCount: 1
             elide: Text.ElideRight
+        }
+        Text {
+            objectName: "tileGlance"
+            width: parent.width
+            visible: tile.glance !== ""
+            text: tile.glance
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
+            maximumLineCount: 1
+            // A path says most at its ends: the folder it starts in and the program's name.
+            elide: tile.glanceIsPath ? Text.ElideMiddle : Text.ElideRight
         }
     }
 

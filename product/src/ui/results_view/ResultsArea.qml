@@ -345,9 +345,16 @@ Item {
                         const tile = currentTile()
                         if (!tile) return
                         const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
+                        rowActions.fileLocation = tile.fileLocation
                         rowActions.returnFocusTo = portList
                         rowActions.popup(portList, at.x, at.y)
                         rowActions.currentIndex = 0
+                    }
+                    // The details view of the current row; the keyboard comes back to the row.
+                    function showCurrentDetails() {
+                        if (!areaBridge.showDetails(areaBridge.currentRow)) return
+                        detailsDialog.returnFocusTo = portList
+                        detailsDialog.open()
                     }
 
                     // Entering the list with Tab: the top row on screen becomes current.
@@ -419,11 +426,38 @@ Item {
                         objectName: "rowActions"
                         title: areaBridge.rowActionsText
 
+                        // The current row's executable, when known: only then can it be shown.
+                        property string fileLocation
+
                         PopupMenuItem {
                             objectName: "rowActionCopy"
                             text: areaBridge.copyText
                             onTriggered: portList.copyCurrentRow()
                         }
+                        PopupMenuItem {
+                            objectName: "rowActionDetails"
+                            text: areaBridge.detailsText
+                            onTriggered: portList.showCurrentDetails()
+                        }
+                        PopupMenuItem {
+                            objectName: "rowActionOpenFileLocation"
+                            text: areaBridge.openFileLocationText
+                            visible: rowActions.fileLocation !== ""
+                            // Left out of the menu and of its keys without a location.
+                            enabled: visible
+                            height: visible ? implicitHeight : 0
+                            onTriggered: areaBridge.openFileLocation(rowActions.fileLocation)
+                        }
+                    }
+
+                    ProcessDetailsDialog {
+                        id: detailsDialog
+                        objectName: "detailsDialog"
+                        details: areaBridge.details
+                        copiedText: areaBridge.copiedText
+                        closeText: Toolkit.close
+                        onCopyRequested: (text) => areaBridge.copyValue(text)
+                        onOpenFileLocationRequested: (path) => areaBridge.openFileLocation(path)
                     }
                 }
             }

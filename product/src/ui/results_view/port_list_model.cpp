@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/results_view_model.h"
 
 namespace velkin {
@@ -27,11 +28,19 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
     case BadgeRole:
       return qText(portBadgeText(row));
     case TitleRole:
-      return qText(portTileTitle(row));
+      return qText(portTileTitle(row, *strings_));
     case SubtitleRole:
       return qText(portTileSubtitle(row));
     case CopyTextRole:
       return qText(row.copyText());
+    case GlanceRole:
+      return qText(portTileGlance(row, *strings_).text);
+    case GlanceIsPathRole:
+      return portTileGlance(row, *strings_).isPath;
+    case SpokenNameRole:
+      return qText(portTileSpokenName(row, *strings_));
+    case FileLocationRole:
+      return qText(fileLocationOf(row).value_or(std::string()));
     case MarkRole:
       switch (entry.mark) {
         case RowMark::appeared:
@@ -52,7 +61,19 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {TitleRole, "title"},
           {SubtitleRole, "subtitle"},
           {CopyTextRole, "copyText"},
-          {MarkRole, "mark"}};
+          {MarkRole, "mark"},
+          {GlanceRole, "glance"},
+          {GlanceIsPathRole, "glanceIsPath"},
+          {SpokenNameRole, "spokenName"},
+          {FileLocationRole, "fileLocation"}};
+}
+
+void PortListModel::setStrings(const AppStrings& strings) {
+  if (&strings == strings_) return;
+  strings_ = &strings;
+  if (rowCount() > 0) {
+    emit dataChanged(index(0), index(rowCount() - 1), {TitleRole, GlanceRole, SpokenNameRole});
+  }
 }
 
 void PortListModel::setRows(std::optional<FilteredRows> rows) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/ui/results_view/live_rows.h"
 
@@ -19,10 +20,14 @@ class PortListModel final : public QAbstractListModel {
  public:
   enum Role {
     BadgeRole = Qt::UserRole + 1,  // ":" and the port
-    TitleRole,                     // the process name, or "PID " and the number
+    TitleRole,                     // the process name, "PID " and the number, or why neither
     SubtitleRole,                  // protocol · local address (→ remote address) · state
     CopyTextRole,                  // the row's clipboard line
     MarkRole,                      // "appeared", "departing" or "" for a plain row
+    GlanceRole,                    // who the owner is at a glance; "" when nothing is known
+    GlanceIsPathRole,              // the glance is a path (elided in the middle)
+    SpokenNameRole,                // what a screen reader says of the row, before its live state
+    FileLocationRole,              // the path that "Open file location" shows; "" for none
   };
 
   explicit PortListModel(QObject* parent = nullptr);
@@ -30,6 +35,9 @@ class PortListModel final : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+
+  // The texts of the rows' owners; the rows shown take them at once.
+  void setStrings(const AppStrings& strings);
 
   // Shows `rows` (none for std::nullopt) without marks. The rows shown before are replaced in
   // place: the view keeps the row views it has and refreshes their texts, and only the
@@ -51,6 +59,7 @@ class PortListModel final : public QAbstractListModel {
  private:
   void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
 
+  const AppStrings* strings_ = &kAppStringsEn;
   LiveRows rows_;
   // What the view reads: the rows, or the list on its way there while an update is applied.
   const std::vector<LiveRows::Entry>* reading_ = &rows_.entries();

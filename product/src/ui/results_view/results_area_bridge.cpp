@@ -13,9 +13,11 @@
 #include <windows.h>
 #endif
 
+#include "core/src/app/shell/file_location.h"
 #include "product/src/di/live_updates.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
+#include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/async/event_loop.h"
 
@@ -117,6 +119,11 @@ void ResultsAreaBridge::rebuild() {
   assign(copiedText_, qText(strings.copied), &ResultsAreaBridge::copiedTextChanged);
   assign(copyText_, qText(strings.copy), &ResultsAreaBridge::copyTextChanged);
   assign(rowActionsText_, qText(strings.rowActions), &ResultsAreaBridge::rowActionsTextChanged);
+  assign(detailsText_, qText(strings.details), &ResultsAreaBridge::detailsTextChanged);
+  assign(openFileLocationText_, qText(strings.openFileLocation),
+         &ResultsAreaBridge::openFileLocationTextChanged);
+  buildDetails(strings);
+  rows_.setStrings(strings);
   assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
   assign(rowDepartingText_, qText(strings.rowDeparting),
          &ResultsAreaBridge::rowDepartingTextChanged);
@@ -310,6 +317,45 @@ void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text, const QStr
         emit copyConfirmed(confirmation);
       },
       Qt::QueuedConnection);
+}
+
+bool ResultsAreaBridge::showDetails(int row) {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (!container() || !state_ || row < 0 || std::size_t(row) >= entries.size()) return false;
+  detailsRow_ = *entries[std::size_t(row)].row;
+  detailsScan_ = state_->sharedRows();
+  buildDetails(*container()->read(appStringsProvider));
+  emitAssigned();
+  return true;
+}
+
+void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
+  if (!detailsRow_ || !detailsScan_) return;
+  const ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
+  ProcessDetailsView view;
+  view.title = qText(content.title);
+  for (const DetailLine& line : content.lines) {
+    view.lines.append(QVariant::fromValue(
+        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName)}));
+  }
+  view.portsHeading = qText(content.portsHeading);
+  for (const std::string& port : content.ports) view.ports.append(qText(port));
+  view.portsText = view.ports.join(QLatin1Char('\n'));
+  view.copyPortsName = qText(content.copyPortsName);
+  view.fileLocation = content.fileLocation ? qText(*content.fileLocation) : QString();
+  view.openFileLocationText = qText(content.openFileLocation);
+  assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
+}
+
+void ResultsAreaBridge::openFileLocation(const QString& path) {
+  if (path.isEmpty()) return;
+  // Not waited for and not caught: a failure goes to the runtime's unhandled error report when
+  // this last handle of the result goes away.
+  runtime::Future<void> done = orvane::openFileLocation(path.toStdString());
+}
+
+void ResultsAreaBridge::copyValue(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
 }
 
 }  // namespace velkin

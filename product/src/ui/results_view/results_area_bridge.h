@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 #include <QWindow>
 #include <memory>
 #include <optional>
@@ -39,6 +41,57 @@ struct ResultsMessage {
   QString actionLabel;
 
   friend bool operator==(const ResultsMessage&, const ResultsMessage&) = default;
+};
+
+// One field of the details view: its label, and its value or why it is absent (known false:
+// nothing to copy).
+struct ProcessDetailLine {
+  Q_GADGET
+  QML_VALUE_TYPE(processDetailLine)
+
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString value MEMBER value)
+  Q_PROPERTY(bool known MEMBER known)
+  // The name of the field's copy button.
+  Q_PROPERTY(QString copyName MEMBER copyName)
+
+ public:
+  QString label;
+  QString value;
+  bool known = false;
+  QString copyName;
+
+  friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
+};
+
+// The details view of a row's process, in the current language.
+struct ProcessDetailsView {
+  Q_GADGET
+  QML_VALUE_TYPE(processDetailsView)
+
+  Q_PROPERTY(QString title MEMBER title)
+  // ProcessDetailLine values, in reading order.
+  Q_PROPERTY(QVariantList lines MEMBER lines)
+  Q_PROPERTY(QString portsHeading MEMBER portsHeading)
+  // The copied line of each socket the process holds, and all of them as one text.
+  Q_PROPERTY(QStringList ports MEMBER ports)
+  Q_PROPERTY(QString portsText MEMBER portsText)
+  Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
+  // The executable that "Open file location" shows; empty when it is not offered.
+  Q_PROPERTY(QString fileLocation MEMBER fileLocation)
+  Q_PROPERTY(QString openFileLocationText MEMBER openFileLocationText)
+
+ public:
+  QString title;
+  QVariantList lines;
+  QString portsHeading;
+  QStringList ports;
+  QString portsText;
+  QString copyPortsName;
+  QString fileLocation;
+  QString openFileLocationText;
+
+  friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
 };
 
 // Brings the port list screen's state to its views. It watches the port list, live mode and the
@@ -86,6 +139,12 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged)
   Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
   Q_PROPERTY(QString rowActionsText READ rowActionsText NOTIFY rowActionsTextChanged)
+  // The row actions' entries that open the details view and the file location.
+  Q_PROPERTY(QString detailsText READ detailsText NOTIFY detailsTextChanged)
+  Q_PROPERTY(
+      QString openFileLocationText READ openFileLocationText NOTIFY openFileLocationTextChanged)
+  // The details view of the row last passed to showDetails, in the current language.
+  Q_PROPERTY(velkin::ProcessDetailsView details READ details NOTIFY detailsChanged)
   // The state of a row that a live update brought or took away, as a screen reader says it.
   Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged)
   Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged)
@@ -111,6 +170,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString copiedText() const { return copiedText_; }
   QString copyText() const { return copyText_; }
   QString rowActionsText() const { return rowActionsText_; }
+  QString detailsText() const { return detailsText_; }
+  QString openFileLocationText() const { return openFileLocationText_; }
+  ProcessDetailsView details() const { return details_; }
   QString rowAppearedText() const { return rowAppearedText_; }
   QString rowDepartingText() const { return rowDepartingText_; }
 
@@ -130,6 +192,14 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Puts `text` on the clipboard. Once the clipboard holds it, and only if `row` is then still
   // on screen, asks for the confirmation `confirmation` through copyConfirmed.
   Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text, const QString& confirmation);
+  // Makes `details` the details view of the process of `row`, as the scan shows it now; the view
+  // keeps that process while it is open, through live updates, and follows the language. A row
+  // beyond the list changes nothing and returns false.
+  Q_INVOKABLE bool showDetails(int row);
+  // Shows the executable at `path` selected in the system's file manager; not waited for.
+  Q_INVOKABLE void openFileLocation(const QString& path);
+  // Puts `text` on the clipboard.
+  Q_INVOKABLE void copyValue(const QString& text);
 
  signals:
   void viewChanged();
@@ -145,6 +215,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void copiedTextChanged();
   void copyTextChanged();
   void rowActionsTextChanged();
+  void detailsTextChanged();
+  void openFileLocationTextChanged();
+  void detailsChanged();
   void rowAppearedTextChanged();
   void rowDepartingTextChanged();
   void currentRowChanged();
@@ -174,6 +247,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void watchWindow();
   // The current row after the list changed.
   void followCurrentRow();
+  // The details view of detailsRow_ in `strings`.
+  void buildDetails(const AppStrings& strings);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;
@@ -200,6 +275,12 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString copiedText_;
   QString copyText_;
   QString rowActionsText_;
+  QString detailsText_;
+  QString openFileLocationText_;
+  // The row whose details are shown, and every row of its scan.
+  std::optional<PortRow> detailsRow_;
+  PortsState::Rows detailsScan_;
+  ProcessDetailsView details_;
   QString rowAppearedText_;
   QString rowDepartingText_;
 };

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
+#include "product/src/logic/models/process_details.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/tests/fake_command_output_source.h"
 
@@ -110,6 +113,24 @@ const std::vector<Socket> kSockets = {
 };
 const std::vector<Process> kProcesses = {
     {"System", 4}, {"svchost.exe", 1000}, {"sqlservr.exe", 2200}, {"browser.exe", 7}};
+
+// Scans through the command source, or, once the test has set `rows`, answers every scan with
+// rows the test made itself (with what is known of their processes).
+class TestScanSource : public PortScanSource {
+ public:
+  explicit TestScanSource(std::shared_ptr<FakeCommandOutputSource> commands)
+      : commands_(std::move(commands)) {}
+
+  runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const override {
+    if (rows) return runtime::makeReadyFuture(*rows);
+    return commands_.scan(timings);
+  }
+
+  std::optional<std::vector<PortRow>> rows;
+
+ private:
+  CommandPortScanSource commands_;
+};
 
 class ResultsAreaTest : public ::testing::Test {
  protected:
@@ -206,12 +227,13 @@ class ResultsAreaTest : public ::testing::Test {
   std::shared_ptr<orvane::testing::FakeSettingsService> settings_ =
       std::make_shared<orvane::testing::FakeSettingsService>();
   std::shared_ptr<FakeCommandOutputSource> source_ = std::make_shared<FakeCommandOutputSource>();
+  std::shared_ptr<TestScanSource> scanSource_ = std::make_shared<TestScanSource>(source_);
   std::deque<runtime::Promise<std::string>> heldScans_;  // stays put as it grows
   runtime::ProviderContainer container_{
       {orvane::appSpecProvider.overrideWithValue(orvane::testing::testAppSpec()),
        orvane::settingsServiceProvider.overrideWithValue(settings_),
-       portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(
-           std::make_shared<const CommandPortScanSource>(source_)))}};
+       portScanSourceProvider.overrideWithValue(
+           std::shared_ptr<const PortScanSource>(scanSource_))}};
   orvane::DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
   std::unique_ptr<QuickScene> scene_;
@@ -536,12 +558,22 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
   auto& ports = container_.notifier(portsProvider);
   auto& language = container_.notifier(orvane::orvaneLocaleProvider);
   runtime::Promise<std::string>* scan = nullptr;
-  // Every text of the language and `more`.
+  // Every text of the language and `more` ("Details…" is the same word in German).
   const auto textsAnd = [](const char* more) {
-    return std::set<std::string>{
-        "loadingText",     "showAllText",      "refreshText", "searchHint", "noMatchesText",
-        "copiedText",      "liveText",         "liveHint",    "copyText",   "rowActionsText",
-        "rowAppearedText", "rowDepartingText", more};
+    return std::set<std::string>{"loadingText",
+                                 "showAllText",
+                                 "refreshText",
+                                 "searchHint",
+                                 "noMatchesText",
+                                 "copiedText",
+                                 "liveText",
+                                 "liveHint",
+                                 "copyText",
+                                 "rowActionsText",
+                                 "openFileLocationText",
+                                 "rowAppearedText",
+                                 "rowDepartingText",
+                                 more};
   };
   const auto withoutLiveText = [](std::set<std::string> names) {
     names.erase("liveText");
@@ -913,6 +945,349 @@ TEST_F(ResultsKeyboardTest, TheCurrentRowSurvivesLiveUpdatesAndTheSearch) {
   click(item("liveSwitch"));
 }
 
+// Rows whose processes are known in detail, for the owner's glance line and the details view.
+// Listed: :80 nginx (a daemon in its unit), :135 svchost.exe (a service host), :22 a socket of
+// another user, :3389 a protected process, :8000 a program whose path is all there is; hidden
+// behind the switch: a connection of nginx and a socket no process holds.
+const std::chrono::system_clock::time_point kNginxStarted =
+    std::chrono::sys_days{std::chrono::December / 16 / 2026} + std::chrono::hours(22) +
+    std::chrono::minutes(45) + std::chrono::seconds(31);
+
+std::vector<PortRow> ownerRows() {
+  const auto nginx = std::make_shared<const ProcessDetails>(ProcessDetails{
+      .path = "/usr/sbin/nginx",
+      .commandLine = "nginx: master process /usr/sbin/nginx -g daemon on; master_process on;",
+      .user = "root",
+      .startTime = kNginxStarted,
+      .parentPid = 1,
+      .services = {"nginx.service"}});
+  const auto svchost = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.path = "C:\\Windows\\System32\\svchost.exe",
+                     .description = "Host Process for Windows Services",
+                     .services = {"RpcEptMapper", "RpcSs"}});
+  const auto otherUser = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::notVisible, .user = "root"});
+  const auto termService = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::needsAdministrator});
+  const auto python = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.path = "/home/alice/My Projects/shop;api/.venv/bin/python3.11",
+                     .user = "alice",
+                     .services = {"session-2.scope"}});
+  const auto name = [](const char* text) { return std::make_shared<const std::string>(text); };
+  const auto listening = [](const char* local, std::int64_t port, std::int64_t pid,
+                            std::shared_ptr<const std::string> process,
+                            std::shared_ptr<const ProcessDetails> details,
+                            OwnerStatus status = OwnerStatus::known) {
+    return PortRow("TCP", local, port, pid, std::string("LISTENING"), std::move(process),
+                   "0.0.0.0:0", std::move(details), status);
+  };
+  return {
+      listening("0.0.0.0:80", 80, 812, name("nginx"), nginx),
+      listening("0.0.0.0:135", 135, 1012, name("svchost.exe"), svchost),
+      listening("0.0.0.0:22", 22, 0, nullptr, otherUser, OwnerStatus::notVisible),
+      listening("0.0.0.0:443", 443, 812, name("nginx"), nginx),
+      listening("0.0.0.0:3389", 3389, 1180, name("TermService.exe"), termService),
+      listening("127.0.0.1:8000", 8000, 5120, name("python3"), python),
+      PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"), name("nginx"),
+              "203.0.113.7:51000", nginx),
+      PortRow("TCP", "127.0.0.1:41000", 41000, 0, std::string("TIME_WAIT"), nullptr, "127.0.0.1:80",
+              nullptr, OwnerStatus::noProcess),
+  };
+}
+
+// The details view: opened from the keyboard, read, copied from, closed with Escape.
+class ResultsDetailsTest : public ResultsKeyboardTest {
+ protected:
+  void SetUp() override {
+    ResultsKeyboardTest::SetUp();
+    // Start times in UTC, so that the text is the same on every machine.
+    previousZone_ = qgetenv("TZ");
+    hadZone_ = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    scanSource_->rows = ownerRows();
+  }
+  void TearDown() override {
+    ResultsKeyboardTest::TearDown();
+    if (hadZone_) {
+      qputenv("TZ", previousZone_);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+
+  QObject* dialog() { return scene_->window().contentItem()->findChild<QObject*>("detailsDialog"); }
+  bool dialogOpen() {
+    QObject* found = dialog();
+    return found && found->property("opened").toBool();
+  }
+  // The dialog's own item, which a screen reader sees as the dialog.
+  QQuickItem* dialogItem() {
+    return dialog()->property("background").value<QQuickItem*>()->parentItem();
+  }
+  static QString nameOf(QObject* object) {
+    QAccessibleInterface* found = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    return found ? found->text(QAccessible::Name) : QStringLiteral("<none>");
+  }
+  // The shown items of this name in the dialog, from top to bottom.
+  std::vector<QQuickItem*> shown(const char* name) {
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> pending = {dialogItem()};
+    while (!pending.empty()) {
+      QQuickItem* at = pending.back();
+      pending.pop_back();
+      if (!at->isVisible()) continue;
+      if (at->objectName() == name) found.push_back(at);
+      for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+      return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+    });
+    return found;
+  }
+  // The label and value of each field the view shows.
+  std::vector<std::pair<QString, QString>> fields() {
+    const std::vector<QQuickItem*> labels = shown("detailLabel");
+    const std::vector<QQuickItem*> values = shown("detailValue");
+    std::vector<std::pair<QString, QString>> found;
+    for (std::size_t i = 0; i < std::min(labels.size(), values.size()); ++i) {
+      found.emplace_back(labels[i]->property("text").toString(),
+                         values[i]->property("text").toString());
+    }
+    return found;
+  }
+  // Opens the current row's actions with the Menu key and chooses Details… from the keyboard.
+  void openDetailsFromTheKeyboard() {
+    QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+    key(Qt::Key_Menu);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    ASSERT_EQ(focused()->objectName(), "rowActionCopy");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focused()->objectName(), "rowActionDetails");
+    EXPECT_EQ(focused()->property("text").toString(), "Details\u2026");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return dialogOpen(); }));
+  }
+
+  void takeDetailsScreenshot(const char* theme);
+
+  QByteArray previousZone_;
+  bool hadZone_ = false;
+};
+
+TEST_F(ResultsDetailsTest, RowsSayWhoTheirOwnerIsAtAGlance) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(4) != nullptr; }));
+  EXPECT_EQ(text("countLine"), "6 connections");
+  struct Expected {
+    const char* badge;
+    QString title;
+    QString glance;
+    QString spoken;
+  };
+  const Expected rows[] = {
+      {":80", "nginx", "nginx.service", "TCP :80 — nginx (812), nginx.service"},
+      {":135", "svchost.exe", "RpcEptMapper, RpcSs",
+       "TCP :135 — svchost.exe (1012), RpcEptMapper, RpcSs"},
+      {":22", "Process not visible to you", "User: root",
+       "TCP :22 — Process not visible to you, User: root"},
+      {":443", "nginx", "nginx.service", "TCP :443 — nginx (812), nginx.service"},
+      {":3389", "TermService.exe", "", "TCP :3389 — TermService.exe (1180)"},
+      {":8000", "python3", "/home/alice/My Projects/shop;api/.venv/bin/python3.11",
+       "TCP :8000 — python3 (5120), /home/alice/My Projects/shop;api/.venv/bin/python3.11"},
+  };
+  for (int i = 0; i < 6; ++i) {
+    QQuickItem* row = tile(i);
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(row->property("badge").toString(), rows[i].badge);
+    EXPECT_EQ(tileText(row, "tileTitle"), rows[i].title) << rows[i].badge;
+    auto* glance = row->findChild<QQuickItem*>("tileGlance");
+    EXPECT_EQ(glance->property("text").toString(), rows[i].glance) << rows[i].badge;
+    EXPECT_EQ(glance->isVisible(), !rows[i].glance.isEmpty()) << rows[i].badge;
+    EXPECT_EQ(nameOf(row), rows[i].spoken) << rows[i].badge;
+    EXPECT_FALSE(nameOf(row).contains("PID 0")) << rows[i].badge;
+  }
+  // A path is cut in its middle, where it says least; other glances at their end.
+  EXPECT_EQ(tile(5)->findChild<QQuickItem*>("tileGlance")->property("elide").toInt(),
+            int(Qt::ElideMiddle));
+  EXPECT_EQ(tile(1)->findChild<QQuickItem*>("tileGlance")->property("elide").toInt(),
+            int(Qt::ElideRight));
+
+  // Search also finds the owner's services, user and path.
+  for (const auto& [query, count] :
+       {std::pair{"rpcss", "1 connection"}, std::pair{"root", "3 connections"},
+        std::pair{"shop;api", "1 connection"}}) {
+    focusSearchField();
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(query);
+    EXPECT_EQ(text("countLine"), count) << query;
+  }
+
+  // The owner's line follows the interface language.
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
+  focusSearchField();
+  key(Qt::Key_A, Qt::ControlModifier);
+  key(Qt::Key_Backspace);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(2) != nullptr; }));
+  EXPECT_EQ(tileText(tile(2), "tileTitle"), "Prozess f\u00fcr Sie nicht sichtbar");
+  EXPECT_EQ(tile(2)->findChild<QQuickItem*>("tileGlance")->property("text").toString(),
+            "Benutzer: root");
+}
+
+TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":80");
+  openDetailsFromTheKeyboard();
+
+  EXPECT_EQ(dialog()->property("title").toString(), "Process details");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(dialogItem())->role(), QAccessible::Dialog);
+  using Field = std::pair<QString, QString>;
+  EXPECT_EQ(fields(),
+            (std::vector<Field>{
+                {"Name", "nginx"},
+                {"PID", "812"},
+                {"Path", "/usr/sbin/nginx"},
+                {"Command line",
+                 "nginx: master process /usr/sbin/nginx -g daemon on; master_process on;"},
+                {"User", "root"},
+                {"Started", "12/16/2026, 10:45:31 PM"},
+                {"Parent PID", "1"},
+                {"systemd unit", "nginx.service"},
+            }));
+  // Every socket of the process in the scan, also the connection the list hides.
+  QStringList ports;
+  for (QQuickItem* at : shown("detailsPort")) ports.append(at->property("text").toString());
+  EXPECT_EQ(ports, (QStringList{"TCP :80 — nginx (812)", "TCP :443 — nginx (812)",
+                                "TCP :443 — nginx (812)"}));
+
+  // The keyboard starts on the first copy button and goes through the buttons in reading order,
+  // and round again.
+  const QStringList order = {"Copy name",
+                             "Copy PID",
+                             "Copy path",
+                             "Copy command line",
+                             "Copy user",
+                             "Copy start time",
+                             "Copy parent PID",
+                             "Copy systemd unit",
+                             "Copy ports",
+                             "Open file location",
+                             "Close"};
+  for (const QString& expected : order) {
+    EXPECT_EQ(nameOf(focused()), expected);
+    key(Qt::Key_Tab);
+  }
+  EXPECT_EQ(nameOf(focused()), "Copy name") << "Tab stays in the view";
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(nameOf(focused()), "Close");
+
+  // Space on a copy button copies its value.
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "Copy path");
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_Space);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "/usr/sbin/nginx");
+  while (nameOf(focused()) != "Copy ports") key(Qt::Key_Tab);
+  key(Qt::Key_Space);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "TCP :80 — nginx (812)\nTCP :443 — nginx (812)\nTCP :443 — nginx (812)");
+
+  // Escape closes it; the keyboard is back on the row.
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog()->property("visible").toBool(); }));
+  EXPECT_TRUE(item("portList")->hasActiveFocus());
+  EXPECT_EQ(focusedBadge(), ":80");
+  EXPECT_EQ(currentRow(), 0);
+
+  // A socket of another user: no file location to show, only its user to copy; the view follows
+  // the interface language while it is open.
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":22");
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  openDetailsFromTheKeyboard();
+  EXPECT_FALSE(menu->findChild<QQuickItem*>("rowActionOpenFileLocation")->isVisible());
+  const QString hidden = "not visible to you";
+  EXPECT_EQ(fields(), (std::vector<Field>{{"Name", hidden},
+                                          {"PID", hidden},
+                                          {"Path", hidden},
+                                          {"Command line", hidden},
+                                          {"User", "root"},
+                                          {"Started", hidden},
+                                          {"Parent PID", hidden}}));
+  EXPECT_EQ(nameOf(focused()), "Copy user") << "the first value there is to copy";
+  auto* sheet = qobject_cast<QQuickItem*>(dialog()->property("contentItem").value<QObject*>());
+  EXPECT_FALSE(sheet->findChild<QQuickItem*>("detailsOpenFileLocation")->isVisible());
+  container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return dialog()->property("title").toString() == "Prozessdetails"; }));
+  // The fields' views are made anew for the new texts.
+  EXPECT_TRUE(QuickScene::waitFor([&] {
+    const auto now = fields();
+    return now.size() == 7 && now[0] == Field{"Name", "f\u00fcr Sie nicht sichtbar"} &&
+           now[4] == Field{"Benutzer", "root"};
+  }));
+  EXPECT_EQ(sheet->findChild<QQuickItem*>("detailsCloseButton")->property("text").toString(),
+            "Schlie\u00dfen");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog()->property("visible").toBool(); }));
+  EXPECT_EQ(focusedBadge(), ":22");
+}
+
+// "Open file location" hands the executable's path to the desktop as data: without a file
+// manager on the session bus, the desktop's opener gets the folder's address as one argument.
+TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString log = bin.filePath("log");
+  QFile opener(bin.filePath("xdg-open"));
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$OPENER_LOG\"\n");
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("PATH", bin.path().toUtf8());
+  qputenv("OPENER_LOG", log.toUtf8());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkin-test-bus");
+
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  type("8000");
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":8000");
+  // From the row's actions: its third entry.
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  ASSERT_EQ(focused()->objectName(), "rowActionOpenFileLocation");
+  EXPECT_EQ(focused()->property("text").toString(), "Open file location");
+  key(Qt::Key_Return);
+  const bool opened =
+      QuickScene::waitFor([&] { return QFile::exists(log); }, std::chrono::seconds(10));
+  qputenv("PATH", path);
+  if (bus.isNull()) {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  } else {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  }
+  ASSERT_TRUE(opened);
+  QuickScene::pump(std::chrono::milliseconds(100));  // the opener finishes its line
+  QFile written(log);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(written.readAll()),
+            "1\nfile:///home/alice/My%20Projects/shop%3Bapi/.venv/bin/\n");
+  EXPECT_EQ(focusedBadge(), ":8000") << "the keyboard is back on the row";
+}
+
 // What a screen reader gets from Qt for the list view's controls, in the interface language.
 TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) {
   std::vector<Socket> next = kSockets;
@@ -1005,6 +1380,35 @@ void ResultsAreaTest::takeScreenshots(const char* theme) {
   click(item("messageAction"));
   ASSERT_TRUE(QuickScene::waitFor([&] { return text("messageTitle") == "No open ports"; }));
   save("empty");
+}
+
+// The rows with their owners' glance lines, and the details view of a daemon, for looking at,
+// written to the build folder.
+void ResultsDetailsTest::takeDetailsScreenshot(const char* theme) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  const auto save = [&](const char* view) {
+    QuickScene::pump(std::chrono::milliseconds(400));  // colours and transitions settle
+    const QString path = folder.filePath(QStringLiteral("%1_%2.png").arg(view, theme));
+    EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  };
+  mount({900, 700});
+  ASSERT_TRUE(waitForItem("portList"));
+  save("owners");
+  focusSearchField();
+  key(Qt::Key_Down);
+  openDetailsFromTheKeyboard();
+  key(Qt::Key_Tab);
+  save("details");
+}
+
+TEST_F(ResultsDetailsTest, ScreenshotOfTheDetailsViewInTheLightTheme) {
+  takeDetailsScreenshot("light");
+}
+
+TEST_F(ResultsDetailsTest, ScreenshotOfTheDetailsViewInTheDarkTheme) {
+  takeDetailsScreenshot("dark");
 }
 
 TEST_F(ResultsAreaTest, ScreenshotsInTheLightTheme) {

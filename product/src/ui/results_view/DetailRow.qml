@@ -1,0 +1,76 @@
+import QtQuick
+import Orvane.Ui
+import Velkin.Ui
+
+// One field of the details view: its label, its value (wrapped, and selectable with the mouse),
+// and a copy button named for the field. A value that is absent says why, in a quieter colour,
+// and has nothing to copy.
+Item {
+    id: row
+
+    property string label
+    property string value
+    property bool known
+    property string copyName
+    property string copiedText
+    // The width of the labels' column, which the view sets for all its rows.
+    property real labelColumn
+    // The width this row's label would take on its own.
+    readonly property real labelWidth: labelText.implicitWidth
+
+    signal copyRequested(string text)
+
+    implicitHeight: Math.max(valueText.y + valueText.implicitHeight, Theme.iconButtonSize)
+
+    // A one-line value sits in the middle of its copy button's height; longer ones go on below.
+    FontMetrics {
+        id: valueMetrics
+        font: valueText.font
+    }
+
+    Text {
+        id: labelText
+        objectName: "detailLabel"
+        width: row.labelColumn
+        anchors.baseline: valueText.baseline
+        text: row.label
+        font: Theme.labelLarge
+        color: Theme.onSurfaceVariant
+        elide: Text.ElideRight
+    }
+    TextEdit {
+        id: valueText
+        objectName: "detailValue"
+        anchors.left: labelText.right
+        anchors.leftMargin: Theme.spacingL
+        anchors.right: copyButton.left
+        anchors.rightMargin: Theme.spacingS
+        y: Math.max(0, (Theme.iconButtonSize - valueMetrics.height) / 2)
+        text: row.value
+        font.family: Theme.bodyMedium.family
+        font.pixelSize: Theme.bodyMedium.pixelSize
+        font.italic: !row.known
+        color: row.known ? Theme.onSurface : Theme.outline
+        selectionColor: Theme.primaryContainer
+        selectedTextColor: Theme.onSurface
+        wrapMode: TextEdit.Wrap
+        readOnly: true
+        selectByMouse: true
+        // The copy buttons serve the keyboard; the text stays out of the Tab order.
+        activeFocusOnTab: false
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row.label + ": " + row.value
+    }
+    CopyValueButton {
+        id: copyButton
+        objectName: "copyValue"
+        anchors.right: parent.right
+        y: 0
+        visible: row.known
+        enabled: row.known
+        value: row.value
+        toolTipText: row.copyName
+        copiedText: row.copiedText
+        onCopyRequested: (text) => row.copyRequested(text)
+    }
+}

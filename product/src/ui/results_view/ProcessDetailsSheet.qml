@@ -1,0 +1,172 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane.Ui
+import Velkin.Ui
+
+// The content of the details view: the title, each field with its value, or why the value is
+// absent, and a copy button for a value that is there; the ports the process holds, with one
+// button that copies them all; and the buttons that show the executable in the file manager and
+// close the view. Its buttons come in reading order, for Tab.
+ColumnLayout {
+    id: sheet
+
+    property processDetailsView details
+    // The confirmation of a copy, and the close button's label, in the interface language.
+    property string copiedText
+    property string closeText
+
+    signal copyRequested(string text)
+    signal openFileLocationRequested(string path)
+    signal closeRequested()
+
+    // Gives the keyboard to the first button in reading order.
+    function focusFirst() {
+        const first = fields.nextItemInFocusChain(true)
+        if (first) first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Tab brings the button it reaches into view.
+    function reveal(item: Item) {
+        for (let up = item; up !== fields; up = up.parent) {
+            if (!up) return
+        }
+        const top = item.mapToItem(fields, 0, 0).y
+        if (top < scroller.contentY) {
+            scroller.contentY = top
+        } else if (top + item.height > scroller.contentY + scroller.height) {
+            scroller.contentY = Math.min(top + item.height - scroller.height,
+                                         scroller.contentHeight - scroller.height)
+        }
+    }
+    Connections {
+        target: sheet.Window.window
+        function onActiveFocusItemChanged() {
+            const item = sheet.Window.activeFocusItem
+            if (item) sheet.reveal(item)
+        }
+    }
+
+    spacing: 0
+
+    Text {
+        objectName: "detailsTitle"
+        Layout.fillWidth: true
+        text: sheet.details.title
+        font: Theme.headlineSmall
+        color: Theme.onSurface
+        elide: Text.ElideRight
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "detailsFields"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.topMargin: Theme.spacingL
+        Layout.bottomMargin: Theme.spacingL
+        implicitHeight: fields.implicitHeight
+        contentHeight: fields.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: fields
+            // Room for the scroll bar on the right.
+            width: scroller.width - Theme.spacingS
+            spacing: Theme.spacingXs
+
+            // The labels' column is as wide as its widest label, and at most a third.
+            readonly property real labelWidth: {
+                let widest = 0
+                for (let i = 0; i < lineRepeater.count; ++i) {
+                    const line = lineRepeater.itemAt(i) as DetailRow
+                    if (line) widest = Math.max(widest, line.labelWidth)
+                }
+                return Math.min(widest, width / 3)
+            }
+
+            Repeater {
+                id: lineRepeater
+                model: sheet.details.lines
+
+                delegate: DetailRow {
+                    required property var modelData
+                    width: fields.width
+                    label: modelData.label
+                    value: modelData.value
+                    known: modelData.known
+                    copyName: modelData.copyName
+                    labelColumn: fields.labelWidth
+                    copiedText: sheet.copiedText
+                    onCopyRequested: (text) => sheet.copyRequested(text)
+                }
+            }
+
+            Item { width: 1; height: Theme.spacingM }
+
+            // The ports of the process, under their heading with the button that copies them.
+            Item {
+                width: fields.width
+                implicitHeight: Math.max(portsHeading.implicitHeight, copyPorts.height)
+
+                Text {
+                    id: portsHeading
+                    objectName: "detailsPortsHeading"
+                    anchors.left: parent.left
+                    anchors.right: copyPorts.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: sheet.details.portsHeading
+                    font: Theme.titleSmall
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                }
+                CopyValueButton {
+                    id: copyPorts
+                    objectName: "copyPorts"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: sheet.details.portsText
+                    toolTipText: sheet.details.copyPortsName
+                    copiedText: sheet.copiedText
+                    onCopyRequested: (text) => sheet.copyRequested(text)
+                }
+            }
+            Repeater {
+                model: sheet.details.ports
+
+                delegate: Text {
+                    required property string modelData
+                    objectName: "detailsPort"
+                    width: fields.width
+                    text: modelData
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    // The buttons at the bottom right.
+    Row {
+        Layout.alignment: Qt.AlignRight
+        spacing: Theme.spacingS
+
+        TextButton {
+            objectName: "detailsOpenFileLocation"
+            visible: sheet.details.fileLocation !== ""
+            text: sheet.details.openFileLocationText
+            Accessible.name: text
+            onClicked: sheet.openFileLocationRequested(sheet.details.fileLocation)
+        }
+        TextButton {
+            objectName: "detailsCloseButton"
+            text: sheet.closeText
+            Accessible.name: text
+            onClicked: sheet.closeRequested()
+        }
+    }
+}
