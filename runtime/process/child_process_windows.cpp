@@ -16,6 +16,7 @@
 #include "runtime/process/process.h"
 #include "runtime/process/process_outcome.h"
 #include "runtime/process/windows_command_line.h"
+#include "runtime/system/error_text.h"
 #include "runtime/system/utf16.h"
 
 namespace runtime {
@@ -48,19 +49,6 @@ class Handle {
  private:
   HANDLE handle_ = nullptr;
 };
-
-std::string systemErrorText(DWORD code) {
-  std::array<wchar_t, 512> buffer{};
-  const DWORD length =
-      ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                       buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
-  std::wstring_view text(buffer.data(), length);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
-    text.remove_suffix(1);
-  }
-  if (text.empty()) return "system error " + std::to_string(code);
-  return toUtf8(text);
-}
 
 [[noreturn]] void failToStart(const std::string& program, DWORD code) {
   throw ProcessStartError("Cannot start \"" + program + "\": " + systemErrorText(code));
