@@ -4,8 +4,8 @@
 Starts `velkin` on a display of its own with a fresh settings folder, while this test holds a
 listening TCP socket of its own, and checks what a user sees from outside: the window's title,
 size, position and minimum size, the first-run language stored in settings.json, the test's own
-socket in the list (searched for and copied to the clipboard through the window), and exit code
-0 after the window is closed.
+socket in the list (searched for and copied to the clipboard through the window) and its
+details view opened and closed from the keyboard, and exit code 0 after the window is closed.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
@@ -115,6 +115,7 @@ def main():
         # The test's own socket, found through the search field and copied from its row.
         find_and_copy_own_socket(env, window_id, port)
         keys = check_keyboard(env, window_id, port)
+        details = check_details_view(env, window_id, port, screenshot)
 
         if screenshot:
             os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
@@ -132,7 +133,8 @@ def main():
 
         check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
-              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {live}; an unusable "
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {live}; "
+              "an unusable "
               "settings folder ends the program with exit code 1 and the reason")
         return 0
     except Failure as failure:
@@ -320,6 +322,49 @@ def check_keyboard(env, window_id, port):
         later.close()
     return (f"keyboard: Ctrl+F, {port}, Down, Ctrl+C copied its row; F5 found port {later_port}"
             " and kept the current row; Escape cleared the search, a second Escape left it")
+
+
+def check_details_view(env, window_id, port, screenshot):
+    """The details view of the test's own listener, from the keyboard alone: the row's actions
+    (Menu), Down to Details…, Enter; the keyboard starts on the first copy button, whose Space
+    copies the process's name, and the next one its PID; Escape closes the view and the keyboard
+    is back on the row, where Ctrl+C copies it. Returns what was seen."""
+    def clipboard():
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                              capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 else ""
+
+    def copied(what, keys_to_press, check_text):
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
+        run("xdotool", "key", "--delay", "60", *keys_to_press, env=env)
+        return wait_for(what, lambda: (lambda text: text if check_text(text) else None)(
+            clipboard()), timeout=5)
+
+    prefix = f"TCP :{port} \u2014 "
+    run("xdotool", "key", "--delay", "60", "ctrl+f", env=env)
+    run("xdotool", "type", "--delay", "20", str(port), env=env)
+    time.sleep(0.6)
+    line = copied("the listener's row", ["Down", "ctrl+c"], lambda text: text.startswith(prefix))
+    name = line[len(prefix):line.rindex(" (")]
+
+    started = time.monotonic()
+    run("xdotool", "key", "--delay", "60", "Menu", env=env)
+    time.sleep(0.4)
+    run("xdotool", "key", "--delay", "60", "Down", "Return", env=env)
+    time.sleep(0.6)
+    copied("the name from the details view's first copy button", ["space"],
+           lambda text: text == name)
+    copied("the PID from the next one", ["Tab", "space"], lambda text: text == str(os.getpid()))
+    opened = time.monotonic() - started
+    if screenshot:
+        run("import", "-window", str(window_id),
+            os.path.join(os.path.dirname(os.path.abspath(screenshot)), "details_view.png"),
+            env=env)
+    run("xdotool", "key", "--delay", "60", "Escape", env=env)
+    time.sleep(0.4)
+    copied("the row again after Escape", ["ctrl+c"], lambda text: text == line)
+    return (f"details view: opened with Menu, Down, Enter in {opened:.1f} s, its copy buttons gave "
+            f"{name!r} and PID {os.getpid()}, Escape gave the keyboard back to the row")
 
 
 def find_and_copy_own_socket(env, window_id, port):
