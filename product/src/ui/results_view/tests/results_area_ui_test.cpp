@@ -1239,6 +1239,7 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
   EXPECT_EQ(focusedBadge(), ":22");
 }
 
+#ifndef _WIN32
 // "Open file location" hands the executable's path to the desktop as data: without a file
 // manager on the session bus, the desktop's opener gets the folder's address as one argument.
 TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
@@ -1287,6 +1288,7 @@ TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
             "1\nfile:///home/alice/My%20Projects/shop%3Bapi/.venv/bin/\n");
   EXPECT_EQ(focusedBadge(), ":8000") << "the keyboard is back on the row";
 }
+#endif
 
 // What a screen reader gets from Qt for the list view's controls, in the interface language.
 TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) {
