@@ -1,5 +1,7 @@
 #include "product/src/l10n/app_strings.h"
 
+#include <utility>
+
 #include "core/src/app/locale/locale_table.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 
@@ -88,6 +90,27 @@ std::string AppStrings::dateTimeText(const std::tm& time) const {
     i += run;
   }
   return text;
+}
+
+std::string AppStrings::filled(std::string_view text, std::string_view name, std::int64_t pid,
+                               std::string_view user) {
+  const std::string pidText = std::to_string(pid);
+  const std::pair<std::string_view, std::string_view> gaps[] = {
+      {"{name}", name}, {"{pid}", pidText}, {"{user}", user}};
+  std::string result;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [gap, value] : gaps) {
+      if (text.substr(i, gap.size()) == gap) {
+        result += value;
+        i += gap.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) result += text[i++];
+  }
+  return result;
 }
 
 std::string AppStrings::foundLine(std::size_t count) const {

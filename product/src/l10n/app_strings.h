@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -74,6 +75,33 @@ struct AppStrings {
   std::string_view pm = {};
 
   orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
+
+  // Ending the process of a row. In the texts with a gap, {name} stands for the process's name,
+  // {pid} for its PID and {user} for the account it runs as.
+  struct Ending {
+    std::string_view entry;               // the row actions' entry ("…": a confirmation follows)
+    std::string_view title;               // the confirmation's title
+    std::string_view endProcess;          // its button that ends the process
+    std::string_view cancel;              // its button that ends nothing
+    orvane::CountedText alsoChildren;     // the choice to end the process's children with it
+    std::string_view ended;               // after it ended
+    std::string_view alreadyGone;         // it had ended before it was asked: nothing was ended
+    std::string_view replaced;            // its PID names another program now: nothing was ended
+    std::string_view stillRunning;        // it was asked and still runs
+    std::string_view endNow;              // the button that forces it
+    std::string_view notAllowedUser;      // Linux: another user's process, before the command
+    std::string_view copyCommand;         // the name of that command's copy button
+    std::string_view needsAdministrator;  // Windows: it takes an administrator
+    std::string_view restartAsAdministrator;
+    std::string_view failed;          // before the system's own words
+    std::string_view close;           // closes the outcome
+    std::string_view systemPortNote;  // Windows' System process (PID 4) in the details view
+  };
+  Ending ending;
+
+  // `text` with {name}, {pid} and {user} replaced by the values given.
+  static std::string filled(std::string_view text, std::string_view name, std::int64_t pid,
+                            std::string_view user = {});
 
   // The count line above the list, in the form that the language's plural rule picks for
   // `count`; the number is written in plain digits without grouping.

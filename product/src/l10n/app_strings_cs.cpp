@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsCs = {
     .copyPorts = "Kopírovat porty",
     .dateTimePattern = "d. M. yyyy H:mm:ss",
     .foundLineForms = {.one = {"", " spojení"}, .few = {"", " spojení"}, .other = {"", " spojení"}},
+    .ending =
+        {
+            .entry = "Ukončit proces…",
+            .title = "Ukončit tento proces?",
+            .endProcess = "Ukončit proces",
+            .cancel = "Zrušit",
+            .alsoChildren = {.one = {"Ukončit i jeho ", " podřízený proces"},
+                             .few = {"Ukončit i jeho ", " podřízené procesy"},
+                             .other = {"Ukončit i jeho ", " podřízených procesů"}},
+            .ended = "Proces {name} ({pid}) byl ukončen",
+            .alreadyGone = "Proces {name} ({pid}) už skončil. Nic nebylo ukončeno.",
+            .replaced = "PID {pid} teď patří jinému programu. Nic nebylo ukončeno.",
+            .stillRunning = "Proces {name} ({pid}) stále běží.",
+            .endNow = "Ukončit hned",
+            .notAllowedUser = "Proces {name} běží pod uživatelem {user}. Ukončit ho může jen tento "
+                              "uživatel nebo správce, a to příkazem:",
+            .copyCommand = "Kopírovat příkaz",
+            .needsAdministrator = "Velkin potřebuje k ukončení procesu {name} oprávnění správce",
+            .restartAsAdministrator = "Restartovat jako správce",
+            .failed = "Proces {name} se nepodařilo ukončit: ",
+            .close = "Zavřít",
+            .systemPortNote = "Tento port patří samotným Windows (HTTP.sys pro webové servery jako "
+                              "IIS nebo WinRM, SMB, …). Port uvolníte zastavením této služby.",
+        },
 };
 
 }  // namespace velkin

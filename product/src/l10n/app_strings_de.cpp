@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsDe = {
     .copyPorts = "Ports kopieren",
     .dateTimePattern = "dd.MM.yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " Verbindung"}, .other = {"", " Verbindungen"}},
+    .ending =
+        {
+            .entry = "Prozess beenden…",
+            .title = "Diesen Prozess beenden?",
+            .endProcess = "Prozess beenden",
+            .cancel = "Abbrechen",
+            .alsoChildren = {.one = {"Auch seinen ", " Kindprozess beenden"},
+                             .other = {"Auch seine ", " Kindprozesse beenden"}},
+            .ended = "{name} ({pid}) beendet",
+            .alreadyGone = "{name} ({pid}) war bereits beendet. Es wurde nichts beendet.",
+            .replaced =
+                "Die PID {pid} gehört jetzt einem anderen Programm. Es wurde nichts beendet.",
+            .stillRunning = "{name} ({pid}) läuft noch.",
+            .endNow = "Sofort beenden",
+            .notAllowedUser = "{name} läuft als {user}. Nur dieser Benutzer oder ein Administrator "
+                              "kann den Prozess beenden, mit diesem Befehl:",
+            .copyCommand = "Befehl kopieren",
+            .needsAdministrator = "Velkin benötigt Administratorrechte, um {name} zu beenden",
+            .restartAsAdministrator = "Als Administrator neu starten",
+            .failed = "{name} konnte nicht beendet werden: ",
+            .close = "Schließen",
+            .systemPortNote = "Dieser Port gehört Windows selbst (HTTP.sys für Webserver wie IIS "
+                              "oder WinRM, SMB, …). Wird dieser Dienst beendet, ist der Port frei.",
+        },
 };
 
 }  // namespace velkin

@@ -48,6 +48,29 @@ constinit const AppStrings kAppStringsEn = {
     .am = "AM",
     .pm = "PM",
     .foundLineForms = {.one = {"", " connection"}, .other = {"", " connections"}},
+    .ending =
+        {
+            .entry = "End process…",
+            .title = "End this process?",
+            .endProcess = "End process",
+            .cancel = "Cancel",
+            .alsoChildren = {.one = {"Also end its ", " child process"},
+                             .other = {"Also end its ", " child processes"}},
+            .ended = "Ended {name} ({pid})",
+            .alreadyGone = "{name} ({pid}) had already ended. Nothing was ended.",
+            .replaced = "The PID {pid} now belongs to another program. Nothing was ended.",
+            .stillRunning = "{name} ({pid}) is still running.",
+            .endNow = "End now",
+            .notAllowedUser = "{name} runs as {user}. Only that user or an administrator can end "
+                              "it, with this command:",
+            .copyCommand = "Copy command",
+            .needsAdministrator = "Velkin needs administrator rights to end {name}",
+            .restartAsAdministrator = "Restart as administrator",
+            .failed = "Could not end {name}: ",
+            .close = "Close",
+            .systemPortNote = "This port belongs to Windows itself (HTTP.sys for web servers such "
+                              "as IIS or WinRM, SMB, …). Stopping that service frees the port.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsEs = {
     .copyPorts = "Copiar puertos",
     .dateTimePattern = "d/M/yyyy, H:mm:ss",
     .foundLineForms = {.one = {"", " conexión"}, .other = {"", " conexiones"}},
+    .ending =
+        {
+            .entry = "Finalizar proceso…",
+            .title = "¿Finalizar este proceso?",
+            .endProcess = "Finalizar proceso",
+            .cancel = "Cancelar",
+            .alsoChildren = {.one = {"Finalizar también su ", " proceso hijo"},
+                             .other = {"Finalizar también sus ", " procesos hijos"}},
+            .ended = "Se finalizó {name} ({pid})",
+            .alreadyGone = "{name} ({pid}) ya había terminado. No se finalizó nada.",
+            .replaced = "El PID {pid} ahora pertenece a otro programa. No se finalizó nada.",
+            .stillRunning = "{name} ({pid}) sigue en ejecución.",
+            .endNow = "Finalizar ya",
+            .notAllowedUser = "{name} se ejecuta como {user}. Solo ese usuario o un administrador "
+                              "puede finalizarlo, con este comando:",
+            .copyCommand = "Copiar comando",
+            .needsAdministrator = "Velkin necesita permisos de administrador para finalizar {name}",
+            .restartAsAdministrator = "Reiniciar como administrador",
+            .failed = "No se pudo finalizar {name}: ",
+            .close = "Cerrar",
+            .systemPortNote =
+                "Este puerto pertenece al propio Windows (HTTP.sys para servidores web como IIS o "
+                "WinRM, SMB, …). Al detener ese servicio, el puerto queda libre.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,31 @@ constinit const AppStrings kAppStringsFr = {
     .copyPorts = "Copier les ports",
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " connexion"}, .other = {"", " connexions"}},
+    .ending =
+        {
+            .entry = "Terminer le processus…",
+            .title = "Terminer ce processus\u00A0?",
+            .endProcess = "Terminer le processus",
+            .cancel = "Annuler",
+            .alsoChildren = {.one = {"Terminer aussi son ", " processus enfant"},
+                             .other = {"Terminer aussi ses ", " processus enfants"}},
+            .ended = "{name} ({pid}) a été terminé",
+            .alreadyGone = "{name} ({pid}) s’était déjà arrêté. Rien n’a été terminé.",
+            .replaced =
+                "Le PID {pid} appartient maintenant à un autre programme. Rien n’a été terminé.",
+            .stillRunning = "{name} ({pid}) est toujours en cours d’exécution.",
+            .endNow = "Terminer maintenant",
+            .notAllowedUser = "{name} s’exécute en tant que {user}. Seul cet utilisateur ou un "
+                              "administrateur peut le terminer, avec cette commande\u00A0:",
+            .copyCommand = "Copier la commande",
+            .needsAdministrator =
+                "Velkin a besoin des droits d’administrateur pour terminer {name}",
+            .restartAsAdministrator = "Redémarrer en tant qu’administrateur",
+            .failed = "Impossible de terminer {name}\u00A0: ",
+            .close = "Fermer",
+            .systemPortNote = "Ce port appartient à Windows lui-même (HTTP.sys pour les serveurs "
+                              "web comme IIS ou WinRM, SMB, …). Arrêter ce service libère le port.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,29 @@ constinit const AppStrings kAppStringsId = {
     .copyPorts = "Salin port",
     .dateTimePattern = "dd/MM/yyyy HH.mm.ss",
     .foundLineForms = {.other = {"", " koneksi"}},
+    .ending =
+        {
+            .entry = "Akhiri proses…",
+            .title = "Akhiri proses ini?",
+            .endProcess = "Akhiri proses",
+            .cancel = "Batal",
+            .alsoChildren = {.other = {"Akhiri juga ", " proses anaknya"}},
+            .ended = "{name} ({pid}) telah diakhiri",
+            .alreadyGone = "{name} ({pid}) sudah berhenti sebelumnya. Tidak ada yang diakhiri.",
+            .replaced = "PID {pid} kini milik program lain. Tidak ada yang diakhiri.",
+            .stillRunning = "{name} ({pid}) masih berjalan.",
+            .endNow = "Akhiri sekarang",
+            .notAllowedUser = "{name} berjalan sebagai {user}. Hanya pengguna itu atau "
+                              "administrator yang dapat mengakhirinya, dengan perintah ini:",
+            .copyCommand = "Salin perintah",
+            .needsAdministrator = "Velkin memerlukan hak administrator untuk mengakhiri {name}",
+            .restartAsAdministrator = "Mulai ulang sebagai administrator",
+            .failed = "Tidak dapat mengakhiri {name}: ",
+            .close = "Tutup",
+            .systemPortNote =
+                "Port ini milik Windows sendiri (HTTP.sys untuk server web seperti IIS atau WinRM, "
+                "SMB, …). Menghentikan layanan tersebut akan membebaskan port ini.",
+        },
 };
 
 }  // namespace velkin

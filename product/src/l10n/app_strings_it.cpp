@@ -46,6 +46,32 @@ constinit const AppStrings kAppStringsIt = {
     .copyPorts = "Copia porte",
     .dateTimePattern = "dd/MM/yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " connessione"}, .other = {"", " connessioni"}},
+    .ending =
+        {
+            .entry = "Termina processo…",
+            .title = "Terminare questo processo?",
+            .endProcess = "Termina processo",
+            .cancel = "Annulla",
+            .alsoChildren = {.one = {"Termina anche il suo ", " processo figlio"},
+                             .other = {"Termina anche i suoi ", " processi figli"}},
+            .ended = "{name} ({pid}) terminato",
+            .alreadyGone = "{name} ({pid}) era già terminato. Non è stato terminato nulla.",
+            .replaced =
+                "Il PID {pid} ora appartiene a un altro programma. Non è stato terminato nulla.",
+            .stillRunning = "{name} ({pid}) è ancora in esecuzione.",
+            .endNow = "Termina subito",
+            .notAllowedUser = "{name} è in esecuzione come {user}. Solo quell’utente o un "
+                              "amministratore può terminarlo, con questo comando:",
+            .copyCommand = "Copia comando",
+            .needsAdministrator =
+                "Velkin ha bisogno dei diritti di amministratore per terminare {name}",
+            .restartAsAdministrator = "Riavvia come amministratore",
+            .failed = "Impossibile terminare {name}: ",
+            .close = "Chiudi",
+            .systemPortNote =
+                "Questa porta appartiene a Windows stesso (HTTP.sys per server web come IIS o "
+                "WinRM, SMB, …). Arrestando quel servizio la porta si libera.",
+        },
 };
 
 }  // namespace velkin

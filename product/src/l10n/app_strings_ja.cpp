@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsJa = {
     .copyPorts = "ポートをコピー",
     .dateTimePattern = "yyyy/MM/dd H:mm:ss",
     .foundLineForms = {.other = {"", " 件の接続"}},
+    .ending =
+        {
+            .entry = "プロセスを終了…",
+            .title = "このプロセスを終了しますか？",
+            .endProcess = "プロセスを終了",
+            .cancel = "キャンセル",
+            .alsoChildren = {.other = {"子プロセス ", " 個も終了する"}},
+            .ended = "{name} ({pid}) を終了しました",
+            .alreadyGone = "{name} ({pid}) はすでに終了していました。何も終了していません。",
+            .replaced = "PID {pid} は現在ほかのプログラムのものです。何も終了していません。",
+            .stillRunning = "{name} ({pid}) はまだ実行中です。",
+            .endNow = "今すぐ終了",
+            .notAllowedUser = "{name} は {user} "
+                              "として実行されています。終了できるのはそのユーザーか管理者だけで、次"
+                              "のコマンドを使います：",
+            .copyCommand = "コマンドをコピー",
+            .needsAdministrator = "{name} を終了するには Velkin に管理者権限が必要です",
+            .restartAsAdministrator = "管理者として再起動",
+            .failed = "{name} を終了できませんでした：",
+            .close = "閉じる",
+            .systemPortNote =
+                "このポートは Windows 自体のものです（IIS や WinRM などの Web サーバー用の "
+                "HTTP.sys、SMB など）。そのサービスを停止するとポートが解放されます。",
+        },
 };
 
 }  // namespace velkin

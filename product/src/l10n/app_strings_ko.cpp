@@ -48,6 +48,30 @@ constinit const AppStrings kAppStringsKo = {
     .am = "오전",
     .pm = "오후",
     .foundLineForms = {.other = {"연결 ", "개"}},
+    .ending =
+        {
+            .entry = "프로세스 종료…",
+            .title = "이 프로세스를 종료할까요?",
+            .endProcess = "프로세스 종료",
+            .cancel = "취소",
+            .alsoChildren = {.other = {"하위 프로세스 ", "개도 함께 종료"}},
+            .ended = "{name} ({pid}) 종료됨",
+            .alreadyGone =
+                "{name} ({pid})은(는) 이미 종료되었습니다. 아무것도 종료하지 않았습니다.",
+            .replaced =
+                "PID {pid}은(는) 이제 다른 프로그램의 것입니다. 아무것도 종료하지 않았습니다.",
+            .stillRunning = "{name} ({pid})이(가) 아직 실행 중입니다.",
+            .endNow = "지금 종료",
+            .notAllowedUser = "{name}은(는) {user} 사용자로 실행 중입니다. 그 사용자나 관리자만 "
+                              "다음 명령으로 종료할 수 있습니다:",
+            .copyCommand = "명령 복사",
+            .needsAdministrator = "{name}을(를) 종료하려면 Velkin에 관리자 권한이 필요합니다",
+            .restartAsAdministrator = "관리자로 다시 시작",
+            .failed = "{name}을(를) 종료하지 못했습니다: ",
+            .close = "닫기",
+            .systemPortNote = "이 포트는 Windows 자체의 것입니다(IIS나 WinRM 같은 웹 서버용 "
+                              "HTTP.sys, SMB 등). 해당 서비스를 중지하면 포트가 해제됩니다.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,29 @@ constinit const AppStrings kAppStringsNl = {
     .copyPorts = "Poorten kopiëren",
     .dateTimePattern = "dd-MM-yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " verbinding"}, .other = {"", " verbindingen"}},
+    .ending =
+        {
+            .entry = "Proces beëindigen…",
+            .title = "Dit proces beëindigen?",
+            .endProcess = "Proces beëindigen",
+            .cancel = "Annuleren",
+            .alsoChildren = {.one = {"Ook het ", " onderliggende proces beëindigen"},
+                             .other = {"Ook de ", " onderliggende processen beëindigen"}},
+            .ended = "{name} ({pid}) beëindigd",
+            .alreadyGone = "{name} ({pid}) was al gestopt. Er is niets beëindigd.",
+            .replaced = "PID {pid} hoort nu bij een ander programma. Er is niets beëindigd.",
+            .stillRunning = "{name} ({pid}) draait nog.",
+            .endNow = "Nu beëindigen",
+            .notAllowedUser = "{name} draait als {user}. Alleen die gebruiker of een beheerder kan "
+                              "het beëindigen, met deze opdracht:",
+            .copyCommand = "Opdracht kopiëren",
+            .needsAdministrator = "Velkin heeft beheerdersrechten nodig om {name} te beëindigen",
+            .restartAsAdministrator = "Opnieuw starten als beheerder",
+            .failed = "Kan {name} niet beëindigen: ",
+            .close = "Sluiten",
+            .systemPortNote = "Deze poort is van Windows zelf (HTTP.sys voor webservers zoals IIS "
+                              "of WinRM, SMB, …). Stop die service om de poort vrij te maken.",
+        },
 };
 
 }  // namespace velkin

@@ -48,6 +48,33 @@ constinit const AppStrings kAppStringsPl = {
     .foundLineForms = {.one = {"", " połączenie"},
                        .few = {"", " połączenia"},
                        .many = {"", " połączeń"}},
+    .ending =
+        {
+            .entry = "Zakończ proces…",
+            .title = "Zakończyć ten proces?",
+            .endProcess = "Zakończ proces",
+            .cancel = "Anuluj",
+            .alsoChildren = {.one = {"Zakończ też jego ", " proces potomny"},
+                             .few = {"Zakończ też jego ", " procesy potomne"},
+                             .many = {"Zakończ też jego ", " procesów potomnych"}},
+            .ended = "Zakończono {name} ({pid})",
+            .alreadyGone =
+                "{name} ({pid}) zakończył się już wcześniej. Nic nie zostało zakończone.",
+            .replaced = "PID {pid} należy teraz do innego programu. Nic nie zostało zakończone.",
+            .stillRunning = "{name} ({pid}) nadal działa.",
+            .endNow = "Zakończ teraz",
+            .notAllowedUser = "{name} działa jako {user}. Zakończyć go może tylko ten użytkownik "
+                              "lub administrator, tym poleceniem:",
+            .copyCommand = "Kopiuj polecenie",
+            .needsAdministrator =
+                "Velkin potrzebuje uprawnień administratora, aby zakończyć {name}",
+            .restartAsAdministrator = "Uruchom ponownie jako administrator",
+            .failed = "Nie udało się zakończyć {name}: ",
+            .close = "Zamknij",
+            .systemPortNote =
+                "Ten port należy do samego Windows (HTTP.sys dla serwerów WWW, takich jak IIS czy "
+                "WinRM, SMB, …). Zatrzymanie tej usługi zwalnia port.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsPt = {
     .copyPorts = "Copiar portas",
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " conexão"}, .other = {"", " conexões"}},
+    .ending =
+        {
+            .entry = "Encerrar processo…",
+            .title = "Encerrar este processo?",
+            .endProcess = "Encerrar processo",
+            .cancel = "Cancelar",
+            .alsoChildren = {.one = {"Encerrar também seu ", " processo filho"},
+                             .other = {"Encerrar também seus ", " processos filhos"}},
+            .ended = "{name} ({pid}) foi encerrado",
+            .alreadyGone = "{name} ({pid}) já tinha terminado. Nada foi encerrado.",
+            .replaced = "O PID {pid} agora pertence a outro programa. Nada foi encerrado.",
+            .stillRunning = "{name} ({pid}) ainda está em execução.",
+            .endNow = "Encerrar agora",
+            .notAllowedUser = "{name} é executado como {user}. Só esse usuário ou um administrador "
+                              "pode encerrá-lo, com este comando:",
+            .copyCommand = "Copiar comando",
+            .needsAdministrator =
+                "O Velkin precisa de direitos de administrador para encerrar {name}",
+            .restartAsAdministrator = "Reiniciar como administrador",
+            .failed = "Não foi possível encerrar {name}: ",
+            .close = "Fechar",
+            .systemPortNote = "Esta porta pertence ao próprio Windows (HTTP.sys para servidores "
+                              "web como IIS ou WinRM, SMB, …). Parar esse serviço libera a porta.",
+        },
 };
 
 }  // namespace velkin

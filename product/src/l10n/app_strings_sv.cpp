@@ -46,6 +46,29 @@ constinit const AppStrings kAppStringsSv = {
     .copyPorts = "Kopiera portar",
     .dateTimePattern = "yyyy-MM-dd HH:mm:ss",
     .foundLineForms = {.one = {"", " anslutning"}, .other = {"", " anslutningar"}},
+    .ending =
+        {
+            .entry = "Avsluta process…",
+            .title = "Avsluta den här processen?",
+            .endProcess = "Avsluta process",
+            .cancel = "Avbryt",
+            .alsoChildren = {.one = {"Avsluta även dess ", " underprocess"},
+                             .other = {"Avsluta även dess ", " underprocesser"}},
+            .ended = "{name} ({pid}) avslutades",
+            .alreadyGone = "{name} ({pid}) hade redan avslutats. Ingenting avslutades.",
+            .replaced = "PID {pid} tillhör nu ett annat program. Ingenting avslutades.",
+            .stillRunning = "{name} ({pid}) körs fortfarande.",
+            .endNow = "Avsluta nu",
+            .notAllowedUser = "{name} körs som {user}. Bara den användaren eller en administratör "
+                              "kan avsluta den, med det här kommandot:",
+            .copyCommand = "Kopiera kommandot",
+            .needsAdministrator = "Velkin behöver administratörsbehörighet för att avsluta {name}",
+            .restartAsAdministrator = "Starta om som administratör",
+            .failed = "Det gick inte att avsluta {name}: ",
+            .close = "Stäng",
+            .systemPortNote = "Den här porten tillhör Windows självt (HTTP.sys för webbservrar som "
+                              "IIS eller WinRM, SMB, …). Porten blir fri när den tjänsten stoppas.",
+        },
 };
 
 }  // namespace velkin

@@ -46,6 +46,30 @@ constinit const AppStrings kAppStringsTr = {
     .copyPorts = "Portları kopyala",
     .dateTimePattern = "dd.MM.yyyy HH:mm:ss",
     .foundLineForms = {.other = {"", " bağlantı"}},
+    .ending =
+        {
+            .entry = "İşlemi sonlandır…",
+            .title = "Bu işlem sonlandırılsın mı?",
+            .endProcess = "İşlemi sonlandır",
+            .cancel = "İptal",
+            .alsoChildren = {.other = {"", " alt işlemini de sonlandır"}},
+            .ended = "{name} ({pid}) sonlandırıldı",
+            .alreadyGone = "{name} ({pid}) zaten kapanmıştı. Hiçbir şey sonlandırılmadı.",
+            .replaced = "PID {pid} artık başka bir programa ait. Hiçbir şey sonlandırılmadı.",
+            .stillRunning = "{name} ({pid}) hâlâ çalışıyor.",
+            .endNow = "Hemen sonlandır",
+            .notAllowedUser = "{name}, {user} kullanıcısı olarak çalışıyor. Onu yalnızca bu "
+                              "kullanıcı veya bir yönetici şu komutla sonlandırabilir:",
+            .copyCommand = "Komutu kopyala",
+            .needsAdministrator =
+                "Velkin’in {name} işlemini sonlandırmak için yönetici haklarına ihtiyacı var",
+            .restartAsAdministrator = "Yönetici olarak yeniden başlat",
+            .failed = "{name} sonlandırılamadı: ",
+            .close = "Kapat",
+            .systemPortNote =
+                "Bu port Windows’un kendisine ait (IIS veya WinRM gibi web sunucuları için "
+                "HTTP.sys, SMB, …). Bu hizmeti durdurmak portu serbest bırakır.",
+        },
 };
 
 }  // namespace velkin

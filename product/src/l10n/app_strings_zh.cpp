@@ -46,6 +46,27 @@ constinit const AppStrings kAppStringsZh = {
     .copyPorts = "复制端口",
     .dateTimePattern = "yyyy/M/d HH:mm:ss",
     .foundLineForms = {.other = {"", " 个连接"}},
+    .ending =
+        {
+            .entry = "结束进程…",
+            .title = "结束此进程？",
+            .endProcess = "结束进程",
+            .cancel = "取消",
+            .alsoChildren = {.other = {"同时结束它的 ", " 个子进程"}},
+            .ended = "已结束 {name} ({pid})",
+            .alreadyGone = "{name} ({pid}) 已经退出，未结束任何进程。",
+            .replaced = "PID {pid} 现在属于另一个程序，未结束任何进程。",
+            .stillRunning = "{name} ({pid}) 仍在运行。",
+            .endNow = "立即结束",
+            .notAllowedUser = "{name} 以 {user} 身份运行，只有该用户或管理员可以结束它，命令如下：",
+            .copyCommand = "复制命令",
+            .needsAdministrator = "Velkin 需要管理员权限才能结束 {name}",
+            .restartAsAdministrator = "以管理员身份重新启动",
+            .failed = "无法结束 {name}：",
+            .close = "关闭",
+            .systemPortNote = "此端口属于 Windows 本身（HTTP.sys 用于 IIS 或 WinRM 等 Web "
+                              "服务器，SMB，……）。停止该服务即可释放端口。",
+        },
 };
 
 }  // namespace velkin

@@ -493,6 +493,75 @@ TEST(AppStringsTest, DetailFieldLabelsAndCopyNamesOfEveryLanguage) {
   }
 }
 
+// Ending a process: the row's entry, the confirmation's buttons and what came of it, each filled
+// with a process's name and PID in the language's own word order.
+TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
+  const std::vector<std::vector<std::string_view>> expected = {
+      {"End process…", "End process", "Cancel", "Ended node.exe (4312)"},
+      {"Завершить процесс…", "Завершить процесс", "Отмена", "Процесс node.exe (4312) завершён"},
+      {"Akhiri proses…", "Akhiri proses", "Batal", "node.exe (4312) telah diakhiri"},
+      {"Ukončit proces…", "Ukončit proces", "Zrušit", "Proces node.exe (4312) byl ukončen"},
+      {"Prozess beenden…", "Prozess beenden", "Abbrechen", "node.exe (4312) beendet"},
+      {"Finalizar proceso…", "Finalizar proceso", "Cancelar", "Se finalizó node.exe (4312)"},
+      {"Terminer le processus…", "Terminer le processus", "Annuler",
+       "node.exe (4312) a été terminé"},
+      {"Termina processo…", "Termina processo", "Annulla", "node.exe (4312) terminato"},
+      {"Proces beëindigen…", "Proces beëindigen", "Annuleren", "node.exe (4312) beëindigd"},
+      {"Zakończ proces…", "Zakończ proces", "Anuluj", "Zakończono node.exe (4312)"},
+      {"Encerrar processo…", "Encerrar processo", "Cancelar", "node.exe (4312) foi encerrado"},
+      {"Avsluta process…", "Avsluta process", "Avbryt", "node.exe (4312) avslutades"},
+      {"İşlemi sonlandır…", "İşlemi sonlandır", "İptal", "node.exe (4312) sonlandırıldı"},
+      {"结束进程…", "结束进程", "取消", "已结束 node.exe (4312)"},
+      {"プロセスを終了…", "プロセスを終了", "キャンセル", "node.exe (4312) を終了しました"},
+      {"프로세스 종료…", "프로세스 종료", "취소", "node.exe (4312) 종료됨"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings::Ending& texts = appStringsFor(kOrvaneLocales[i]).ending;
+    const std::string code(orvane::localeCode(kOrvaneLocales[i]));
+    EXPECT_EQ(texts.entry, expected[i][0]) << code;
+    EXPECT_EQ(texts.endProcess, expected[i][1]) << code;
+    EXPECT_EQ(texts.cancel, expected[i][2]) << code;
+    EXPECT_EQ(AppStrings::filled(texts.ended, "node.exe", 4312), expected[i][3]) << code;
+    EXPECT_TRUE(texts.entry.ends_with("\u2026")) << code;
+
+    // Each text has the gaps its message needs, and no other.
+    const struct {
+      const char* member;
+      std::string_view text;
+      bool name, pid, user;
+    } gapped[] = {
+        {"title", texts.title, false, false, false},
+        {"ended", texts.ended, true, true, false},
+        {"alreadyGone", texts.alreadyGone, true, true, false},
+        {"replaced", texts.replaced, false, true, false},
+        {"stillRunning", texts.stillRunning, true, true, false},
+        {"endNow", texts.endNow, false, false, false},
+        {"notAllowedUser", texts.notAllowedUser, true, false, true},
+        {"copyCommand", texts.copyCommand, false, false, false},
+        {"needsAdministrator", texts.needsAdministrator, true, false, false},
+        {"restartAsAdministrator", texts.restartAsAdministrator, false, false, false},
+        {"failed", texts.failed, true, false, false},
+        {"close", texts.close, false, false, false},
+        {"systemPortNote", texts.systemPortNote, false, false, false},
+    };
+    for (const auto& g : gapped) {
+      const std::string where = code + " " + g.member;
+      EXPECT_FALSE(g.text.empty()) << where;
+      EXPECT_EQ(g.text.find("{name}") != std::string_view::npos, g.name) << where;
+      EXPECT_EQ(g.text.find("{pid}") != std::string_view::npos, g.pid) << where;
+      EXPECT_EQ(g.text.find("{user}") != std::string_view::npos, g.user) << where;
+      const std::string filled = AppStrings::filled(g.text, "n", 1, "u");
+      EXPECT_EQ(filled.find('{'), std::string::npos) << where;
+    }
+    EXPECT_NE(texts.needsAdministrator.find("Velkin"), std::string_view::npos) << code;
+    EXPECT_NE(texts.systemPortNote.find("HTTP.sys"), std::string_view::npos) << code;
+    EXPECT_NE(texts.endProcess, texts.cancel) << code;
+  }
+  EXPECT_EQ(AppStrings::filled("{name} ({pid}) {user} {other}", "a{pid}", 7, "u"),
+            "a{pid} (7) u {other}");
+}
+
 // Start times in each language's own way of writing a date and a time, on both sides of noon.
 TEST(AppStringsTest, DateAndTimeInEachLanguagesFormat) {
   std::tm evening{};
