@@ -19,6 +19,7 @@ Item {
         id: areaBridge
         objectName: "resultsAreaBridge"
         onCopyConfirmed: (text) => Messenger.show(text)
+        onProcessEnded: (text) => Messenger.show(text)
     }
 
     // F5 and Ctrl+R scan again; the list view has its own, which also keeps the focus.
@@ -346,6 +347,7 @@ Item {
                         if (!tile) return
                         const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
                         rowActions.fileLocation = tile.fileLocation
+                        rowActions.endOffered = areaBridge.endOffered(areaBridge.currentRow)
                         rowActions.returnFocusTo = portList
                         rowActions.popup(portList, at.x, at.y)
                         rowActions.currentIndex = 0
@@ -355,6 +357,23 @@ Item {
                         if (!areaBridge.showDetails(areaBridge.currentRow)) return
                         detailsDialog.returnFocusTo = portList
                         detailsDialog.open()
+                    }
+
+                    // Asks before the current row's process is ended; the keyboard comes back to
+                    // the row.
+                    function endCurrentProcess() {
+                        if (areaBridge.askToEnd(areaBridge.currentRow))
+                            endDialog.returnFocusTo = portList
+                    }
+                    Connections {
+                        target: areaBridge
+                        function onEndConfirmationReady() { endDialog.open() }
+                        // The process is gone, or its PID names another now: once the dialog
+                        // has closed, the list scans again and the keyboard comes back to it.
+                        function onProcessEnded() {
+                            endDialog.rescanWhenClosed = true
+                            endDialog.close()
+                        }
                     }
 
                     // Entering the list with Tab: the top row on screen becomes current.
@@ -381,6 +400,8 @@ Item {
                                               || event.key === Qt.Key_Menu))
                                    || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
                             openRowActions(areaBridge.currentRow < 0 ? 0 : areaBridge.currentRow)
+                        } else if (plain && event.key === Qt.Key_Delete) {
+                            endCurrentProcess()
                         } else {
                             return
                         }
@@ -428,6 +449,8 @@ Item {
 
                         // The current row's executable, when known: only then can it be shown.
                         property string fileLocation
+                        // Whether its process may be ended from here.
+                        property bool endOffered
 
                         PopupMenuItem {
                             objectName: "rowActionCopy"
@@ -448,6 +471,31 @@ Item {
                             height: visible ? implicitHeight : 0
                             onTriggered: areaBridge.openFileLocation(rowActions.fileLocation)
                         }
+                        PopupMenuItem {
+                            objectName: "rowActionEnd"
+                            text: areaBridge.endProcessText
+                            visible: rowActions.endOffered
+                            enabled: visible
+                            height: visible ? implicitHeight : 0
+                            onTriggered: portList.endCurrentProcess()
+                        }
+                    }
+
+                    EndProcessDialog {
+                        id: endDialog
+                        objectName: "endDialog"
+                        property bool rescanWhenClosed
+                        onClosed: {
+                            if (!rescanWhenClosed) return
+                            rescanWhenClosed = false
+                            area.focusAfterLoad = "list"
+                            Qt.callLater(areaBridge.load)
+                        }
+                        ending: areaBridge.ending
+                        onEndRequested: (withChildren) => areaBridge.confirmEnd(withChildren)
+                        onForceRequested: areaBridge.forceEnd()
+                        onRestartAsAdministratorRequested: areaBridge.restartAsAdministrator()
+                        onCopyRequested: (text) => areaBridge.copyValue(text)
                     }
 
                     ProcessDetailsDialog {

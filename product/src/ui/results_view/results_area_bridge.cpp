@@ -18,6 +18,7 @@
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
+#include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/async/event_loop.h"
 
@@ -123,6 +124,7 @@ void ResultsAreaBridge::rebuild() {
   assign(openFileLocationText_, qText(strings.openFileLocation),
          &ResultsAreaBridge::openFileLocationTextChanged);
   buildDetails(strings);
+  assign(endProcessText_, qText(strings.ending.entry), &ResultsAreaBridge::endProcessTextChanged);
   rows_.setStrings(strings);
   assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
   assign(rowDepartingText_, qText(strings.rowDeparting),
@@ -356,6 +358,102 @@ void ResultsAreaBridge::openFileLocation(const QString& path) {
 
 void ResultsAreaBridge::copyValue(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
+}
+
+bool ResultsAreaBridge::endOffered(int row) const {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (!container() || row < 0 || std::size_t(row) >= entries.size()) return false;
+  return container()->read(processEndingProvider)->offers(*entries[std::size_t(row)].row);
+}
+
+bool ResultsAreaBridge::askToEnd(int row) {
+  if (!endOffered(row) || !state_) return false;
+  const PortRow target = *rows_.liveRows().entries()[std::size_t(row)].row;
+  const AppStrings& strings = *container()->read(appStringsProvider);
+  runtime::Future<EndConfirmation> confirmation =
+      container()->read(processEndingProvider)->confirm(target, *state_->sharedRows(), strings);
+  confirmation.whenSettled([self = QPointer<ResultsAreaBridge>(this),
+                            &strings](const runtime::Future<EndConfirmation>& done) {
+    if (!self || done.error()) return;
+    const EndConfirmation& content = done.value();
+    EndProcessView view;
+    view.phase = QStringLiteral("confirm");
+    view.title = qText(content.title);
+    const auto line = [&](const AppStrings::Field& field, const std::string& value) {
+      view.lines.append(
+          QVariant::fromValue(ProcessDetailLine{qText(field.label), qText(value), true, {}}));
+    };
+    line(strings.fieldName, content.name);
+    line(strings.fieldPid, content.pid);
+    if (content.path) line(strings.fieldPath, *content.path);
+    view.portsHeading = qText(content.portsHeading);
+    for (const std::string& port : content.ports) view.ports.append(qText(port));
+    view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();
+    view.cancelText = qText(content.cancel);
+    view.endProcessText = qText(content.endProcess);
+    view.closeText = qText(strings.ending.close);
+    self->endConfirmation_ = content;
+    self->endWithChildren_ = false;
+    self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
+    self->emitAssigned();
+    emit self->endConfirmationReady();
+  });
+  return true;
+}
+
+void ResultsAreaBridge::confirmEnd(bool withChildren) {
+  endWithChildren_ = withChildren;
+  runEnd(EndManner::ask);
+}
+
+void ResultsAreaBridge::forceEnd() {
+  runEnd(EndManner::force);
+}
+
+void ResultsAreaBridge::runEnd(EndManner manner) {
+  if (!container() || !endConfirmation_ || ending_.phase == QStringLiteral("working")) return;
+  const AppStrings& strings = *container()->read(appStringsProvider);
+  EndProcessView working = ending_;
+  working.phase = QStringLiteral("working");
+  assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
+  emitAssigned();
+  runtime::Future<EndOutcomeView> outcome =
+      container()
+          ->read(processEndingProvider)
+          ->end(*endConfirmation_, endWithChildren_, manner, strings);
+  outcome.whenSettled([self = QPointer<ResultsAreaBridge>(this),
+                       &strings](const runtime::Future<EndOutcomeView>& done) {
+    if (!self) return;
+    EndProcessView view = self->ending_;
+    view.phase = QStringLiteral("outcome");
+    if (done.error()) {
+      const EndTarget& target = self->endConfirmation_->target;
+      view.message = qText(AppStrings::filled(strings.ending.failed, target.name, target.pid));
+    } else {
+      const EndOutcomeView& result = done.value();
+      if (result.rescan) {
+        self->endConfirmation_.reset();
+        view.phase.clear();
+        self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
+        self->emitAssigned();
+        emit self->processEnded(qText(result.message));
+        return;
+      }
+      view.message = qText(result.message);
+      view.endNowText = result.endNow ? qText(*result.endNow) : QString();
+      view.command = result.command ? qText(*result.command) : QString();
+      view.copyCommandText = qText(result.copyCommand);
+      view.restartAsAdministratorText =
+          result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
+      view.closeText = qText(result.close);
+    }
+    self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
+    self->emitAssigned();
+  });
+}
+
+void ResultsAreaBridge::restartAsAdministrator() {
+  if (container()) container()->read(processEndingProvider)->restartAsAdministrator();
 }
 
 }  // namespace velkin

@@ -17,6 +17,7 @@
 #include "product/src/logic/models/ports_state.h"
 #include "product/src/ui/results_view/current_row.h"
 #include "product/src/ui/results_view/port_list_model.h"
+#include "product/src/ui/results_view/process_ending_view_model.h"
 
 namespace velkin {
 
@@ -94,6 +95,50 @@ struct ProcessDetailsView {
   friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
 };
 
+// Ending a row's process: the confirmation, then what came of it, in the current language.
+struct EndProcessView {
+  Q_GADGET
+  QML_VALUE_TYPE(endProcessView)
+
+  // "confirm": the confirmation; "working": the process is being ended; "outcome": what came of
+  // it, when the list stays as it is.
+  Q_PROPERTY(QString phase MEMBER phase)
+  Q_PROPERTY(QString title MEMBER title)
+  // ProcessDetailLine values: the process's name, PID and path.
+  Q_PROPERTY(QVariantList lines MEMBER lines)
+  Q_PROPERTY(QString portsHeading MEMBER portsHeading)
+  Q_PROPERTY(QStringList ports MEMBER ports)
+  // "Also end its N child processes"; empty when it has none.
+  Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
+  Q_PROPERTY(QString cancelText MEMBER cancelText)
+  Q_PROPERTY(QString endProcessText MEMBER endProcessText)
+  Q_PROPERTY(QString message MEMBER message)
+  // The outcome's buttons and command; each empty when it does not apply.
+  Q_PROPERTY(QString endNowText MEMBER endNowText)
+  Q_PROPERTY(QString command MEMBER command)
+  Q_PROPERTY(QString copyCommandText MEMBER copyCommandText)
+  Q_PROPERTY(QString restartAsAdministratorText MEMBER restartAsAdministratorText)
+  Q_PROPERTY(QString closeText MEMBER closeText)
+
+ public:
+  QString phase;
+  QString title;
+  QVariantList lines;
+  QString portsHeading;
+  QStringList ports;
+  QString alsoChildrenText;
+  QString cancelText;
+  QString endProcessText;
+  QString message;
+  QString endNowText;
+  QString command;
+  QString copyCommandText;
+  QString restartAsAdministratorText;
+  QString closeText;
+
+  friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
+};
+
 // Brings the port list screen's state to its views. It watches the port list, live mode and the
 // screen's texts and rebuilds on every change of any: the view to show, the message, the count
 // line, the switches, the texts, and the rows of the list (the filtered rows, worked out once per
@@ -145,6 +190,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
       QString openFileLocationText READ openFileLocationText NOTIFY openFileLocationTextChanged)
   // The details view of the row last passed to showDetails, in the current language.
   Q_PROPERTY(velkin::ProcessDetailsView details READ details NOTIFY detailsChanged)
+  // The row actions' entry that ends the row's process, and the ending under way.
+  Q_PROPERTY(QString endProcessText READ endProcessText NOTIFY endProcessTextChanged)
+  Q_PROPERTY(velkin::EndProcessView ending READ ending NOTIFY endingChanged)
   // The state of a row that a live update brought or took away, as a screen reader says it.
   Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged)
   Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged)
@@ -173,6 +221,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString detailsText() const { return detailsText_; }
   QString openFileLocationText() const { return openFileLocationText_; }
   ProcessDetailsView details() const { return details_; }
+  QString endProcessText() const { return endProcessText_; }
+  EndProcessView ending() const { return ending_; }
   QString rowAppearedText() const { return rowAppearedText_; }
   QString rowDepartingText() const { return rowDepartingText_; }
 
@@ -200,6 +250,18 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void openFileLocation(const QString& path);
   // Puts `text` on the clipboard.
   Q_INVOKABLE void copyValue(const QString& text);
+  // Whether "End process…" is offered for `row`.
+  Q_INVOKABLE bool endOffered(int row) const;
+  // Builds the confirmation for ending the process of `row`, with its children as they are now;
+  // endConfirmationReady follows. False, and nothing follows, when it is not offered.
+  Q_INVOKABLE bool askToEnd(int row);
+  // Ends the confirmed process (with its children when chosen), or forces the one that is still
+  // running. When the list no longer shows what is there, processEnded follows; otherwise
+  // `ending` shows the outcome.
+  Q_INVOKABLE void confirmEnd(bool withChildren);
+  Q_INVOKABLE void forceEnd();
+  // Starts this program again with administrator rights.
+  Q_INVOKABLE void restartAsAdministrator();
 
  signals:
   void viewChanged();
@@ -219,6 +281,12 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void openFileLocationTextChanged();
   void detailsChanged();
   void rowAppearedTextChanged();
+  void endProcessTextChanged();
+  void endingChanged();
+  // The confirmation of askToEnd is in `ending`.
+  void endConfirmationReady();
+  // The process is gone or was never there as listed: `message` says so; the list scans again.
+  void processEnded(const QString& message);
   void rowDepartingTextChanged();
   void currentRowChanged();
   void liveChanged();
@@ -249,6 +317,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void followCurrentRow();
   // The details view of detailsRow_ in `strings`.
   void buildDetails(const AppStrings& strings);
+  // Ends the confirmed process in `manner` and shows what came of it.
+  void runEnd(EndManner manner);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;
@@ -283,6 +353,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   ProcessDetailsView details_;
   QString rowAppearedText_;
   QString rowDepartingText_;
+  // The ending under way: its confirmation and whether the children go with it.
+  QString endProcessText_;
+  std::optional<EndConfirmation> endConfirmation_;
+  bool endWithChildren_ = false;
+  EndProcessView ending_;
 };
 
 }  // namespace velkin

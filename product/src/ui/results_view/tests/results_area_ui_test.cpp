@@ -35,6 +35,7 @@
 #include "product/src/logic/models/process_details.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/tests/fake_command_output_source.h"
+#include "product/src/ui/results_view/process_ending_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
 
@@ -130,6 +131,22 @@ class TestScanSource : public PortScanSource {
 
  private:
   CommandPortScanSource commands_;
+};
+
+// Ends nothing: answers with the children and the report the test set, and keeps each request.
+class FakeEnder final : public ProcessEnder {
+ public:
+  std::vector<EndTarget> children;
+  EndReport report{.outcome = EndOutcome::ended};
+  mutable std::vector<EndRequest> requests;
+
+  runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget) const override {
+    return runtime::makeReadyFuture(children);
+  }
+  runtime::Future<EndReport> end(EndRequest request) const override {
+    requests.push_back(std::move(request));
+    return runtime::makeReadyFuture(report);
+  }
 };
 
 class ResultsAreaTest : public ::testing::Test {
@@ -229,11 +246,15 @@ class ResultsAreaTest : public ::testing::Test {
   std::shared_ptr<FakeCommandOutputSource> source_ = std::make_shared<FakeCommandOutputSource>();
   std::shared_ptr<TestScanSource> scanSource_ = std::make_shared<TestScanSource>(source_);
   std::deque<runtime::Promise<std::string>> heldScans_;  // stays put as it grows
+  // No test here ends a real process: Linux's rules, with a PID that is no row's as this one's.
+  std::shared_ptr<FakeEnder> ender_ = std::make_shared<FakeEnder>();
+  int restarts_ = 0;
   runtime::ProviderContainer container_{
       {orvane::appSpecProvider.overrideWithValue(orvane::testing::testAppSpec()),
        orvane::settingsServiceProvider.overrideWithValue(settings_),
-       portScanSourceProvider.overrideWithValue(
-           std::shared_ptr<const PortScanSource>(scanSource_))}};
+       portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(scanSource_)),
+       processEndingProvider.overrideWithValue(std::make_shared<const ProcessEndingViewModel>(
+           ender_, EndRules{.ownPid = 777, .windows = false}, [this] { ++restarts_; }))}};
   orvane::DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
   std::unique_ptr<QuickScene> scene_;
@@ -571,6 +592,7 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
                                  "copyText",
                                  "rowActionsText",
                                  "openFileLocationText",
+                                 "endProcessText",
                                  "rowAppearedText",
                                  "rowDepartingText",
                                  more};
@@ -1349,6 +1371,208 @@ TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) 
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList") != nullptr; }));
   QuickScene::pump(std::chrono::milliseconds(50));
   EXPECT_EQ(netstatCalls(), 2);
+}
+
+// Ending a row's process from the keyboard: Delete asks, Cancel has the keyboard, Tab goes on to
+// "End process", Enter ends it, and the list scans again without its ports.
+class ResultsEndingTest : public ResultsDetailsTest {
+ protected:
+  QObject* endDialog() { return scene_->window().contentItem()->findChild<QObject*>("endDialog"); }
+  bool endDialogOpen() {
+    QObject* found = endDialog();
+    return found && found->property("opened").toBool();
+  }
+  // The dialog's item of this name, through the visual tree.
+  QQuickItem* inDialog(const char* name) {
+    std::vector<QQuickItem*> pending = {
+        endDialog()->property("background").value<QQuickItem*>()->parentItem()};
+    while (!pending.empty()) {
+      QQuickItem* at = pending.back();
+      pending.pop_back();
+      if (at->objectName() == name) return at;
+      for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    }
+    return nullptr;
+  }
+  // The texts of the shown items of this name, from top to bottom (through the visual tree,
+  // where the repeaters' items are).
+  QStringList shownTexts(const char* name) {
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> pending = {
+        endDialog()->property("background").value<QQuickItem*>()->parentItem()};
+    while (!pending.empty()) {
+      QQuickItem* at = pending.back();
+      pending.pop_back();
+      if (!at->isVisible()) continue;
+      if (at->objectName() == name) found.push_back(at);
+      for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+      return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+    });
+    QStringList texts;
+    for (QQuickItem* at : found) texts.append(at->property("text").toString());
+    return texts;
+  }
+  // Makes the row with `badge` current from the search field.
+  void goToRow(const char* badge) {
+    focusSearchField();
+    key(Qt::Key_Down);
+    for (int i = 0; i < 8 && focusedBadge() != badge; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focusedBadge(), badge);
+  }
+  void openFromDelete() {
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return endDialogOpen(); }));
+  }
+  void takeEndingScreenshot(const char* theme, orvane::OrvaneLocale locale, const char* name);
+};
+
+TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
+  ender_->children = {{.pid = 813, .startMark = 9, .name = "nginx"}};
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":443");
+  openFromDelete();
+
+  EXPECT_EQ(endDialog()->property("title").toString(), "End this process?");
+
+  EXPECT_EQ(shownTexts("endLabel"), (QStringList{"Name", "PID", "Path"}));
+  EXPECT_EQ(shownTexts("endValue"), (QStringList{"nginx", "812", "/usr/sbin/nginx"}));
+  // Every socket of the process in the scan, also the connection the list hides.
+  EXPECT_EQ(shownTexts("endPort").size(), 3);
+  EXPECT_TRUE(inDialog("endChildren")->isVisible());
+  EXPECT_EQ(nameOf(inDialog("endChildren")), "Also end its 1 child process");
+  EXPECT_EQ(nameOf(focused()), "Cancel") << "a stray Enter ends nothing";
+  key(Qt::Key_Tab);
+  EXPECT_EQ(nameOf(focused()), "End process");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(nameOf(focused()), "Also end its 1 child process");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(nameOf(focused()), "Cancel");
+  key(Qt::Key_Tab);
+
+  // The next scan no longer finds the process.
+  std::vector<PortRow> rest;
+  for (const PortRow& row : *scanSource_->rows) {
+    if (row.pid() != 812) rest.push_back(row);
+  }
+  scanSource_->rows = rest;
+  key(Qt::Key_Return);
+  ASSERT_EQ(ender_->requests.size(), 1u);
+  EXPECT_EQ(ender_->requests[0].target.pid, 812);
+  EXPECT_EQ(ender_->requests[0].manner, EndManner::ask);
+  EXPECT_TRUE(ender_->requests[0].children.empty()) << "the children were not chosen";
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog() || !endDialogOpen(); }));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "4 connections"; }));
+  EXPECT_EQ(item("snackbarHost")->property("text").toString(), "Ended nginx (812)");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList")->hasActiveFocus(); }))
+      << (focused() ? focused()->metaObject()->className() : "none") << " "
+      << (focused() ? focused()->objectName().toStdString() : "");
+}
+
+TEST_F(ResultsEndingTest, EscapeAndCancelEndNothingAndGiveTheKeyboardBackToTheRow) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":8000");
+  openFromDelete();
+  EXPECT_FALSE(inDialog("endChildren")->isVisible()) << "it has no children";
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+  EXPECT_EQ(focusedBadge(), ":8000");
+
+  openFromDelete();
+  key(Qt::Key_Return);  // on Cancel
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+  EXPECT_EQ(focusedBadge(), ":8000");
+  EXPECT_TRUE(ender_->requests.empty());
+
+  // Not offered for a process that cannot be seen: neither Delete nor the menu.
+  key(Qt::Key_Home);
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":22");
+  key(Qt::Key_Delete);
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_FALSE(endDialogOpen());
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  key(Qt::Key_Menu);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  EXPECT_FALSE(menu->findChild<QQuickItem*>("rowActionEnd")->isVisible());
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList")->hasActiveFocus(); }));
+  key(Qt::Key_Up);
+  ASSERT_EQ(focusedBadge(), ":135");
+  key(Qt::Key_Menu);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  auto* entry = menu->findChild<QQuickItem*>("rowActionEnd");
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_EQ(entry->property("text").toString(), "End process…");
+  for (int i = 0; i < 5 && focused() != entry; ++i) key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return endDialogOpen(); }));
+  EXPECT_EQ(shownTexts("endValue").value(0), "svchost.exe");
+}
+
+TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCommand) {
+  ender_->report = {.outcome = EndOutcome::stillRunning};
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":8000");
+  openFromDelete();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return inDialog("endMessage")->property("text").toString() ==
+           "python3 (5120) is still running.";
+  }));
+  EXPECT_TRUE(endDialogOpen());
+  EXPECT_EQ(nameOf(focused()), "Close");
+  ender_->report = {.outcome = EndOutcome::notAllowed};
+  for (int i = 0; i < 4 && nameOf(focused()) != "End now"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "End now");
+  key(Qt::Key_Return);
+  ASSERT_EQ(ender_->requests.size(), 2u);
+  EXPECT_EQ(ender_->requests[1].manner, EndManner::force);
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return inDialog("endCommand")->property("text").toString() == "sudo kill 5120"; }));
+  EXPECT_EQ(inDialog("endMessage")->property("text").toString(),
+            "python3 runs as alice. Only that user or an administrator can end it, with this "
+            "command:");
+  for (int i = 0; i < 4 && nameOf(focused()) != "Copy command"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "Copy command");
+  key(Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "sudo kill 5120");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+  EXPECT_EQ(focusedBadge(), ":8000");
+}
+
+// The confirmation, for looking at, written to the build folder.
+void ResultsEndingTest::takeEndingScreenshot(const char* theme, orvane::OrvaneLocale locale,
+                                             const char* name) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  ender_->children = {{.pid = 813, .name = "nginx"}, {.pid = 814, .name = "nginx"}};
+  mount({900, 700});
+  container_.notifier(orvane::orvaneLocaleProvider).set(locale);
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":80");
+  openFromDelete();
+  QuickScene::pump(std::chrono::milliseconds(400));  // colours and transitions settle
+  const QString path = folder.filePath(QStringLiteral("%1.png").arg(name));
+  EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+}
+
+TEST_F(ResultsEndingTest, ScreenshotsOfTheConfirmation) {
+  takeEndingScreenshot("light", orvane::OrvaneLocale::en, "end_process_light");
+}
+TEST_F(ResultsEndingTest, ScreenshotOfTheConfirmationInTheDarkTheme) {
+  takeEndingScreenshot("dark", orvane::OrvaneLocale::en, "end_process_dark");
+}
+TEST_F(ResultsEndingTest, ScreenshotOfTheConfirmationInJapanese) {
+  takeEndingScreenshot("light", orvane::OrvaneLocale::ja, "end_process_ja");
 }
 
 // Pictures of the four views, for looking at: list, loading, failure and empty scan, written

@@ -1,0 +1,245 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Ui
+import Velkin.Ui
+
+// Asks before a row's process is ended: its name, PID and path, every port it holds, and the
+// choice to end its children too; then, when the list stays as it is, what came of it (still
+// running, not allowed, an error) with the way on. The keyboard starts on Cancel, so that a stray
+// Enter ends nothing; Tab goes on to the button that ends it; Enter presses the focused button and
+// Escape closes the dialog.
+DialogFrame {
+    id: dialog
+
+    property endProcessView ending
+    readonly property bool confirming: ending.phase === "confirm" || ending.phase === "working"
+
+    signal endRequested(bool withChildren)
+    signal forceRequested()
+    signal restartAsAdministratorRequested()
+    signal copyRequested(string text)
+
+    title: ending.title
+    width: parent ? Math.min(Theme.licensePageWidth, parent.width - 2 * Theme.spacingXl)
+                  : Theme.licensePageWidth
+
+    // Each phase starts on its safe button.
+    function focusFirst() {
+        const confirming = dialog.ending.phase === "confirm" || dialog.ending.phase === "working"
+        const first = confirming ? cancelButton : closeButton
+        first.forceActiveFocus(Qt.TabFocusReason)
+    }
+    onOpened: dialog.focusFirst()
+    // A new outcome: its buttons are new too.
+    // Once the new phase's buttons are shown.
+    onEndingChanged: if (dialog.opened && dialog.ending.phase !== "working") refocus.restart()
+    onAboutToShow: childrenChoice.checked = false
+
+    // The dialog's only child, which its size follows.
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacingM
+
+        Timer {
+            id: refocus
+            interval: 0
+            onTriggered: dialog.focusFirst()
+        }
+
+        Text {
+            objectName: "endTitle"
+            Layout.fillWidth: true
+            text: dialog.ending.title
+            font: Theme.headlineSmall
+            color: Theme.onSurface
+            elide: Text.ElideRight
+        }
+
+        // The process, as the list shows it.
+        GridLayout {
+            visible: dialog.confirming
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: Theme.spacingL
+            rowSpacing: Theme.spacingXs
+
+            Repeater {
+                model: dialog.ending.lines
+
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    objectName: "endLabel"
+                    Layout.row: index
+                    Layout.column: 0
+                    text: modelData.label
+                    font: Theme.labelLarge
+                    color: Theme.onSurfaceVariant
+                }
+            }
+            Repeater {
+                model: dialog.ending.lines
+
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    objectName: "endValue"
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                    text: modelData.value
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    wrapMode: Text.WrapAnywhere
+                }
+            }
+        }
+
+        Text {
+            visible: dialog.confirming
+            Layout.fillWidth: true
+            text: dialog.ending.portsHeading
+            font: Theme.titleSmall
+            color: Theme.onSurface
+        }
+        Column {
+            visible: dialog.confirming
+            Layout.fillWidth: true
+            spacing: Theme.spacingXs
+
+            Repeater {
+                model: dialog.ending.ports
+
+                delegate: Text {
+                    required property string modelData
+                    objectName: "endPort"
+                    width: parent ? parent.width : implicitWidth
+                    text: modelData
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        // The outcome, and the command that would end it, to copy.
+        Text {
+            objectName: "endMessage"
+            visible: !dialog.confirming
+            Layout.fillWidth: true
+            text: dialog.ending.message
+            font: Theme.bodyMedium
+            color: Theme.onSurface
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        RowLayout {
+            visible: !dialog.confirming && dialog.ending.command !== ""
+            Layout.fillWidth: true
+
+            TextEdit {
+                objectName: "endCommand"
+                Layout.fillWidth: true
+                text: dialog.ending.command
+                readOnly: true
+                selectByMouse: true
+                activeFocusOnPress: false
+                font.family: "monospace"
+                font.pixelSize: Theme.bodyMedium.pixelSize
+                color: Theme.onSurface
+            }
+            TextButton {
+                id: copyCommandButton
+                objectName: "endCopyCommand"
+                text: dialog.ending.copyCommandText
+                Accessible.name: text
+                onClicked: dialog.copyRequested(dialog.ending.command)
+                Keys.onReturnPressed: copyCommandButton.clicked()
+                Keys.onEnterPressed: copyCommandButton.clicked()
+            }
+        }
+
+        // The buttons at the bottom right; the choice of the children before them.
+        RowLayout {
+            visible: dialog.confirming && dialog.ending.alsoChildrenText !== ""
+            Layout.fillWidth: true
+            spacing: Theme.spacingM
+
+            ToggleSwitch {
+                id: childrenChoice
+                objectName: "endChildren"
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: dialog.ending.alsoChildrenText
+                KeyNavigation.tab: cancelButton
+            }
+            Text {
+                Layout.fillWidth: true
+                text: dialog.ending.alsoChildrenText
+                font: Theme.bodyMedium
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
+                TapHandler { onTapped: childrenChoice.toggle() }
+            }
+        }
+        Row {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.spacingS
+
+            TextButton {
+                id: cancelButton
+                objectName: "endCancel"
+                visible: dialog.confirming
+                text: dialog.ending.cancelText
+                Accessible.name: text
+                KeyNavigation.tab: endButton
+                onClicked: dialog.close()
+                Keys.onReturnPressed: cancelButton.clicked()
+                Keys.onEnterPressed: cancelButton.clicked()
+            }
+            FilledButton {
+                id: endButton
+                objectName: "endConfirm"
+                visible: dialog.confirming
+                enabled: dialog.ending.phase === "confirm"
+                text: dialog.ending.endProcessText
+                Accessible.name: text
+                KeyNavigation.tab: childrenChoice.parent.visible ? childrenChoice : cancelButton
+                onClicked: dialog.endRequested(childrenChoice.parent.visible && childrenChoice.checked)
+                Keys.onReturnPressed: endButton.clicked()
+                Keys.onEnterPressed: endButton.clicked()
+            }
+            FilledButton {
+                id: endNowButton
+                objectName: "endNow"
+                visible: !dialog.confirming && dialog.ending.endNowText !== ""
+                text: dialog.ending.endNowText
+                Accessible.name: text
+                onClicked: dialog.forceRequested()
+                Keys.onReturnPressed: endNowButton.clicked()
+                Keys.onEnterPressed: endNowButton.clicked()
+            }
+            FilledButton {
+                id: restartButton
+                objectName: "endRestartAsAdministrator"
+                visible: !dialog.confirming && dialog.ending.restartAsAdministratorText !== ""
+                text: dialog.ending.restartAsAdministratorText
+                Accessible.name: text
+                onClicked: dialog.restartAsAdministratorRequested()
+                Keys.onReturnPressed: restartButton.clicked()
+                Keys.onEnterPressed: restartButton.clicked()
+            }
+            TextButton {
+                id: closeButton
+                objectName: "endClose"
+                visible: !dialog.confirming
+                text: dialog.ending.closeText
+                Accessible.name: text
+                onClicked: dialog.close()
+                Keys.onReturnPressed: closeButton.clicked()
+                Keys.onEnterPressed: closeButton.clicked()
+            }
+        }
+    }
+}
