@@ -147,6 +147,20 @@ ColumnLayout {
                     wrapMode: Text.Wrap
                 }
             }
+
+            // Windows' own ports: whom they belong to and how to free one.
+            Text {
+                objectName: "detailsNote"
+                visible: text !== ""
+                width: fields.width
+                topPadding: Theme.spacingM
+                text: sheet.details.note
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
     }
 

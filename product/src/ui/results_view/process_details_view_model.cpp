@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "product/src/ui/results_view/results_view_model.h"
+
 namespace velkin {
 
 namespace {
@@ -81,6 +83,19 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan) {
+  std::vector<std::string> lines;
+  if (row.ownerStatus() == OwnerStatus::known) {
+    for (const PortRow& other : scan) {
+      if (other.ownerStatus() == OwnerStatus::known && other.pid() == row.pid()) {
+        lines.push_back(portTileSubtitle(other));
+      }
+    }
+  }
+  if (lines.empty()) lines.push_back(portTileSubtitle(row));
+  return lines;
+}
+
 ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<PortRow>& scan,
                                           const AppStrings& strings, ServiceKind services,
                                           const LocalTime& localTime) {
@@ -91,16 +106,11 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   content.openFileLocation = std::string(strings.openFileLocation);
   content.fileLocation = fileLocationOf(row);
 
+  content.ports = processSocketLines(row, scan);
   const bool known = row.ownerStatus() == OwnerStatus::known;
-  if (known) {
-    for (const PortRow& other : scan) {
-      if (other.ownerStatus() == OwnerStatus::known && other.pid() == row.pid()) {
-        content.ports.push_back(other.copyText());
-      }
-    }
+  if (known && services == ServiceKind::hostedServices && row.pid() == 4) {
+    content.note = std::string(strings.ending.systemPortNote);
   }
-  // The row's own socket, also when the scan no longer lists it.
-  if (content.ports.empty()) content.ports.push_back(row.copyText());
 
   if (row.ownerStatus() == OwnerStatus::noProcess) {
     content.lines.push_back({DetailField::name,

@@ -46,9 +46,12 @@ struct ProcessDetailsContent {
   std::string title;
   std::vector<DetailLine> lines;
   std::string portsHeading;
-  // The copied line of every socket the process holds in the scan, in the scan's order.
+  // Every socket the process holds in the scan (processSocketLines).
   std::vector<std::string> ports;
   std::string copyPortsName;
+  // Windows' System process (PID 4): its ports belong to the system's own services, and
+  // stopping the service is the way to free one.
+  std::optional<std::string> note;
   // The path that "Open file location" shows; the entry is offered only with it.
   std::optional<std::string> fileLocation;
   std::string openFileLocation;
@@ -78,6 +81,12 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
                                           const AppStrings& strings,
                                           ServiceKind services = kThisSystemServices,
                                           const LocalTime& localTime = systemLocalTime);
+
+// Every socket that `row`'s process holds in `scan`, in the scan's order, each as its row's
+// subtitle (protocol, local and remote address, state), so that a listener and a connection on
+// the same port read apart. A process that cannot be seen, or no process, holds only the row's
+// own socket as far as anyone can tell; so does a process that the scan no longer lists.
+std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
 
 // The path that "Open file location" shows for `row`: its executable's, when known.
 std::optional<std::string> fileLocationOf(const PortRow& row);

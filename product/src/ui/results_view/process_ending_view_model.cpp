@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "product/src/ui/results_view/process_details_view_model.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -39,12 +41,7 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
   if (details) confirmation.user = details->user;
   confirmation.pathLabel = std::string(strings.fieldPath.label);
   confirmation.portsHeading = std::string(strings.portsHeading);
-  for (const PortRow& other : scan) {
-    if (other.ownerStatus() == OwnerStatus::known && other.pid() == row.pid()) {
-      confirmation.ports.push_back(other.copyText());
-    }
-  }
-  if (confirmation.ports.empty()) confirmation.ports.push_back(row.copyText());
+  confirmation.ports = processSocketLines(row, scan);
   if (!confirmation.children.empty()) {
     confirmation.alsoChildren = strings.ending.alsoChildren.forCount(
         orvane::localePluralRule(strings.locale), confirmation.children.size());
@@ -95,12 +92,6 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
       break;
   }
   return view;
-}
-
-std::optional<std::string> systemPortNote(const PortRow& row, const AppStrings& strings,
-                                          bool windows) {
-  if (!windows || row.ownerStatus() != OwnerStatus::known || row.pid() != 4) return std::nullopt;
-  return std::string(strings.ending.systemPortNote);
 }
 
 ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender,

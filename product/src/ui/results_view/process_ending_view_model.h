@@ -32,8 +32,7 @@ struct EndConfirmation {
   std::optional<std::string> path{};
   std::string pathLabel{};
   std::string portsHeading{};
-  std::vector<std::string>
-      ports{};  // the copied line of every socket the process holds in the scan
+  std::vector<std::string> ports{};  // every socket the process holds in the scan
   // "Also end its N child processes", offered only when the process has children.
   std::optional<std::string> alsoChildren{};
   std::string cancel{};
@@ -68,11 +67,6 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
 // The words for `report` on ending `confirmation`'s process.
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
                                  const AppStrings& strings, bool windows);
-
-// Windows' System process (PID 4): its ports belong to the system's own services. The note for
-// its details view, or none for any other row.
-std::optional<std::string> systemPortNote(const PortRow& row, const AppStrings& strings,
-                                          bool windows);
 
 // Ending a row's process: what is offered, the confirmation with the process's children, the
 // ending and its outcome. The restart with administrator rights is a seam, since only the

@@ -344,6 +344,7 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   for (const std::string& port : content.ports) view.ports.append(qText(port));
   view.portsText = view.ports.join(QLatin1Char('\n'));
   view.copyPortsName = qText(content.copyPortsName);
+  view.note = content.note ? qText(*content.note) : QString();
   view.fileLocation = content.fileLocation ? qText(*content.fileLocation) : QString();
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);

@@ -74,10 +74,12 @@ struct ProcessDetailsView {
   // ProcessDetailLine values, in reading order.
   Q_PROPERTY(QVariantList lines MEMBER lines)
   Q_PROPERTY(QString portsHeading MEMBER portsHeading)
-  // The copied line of each socket the process holds, and all of them as one text.
+  // Each socket the process holds, and all of them as one text.
   Q_PROPERTY(QStringList ports MEMBER ports)
   Q_PROPERTY(QString portsText MEMBER portsText)
   Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
+  // Why the ports of Windows' System process belong to Windows; empty for any other process.
+  Q_PROPERTY(QString note MEMBER note)
   // The executable that "Open file location" shows; empty when it is not offered.
   Q_PROPERTY(QString fileLocation MEMBER fileLocation)
   Q_PROPERTY(QString openFileLocationText MEMBER openFileLocationText)
@@ -89,6 +91,7 @@ struct ProcessDetailsView {
   QStringList ports;
   QString portsText;
   QString copyPortsName;
+  QString note;
   QString fileLocation;
   QString openFileLocationText;
 

@@ -1,5 +1,7 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 
+#include "product/src/ui/results_view/results_view_model.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,13 +93,27 @@ TEST(ProcessDetailsView, AWindowsServiceHostShowsEveryFieldAndItsServices) {
   };
   EXPECT_EQ(content.lines, expected);
   // Every socket of the process in the scan, whatever the list shows, and only those.
-  EXPECT_EQ(content.ports, (std::vector<std::string>{"TCP :135 \u2014 svchost.exe (1012)",
-                                                     "TCP :135 \u2014 svchost.exe (1012)",
-                                                     "TCP :49670 \u2014 svchost.exe (1012)"}));
+  // Each reads apart from the others: a listener on IPv4, one on IPv6 and a connection.
+  EXPECT_EQ(content.ports,
+            (std::vector<std::string>{
+                "TCP \u00B7 0.0.0.0:135 \u00B7 LISTENING", "TCP \u00B7 [::]:135 \u00B7 LISTENING",
+                "TCP \u00B7 10.0.0.5:49670 \u2192 10.0.0.9:135 \u00B7 ESTABLISHED"}));
   EXPECT_EQ(content.portsHeading, "Ports of this process");
   EXPECT_EQ(content.copyPortsName, "Copy ports");
   EXPECT_EQ(content.fileLocation, "C:\\Windows\\System32\\svchost.exe");
   EXPECT_EQ(content.openFileLocation, "Open file location");
+}
+
+// Windows' System process holds ports for the system's own services: its details say so, and
+// no other process's do, nor a Linux process that happens to have PID 4.
+TEST(ProcessDetailsView, OnlyWindowsSystemProcessSaysItsPortsBelongToWindows) {
+  const PortRow system = row("TCP", "0.0.0.0:445", 4, "LISTENING", "System", nullptr);
+  const PortRow svchost = row("TCP", "0.0.0.0:135", 1012, "LISTENING", "svchost.exe", nullptr);
+  EXPECT_EQ(detailsOf(system, {system}, ServiceKind::hostedServices).note,
+            "This port belongs to Windows itself (HTTP.sys for web servers such as IIS or WinRM, "
+            "SMB, \u2026). Stopping that service frees the port.");
+  EXPECT_FALSE(detailsOf(svchost, {svchost}, ServiceKind::hostedServices).note);
+  EXPECT_FALSE(detailsOf(system, {system}, ServiceKind::systemdUnit).note);
 }
 
 // A Linux daemon in its systemd unit: no version resource, so no description or company.
@@ -127,7 +143,7 @@ TEST(ProcessDetailsView, ALinuxProcessShowsItsUnitAndNoVersionFields) {
       known(F::unit, "systemd-Unit", "nginx.service", "systemd-Unit kopieren"),
   };
   EXPECT_EQ(content.lines, expected);
-  EXPECT_EQ(content.ports, std::vector<std::string>{"TCP :80 \u2014 nginx (812)"});
+  EXPECT_EQ(content.ports, std::vector<std::string>{"TCP \u00B7 0.0.0.0:80 \u00B7 LISTEN"});
   EXPECT_EQ(content.fileLocation, "/usr/sbin/nginx");
   EXPECT_EQ(content.openFileLocation, "Dateispeicherort \u00f6ffnen");
 }
@@ -180,7 +196,7 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
     };
     const ProcessDetailsContent content = detailsOf(c.subject, scan, ServiceKind::systemdUnit);
     EXPECT_EQ(content.lines, c.lines) << c.what;
-    EXPECT_EQ(content.ports, std::vector<std::string>{c.subject.copyText()}) << c.what;
+    EXPECT_EQ(content.ports, std::vector<std::string>{portTileSubtitle(c.subject)}) << c.what;
     EXPECT_FALSE(content.fileLocation) << c.what;
     for (const DetailLine& line : content.lines) {
       EXPECT_NE(line.value, "0") << c.what;

@@ -92,8 +92,9 @@ TEST(ProcessEndingView, TheConfirmationNamesTheProcessItsPortsAndItsChildren) {
   EXPECT_EQ(confirmation.name, "node.exe");
   EXPECT_EQ(confirmation.pid, "4312");
   EXPECT_EQ(confirmation.path, "C:\\Program Files\\nodejs\\node.exe");
-  EXPECT_EQ(confirmation.ports, (std::vector<std::string>{"TCP :3000 \u2014 node.exe (4312)",
-                                                          "TCP :9229 \u2014 node.exe (4312)"}));
+  EXPECT_EQ(confirmation.ports,
+            (std::vector<std::string>{"TCP \u00B7 0.0.0.0:3000 \u00B7 LISTENING",
+                                      "TCP \u00B7 [::]:9229 \u00B7 LISTENING"}));
   EXPECT_EQ(confirmation.alsoChildren, "Also end its 2 child processes");
   EXPECT_EQ(confirmation.cancel, "Cancel");
   EXPECT_EQ(confirmation.endProcess, "End process");
@@ -215,15 +216,6 @@ TEST(ProcessEndingView, EndingAsksTheEnderAndForcingIsTheNextStep) {
 
   model.restartAsAdministrator();
   EXPECT_EQ(restarts, 1);
-}
-
-TEST(ProcessEndingView, OnlyWindowsSystemProcessSaysItsPortsBelongToWindows) {
-  const PortRow system = rowOf(4, "System", "0.0.0.0:445");
-  EXPECT_EQ(systemPortNote(system, kAppStringsEn, true),
-            "This port belongs to Windows itself (HTTP.sys for web servers such as IIS or WinRM, "
-            "SMB, \u2026). Stopping that service frees the port.");
-  EXPECT_FALSE(systemPortNote(system, kAppStringsEn, false));
-  EXPECT_FALSE(systemPortNote(rowOf(1012, "svchost.exe"), kAppStringsEn, true));
 }
 
 }  // namespace

@@ -1184,8 +1184,8 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
   // Every socket of the process in the scan, also the connection the list hides.
   QStringList ports;
   for (QQuickItem* at : shown("detailsPort")) ports.append(at->property("text").toString());
-  EXPECT_EQ(ports, (QStringList{"TCP :80 — nginx (812)", "TCP :443 — nginx (812)",
-                                "TCP :443 — nginx (812)"}));
+  EXPECT_EQ(ports, (QStringList{"TCP · 0.0.0.0:80 · LISTENING", "TCP · 0.0.0.0:443 · LISTENING",
+                                "TCP · 10.0.0.5:443 → 203.0.113.7:51000 · ESTABLISHED"}));
 
   // The keyboard starts on the first copy button and goes through the buttons in reading order,
   // and round again.
@@ -1217,7 +1217,8 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
   while (nameOf(focused()) != "Copy ports") key(Qt::Key_Tab);
   key(Qt::Key_Space);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "TCP :80 — nginx (812)\nTCP :443 — nginx (812)\nTCP :443 — nginx (812)");
+            "TCP · 0.0.0.0:80 · LISTENING\nTCP · 0.0.0.0:443 · LISTENING\n"
+            "TCP · 10.0.0.5:443 → 203.0.113.7:51000 · ESTABLISHED");
 
   // Escape closes it; the keyboard is back on the row.
   key(Qt::Key_Escape);
@@ -1440,7 +1441,9 @@ TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
   EXPECT_EQ(shownTexts("endLabel"), (QStringList{"Name", "PID", "Path"}));
   EXPECT_EQ(shownTexts("endValue"), (QStringList{"nginx", "812", "/usr/sbin/nginx"}));
   // Every socket of the process in the scan, also the connection the list hides.
-  EXPECT_EQ(shownTexts("endPort").size(), 3);
+  EXPECT_EQ(shownTexts("endPort"),
+            (QStringList{"TCP · 0.0.0.0:80 · LISTENING", "TCP · 0.0.0.0:443 · LISTENING",
+                         "TCP · 10.0.0.5:443 → 203.0.113.7:51000 · ESTABLISHED"}));
   EXPECT_TRUE(inDialog("endChildren")->isVisible());
   EXPECT_EQ(nameOf(inDialog("endChildren")), "Also end its 1 child process");
   EXPECT_EQ(nameOf(focused()), "Cancel") << "a stray Enter ends nothing";
