@@ -5,7 +5,8 @@ Starts `velkin` on a display of its own with a fresh settings folder, while this
 listening TCP socket of its own, and checks what a user sees from outside: the window's title,
 size, position and minimum size, the first-run language stored in settings.json, the test's own
 socket in the list (searched for and copied to the clipboard through the window) and its
-details view opened and closed from the keyboard, and exit code 0 after the window is closed.
+details view opened and closed from the keyboard, a process that holds a listener ended from the
+keyboard, and exit code 0 after the window is closed.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
@@ -65,6 +66,8 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     screenshot = sys.argv[2] if len(sys.argv) > 2 else None
+    if screenshot:
+        os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
 
     display = Display()
     data_dir = tempfile.mkdtemp(prefix="velkin-e2e-")
@@ -116,9 +119,9 @@ def main():
         find_and_copy_own_socket(env, window_id, port)
         keys = check_keyboard(env, window_id, port)
         details = check_details_view(env, window_id, port, screenshot)
+        ended = check_end_process(env, window_id, screenshot)
 
         if screenshot:
-            os.makedirs(os.path.dirname(os.path.abspath(screenshot)), exist_ok=True)
             run("import", "-window", str(window_id), screenshot, env=env)
 
         send_delete_window(window_id, display.name)
@@ -133,7 +136,8 @@ def main():
 
         check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
-              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {live}; "
+              f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
+              f"{live}; "
               "an unusable "
               "settings folder ends the program with exit code 1 and the reason")
         return 0
@@ -365,6 +369,76 @@ def check_details_view(env, window_id, port, screenshot):
     copied("the row again after Escape", ["ctrl+c"], lambda text: text == line)
     return (f"details view: opened with Menu, Down, Enter in {opened:.1f} s, its copy buttons gave "
             f"{name!r} and PID {os.getpid()}, Escape gave the keyboard back to the row")
+
+
+def check_end_process(env, window_id, screenshot):
+    """Ends a process that holds a listener, from the keyboard alone and through the program's
+    own code: the port searched for, Down to its row, Delete asks (the confirmation starts on
+    Cancel), Tab to "End process", Enter. The process ends, and the list, scanned again, no longer
+    has its port. Returns what was seen."""
+    holder = subprocess.Popen(
+        [sys.executable, "-c",
+         "import socket, time\n"
+         "s = socket.socket()\n"
+         "s.bind(('127.0.0.1', 0))\n"
+         "s.listen()\n"
+         "print(s.getsockname()[1], flush=True)\n"
+         "time.sleep(600)\n"],
+        stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(holder.stdout.readline())
+        line = f"TCP :{port} \u2014 "
+
+        def clipboard():
+            done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                                  capture_output=True, text=True)
+            return done.stdout if done.returncode == 0 else ""
+
+        def keys(*names):
+            run("xdotool", "key", "--delay", "60", *names, env=env)
+            time.sleep(0.4)
+
+        def search_and_copy():
+            subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env,
+                           text=True)
+            keys("ctrl+f")
+            run("xdotool", "type", "--delay", "20", str(port), env=env)
+            time.sleep(0.6)
+            keys("Down", "ctrl+c")
+            return clipboard()
+
+        # The holder started after the last scan: F5 finds it.
+        keys("F5")
+        found = wait_for("the holder's row", lambda: (lambda text: text if text.startswith(line)
+                                                      else None)(search_and_copy()), timeout=10)
+        check(found.endswith(f" ({holder.pid})"), f"the row {found!r} names another process")
+
+        keys("Delete")
+        time.sleep(0.6)
+        if screenshot:
+            run("import", "-window", str(window_id),
+                os.path.join(os.path.dirname(os.path.abspath(screenshot)), "end_process.png"),
+                env=env)
+        check(holder.poll() is None, "the process ended before it was confirmed")
+        # Enter on Cancel, where the confirmation starts, ends nothing.
+        keys("Return")
+        time.sleep(0.6)
+        check(holder.poll() is None, "Enter on the confirmation's first button ended the process")
+        keys("Delete")
+        time.sleep(0.6)
+        keys("Tab", "Return")
+        code = wait_for("the holder's end", holder.poll, timeout=10)
+        check(code == -15, f"the holder ended with {code}, expected the polite request (SIGTERM)")
+        time.sleep(2)  # the scan that follows
+        left = search_and_copy()
+        check(not left.startswith(line), f"the ended process's port is still listed: {left!r}")
+        keys("Escape", "Escape")
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+        holder.wait()
+    return (f"end process: Delete on port {port}, Enter on Cancel ended nothing, Tab and Enter "
+            "ended it with SIGTERM, and the scan that followed no longer listed its port")
 
 
 def find_and_copy_own_socket(env, window_id, port):
