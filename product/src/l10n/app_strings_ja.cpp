@@ -52,7 +52,7 @@ constinit const AppStrings kAppStringsJa = {
             .title = "このプロセスを終了しますか？",
             .endProcess = "プロセスを終了",
             .cancel = "キャンセル",
-            .alsoChildren = {.other = {"子プロセス ", " 個も終了する"}},
+            .alsoChildren = {.other = {"", " 個の子プロセスも終了する"}},
             .ended = "{name} ({pid}) を終了しました",
             .alreadyGone = "{name} ({pid}) はすでに終了していました。何も終了していません。",
             .replaced = "PID {pid} は現在ほかのプログラムのものです。何も終了していません。",

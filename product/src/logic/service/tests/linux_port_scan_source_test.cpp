@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "product/src/logic/service/linux_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
@@ -40,8 +41,9 @@ TEST(LinuxPortScanSourceTest, ScansOffTheLoopIntoSortedRows) {
     }
   }
   EXPECT_EQ(found, 1u) << local;
-  ASSERT_EQ(timings.size(), 4u);
-  EXPECT_EQ(timings.back().name, "sort");
+  std::vector<std::string> stages;
+  for (const ScanStage& stage : timings) stages.push_back(stage.name);
+  EXPECT_EQ(stages, (std::vector<std::string>{"sockets", "owners", "processes", "rows", "sort"}));
 }
 
 // Each scan starts from the owners that the one before found; scans in a row, and two at once,

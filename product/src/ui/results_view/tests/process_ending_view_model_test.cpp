@@ -120,7 +120,7 @@ TEST(ProcessEndingView, TheChildrenChoiceFollowsEachLanguagesPluralRule) {
   EXPECT_EQ(choice(kAppStringsRu, 5), "Также завершить его 5 дочерних процессов");
   EXPECT_EQ(choice(kAppStringsPl, 22), "Zakończ też jego 22 procesy potomne");
   EXPECT_EQ(choice(kAppStringsCs, 4), "Ukončit i jeho 4 podřízené procesy");
-  EXPECT_EQ(choice(kAppStringsJa, 2), "子プロセス 2 個も終了する");
+  EXPECT_EQ(choice(kAppStringsJa, 2), "2 個の子プロセスも終了する");
   // Every language gives a text for every count its rule can pick.
   for (const orvane::OrvaneLocale locale : orvane::kOrvaneLocales) {
     for (std::size_t count = 1; count < 30; ++count) {
