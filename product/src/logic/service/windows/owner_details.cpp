@@ -117,6 +117,7 @@ class DetailsReading {
     details->pathGap = facts.pathGap;
     details->commandLine = std::move(facts.commandLine);
     if (facts.userSid) details->user = account(*facts.userSid);
+    details->critical = facts.critical;
     if (details->path) {
       const VersionStrings& strings = version(*details->path);
       details->description = strings.description;

@@ -47,6 +47,17 @@ QueryInformationProcess queryInformationProcess() {
   return function;
 }
 
+// Whether the system stops when the process ends (ProcessBreakOnTermination, which
+// IsProcessCritical reads too). Unknown counts as not critical.
+bool markedCritical(HANDLE process) {
+  constexpr ULONG kProcessBreakOnTermination = 29;
+  const QueryInformationProcess query = queryInformationProcess();
+  ULONG critical = 0;
+  return query &&
+         query(process, kProcessBreakOnTermination, &critical, sizeof critical, nullptr) >= 0 &&
+         critical != 0;
+}
+
 PathGap gapOfOpenError(DWORD error) {
   return error == ERROR_ACCESS_DENIED ? PathGap::needsAdministrator : PathGap::unknown;
 }
@@ -174,6 +185,7 @@ ProcessFacts readProcessFacts(std::uint32_t pid) {
   facts.path = imagePath(process.get(), facts.pathGap);
   facts.commandLine = commandLine(process.get(), pid);
   facts.userSid = userSid(process.get());
+  facts.critical = markedCritical(process.get());
   return facts;
 }
 

@@ -30,6 +30,8 @@ struct ProcessFacts {
   std::optional<std::string> commandLine;
   // The security identifier of the account it runs as, in its text form ("S-1-5-18").
   std::optional<std::string> userSid;
+  // The system marks it critical: it stops with a blue screen when the process ends.
+  bool critical = false;
 };
 
 // Opens `pid` and reads its creation time (GetProcessTimes). A process that refuses to be
@@ -38,7 +40,7 @@ struct ProcessFacts {
 ProcessStart readProcessStart(std::uint32_t pid);
 
 // Opens `pid` and reads the path of its executable (QueryFullProcessImageNameW), its command
-// line and the user of its token.
+// line, the user of its token and whether it is marked critical.
 ProcessFacts readProcessFacts(std::uint32_t pid);
 
 // The account of a security identifier as "DOMAIN\user" (LookupAccountSidW); just "user" for an

@@ -85,6 +85,15 @@ TEST(OwnerDetailsTest, ReadsEveryDetailOfEachOwnerAndSharesWhatProcessesHaveInCo
   EXPECT_EQ(machine.system.count("account", kLocalService), 1) << "one account, looked up once";
 }
 
+// The system's critical mark reaches the row, whose process is then never offered for ending.
+TEST(OwnerDetailsTest, AProcessMarkedCriticalSaysSo) {
+  Machine machine;
+  machine.system.facts[2216].critical = true;
+  const OwnerDetails read = machine.read();
+  EXPECT_TRUE(read.byPid.at(2216)->critical);
+  EXPECT_FALSE(read.byPid.at(1012)->critical) << "the same executable, another process";
+}
+
 TEST(OwnerDetailsTest, ASecondScanWithNothingNewReadsNoProcessAgain) {
   Machine machine;
   const OwnerDetails first = machine.read();

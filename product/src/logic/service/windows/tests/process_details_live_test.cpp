@@ -112,6 +112,7 @@ TEST(ProcessDetailsLiveTest, AStartedProcessShowsItsPathCommandLineUserStartAndV
   EXPECT_EQ(lowerCased(*facts.path), lowerCased(process.path()));
   EXPECT_THAT(facts.commandLine.value_or(""), HasSubstr(kMarker));
   EXPECT_THAT(facts.commandLine.value_or(""), HasSubstr(kSpacedArgument));
+  EXPECT_FALSE(facts.critical) << "a test program can end without stopping the system";
   // It runs as this test does.
   const ProcessFacts own = readProcessFacts(::GetCurrentProcessId());
   ASSERT_TRUE(facts.userSid);
