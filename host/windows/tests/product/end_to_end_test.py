@@ -17,9 +17,14 @@ Scenarios, each in a fresh settings folder:
   dark      app mode dark and theme "system": the dark theme is drawn
   failure   a settings folder that cannot be created: exit code 1, the reason on standard
             error, no window
+  end       a test program holds a port, and the recordings name it with its real Windows PID
+            (their lines marked to be printed only while it runs): from the keyboard alone, its
+            row's details view (Menu, Down, Enter) and, back on the row, Delete opens the
+            confirmation, where Enter on Cancel ends nothing; Delete, Tab and Enter end it, and
+            the list, scanned again, holds the next row of its port instead of its own
 
 Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
-                          [--screenshots DIR] [SCENARIO ...]
+                          [--port-holder EXE] [--screenshots DIR] [SCENARIO ...]
 """
 
 import argparse
@@ -125,11 +130,21 @@ class Session:
         reg_add(r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "Y")
         # Wine's Direct3D draws nothing but the background: Qt Quick renders in software here.
         reg_add(r"HKCU\Environment", "QT_QUICK_BACKEND", "REG_SZ", "software")
+        self.system32 = system32
         for command in ("netstat", "tasklist"):
             shutil.copyfile(args.recorded_command, os.path.join(system32, f"{command}.exe"))
-            shutil.copyfile(os.path.join(args.fixtures, f"{command}.recorded"),
-                            os.path.join(system32, f"{command}.recorded"))
+            self.record(command)
             reg_add(r"HKCU\Software\Wine\DllOverrides", f"{command}.exe", "REG_SZ", "native")
+
+    def record(self, command, extra_lines=()):
+        """The stand-in for `command` prints the recorded fixture, then `extra_lines`."""
+        with open(os.path.join(self.args.fixtures, f"{command}.recorded"), "rb") as file:
+            text = file.read()
+        if extra_lines:
+            text = text.rstrip(b"\r\n") + b"\r\n" + "".join(
+                line + "\r\n" for line in extra_lines).encode()
+        with open(os.path.join(self.system32, f"{command}.recorded"), "wb") as file:
+            file.write(text)
 
     def settings_file(self):
         return os.path.join(self.appdata, "Orvane", "velkin", "settings.json")
@@ -361,8 +376,102 @@ def scenario_failure(session):
         " (the window had appeared while it started)" if seen else "")
 
 
+def scenario_end(session):
+    holder_program = session.args.port_holder
+    check(holder_program, "no --port-holder given")
+    holder = subprocess.Popen(["wine", holder_program], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        pid, port = (int(value) for value in holder.stdout.readline().split())
+        # The fixture's own listeners must not match the search for the holder's port.
+        check(f":{port} " not in open(os.path.join(session.args.fixtures, "netstat.recorded"),
+                                      encoding="utf-8").read(),
+              f"the recording already lists port {port}")
+        # The holder's lines stand while it runs. Another process's UDP socket on the same port
+        # follows its row (TCP before UDP), so once it is gone that one is the first row left.
+        session.record("netstat", [
+            f"?{pid}   TCP    127.0.0.1:{port:<14} 0.0.0.0:0              LISTENING       {pid}",
+            f"  UDP    127.0.0.1:{port:<14} *:*                                    6024"])
+        session.record("tasklist", [f'?{pid} "port_holder.exe","{pid}","Console","1","4,120 K"'])
+        session.fresh_start(installer_language="en")
+        velkin = session.start()
+        window_id = session.find_window(velkin)
+        holder_line = f"TCP :{port} \u2014 port_holder.exe ({pid})"
+        next_line = f"UDP :{port} \u2014 node.exe (6024)"
+
+        def keys(*names):
+            run("xdotool", "key", "--delay", "100", *names)
+            time.sleep(0.8)
+
+        # Ctrl+F, the port typed, Down: the holder's row is current (Ctrl+C shows which).
+        wait_for("the first scan", lambda: copy_or_none(window_id, str(port), holder_line),
+                 timeout=120, interval=0)
+        time.sleep(2)  # the copy's confirmation goes away
+        keys("Menu")
+        keys("Down", "Return")
+        time.sleep(1.0)
+        details = session.shot(window_id, "windows_details_view.png")
+        keys("Escape")
+        check(holder.poll() is None, "the details view ended the process")
+
+        keys("Delete")
+        time.sleep(1.5)  # the confirmation looks for the process's children first
+        confirmation = session.shot(window_id, "windows_end_process.png")
+        check(holder.poll() is None, "the process ended before it was confirmed")
+        # Enter on Cancel, where the confirmation starts, ends nothing.
+        keys("Return")
+        time.sleep(1.0)
+        check(holder.poll() is None, "Enter on the confirmation's first button ended the process")
+        keys("Delete")
+        time.sleep(1.5)
+        keys("Tab", "Return")
+        # Wine does not hand the exit code of a process ended from outside to the program
+        # that started it (wine's own exit status is 0): that it ended is what is seen here.
+        try:
+            holder.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Failure("Delete, Tab, Enter did not end the process")
+        # The scan that follows lists the port's other socket only.
+        try:
+            wait_for("the scan after the end",
+                     lambda: copy_or_none(window_id, str(port), next_line), timeout=60,
+                     interval=0)
+        except Failure:
+            raise Failure(f"after the end the first row of port {port} is {clipboard()!r}, "
+                          f"expected {next_line!r}")
+        session.close(velkin, window_id)
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+        holder.wait()
+        for command in ("netstat", "tasklist"):
+            session.record(command)
+    shots = ", ".join(os.path.basename(path) for path in (details, confirmation) if path)
+    return (f"end process: port {port} of PID {pid}, details view and confirmation from the "
+            f"keyboard, Delete, Tab, Enter ended it, the next scan lists "
+            f"{next_line!r} in its place" + (f" ({shots})" if shots else ""))
+
+
+def copy_or_none(window_id, search, expected):
+    """Ctrl+F, `search` typed, Down and Ctrl+C: the current row's line if it is `expected`, else
+    None."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
+    run("xdotool", "key", "ctrl+f")
+    time.sleep(0.5)
+    run("xdotool", "type", "--delay", "40", search)
+    time.sleep(1.0)
+    run("xdotool", "key", "--delay", "100", "Down", "ctrl+c")
+    try:
+        return wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected,
+                        timeout=4)
+    except Failure:
+        return None
+
+
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "dark": scenario_dark,
-             "failure": scenario_failure}
+             "failure": scenario_failure, "end": scenario_end}
 
 
 def main():
@@ -371,6 +480,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--recorded-command", required=True)
     parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--port-holder")
     parser.add_argument("--screenshots")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
     args = parser.parse_args()

@@ -2,11 +2,16 @@
 // prints the recording that lies beside it, <name>.recorded, byte for byte, and ends with the
 // code in <name>.exitcode (0 when there is none). Wine runs it in place of its own program of
 // that name when the name has a "native" DLL override.
+//
+// A line of the recording that starts with "?<pid> " stands for a process that really runs: it
+// is printed, without that mark, only while the process <pid> runs, so that a scan after the
+// process has ended no longer lists it.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,6 +30,27 @@ std::wstring recordingPath(const wchar_t* extension) {
   return path + extension;
 }
 
+// Whether the process `pid` has not ended.
+bool runs(DWORD pid) {
+  const std::unique_ptr<void, decltype(&CloseHandle)> process(
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid), &CloseHandle);
+  DWORD code = 0;
+  return process && GetExitCodeProcess(process.get(), &code) && code == STILL_ACTIVE;
+}
+
+// `line` (its line end included) as it is printed: a marked line only while its process runs.
+void printLine(const std::string& line) {
+  if (line.empty() || line[0] != '?') {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    return;
+  }
+  char* end = nullptr;
+  const unsigned long pid = std::strtoul(line.c_str() + 1, &end, 10);
+  if (*end != ' ' || !runs(pid)) return;
+  const std::size_t start = static_cast<std::size_t>(end - line.c_str()) + 1;
+  std::fwrite(line.data() + start, 1, line.size() - start, stdout);
+}
+
 }  // namespace
 
 int wmain() {
@@ -36,10 +62,15 @@ int wmain() {
     std::fputs("no recording beside the program\n", stderr);
     return 2;
   }
-  char buffer[8192];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), recording.get())) > 0;) {
-    std::fwrite(buffer, 1, n, stdout);
+  std::string line;
+  for (int c; (c = std::fgetc(recording.get())) != EOF;) {
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') {
+      printLine(line);
+      line.clear();
+    }
   }
+  printLine(line);
   std::fflush(stdout);
   int exitCode = 0;
   if (const std::unique_ptr<FILE, FileCloser> code(
