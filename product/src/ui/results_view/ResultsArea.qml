@@ -368,12 +368,9 @@ Item {
                     Connections {
                         target: areaBridge
                         function onEndConfirmationReady() { endDialog.open() }
-                        // The process is gone, or its PID names another now: once the dialog
-                        // has closed, the list scans again and the keyboard comes back to it.
-                        function onProcessEnded() {
-                            endDialog.rescanWhenClosed = true
-                            endDialog.close()
-                        }
+                        // The process is gone, or its PID names another now: the list scans
+                        // again, and the keyboard comes back to it.
+                        function onProcessEnded() { endDialog.close() }
                     }
 
                     // Entering the list with Tab: the top row on screen becomes current.
@@ -484,13 +481,6 @@ Item {
                     EndProcessDialog {
                         id: endDialog
                         objectName: "endDialog"
-                        property bool rescanWhenClosed
-                        onClosed: {
-                            if (!rescanWhenClosed) return
-                            rescanWhenClosed = false
-                            area.focusAfterLoad = "list"
-                            Qt.callLater(areaBridge.load)
-                        }
                         ending: areaBridge.ending
                         onEndRequested: (withChildren) => areaBridge.confirmEnd(withChildren)
                         onForceRequested: areaBridge.forceEnd()

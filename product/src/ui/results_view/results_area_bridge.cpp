@@ -433,6 +433,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
     } else {
       const EndOutcomeView& result = done.value();
       if (result.rescan) {
+        // Under the same search and switch, so that the port shows as gone.
+        (void)self->container()->notifier(portsProvider).refresh();
         self->endConfirmation_.reset();
         view.phase.clear();
         self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);

@@ -288,7 +288,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void endingChanged();
   // The confirmation of askToEnd is in `ending`.
   void endConfirmationReady();
-  // The process is gone or was never there as listed: `message` says so; the list scans again.
+  // The process is gone or was never there as listed: `message` says so, and the list scans
+  // again under the same search and switch.
   void processEnded(const QString& message);
   void rowDepartingTextChanged();
   void currentRowChanged();
