@@ -404,8 +404,12 @@ def scenario_end(session):
             time.sleep(0.8)
 
         # Ctrl+F, the port typed, Down: the holder's row is current (Ctrl+C shows which).
-        wait_for("the first scan", lambda: copy_or_none(window_id, str(port), holder_line),
-                 timeout=120, interval=0)
+        try:
+            wait_for("the first scan", lambda: copy_or_none(window_id, str(port), holder_line),
+                     timeout=120, interval=0)
+        except Failure:
+            session.shot(window_id, "windows_end_failed.png")
+            raise Failure(f"the row of port {port} is {clipboard()!r}, expected {holder_line!r}")
         time.sleep(2)  # the copy's confirmation goes away
         keys("Menu")
         keys("Down", "Return")
