@@ -79,12 +79,14 @@ struct AppStrings {
   // Ending the process of a row. In the texts with a gap, {name} stands for the process's name,
   // {pid} for its PID and {user} for the account it runs as.
   struct Ending {
-    std::string_view entry;               // the row actions' entry ("…": a confirmation follows)
-    std::string_view title;               // the confirmation's title
-    std::string_view endProcess;          // its button that ends the process
-    std::string_view cancel;              // its button that ends nothing
-    orvane::CountedText alsoChildren;     // the choice to end the process's children with it
-    std::string_view ended;               // after it ended
+    std::string_view entry;            // the row actions' entry ("…": a confirmation follows)
+    std::string_view title;            // the confirmation's title
+    std::string_view endProcess;       // its button that ends the process
+    std::string_view cancel;           // its button that ends nothing
+    orvane::CountedText alsoChildren;  // the choice to end the process's children with it
+    std::string_view ended;            // after it ended
+    // After `ended`, for the chosen children that still run; it brings its own punctuation.
+    orvane::CountedText childrenLeft;
     std::string_view alreadyGone;         // it had ended before it was asked: nothing was ended
     std::string_view replaced;            // its PID names another program now: nothing was ended
     std::string_view stillRunning;        // it was asked and still runs

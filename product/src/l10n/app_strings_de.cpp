@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsDe = {
             .alsoChildren = {.one = {"Auch seinen ", " Kindprozess beenden"},
                              .other = {"Auch seine ", " Kindprozesse beenden"}},
             .ended = "{name} ({pid}) beendet",
+            .childrenLeft = {.one = {". ", " Kindprozess läuft noch."},
+                             .other = {". ", " Kindprozesse laufen noch."}},
             .alreadyGone = "{name} ({pid}) war bereits beendet. Es wurde nichts beendet.",
             .replaced =
                 "Die PID {pid} gehört jetzt einem anderen Programm. Es wurde nichts beendet.",

@@ -57,6 +57,8 @@ constinit const AppStrings kAppStringsEn = {
             .alsoChildren = {.one = {"Also end its ", " child process"},
                              .other = {"Also end its ", " child processes"}},
             .ended = "Ended {name} ({pid})",
+            .childrenLeft = {.one = {". ", " of its child processes is still running."},
+                             .other = {". ", " of its child processes are still running."}},
             .alreadyGone = "{name} ({pid}) had already ended. Nothing was ended.",
             .replaced = "The PID {pid} now belongs to another program. Nothing was ended.",
             .stillRunning = "{name} ({pid}) is still running.",

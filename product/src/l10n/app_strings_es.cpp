@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsEs = {
             .alsoChildren = {.one = {"Finalizar también su ", " proceso hijo"},
                              .other = {"Finalizar también sus ", " procesos hijos"}},
             .ended = "Se finalizó {name} ({pid})",
+            .childrenLeft = {.one = {". ", " proceso hijo sigue en ejecución."},
+                             .other = {". ", " procesos hijos siguen en ejecución."}},
             .alreadyGone = "{name} ({pid}) ya había terminado. No se finalizó nada.",
             .replaced = "El PID {pid} ahora pertenece a otro programa. No se finalizó nada.",
             .stillRunning = "{name} ({pid}) sigue en ejecución.",

@@ -55,6 +55,9 @@ constinit const AppStrings kAppStringsFr = {
             .alsoChildren = {.one = {"Terminer aussi son ", " processus enfant"},
                              .other = {"Terminer aussi ses ", " processus enfants"}},
             .ended = "{name} ({pid}) a été terminé",
+            .childrenLeft = {.one = {". ", " processus enfant est toujours en cours d’exécution."},
+                             .other = {". ",
+                                       " processus enfants sont toujours en cours d’exécution."}},
             .alreadyGone = "{name} ({pid}) s’était déjà arrêté. Rien n’a été terminé.",
             .replaced =
                 "Le PID {pid} appartient maintenant à un autre programme. Rien n’a été terminé.",

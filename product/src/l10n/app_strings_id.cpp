@@ -54,6 +54,7 @@ constinit const AppStrings kAppStringsId = {
             .cancel = "Batal",
             .alsoChildren = {.other = {"Akhiri juga ", " proses anaknya"}},
             .ended = "{name} ({pid}) telah diakhiri",
+            .childrenLeft = {.other = {". ", " proses anaknya masih berjalan."}},
             .alreadyGone = "{name} ({pid}) sudah berhenti sebelumnya. Tidak ada yang diakhiri.",
             .replaced = "PID {pid} kini milik program lain. Tidak ada yang diakhiri.",
             .stillRunning = "{name} ({pid}) masih berjalan.",

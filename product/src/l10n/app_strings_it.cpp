@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsIt = {
             .alsoChildren = {.one = {"Termina anche il suo ", " processo figlio"},
                              .other = {"Termina anche i suoi ", " processi figli"}},
             .ended = "{name} ({pid}) terminato",
+            .childrenLeft = {.one = {". ", " processo figlio è ancora in esecuzione."},
+                             .other = {". ", " processi figli sono ancora in esecuzione."}},
             .alreadyGone = "{name} ({pid}) era già terminato. Non è stato terminato nulla.",
             .replaced =
                 "Il PID {pid} ora appartiene a un altro programma. Non è stato terminato nulla.",

@@ -54,6 +54,7 @@ constinit const AppStrings kAppStringsJa = {
             .cancel = "キャンセル",
             .alsoChildren = {.other = {"", " 個の子プロセスも終了する"}},
             .ended = "{name} ({pid}) を終了しました",
+            .childrenLeft = {.other = {"。子プロセスのうち ", " 個はまだ実行中です。"}},
             .alreadyGone = "{name} ({pid}) はすでに終了していました。何も終了していません。",
             .replaced = "PID {pid} は現在ほかのプログラムのものです。何も終了していません。",
             .stillRunning = "{name} ({pid}) はまだ実行中です。",

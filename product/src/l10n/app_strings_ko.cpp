@@ -56,6 +56,7 @@ constinit const AppStrings kAppStringsKo = {
             .cancel = "취소",
             .alsoChildren = {.other = {"하위 프로세스 ", "개도 함께 종료"}},
             .ended = "{name} ({pid}) 종료됨",
+            .childrenLeft = {.other = {". 하위 프로세스 ", "개가 아직 실행 중입니다."}},
             .alreadyGone =
                 "{name} ({pid})은(는) 이미 종료되었습니다. 아무것도 종료하지 않았습니다.",
             .replaced =

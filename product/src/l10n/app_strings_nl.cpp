@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsNl = {
             .alsoChildren = {.one = {"Ook het ", " onderliggende proces beëindigen"},
                              .other = {"Ook de ", " onderliggende processen beëindigen"}},
             .ended = "{name} ({pid}) beëindigd",
+            .childrenLeft = {.one = {". ", " onderliggend proces draait nog."},
+                             .other = {". ", " onderliggende processen draaien nog."}},
             .alreadyGone = "{name} ({pid}) was al gestopt. Er is niets beëindigd.",
             .replaced = "PID {pid} hoort nu bij een ander programma. Er is niets beëindigd.",
             .stillRunning = "{name} ({pid}) draait nog.",

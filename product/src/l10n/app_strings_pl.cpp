@@ -58,6 +58,9 @@ constinit const AppStrings kAppStringsPl = {
                              .few = {"Zakończ też jego ", " procesy potomne"},
                              .many = {"Zakończ też jego ", " procesów potomnych"}},
             .ended = "Zakończono {name} ({pid})",
+            .childrenLeft = {.one = {". ", " proces potomny nadal działa."},
+                             .few = {". ", " procesy potomne nadal działają."},
+                             .many = {". ", " procesów potomnych nadal działa."}},
             .alreadyGone =
                 "{name} ({pid}) zakończył się już wcześniej. Nic nie zostało zakończone.",
             .replaced = "PID {pid} należy teraz do innego programu. Nic nie zostało zakończone.",

@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsPt = {
             .alsoChildren = {.one = {"Encerrar também seu ", " processo filho"},
                              .other = {"Encerrar também seus ", " processos filhos"}},
             .ended = "{name} ({pid}) foi encerrado",
+            .childrenLeft = {.one = {". ", " processo filho continua em execução."},
+                             .other = {". ", " processos filhos continuam em execução."}},
             .alreadyGone = "{name} ({pid}) já tinha terminado. Nada foi encerrado.",
             .replaced = "O PID {pid} agora pertence a outro programa. Nada foi encerrado.",
             .stillRunning = "{name} ({pid}) ainda está em execução.",

@@ -55,6 +55,8 @@ constinit const AppStrings kAppStringsSv = {
             .alsoChildren = {.one = {"Avsluta även dess ", " underprocess"},
                              .other = {"Avsluta även dess ", " underprocesser"}},
             .ended = "{name} ({pid}) avslutades",
+            .childrenLeft = {.one = {". ", " underprocess körs fortfarande."},
+                             .other = {". ", " underprocesser körs fortfarande."}},
             .alreadyGone = "{name} ({pid}) hade redan avslutats. Ingenting avslutades.",
             .replaced = "PID {pid} tillhör nu ett annat program. Ingenting avslutades.",
             .stillRunning = "{name} ({pid}) körs fortfarande.",

@@ -54,6 +54,7 @@ constinit const AppStrings kAppStringsTr = {
             .cancel = "İptal",
             .alsoChildren = {.other = {"", " alt işlemini de sonlandır"}},
             .ended = "{name} ({pid}) sonlandırıldı",
+            .childrenLeft = {.other = {". ", " alt işlem hâlâ çalışıyor."}},
             .alreadyGone = "{name} ({pid}) zaten kapanmıştı. Hiçbir şey sonlandırılmadı.",
             .replaced = "PID {pid} artık başka bir programa ait. Hiçbir şey sonlandırılmadı.",
             .stillRunning = "{name} ({pid}) hâlâ çalışıyor.",

@@ -54,6 +54,7 @@ constinit const AppStrings kAppStringsZh = {
             .cancel = "取消",
             .alsoChildren = {.other = {"同时结束它的 ", " 个子进程"}},
             .ended = "已结束 {name} ({pid})",
+            .childrenLeft = {.other = {"。仍有 ", " 个子进程在运行。"}},
             .alreadyGone = "{name} ({pid}) 已经退出，未结束任何进程。",
             .replaced = "PID {pid} 现在属于另一个程序，未结束任何进程。",
             .stillRunning = "{name} ({pid}) 仍在运行。",

@@ -62,6 +62,10 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
   switch (report.outcome) {
     case EndOutcome::ended:
       view.message = AppStrings::filled(texts.ended, name, pid);
+      if (report.childrenLeft > 0) {
+        view.message += texts.childrenLeft.forCount(orvane::localePluralRule(strings.locale),
+                                                    report.childrenLeft);
+      }
       view.rescan = true;
       break;
     case EndOutcome::alreadyGone:

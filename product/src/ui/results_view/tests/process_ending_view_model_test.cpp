@@ -121,13 +121,25 @@ TEST(ProcessEndingView, TheChildrenChoiceFollowsEachLanguagesPluralRule) {
   EXPECT_EQ(choice(kAppStringsPl, 22), "Zakończ też jego 22 procesy potomne");
   EXPECT_EQ(choice(kAppStringsCs, 4), "Ukončit i jeho 4 podřízené procesy");
   EXPECT_EQ(choice(kAppStringsJa, 2), "2 個の子プロセスも終了する");
-  // Every language gives a text for every count its rule can pick.
+  // Every language gives a text for every count its rule can pick, for the choice and for the
+  // children that still run after their parent ended.
+  const EndConfirmation confirmation = buildEndConfirmation(row, {row}, {}, kAppStringsEn);
   for (const orvane::OrvaneLocale locale : orvane::kOrvaneLocales) {
+    const AppStrings& strings = appStringsFor(locale);
+    const std::string ended =
+        describeEndReport(confirmation, {.outcome = EndOutcome::ended}, strings, false).message;
     for (std::size_t count = 1; count < 30; ++count) {
-      const auto text = choice(appStringsFor(locale), count);
+      const auto text = choice(strings, count);
       ASSERT_TRUE(text);
       EXPECT_NE(text->find(std::to_string(count)), std::string::npos) << *text;
       EXPECT_GT(text->size(), std::to_string(count).size() + 3) << *text;
+      const std::string left =
+          describeEndReport(confirmation, {.outcome = EndOutcome::ended, .childrenLeft = count},
+                            strings, false)
+              .message;
+      EXPECT_EQ(left.rfind(ended, 0), 0u) << left;
+      EXPECT_NE(left.find(std::to_string(count), ended.size()), std::string::npos) << left;
+      EXPECT_GT(left.size(), ended.size() + std::to_string(count).size() + 8) << left;
     }
   }
 }
@@ -142,6 +154,15 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
     bool rescan;
   } cases[] = {
       {{.outcome = EndOutcome::ended}, true, "Ended node.exe (4312)", true},
+      // Children that were chosen and did not end are not passed over in silence.
+      {{.outcome = EndOutcome::ended, .childrenLeft = 1},
+       false,
+       "Ended node.exe (4312). 1 of its child processes is still running.",
+       true},
+      {{.outcome = EndOutcome::ended, .childrenLeft = 3},
+       true,
+       "Ended node.exe (4312). 3 of its child processes are still running.",
+       true},
       {{.outcome = EndOutcome::alreadyGone},
        false,
        "node.exe (4312) had already ended. Nothing was ended.",
@@ -186,6 +207,10 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
   EXPECT_EQ(
       describeEndReport(confirmation, {.outcome = EndOutcome::ended}, kAppStringsJa, true).message,
       "node.exe (4312) を終了しました");
+  EXPECT_EQ(describeEndReport(confirmation, {.outcome = EndOutcome::ended, .childrenLeft = 2},
+                              kAppStringsRu, false)
+                .message,
+            "Процесс node.exe (4312) завершён. Ещё работают 2 из его дочерних процессов.");
   EXPECT_EQ(
       describeEndReport(confirmation, {.outcome = EndOutcome::notAllowed}, kAppStringsDe, true)
           .message,
