@@ -8,7 +8,17 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh || exit 1
+# How long each step took, printed at the end: "name seconds" lines.
+times=()
+timed() {
+  local name=$1 started=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  times+=("$name $((SECONDS - started))")
+  return $status
+}
+
+timed "packages installed" scripts/deps.sh || exit 1
 
 suites=("$@")
 ((${#suites[@]})) || suites=(linux windows fuzz packages)
@@ -27,16 +37,16 @@ run_suite() {
 
 linux_suite() {
   cmake --preset linux-asan >/dev/null &&
-    cmake --build --preset linux-asan -j "$jobs" &&
-    QT_QPA_PLATFORM=offscreen ctest --preset linux-asan -j "$jobs"
+    timed "linux: build" cmake --build --preset linux-asan -j "$jobs" &&
+    timed "linux: tests" env QT_QPA_PLATFORM=offscreen ctest --preset linux-asan -j "$jobs"
 }
 
 # The Windows suite: the Qt-free build and its tests, then the real product built with Qt for
 # Windows and its end-to-end tests, both under Wine.
 windows_suite() {
   cmake --preset mingw >/dev/null &&
-    cmake --build --preset mingw -j "$jobs" &&
-    scripts/wine-tests.sh build/mingw || return 1
+    timed "windows: Qt-free build" cmake --build --preset mingw -j "$jobs" &&
+    timed "windows: Qt-free tests" scripts/wine-tests.sh build/mingw || return 1
   windows_product
 }
 
@@ -50,19 +60,19 @@ windows_product() {
     skipped+=("Windows product (no Qt for Windows)")
     return 0
   fi
-  cmake --preset windows >/dev/null &&
-    cmake --build --preset windows -j "$jobs" &&
-    scripts/wine-tests.sh --label windows-product build/windows
+  timed "windows: product configured" cmake --preset windows >/dev/null &&
+    timed "windows: product build" cmake --build --preset windows -j "$jobs" &&
+    timed "windows: product tests" scripts/wine-tests.sh --label windows-product build/windows
 }
 
 fuzz_suite() {
   cmake --preset fuzz >/dev/null &&
-    cmake --build --preset fuzz -j "$jobs" &&
-    ctest --preset fuzz -j "$jobs"
+    timed "fuzz: build" cmake --build --preset fuzz -j "$jobs" &&
+    timed "fuzz: runs" ctest --preset fuzz -j "$jobs"
 }
 
 packages_suite() {
-  packaging/tests/run_tests.sh
+  timed "packages: built and tested" packaging/tests/run_tests.sh
 }
 
 for suite in "${suites[@]}"; do
@@ -74,6 +84,10 @@ for suite in "${suites[@]}"; do
     *) echo "unknown suite: $suite" >&2; exit 2 ;;
   esac
 done
+
+echo "Times (seconds, $jobs cores):"
+for entry in "${times[@]}"; do printf '  %-32s %5d\n' "${entry% *}" "${entry##* }"; done
+printf '  %-32s %5d\n' "whole command" "$SECONDS"
 
 if ((${#failed[@]})); then
   echo "FAILED: ${failed[*]}"
