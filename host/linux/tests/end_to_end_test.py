@@ -60,6 +60,23 @@ def window_geometry(env, window_id):
     return values
 
 
+def clipboard(env):
+    """What the clipboard holds, or "" when it holds nothing."""
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
+                          capture_output=True, text=True)
+    return done.stdout if done.returncode == 0 else ""
+
+
+def clear_clipboard(env):
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
+
+
+def press(env, *names):
+    """Presses the keys one after another, and gives the window time to follow."""
+    run("xdotool", "key", "--delay", "60", *names, env=env)
+    time.sleep(0.4)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -267,17 +284,8 @@ def check_keyboard(env, window_id, port):
     def line_of(own_port):
         return f"TCP :{own_port} \u2014 "
 
-    def clear_clipboard():
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
-
-    def clipboard():
-        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
-                              capture_output=True, text=True)
-        return done.stdout if done.returncode == 0 else ""
-
     def keys(*names):
-        run("xdotool", "key", "--delay", "60", *names, env=env)
-        time.sleep(0.4)
+        press(env, *names)
 
     def typed(text):
         run("xdotool", "type", "--delay", "20", text, env=env)
@@ -285,11 +293,11 @@ def check_keyboard(env, window_id, port):
 
     def copied(own_port, what):
         return wait_for(what, lambda: (lambda text: text if text.startswith(line_of(own_port))
-                                       else None)(clipboard()), timeout=5)
+                                       else None)(clipboard(env)), timeout=5)
 
     # The focus starts away from the search field: on the list's header.
     run("xdotool", "mousemove", "--window", str(window_id), "200", "100", "click", "1", env=env)
-    clear_clipboard()
+    clear_clipboard(env)
     keys("ctrl+f")
     typed(str(port))  # replaces the text that Ctrl+F selected
     keys("Down", "ctrl+c")
@@ -301,7 +309,7 @@ def check_keyboard(env, window_id, port):
     later.listen()
     try:
         later_port = later.getsockname()[1]
-        clear_clipboard()
+        clear_clipboard(env)
         keys("F5")
         time.sleep(2)  # the scan
         # The list kept the keyboard and its current row through the reload.
@@ -319,7 +327,7 @@ def check_keyboard(env, window_id, port):
         keys("Escape")
         typed(str(port))
         keys("Down")
-        clear_clipboard()
+        clear_clipboard(env)
         keys("ctrl+f", "Escape", "Escape", "ctrl+c")
         copied(port, "Ctrl+C after Escape, Escape on the row made current before")
     finally:
@@ -333,16 +341,11 @@ def check_details_view(env, window_id, port, screenshot):
     (Menu), Down to Details…, Enter; the keyboard starts on the first copy button, whose Space
     copies the process's name, and the next one its PID; Escape closes the view and the keyboard
     is back on the row, where Ctrl+C copies it. Returns what was seen."""
-    def clipboard():
-        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
-                              capture_output=True, text=True)
-        return done.stdout if done.returncode == 0 else ""
-
     def copied(what, keys_to_press, check_text):
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env, text=True)
+        clear_clipboard(env)
         run("xdotool", "key", "--delay", "60", *keys_to_press, env=env)
         return wait_for(what, lambda: (lambda text: text if check_text(text) else None)(
-            clipboard()), timeout=5)
+            clipboard(env)), timeout=5)
 
     prefix = f"TCP :{port} \u2014 "
     run("xdotool", "key", "--delay", "60", "ctrl+f", env=env)
@@ -389,23 +392,16 @@ def check_end_process(env, window_id, screenshot):
         port = int(holder.stdout.readline())
         line = f"TCP :{port} \u2014 "
 
-        def clipboard():
-            done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
-                                  capture_output=True, text=True)
-            return done.stdout if done.returncode == 0 else ""
-
         def keys(*names):
-            run("xdotool", "key", "--delay", "60", *names, env=env)
-            time.sleep(0.4)
+            press(env, *names)
 
         def search_and_copy():
-            subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="", env=env,
-                           text=True)
+            clear_clipboard(env)
             keys("ctrl+f")
             run("xdotool", "type", "--delay", "20", str(port), env=env)
             time.sleep(0.6)
             keys("Down", "ctrl+c")
-            return clipboard()
+            return clipboard(env)
 
         # The holder started after the last scan: F5 finds it.
         keys("F5")
@@ -450,11 +446,9 @@ def find_and_copy_own_socket(env, window_id, port):
 
     expected_start, expected_end = f"TCP :{port} \u2014 ", f" ({os.getpid()})"
 
-    def clipboard():
-        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env,
-                              capture_output=True, text=True)
+    def own_line():
         # Until the scan has ended, a click may copy another row or nothing at all.
-        copied = done.stdout if done.returncode == 0 else ""
+        copied = clipboard(env)
         return copied if copied.startswith(expected_start) else None
 
     def attempt():
@@ -466,7 +460,7 @@ def find_and_copy_own_socket(env, window_id, port):
         run("xdotool", "mousemove", "--window", str(window_id), *map(str, first_copy_button),
             "click", "1", env=env)
         try:
-            return wait_for("the clipboard", clipboard, timeout=3)
+            return wait_for("the clipboard", own_line, timeout=3)
         except Failure:
             return None
 

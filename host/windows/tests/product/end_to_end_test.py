@@ -283,9 +283,17 @@ def copy_first_row(window_id, search, expected, scale=1.0):
         raise Failure(f"the clipboard holds {clipboard()!r}, expected {expected!r}")
 
 
-def copy_by_keyboard(window_id, search, expected):
+def copy_by_keyboard(window_id, search, expected, timeout=10):
     """The keyboard alone: Ctrl+F (the field's text selected, so typing replaces it), `search`,
     Down to the list's first row and Ctrl+C put `expected` on the clipboard."""
+    if copy_or_none(window_id, search, expected, timeout) is None:
+        raise Failure(f"Ctrl+F, {search!r}, Down, Ctrl+C: the clipboard holds {clipboard()!r}, "
+                      f"expected {expected!r}")
+
+
+def copy_or_none(window_id, search, expected, timeout=4):
+    """Ctrl+F, `search` typed, Down and Ctrl+C: the current row's line if it is `expected`, else
+    None."""
     subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
@@ -295,10 +303,10 @@ def copy_by_keyboard(window_id, search, expected):
     time.sleep(1.0)
     run("xdotool", "key", "--delay", "100", "Down", "ctrl+c")
     try:
-        wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected, timeout=10)
+        return wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected,
+                        timeout=timeout)
     except Failure:
-        raise Failure(f"Ctrl+F, {search!r}, Down, Ctrl+C: the clipboard holds {clipboard()!r}, "
-                      f"expected {expected!r}")
+        return None
 
 
 def scenario_german(session):
@@ -454,24 +462,6 @@ def scenario_end(session):
     return (f"end process: port {port} of PID {pid}, details view and confirmation from the "
             f"keyboard, Delete, Tab, Enter ended it, the next scan lists "
             f"{next_line!r} in its place" + (f" ({shots})" if shots else ""))
-
-
-def copy_or_none(window_id, search, expected):
-    """Ctrl+F, `search` typed, Down and Ctrl+C: the current row's line if it is `expected`, else
-    None."""
-    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
-    run("xdotool", "key", "ctrl+f")
-    time.sleep(0.5)
-    run("xdotool", "type", "--delay", "40", search)
-    time.sleep(1.0)
-    run("xdotool", "key", "--delay", "100", "Down", "ctrl+c")
-    try:
-        return wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected,
-                        timeout=4)
-    except Failure:
-        return None
 
 
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "dark": scenario_dark,

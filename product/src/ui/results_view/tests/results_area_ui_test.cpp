@@ -1039,23 +1039,26 @@ class ResultsDetailsTest : public ResultsKeyboardTest {
     tzset();
   }
 
-  QObject* dialog() { return scene_->window().contentItem()->findChild<QObject*>("detailsDialog"); }
-  bool dialogOpen() {
-    QObject* found = dialog();
+  QObject* dialog(const char* dialogName = "detailsDialog") {
+    return scene_->window().contentItem()->findChild<QObject*>(dialogName);
+  }
+  bool dialogOpen(const char* dialogName = "detailsDialog") {
+    QObject* found = dialog(dialogName);
     return found && found->property("opened").toBool();
   }
   // The dialog's own item, which a screen reader sees as the dialog.
-  QQuickItem* dialogItem() {
-    return dialog()->property("background").value<QQuickItem*>()->parentItem();
+  QQuickItem* dialogItem(const char* dialogName = "detailsDialog") {
+    return dialog(dialogName)->property("background").value<QQuickItem*>()->parentItem();
   }
   static QString nameOf(QObject* object) {
     QAccessibleInterface* found = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
     return found ? found->text(QAccessible::Name) : QStringLiteral("<none>");
   }
-  // The shown items of this name in the dialog, from top to bottom.
-  std::vector<QQuickItem*> shown(const char* name) {
+  // The shown items of this name in the dialog, from top to bottom (through the visual tree,
+  // where the repeaters' items are).
+  std::vector<QQuickItem*> shown(const char* name, const char* dialogName = "detailsDialog") {
     std::vector<QQuickItem*> found;
-    std::vector<QQuickItem*> pending = {dialogItem()};
+    std::vector<QQuickItem*> pending = {dialogItem(dialogName)};
     while (!pending.empty()) {
       QQuickItem* at = pending.back();
       pending.pop_back();
@@ -1378,15 +1381,11 @@ TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) 
 // "End process", Enter ends it, and the list scans again without its ports.
 class ResultsEndingTest : public ResultsDetailsTest {
  protected:
-  QObject* endDialog() { return scene_->window().contentItem()->findChild<QObject*>("endDialog"); }
-  bool endDialogOpen() {
-    QObject* found = endDialog();
-    return found && found->property("opened").toBool();
-  }
-  // The dialog's item of this name, through the visual tree.
+  QObject* endDialog() { return dialog("endDialog"); }
+  bool endDialogOpen() { return dialogOpen("endDialog"); }
+  // The dialog's item of this name, shown or not.
   QQuickItem* inDialog(const char* name) {
-    std::vector<QQuickItem*> pending = {
-        endDialog()->property("background").value<QQuickItem*>()->parentItem()};
+    std::vector<QQuickItem*> pending = {dialogItem("endDialog")};
     while (!pending.empty()) {
       QQuickItem* at = pending.back();
       pending.pop_back();
@@ -1395,24 +1394,10 @@ class ResultsEndingTest : public ResultsDetailsTest {
     }
     return nullptr;
   }
-  // The texts of the shown items of this name, from top to bottom (through the visual tree,
-  // where the repeaters' items are).
+  // The texts of the shown items of this name, from top to bottom.
   QStringList shownTexts(const char* name) {
-    std::vector<QQuickItem*> found;
-    std::vector<QQuickItem*> pending = {
-        endDialog()->property("background").value<QQuickItem*>()->parentItem()};
-    while (!pending.empty()) {
-      QQuickItem* at = pending.back();
-      pending.pop_back();
-      if (!at->isVisible()) continue;
-      if (at->objectName() == name) found.push_back(at);
-      for (QQuickItem* child : at->childItems()) pending.push_back(child);
-    }
-    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-      return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-    });
     QStringList texts;
-    for (QQuickItem* at : found) texts.append(at->property("text").toString());
+    for (QQuickItem* at : shown(name, "endDialog")) texts.append(at->property("text").toString());
     return texts;
   }
   // Makes the row with `badge` current from the search field.
