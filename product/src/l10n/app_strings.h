@@ -12,11 +12,21 @@
 
 namespace velkin {
 
+// Whether this build's rows come from Windows' tables (else from Linux's): the build sets it for
+// the system it is made for, the one whose scan source it builds.
+inline constexpr bool kRowsFromWindows = VELKIN_ROWS_FROM_WINDOWS;
+
+// `windows` in a build whose rows come from Windows, `linuxText` in one whose rows come from
+// Linux: for a text that names where the rows are read.
+constexpr std::string_view forRowsSystem(std::string_view windows, std::string_view linuxText) {
+  return kRowsFromWindows ? windows : linuxText;
+}
+
 // Every text of the port list screen, in one interface language.
 struct AppStrings {
   orvane::OrvaneLocale locale;  // the language of these texts
 
-  std::string_view loading;           // under the progress indicator
+  std::string_view loading;           // under the progress indicator, naming the rows' system
   std::string_view failedTitle;       // above the failure's own text
   std::string_view retry;             // button that loads again
   std::string_view noPortsTitle;      // the scan returned no rows at all

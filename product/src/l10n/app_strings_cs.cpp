@@ -5,7 +5,8 @@ namespace velkin {
 // The Czech texts of the port list screen.
 constinit const AppStrings kAppStringsCs = {
     .locale = orvane::OrvaneLocale::cs,
-    .loading = "Ptáme se Windows na otevřené porty…",
+    .loading = forRowsSystem("Ptáme se Windows na otevřené porty…",
+                             "Načítáme otevřené porty tohoto počítače…"),
     .failedTitle = "Seznam portů se nepodařilo načíst",
     .retry = "Zkusit znovu",
     .noPortsTitle = "Žádné otevřené porty",

@@ -5,7 +5,8 @@ namespace velkin {
 // The German texts of the port list screen.
 constinit const AppStrings kAppStringsDe = {
     .locale = orvane::OrvaneLocale::de,
-    .loading = "Wir fragen Windows nach offenen Ports…",
+    .loading = forRowsSystem("Wir fragen Windows nach offenen Ports…",
+                             "Wir lesen die offenen Ports dieses Computers aus…"),
     .failedTitle = "Portliste konnte nicht gelesen werden",
     .retry = "Erneut versuchen",
     .noPortsTitle = "Keine offenen Ports",

@@ -5,7 +5,8 @@ namespace velkin {
 // The English texts of the port list screen.
 constinit const AppStrings kAppStringsEn = {
     .locale = orvane::OrvaneLocale::en,
-    .loading = "Asking Windows about open ports…",
+    .loading =
+        forRowsSystem("Asking Windows about open ports…", "Reading this computer’s open ports…"),
     .failedTitle = "Could not read the port list",
     .retry = "Try again",
     .noPortsTitle = "No open ports",

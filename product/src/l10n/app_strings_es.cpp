@@ -5,7 +5,8 @@ namespace velkin {
 // The Spanish texts of the port list screen.
 constinit const AppStrings kAppStringsEs = {
     .locale = orvane::OrvaneLocale::es,
-    .loading = "Preguntándole a Windows por los puertos abiertos…",
+    .loading = forRowsSystem("Preguntándole a Windows por los puertos abiertos…",
+                             "Leyendo los puertos abiertos de este equipo…"),
     .failedTitle = "No se pudo leer la lista de puertos",
     .retry = "Reintentar",
     .noPortsTitle = "No hay puertos abiertos",

@@ -5,7 +5,8 @@ namespace velkin {
 // The French texts of the port list screen.
 constinit const AppStrings kAppStringsFr = {
     .locale = orvane::OrvaneLocale::fr,
-    .loading = "On interroge Windows sur les ports ouverts…",
+    .loading = forRowsSystem("On interroge Windows sur les ports ouverts…",
+                             "Lecture des ports ouverts de cet ordinateur…"),
     .failedTitle = "Impossible de lire la liste des ports",
     .retry = "Réessayer",
     .noPortsTitle = "Aucun port ouvert",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Indonesian texts of the port list screen.
 constinit const AppStrings kAppStringsId = {
     .locale = orvane::OrvaneLocale::id,
-    .loading = "Bertanya ke Windows soal port yang terbuka…",
+    .loading = forRowsSystem("Bertanya ke Windows soal port yang terbuka…",
+                             "Membaca port yang terbuka di komputer ini…"),
     .failedTitle = "Tidak dapat membaca daftar port",
     .retry = "Coba lagi",
     .noPortsTitle = "Tidak ada port terbuka",

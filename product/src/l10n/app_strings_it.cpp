@@ -5,7 +5,8 @@ namespace velkin {
 // The Italian texts of the port list screen.
 constinit const AppStrings kAppStringsIt = {
     .locale = orvane::OrvaneLocale::it,
-    .loading = "Chiediamo a Windows quali porte sono aperte…",
+    .loading = forRowsSystem("Chiediamo a Windows quali porte sono aperte…",
+                             "Leggiamo le porte aperte di questo computer…"),
     .failedTitle = "Impossibile leggere l’elenco delle porte",
     .retry = "Riprova",
     .noPortsTitle = "Nessuna porta aperta",

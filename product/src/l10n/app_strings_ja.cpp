@@ -5,7 +5,8 @@ namespace velkin {
 // The Japanese texts of the port list screen.
 constinit const AppStrings kAppStringsJa = {
     .locale = orvane::OrvaneLocale::ja,
-    .loading = "Windows に開いているポートを問い合わせています…",
+    .loading = forRowsSystem("Windows に開いているポートを問い合わせています…",
+                             "このコンピューターで開いているポートを読み取っています…"),
     .failedTitle = "ポート一覧を読み込めませんでした",
     .retry = "再試行",
     .noPortsTitle = "開いているポートはありません",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Korean texts of the port list screen.
 constinit const AppStrings kAppStringsKo = {
     .locale = orvane::OrvaneLocale::ko,
-    .loading = "Windows에 열린 포트를 물어보는 중…",
+    .loading =
+        forRowsSystem("Windows에 열린 포트를 물어보는 중…", "이 컴퓨터의 열린 포트를 읽는 중…"),
     .failedTitle = "포트 목록을 읽지 못했습니다",
     .retry = "다시 시도",
     .noPortsTitle = "열린 포트가 없습니다",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Dutch texts of the port list screen.
 constinit const AppStrings kAppStringsNl = {
     .locale = orvane::OrvaneLocale::nl,
-    .loading = "We vragen Windows naar open poorten…",
+    .loading = forRowsSystem("We vragen Windows naar open poorten…",
+                             "We lezen de open poorten van deze computer…"),
     .failedTitle = "Kan de poortenlijst niet lezen",
     .retry = "Opnieuw proberen",
     .noPortsTitle = "Geen open poorten",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Polish texts of the port list screen.
 constinit const AppStrings kAppStringsPl = {
     .locale = orvane::OrvaneLocale::pl,
-    .loading = "Pytamy Windows o otwarte porty…",
+    .loading = forRowsSystem("Pytamy Windows o otwarte porty…",
+                             "Odczytujemy otwarte porty tego komputera…"),
     .failedTitle = "Nie udało się odczytać listy portów",
     .retry = "Spróbuj ponownie",
     .noPortsTitle = "Brak otwartych portów",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Portuguese texts of the port list screen.
 constinit const AppStrings kAppStringsPt = {
     .locale = orvane::OrvaneLocale::pt,
-    .loading = "Perguntando ao Windows sobre as portas abertas…",
+    .loading = forRowsSystem("Perguntando ao Windows sobre as portas abertas…",
+                             "Lendo as portas abertas deste computador…"),
     .failedTitle = "Não foi possível ler a lista de portas",
     .retry = "Tentar novamente",
     .noPortsTitle = "Nenhuma porta aberta",

@@ -5,7 +5,8 @@ namespace velkin {
 // The Russian texts of the port list screen.
 constinit const AppStrings kAppStringsRu = {
     .locale = orvane::OrvaneLocale::ru,
-    .loading = "Спрашиваем Windows об открытых портах…",
+    .loading = forRowsSystem("Спрашиваем Windows об открытых портах…",
+                             "Читаем открытые порты этого компьютера…"),
     .failedTitle = "Не удалось прочитать список портов",
     .retry = "Попробовать ещё раз",
     .noPortsTitle = "Открытых портов нет",

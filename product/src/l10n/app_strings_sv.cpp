@@ -5,7 +5,7 @@ namespace velkin {
 // The Swedish texts of the port list screen.
 constinit const AppStrings kAppStringsSv = {
     .locale = orvane::OrvaneLocale::sv,
-    .loading = "Frågar Windows om öppna portar…",
+    .loading = forRowsSystem("Frågar Windows om öppna portar…", "Läser datorns öppna portar…"),
     .failedTitle = "Kunde inte läsa portlistan",
     .retry = "Försök igen",
     .noPortsTitle = "Inga öppna portar",

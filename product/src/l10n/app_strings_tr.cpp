@@ -5,7 +5,8 @@ namespace velkin {
 // The Turkish texts of the port list screen.
 constinit const AppStrings kAppStringsTr = {
     .locale = orvane::OrvaneLocale::tr,
-    .loading = "Windows’a açık portları soruyoruz…",
+    .loading = forRowsSystem("Windows’a açık portları soruyoruz…",
+                             "Bu bilgisayarın açık portları okunuyor…"),
     .failedTitle = "Port listesi okunamadı",
     .retry = "Yeniden dene",
     .noPortsTitle = "Açık port yok",

@@ -5,7 +5,7 @@ namespace velkin {
 // The simplified Chinese texts of the port list screen.
 constinit const AppStrings kAppStringsZh = {
     .locale = orvane::OrvaneLocale::zh,
-    .loading = "正在向 Windows 询问打开的端口…",
+    .loading = forRowsSystem("正在向 Windows 询问打开的端口…", "正在读取本机打开的端口…"),
     .failedTitle = "无法读取端口列表",
     .retry = "重试",
     .noPortsTitle = "没有打开的端口",

@@ -1,6 +1,5 @@
 #include "core/src/app/orvane_app/orvane_app_bridge.h"
 
-#include <QColor>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -53,9 +52,9 @@ void OrvaneAppBridge::rebuild() {
   for (const auto& locale : settings.supportedLocales) supported << qText(locale);
 
   assign(title_, qText(settings.title), &OrvaneAppBridge::titleChanged);
-  assign(lightScheme_, schemeColors(settings.lightTheme.colorScheme),
+  assign(lightScheme_, ThemeColors::of(settings.lightTheme.colorScheme),
          &OrvaneAppBridge::lightSchemeChanged);
-  assign(darkScheme_, schemeColors(settings.darkTheme.colorScheme),
+  assign(darkScheme_, ThemeColors::of(settings.darkTheme.colorScheme),
          &OrvaneAppBridge::darkSchemeChanged);
   assign(themeChangeDuration_, settings.themeChangeMilliseconds,
          &OrvaneAppBridge::themeChangeDurationChanged);
@@ -70,14 +69,6 @@ void OrvaneAppBridge::updateDark() {
   const bool dark = themeMode_ && drawsDark(*themeMode_, desktop_ && desktop_->prefersDark());
   assign(dark_, dark, &OrvaneAppBridge::darkChanged);
   emitAssigned();
-}
-
-QVariantMap OrvaneAppBridge::schemeColors(const ColorScheme& scheme) {
-  QVariantMap colors;
-  for (const ColorSchemeRole& role : colorSchemeRoles()) {
-    colors.insert(qText(role.name), QColor::fromRgba(scheme.*role.member));
-  }
-  return colors;
 }
 
 }  // namespace orvane

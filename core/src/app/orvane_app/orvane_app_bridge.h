@@ -5,42 +5,15 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/orvane_app_view_model.h"
+#include "core/src/ui/controls/theme.h"
+#include "core/src/ui/controls/toolkit_texts.h"
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 
 namespace orvane {
-
-// The toolkit's own texts in the current language, for the views that the toolkit would label
-// itself (edit menu, menu button, About dialog, licence page).
-struct ToolkitTexts {
-  Q_GADGET
-  QML_VALUE_TYPE(toolkitTexts)
-
-  Q_PROPERTY(QString cut MEMBER cut)
-  Q_PROPERTY(QString copy MEMBER copy)
-  Q_PROPERTY(QString paste MEMBER paste)
-  Q_PROPERTY(QString selectAll MEMBER selectAll)
-  Q_PROPERTY(QString showMenu MEMBER showMenu)
-  Q_PROPERTY(QString viewLicenses MEMBER viewLicenses)
-  Q_PROPERTY(QString close MEMBER close)
-  Q_PROPERTY(QString licenses MEMBER licenses)
-
- public:
-  QString cut;
-  QString copy;
-  QString paste;
-  QString selectAll;
-  QString showMenu;
-  QString viewLicenses;
-  QString close;
-  QString licenses;
-
-  friend bool operator==(const ToolkitTexts&, const ToolkitTexts&) = default;
-};
 
 // Brings the application root's settings to QML: it watches the application record, the
 // interface language and the theme mode, and rebuilds the settings whenever one of them changes.
@@ -53,9 +26,9 @@ class OrvaneAppBridge : public orvane::ProviderBridge {
 
   Q_PROPERTY(orvane::DesktopBrightness* desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
   Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-  // Role name -> colour of the light and the dark scheme.
-  Q_PROPERTY(QVariantMap lightScheme READ lightScheme NOTIFY lightSchemeChanged)
-  Q_PROPERTY(QVariantMap darkScheme READ darkScheme NOTIFY darkSchemeChanged)
+  // The colours of the light and the dark scheme.
+  Q_PROPERTY(orvane::ThemeColors lightScheme READ lightScheme NOTIFY lightSchemeChanged)
+  Q_PROPERTY(orvane::ThemeColors darkScheme READ darkScheme NOTIFY darkSchemeChanged)
   // Whether the toolkit draws with the dark theme.
   Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
   Q_PROPERTY(int themeChangeDuration READ themeChangeDuration NOTIFY themeChangeDurationChanged)
@@ -70,16 +43,13 @@ class OrvaneAppBridge : public orvane::ProviderBridge {
   void setDesktop(DesktopBrightness* desktop);
 
   QString title() const { return title_; }
-  QVariantMap lightScheme() const { return lightScheme_; }
-  QVariantMap darkScheme() const { return darkScheme_; }
+  ThemeColors lightScheme() const { return lightScheme_; }
+  ThemeColors darkScheme() const { return darkScheme_; }
   bool dark() const { return dark_; }
   int themeChangeDuration() const { return themeChangeDuration_; }
   QString locale() const { return locale_; }
   QStringList supportedLocales() const { return supportedLocales_; }
   ToolkitTexts toolkitTexts() const { return toolkitTexts_; }
-
-  // The role name -> colour map of a scheme.
-  static QVariantMap schemeColors(const ColorScheme& scheme);
 
  signals:
   void desktopChanged();
@@ -101,8 +71,8 @@ class OrvaneAppBridge : public orvane::ProviderBridge {
   QPointer<DesktopBrightness> desktop_;
   std::optional<ThemeMode> themeMode_;  // none before the first build
   QString title_;
-  QVariantMap lightScheme_;
-  QVariantMap darkScheme_;
+  ThemeColors lightScheme_;
+  ThemeColors darkScheme_;
   bool dark_ = false;
   int themeChangeDuration_ = 0;
   QString locale_;

@@ -2,9 +2,15 @@
 
 namespace orvane {
 
+ThemeColors ThemeColors::of(const ColorScheme& scheme) {
+  ThemeColors colors;
+#define ORVANE_ROLE_COLOR(name) colors.name = QColor::fromRgba(scheme.name);
+  ORVANE_THEME_ROLES(ORVANE_ROLE_COLOR)
+#undef ORVANE_ROLE_COLOR
+  return colors;
+}
+
 Theme::Theme(QObject* parent) : QObject(parent) {
-  current_.fill(QColor(Qt::white));
-  from_ = to_ = current_;
   animation_.setStartValue(0.0);
   animation_.setEndValue(1.0);
   animation_.setEasingCurve(QEasingCurve::Linear);
@@ -13,10 +19,9 @@ Theme::Theme(QObject* parent) : QObject(parent) {
           [this](const QVariant& value) { step(value.toReal()); });
 }
 
-void Theme::setScheme(const QVariantMap& scheme) {
+void Theme::setScheme(const ThemeColors& scheme) {
   if (scheme == scheme_ && hasScheme_) return;
   scheme_ = scheme;
-  to_ = colorsOf(scheme, to_);
   animation_.stop();
   if (!hasScheme_ || duration_ <= 0) {
     // Nothing to change from yet: the first scheme is simply there.
@@ -52,20 +57,6 @@ QFont Theme::font(int pixelSize, QFont::Weight weight) {
   return font;
 }
 
-Theme::Colors Theme::colorsOf(const QVariantMap& scheme, const Colors& fallback) {
-  static const std::array<const char*, roleCount> names = {
-#define ORVANE_ROLE_NAME(name) #name,
-      ORVANE_THEME_ROLES(ORVANE_ROLE_NAME)
-#undef ORVANE_ROLE_NAME
-  };
-  Colors colors = fallback;
-  for (int role = 0; role < roleCount; ++role) {
-    const auto found = scheme.constFind(QString::fromLatin1(names[role]));
-    if (found != scheme.constEnd()) colors[role] = found->value<QColor>();
-  }
-  return colors;
-}
-
 QColor Theme::blend(const QColor& from, const QColor& to, qreal progress) {
   // Each channel moves in a straight line from the old colour to the new one.
   const auto mix = [progress](float a, float b) { return a + (b - a) * float(progress); };
@@ -75,11 +66,11 @@ QColor Theme::blend(const QColor& from, const QColor& to, qreal progress) {
 
 void Theme::step(qreal progress) {
   if (progress >= 1.0) {
-    current_ = to_;
+    current_ = scheme_;
   } else {
-    for (int role = 0; role < roleCount; ++role) {
-      current_[role] = blend(from_[role], to_[role], progress);
-    }
+#define ORVANE_ROLE_STEP(name) current_.name = blend(from_.name, scheme_.name, progress);
+    ORVANE_THEME_ROLES(ORVANE_ROLE_STEP)
+#undef ORVANE_ROLE_STEP
   }
   emit colorsChanged();
 }

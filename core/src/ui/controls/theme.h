@@ -5,13 +5,33 @@
 #include <QFont>
 #include <QObject>
 #include <QVariantAnimation>
-#include <QVariantMap>
-#include <array>
 
 #include "core/src/ui/controls/theme_roles.h"
+#include "core/src/ui/theme/color/color_scheme.h"
 #include "core/src/ui/theme/layout_tokens.h"
 
 namespace orvane {
+
+// The colours of a scheme, one typed property per role of ORVANE_THEME_ROLES; a role that is not
+// set is white. QML sees it as the value type `themeColors`.
+struct ThemeColors {
+  Q_GADGET
+  QML_VALUE_TYPE(themeColors)
+
+#define ORVANE_ROLE_PROPERTY(name) Q_PROPERTY(QColor name MEMBER name)
+  ORVANE_THEME_ROLES(ORVANE_ROLE_PROPERTY)
+#undef ORVANE_ROLE_PROPERTY
+
+ public:
+#define ORVANE_ROLE_MEMBER(name) QColor name = QColor(Qt::white);
+  ORVANE_THEME_ROLES(ORVANE_ROLE_MEMBER)
+#undef ORVANE_ROLE_MEMBER
+
+  // The colours of `scheme`, role by role.
+  static ThemeColors of(const ColorScheme& scheme);
+
+  friend bool operator==(const ThemeColors&, const ThemeColors&) = default;
+};
 
 // The visual theme in use, one per QML engine: the colour roles of the current scheme, the
 // lengths of the layout and the type scale. The application root hands it the scheme of the
@@ -22,8 +42,8 @@ class Theme final : public QObject {
   QML_ELEMENT
   QML_SINGLETON
 
-  // Role name -> colour (or colour text) of the scheme in use.
-  Q_PROPERTY(QVariantMap scheme READ scheme WRITE setScheme NOTIFY schemeChanged)
+  // The colours of the scheme in use, which the role properties below move to.
+  Q_PROPERTY(orvane::ThemeColors scheme READ scheme WRITE setScheme NOTIFY schemeChanged)
   Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
   Q_PROPERTY(int colorChangeDuration READ colorChangeDuration WRITE setColorChangeDuration NOTIFY
                  colorChangeDurationChanged)
@@ -57,10 +77,10 @@ class Theme final : public QObject {
  public:
   explicit Theme(QObject* parent = nullptr);
 
-  QVariantMap scheme() const {
+  ThemeColors scheme() const {
     return scheme_;
   }
-  void setScheme(const QVariantMap& scheme);
+  void setScheme(const ThemeColors& scheme);
   bool dark() const {
     return dark_;
   }
@@ -72,7 +92,7 @@ class Theme final : public QObject {
 
 #define ORVANE_ROLE_GETTER(name) \
   QColor name() const {          \
-    return current_[name##Role]; \
+    return current_.name;        \
   }
   ORVANE_THEME_ROLES(ORVANE_ROLE_GETTER)
 #undef ORVANE_ROLE_GETTER
@@ -135,25 +155,15 @@ class Theme final : public QObject {
   void colorsChanged();
 
  private:
-  enum Role {
-#define ORVANE_ROLE_ENUM(name) name##Role,
-    ORVANE_THEME_ROLES(ORVANE_ROLE_ENUM)
-#undef ORVANE_ROLE_ENUM
-        roleCount
-  };
-  using Colors = std::array<QColor, roleCount>;
-
   static QFont font(int pixelSize, QFont::Weight weight);
-  static Colors colorsOf(const QVariantMap& scheme, const Colors& fallback);
   void step(qreal progress);
 
-  QVariantMap scheme_;
+  ThemeColors scheme_;
   bool dark_ = false;
   bool hasScheme_ = false;
   int duration_ = 200;
-  Colors from_;
-  Colors to_;
-  Colors current_;
+  ThemeColors from_;
+  ThemeColors current_;
   QVariantAnimation animation_;
 };
 

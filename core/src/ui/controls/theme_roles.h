@@ -1,6 +1,7 @@
 #pragma once
 
-// The colour roles of a Material Design 3 scheme that the views use, as an X-macro:
+// The colour roles of a Material Design 3 scheme that the views use, as an X-macro, the one list
+// of them that the theme, its scheme type and the conversion from a ColorScheme are made from:
 // ROLE(name) for each role.
 #define ORVANE_THEME_ROLES(ROLE) \
   ROLE(primary)                  \

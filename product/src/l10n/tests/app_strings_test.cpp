@@ -28,18 +28,50 @@ struct TextRow {
   std::vector<std::string> expected;  // in the order of the languages
 };
 
+// The loading text names the system that the rows come from: the one this build is for.
+#ifdef _WIN32
+constexpr bool kBuiltForWindows = true;
+#else
+constexpr bool kBuiltForWindows = false;
+#endif
+const std::vector<std::string> kLoadingFromWindows = {
+    "Asking Windows about open ports…",
+    "Спрашиваем Windows об открытых портах…",
+    "Bertanya ke Windows soal port yang terbuka…",
+    "Ptáme se Windows na otevřené porty…",
+    "Wir fragen Windows nach offenen Ports…",
+    "Preguntándole a Windows por los puertos abiertos…",
+    "On interroge Windows sur les ports ouverts…",
+    "Chiediamo a Windows quali porte sono aperte…",
+    "We vragen Windows naar open poorten…",
+    "Pytamy Windows o otwarte porty…",
+    "Perguntando ao Windows sobre as portas abertas…",
+    "Frågar Windows om öppna portar…",
+    "Windows’a açık portları soruyoruz…",
+    "正在向 Windows 询问打开的端口…",
+    "Windows に開いているポートを問い合わせています…",
+    "Windows에 열린 포트를 물어보는 중…"};
+const std::vector<std::string> kLoadingFromLinux = {
+    "Reading this computer’s open ports…",
+    "Читаем открытые порты этого компьютера…",
+    "Membaca port yang terbuka di komputer ini…",
+    "Načítáme otevřené porty tohoto počítače…",
+    "Wir lesen die offenen Ports dieses Computers aus…",
+    "Leyendo los puertos abiertos de este equipo…",
+    "Lecture des ports ouverts de cet ordinateur…",
+    "Leggiamo le porte aperte di questo computer…",
+    "We lezen de open poorten van deze computer…",
+    "Odczytujemy otwarte porty tego komputera…",
+    "Lendo as portas abertas deste computador…",
+    "Läser datorns öppna portar…",
+    "Bu bilgisayarın açık portları okunuyor…",
+    "正在读取本机打开的端口…",
+    "このコンピューターで開いているポートを読み取っています…",
+    "이 컴퓨터의 열린 포트를 읽는 중…"};
+
 // Every fixed text of every language, exactly.
 const std::vector<TextRow> kExpectedTexts = {
-    {"loading",
-     &AppStrings::loading,
-     {"Asking Windows about open ports…", "Спрашиваем Windows об открытых портах…",
-      "Bertanya ke Windows soal port yang terbuka…", "Ptáme se Windows na otevřené porty…",
-      "Wir fragen Windows nach offenen Ports…", "Preguntándole a Windows por los puertos abiertos…",
-      "On interroge Windows sur les ports ouverts…", "Chiediamo a Windows quali porte sono aperte…",
-      "We vragen Windows naar open poorten…", "Pytamy Windows o otwarte porty…",
-      "Perguntando ao Windows sobre as portas abertas…", "Frågar Windows om öppna portar…",
-      "Windows’a açık portları soruyoruz…", "正在向 Windows 询问打开的端口…",
-      "Windows に開いているポートを問い合わせています…", "Windows에 열린 포트를 물어보는 중…"}},
+    {"loading", &AppStrings::loading, kBuiltForWindows ? kLoadingFromWindows : kLoadingFromLinux},
     {"failedTitle",
      &AppStrings::failedTitle,
      {"Could not read the port list", "Не удалось прочитать список портов",

@@ -68,7 +68,7 @@ DialogFrame {
                 model: dialog.ending.lines
 
                 delegate: Text {
-                    required property var modelData
+                    required property processDetailLine modelData
                     required property int index
                     objectName: "endLabel"
                     Layout.row: index
@@ -82,7 +82,7 @@ DialogFrame {
                 model: dialog.ending.lines
 
                 delegate: Text {
-                    required property var modelData
+                    required property processDetailLine modelData
                     required property int index
                     objectName: "endValue"
                     Layout.row: index

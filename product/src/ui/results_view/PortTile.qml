@@ -25,8 +25,6 @@ Item {
     // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
     // that went away (greyed out until it leaves), "" otherwise.
     required property string mark
-    // The confirmation shown after a copy, in the language of the row's last build.
-    property string copiedText
     // The live states as a screen reader says them after the line.
     property string appearedText
     property string departingText

@@ -27,12 +27,13 @@ ColumnLayout {
         if (first) first.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    // Tab brings the button it reaches into view.
+    // Tab brings the button it reaches into view. (Its variables are `var`: the compiler of
+    // Qt 6.4 cannot check a block-scoped one that a nested block uses.)
     function reveal(item: Item) {
-        for (let up = item; up !== fields; up = up.parent) {
+        for (var up = item; up !== fields; up = up.parent) {
             if (!up) return
         }
-        const top = item.mapToItem(fields, 0, 0).y
+        var top = item.mapToItem(fields, 0, 0).y
         if (top < scroller.contentY) {
             scroller.contentY = top
         } else if (top + item.height > scroller.contentY + scroller.height) {
@@ -80,9 +81,10 @@ ColumnLayout {
 
             // The labels' column is as wide as its widest label, and at most a third.
             readonly property real labelWidth: {
-                let widest = 0
-                for (let i = 0; i < lineRepeater.count; ++i) {
-                    const line = lineRepeater.itemAt(i) as DetailRow
+                // `var`, as in reveal().
+                var widest = 0
+                for (var i = 0; i < lineRepeater.count; ++i) {
+                    var line = lineRepeater.itemAt(i) as DetailRow
                     if (line) widest = Math.max(widest, line.labelWidth)
                 }
                 return Math.min(widest, width / 3)
@@ -93,7 +95,7 @@ ColumnLayout {
                 model: sheet.details.lines
 
                 delegate: DetailRow {
-                    required property var modelData
+                    required property processDetailLine modelData
                     width: fields.width
                     label: modelData.label
                     value: modelData.value

@@ -305,7 +305,7 @@ void ResultsAreaBridge::moveCurrentRow(Move move, int pageRows) {
   emitAssigned();
 }
 
-void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text, const QString& confirmation) {
+void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   // The confirmation follows once the clipboard has taken the text, on a later turn of the loop,
   // and only while the row's view is still part of the screen: a row that was scrolled away or
@@ -313,7 +313,7 @@ void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text, const QStr
   // take is not reported.
   QMetaObject::invokeMethod(
       this,
-      [this, row = QPointer<QQuickItem>(row), text, confirmation] {
+      [this, row = QPointer<QQuickItem>(row), text, confirmation = copiedText_] {
         if (!row || !row->window()) return;
         if (QGuiApplication::clipboard()->text() != text) return;
         emit copyConfirmed(confirmation);

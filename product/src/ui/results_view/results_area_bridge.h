@@ -160,45 +160,45 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   enum class Move { Up, Down, PageUp, PageDown, Home, End };
   Q_ENUM(Move)
 
-  Q_PROPERTY(View view READ view NOTIFY viewChanged)
+  Q_PROPERTY(View view READ view NOTIFY viewChanged FINAL)
   // The failed and empty-scan views' message; empty in the other views. (The type is named in
   // full: the type registration of Qt 6.4 does not look it up in the enclosing namespace.)
-  Q_PROPERTY(velkin::ResultsMessage message READ message NOTIFY messageChanged)
+  Q_PROPERTY(velkin::ResultsMessage message READ message NOTIFY messageChanged FINAL)
   // The list view's count line and switch.
-  Q_PROPERTY(QString countLine READ countLine NOTIFY countLineChanged)
-  Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
+  Q_PROPERTY(QString countLine READ countLine NOTIFY countLineChanged FINAL)
+  Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged FINAL)
   // Live mode, and the notice of a failed live update (empty when the last one succeeded).
-  Q_PROPERTY(bool live READ live NOTIFY liveChanged)
-  Q_PROPERTY(QString liveNotice READ liveNotice NOTIFY liveNoticeChanged)
+  Q_PROPERTY(bool live READ live NOTIFY liveChanged FINAL)
+  Q_PROPERTY(QString liveNotice READ liveNotice NOTIFY liveNoticeChanged FINAL)
   // The rows of the list view (none in the other views).
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-  Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+  Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged FINAL)
   // The current row of the list (-1: none). The user makes a row current; it stays on that row
   // through live updates, the search and the switch, as long as the row is in the list.
-  Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
+  Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged FINAL)
   // The texts of the current language.
-  Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
-  Q_PROPERTY(QString showAllText READ showAllText NOTIFY showAllTextChanged)
-  Q_PROPERTY(QString refreshText READ refreshText NOTIFY refreshTextChanged)
-  Q_PROPERTY(QString liveText READ liveText NOTIFY liveTextChanged)
-  Q_PROPERTY(QString liveHint READ liveHint NOTIFY liveHintChanged)
-  Q_PROPERTY(QString searchHint READ searchHint NOTIFY searchHintChanged)
-  Q_PROPERTY(QString noMatchesText READ noMatchesText NOTIFY noMatchesTextChanged)
-  Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged)
-  Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged)
-  Q_PROPERTY(QString rowActionsText READ rowActionsText NOTIFY rowActionsTextChanged)
+  Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged FINAL)
+  Q_PROPERTY(QString showAllText READ showAllText NOTIFY showAllTextChanged FINAL)
+  Q_PROPERTY(QString refreshText READ refreshText NOTIFY refreshTextChanged FINAL)
+  Q_PROPERTY(QString liveText READ liveText NOTIFY liveTextChanged FINAL)
+  Q_PROPERTY(QString liveHint READ liveHint NOTIFY liveHintChanged FINAL)
+  Q_PROPERTY(QString searchHint READ searchHint NOTIFY searchHintChanged FINAL)
+  Q_PROPERTY(QString noMatchesText READ noMatchesText NOTIFY noMatchesTextChanged FINAL)
+  Q_PROPERTY(QString copiedText READ copiedText NOTIFY copiedTextChanged FINAL)
+  Q_PROPERTY(QString copyText READ copyText NOTIFY copyTextChanged FINAL)
+  Q_PROPERTY(QString rowActionsText READ rowActionsText NOTIFY rowActionsTextChanged FINAL)
   // The row actions' entries that open the details view and the file location.
-  Q_PROPERTY(QString detailsText READ detailsText NOTIFY detailsTextChanged)
-  Q_PROPERTY(
-      QString openFileLocationText READ openFileLocationText NOTIFY openFileLocationTextChanged)
+  Q_PROPERTY(QString detailsText READ detailsText NOTIFY detailsTextChanged FINAL)
+  Q_PROPERTY(QString openFileLocationText READ openFileLocationText NOTIFY
+                 openFileLocationTextChanged FINAL)
   // The details view of the row last passed to showDetails, in the current language.
-  Q_PROPERTY(velkin::ProcessDetailsView details READ details NOTIFY detailsChanged)
+  Q_PROPERTY(velkin::ProcessDetailsView details READ details NOTIFY detailsChanged FINAL)
   // The row actions' entry that ends the row's process, and the ending under way.
-  Q_PROPERTY(QString endProcessText READ endProcessText NOTIFY endProcessTextChanged)
-  Q_PROPERTY(velkin::EndProcessView ending READ ending NOTIFY endingChanged)
+  Q_PROPERTY(QString endProcessText READ endProcessText NOTIFY endProcessTextChanged FINAL)
+  Q_PROPERTY(velkin::EndProcessView ending READ ending NOTIFY endingChanged FINAL)
   // The state of a row that a live update brought or took away, as a screen reader says it.
-  Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged)
-  Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged)
+  Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged FINAL)
+  Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged FINAL)
 
   explicit ResultsAreaBridge(QObject* parent = nullptr);
 
@@ -243,8 +243,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Moves the current row; a page is `pageRows` rows, those the list shows at once.
   Q_INVOKABLE void moveCurrentRow(velkin::ResultsAreaBridge::Move move, int pageRows);
   // Puts `text` on the clipboard. Once the clipboard holds it, and only if `row` is then still
-  // on screen, asks for the confirmation `confirmation` through copyConfirmed.
-  Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text, const QString& confirmation);
+  // on screen, asks for the confirmation through copyConfirmed: `copiedText` as it is now.
+  Q_INVOKABLE void copyRow(QQuickItem* row, const QString& text);
   // Makes `details` the details view of the process of `row`, as the scan shows it now; the view
   // keeps that process while it is open, through live updates, and follows the language. A row
   // beyond the list changes nothing and returns false.

@@ -167,9 +167,8 @@ Item {
 
                     PopupMenuItem {
                         objectName: "aboutEntry"
-                        readonly property string value: shellBridge.aboutValue
                         text: shellBridge.aboutLabel
-                        onTriggered: if (shellBridge.opensAbout(value)) shell.openAbout()
+                        onTriggered: shell.openAbout()
                     }
                 }
             }

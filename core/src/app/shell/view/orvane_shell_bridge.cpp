@@ -72,10 +72,6 @@ void OrvaneShellBridge::rebuild() {
   emitAssigned();
 }
 
-QString OrvaneShellBridge::aboutValue() {
-  return qText(kAboutEntryValue);
-}
-
 void OrvaneShellBridge::toggleTheme() {
   if (!container()) return;
   // Not waited for: the new mode reaches the screen through the watched provider.
@@ -86,10 +82,6 @@ void OrvaneShellBridge::chooseLanguage(int index) {
   if (!container() || index < 0 || index >= int(kOrvaneLocales.size())) return;
   runtime::Future<void> done =
       container()->notifier(orvaneLocaleProvider).set(kOrvaneLocales[std::size_t(index)]);
-}
-
-bool OrvaneShellBridge::opensAbout(const QString& value) const {
-  return opensAboutDialog(value.toStdString());
 }
 
 void OrvaneShellBridge::openFooter() {

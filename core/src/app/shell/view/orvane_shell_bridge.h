@@ -99,7 +99,6 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   // The index of the entry with the check mark: the current language.
   Q_PROPERTY(int currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
   Q_PROPERTY(QString aboutLabel READ aboutLabel NOTIFY aboutLabelChanged)
-  Q_PROPERTY(QString aboutValue READ aboutValue CONSTANT)
   Q_PROPERTY(QString footerText READ footerText NOTIFY footerTextChanged)
   Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY footerUrlChanged)
 
@@ -118,7 +117,6 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   QVariantList languages() const { return languages_; }
   int currentLanguage() const { return currentLanguage_; }
   QString aboutLabel() const { return aboutLabel_; }
-  static QString aboutValue();
   QString footerText() const { return footerText_; }
   QString footerUrl() const { return footerUrl_; }
 
@@ -126,8 +124,6 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void toggleTheme();
   // Makes the language at `index` of the menu current (and stores it, also when it is current).
   Q_INVOKABLE void chooseLanguage(int index);
-  // Whether the more menu's entry with `value` opens the About dialog.
-  Q_INVOKABLE bool opensAbout(const QString& value) const;
   // Opens the footer's feedback address.
   Q_INVOKABLE void openFooter();
   // Opens the site address of the About dialog with its campaign parameters.

@@ -48,10 +48,6 @@ FooterContent footerFor(const AppSpec& spec, const OrvaneShellStrings& strings,
           orvaneTrackedUrl(orvaneFeedbackUrl(language, spec.siteUrl), "footer", spec)};
 }
 
-bool opensAboutDialog(std::string_view chosenValue) {
-  return chosenValue == kAboutEntryValue;
-}
-
 std::string aboutSiteLinkTarget(const AppSpec& spec) {
   return orvaneTrackedUrl(spec.siteUrl, "about", spec);
 }

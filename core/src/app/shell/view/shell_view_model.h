@@ -48,10 +48,6 @@ struct FooterContent {
 FooterContent footerFor(const AppSpec& spec, const OrvaneShellStrings& strings,
                         OrvaneLocale language);
 
-// The value of the more menu's one entry; only this value opens the About dialog.
-inline constexpr std::string_view kAboutEntryValue = "about";
-bool opensAboutDialog(std::string_view chosenValue);
-
 // The About dialog's content.
 struct AboutContent {
   std::string name;

@@ -22,11 +22,15 @@ Rectangle {
   color: "white"
   OrvaneLogo { objectName: "logo"; x: 10; y: 10; size: 26 }
   function recolour() {
-    Theme.scheme = { primary: "#00ff00", tertiary: "#00ff00", onPrimary: "#000000" }
+    Theme.scheme.primary = "#00ff00"
+    Theme.scheme.tertiary = "#00ff00"
+    Theme.scheme.onPrimary = "#000000"
   }
   Component.onCompleted: {
     Theme.colorChangeDuration = 0
-    Theme.scheme = { primary: "#ff0000", tertiary: "#0000ff", onPrimary: "#ffffff" }
+    Theme.scheme.primary = "#ff0000"
+    Theme.scheme.tertiary = "#0000ff"
+    Theme.scheme.onPrimary = "#ffffff"
   }
 }
 )");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QQmlExtensionPlugin>
+#include <set>
+#include <string>
 
 #include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "core/src/ui/controls/theme.h"
@@ -17,14 +20,40 @@ TEST(Theme, FirstSchemeAppliesAtOnceLaterOnesChangeLinearlyOverTheirDuration) {
   Theme theme;
   EXPECT_EQ(theme.colorChangeDuration(), 200);
 
-  theme.setScheme({{"primary", QColor("#102030")}, {"surface", QColor("#ffffff")}});
+  ThemeColors first;
+  first.primary = QColor("#102030");
+  first.surface = QColor("#ffffff");
+  theme.setScheme(first);
   EXPECT_EQ(theme.primary(), QColor("#102030"));
   EXPECT_EQ(theme.surface(), QColor("#ffffff"));
 
-  theme.setScheme({{"primary", QColor("#d0e0f0")}, {"surface", QColor("#000000")}});
+  ThemeColors second;
+  second.primary = QColor("#d0e0f0");
+  second.surface = QColor("#000000");
+  theme.setScheme(second);
   EXPECT_EQ(theme.primary(), QColor("#102030")) << "the change has only begun";
   EXPECT_TRUE(QuickScene::waitFor([&] { return theme.surface() == QColor("#000000"); }));
   EXPECT_EQ(theme.primary(), QColor("#d0e0f0"));
+}
+
+// The colours that reach QML are every role of the generated scheme, each under its own name.
+TEST(Theme, SchemeColorsCarryEveryRoleOfTheGeneratedSchemeByName) {
+  const ColorScheme scheme = ColorScheme::fromSeed(0xFF3D5AFE, Brightness::dark);
+  const ThemeColors colors = ThemeColors::of(scheme);
+  const QMetaObject& type = ThemeColors::staticMetaObject;
+  std::set<std::string> names;
+  for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+    names.insert(type.property(i).name());
+  }
+  EXPECT_EQ(names.size(), colorSchemeRoles().size());
+  for (const ColorSchemeRole& role : colorSchemeRoles()) {
+    const std::string name(role.name);
+    const int index = type.indexOfProperty(name.c_str());
+    ASSERT_GE(index, 0) << name;
+    EXPECT_EQ(type.property(index).readOnGadget(&colors).value<QColor>(),
+              QColor::fromRgba(scheme.*role.member))
+        << name;
+  }
 }
 
 TEST(Theme, BlendIsLinearInEachChannel) {
@@ -46,8 +75,12 @@ import QtQuick
 import Orvane.Ui
 Item {
   SearchField { objectName: "field"; width: 300; text: "8080" }
-  Component.onCompleted: Toolkit.texts = { cut: "Ausschneiden", copy: "Kopieren",
-                                           paste: "Einfügen", selectAll: "Alles auswählen" }
+  Component.onCompleted: {
+    Toolkit.texts.cut = "Ausschneiden"
+    Toolkit.texts.copy = "Kopieren"
+    Toolkit.texts.paste = "Einfügen"
+    Toolkit.texts.selectAll = "Alles auswählen"
+  }
 }
 )");
   ASSERT_NE(root, nullptr);

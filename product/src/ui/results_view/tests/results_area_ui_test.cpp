@@ -265,7 +265,8 @@ TEST_F(ResultsAreaTest, StartShowsTheLoadingViewRunsExactlyOneScanThenTheList) {
   auto& scan = holdNextScan();
   mount();
   ASSERT_NE(item("loadingView"), nullptr);
-  EXPECT_EQ(text("loadingText"), "Asking Windows about open ports…");
+  // This build's rows come from Linux, and the text says so.
+  EXPECT_EQ(text("loadingText"), "Reading this computer’s open ports…");
   EXPECT_EQ(netstatCalls(), 0) << "the scan starts right after the first build, not inside it";
   for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
     EXPECT_EQ(item(control), nullptr) << control;
@@ -525,7 +526,7 @@ TEST_F(ResultsAreaTest, ALanguageChangeReplacesEveryTextAtOnceAndKeepsTheSearch)
   // The other views follow the language too.
   auto& scan = holdNextScan();
   click(item("refreshButton"));
-  EXPECT_EQ(text("loadingText"), "Wir fragen Windows nach offenen Ports…");
+  EXPECT_EQ(text("loadingText"), "Wir lesen die offenen Ports dieses Computers aus…");
   container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::ja);
   EXPECT_EQ(text("loadingText"), q(kAppStringsJa.loading));
   scan.reject(std::make_exception_ptr(std::runtime_error("boom")));

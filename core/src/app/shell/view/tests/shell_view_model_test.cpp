@@ -110,13 +110,6 @@ TEST(FooterTest, LabelsAroundTheHostNameAndTrailingSlashesOfTheSite) {
             "?utm_source=velkin&utm_medium=footer&utm_campaign=v0.1.0");
 }
 
-TEST(MoreMenuTest, OnlyTheAboutValueOpensTheDialog) {
-  EXPECT_TRUE(opensAboutDialog("about"));
-  for (const char* other : {"", "About", "about ", "abou", "licenses"}) {
-    EXPECT_FALSE(opensAboutDialog(other)) << '"' << other << '"';
-  }
-}
-
 TEST(AboutContentTest, ShowsTheSiteAsConfiguredAndLinksItWithCampaignParameters) {
   AppSpec spec = kSpec;
   spec.siteUrl = "https://orvane.example/";
