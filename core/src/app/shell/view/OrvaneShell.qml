@@ -167,8 +167,10 @@ Item {
 
                     PopupMenuItem {
                         objectName: "aboutEntry"
+                        // The entry's value names what it does; the menu's only one opens About.
+                        readonly property string value: "about"
                         text: shellBridge.aboutLabel
-                        onTriggered: shell.openAbout()
+                        onTriggered: if (value === "about") shell.openAbout()
                     }
                 }
             }
