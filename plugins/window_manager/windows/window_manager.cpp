@@ -64,14 +64,14 @@ struct BrushDeleter {
 UINT windowDpi(HWND window) {
   // Bound at run time (Windows 10 1607 and later), from the system directory only.
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter> user32(
+  static const std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter> kUser32(
       LoadLibraryExW(L"user32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-  static const auto getDpiForWindow =
-      user32 ? reinterpret_cast<GetDpiForWindowFunction>(
-                   reinterpret_cast<void*>(GetProcAddress(user32.get(), "GetDpiForWindow")))
-             : nullptr;
-  if (getDpiForWindow) {
-    if (const UINT dpi = getDpiForWindow(window)) return dpi;
+  static const auto kGetDpiForWindow =
+      kUser32 ? reinterpret_cast<GetDpiForWindowFunction>(
+                    reinterpret_cast<void*>(GetProcAddress(kUser32.get(), "GetDpiForWindow")))
+              : nullptr;
+  if (kGetDpiForWindow) {
+    if (const UINT dpi = kGetDpiForWindow(window)) return dpi;
   }
   const UINT dpi = velkin_monitor_dpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
   return dpi ? dpi : 96;

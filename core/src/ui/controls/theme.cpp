@@ -53,14 +53,14 @@ QFont Theme::font(int pixelSize, QFont::Weight weight) {
 }
 
 Theme::Colors Theme::colorsOf(const QVariantMap& scheme, const Colors& fallback) {
-  static const std::array<const char*, roleCount> names = {
+  static const std::array<const char*, roleCount> kNames = {
 #define ORVANE_ROLE_NAME(name) #name,
       ORVANE_THEME_ROLES(ORVANE_ROLE_NAME)
 #undef ORVANE_ROLE_NAME
   };
   Colors colors = fallback;
   for (int role = 0; role < roleCount; ++role) {
-    const auto found = scheme.constFind(QString::fromLatin1(names[role]));
+    const auto found = scheme.constFind(QString::fromLatin1(kNames[role]));
     if (found != scheme.constEnd()) colors[role] = found->value<QColor>();
   }
   return colors;

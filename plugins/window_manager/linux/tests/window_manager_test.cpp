@@ -26,13 +26,13 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 3000)
   return done();
 }
 
-const Json appOptions = {{"size", {{"width", 1100}, {"height", 760}}},
-                         {"center", true},
-                         {"minimumSize", {{"width", 680}, {"height", 480}}},
-                         {"backgroundColor", {{"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}},
-                         {"skipTaskbar", false},
-                         {"title", "Velkin"},
-                         {"titleBarStyle", "normal"}};
+const Json kAppOptions = {{"size", {{"width", 1100}, {"height", 760}}},
+                          {"center", true},
+                          {"minimumSize", {{"width", 680}, {"height", 480}}},
+                          {"backgroundColor", {{"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}},
+                          {"skipTaskbar", false},
+                          {"title", "Velkin"},
+                          {"titleBarStyle", "normal"}};
 
 // A hidden top-level window holding a child "view", as the host makes them.
 class WindowManagerTest : public ::testing::Test {
@@ -53,7 +53,7 @@ class WindowManagerTest : public ::testing::Test {
 
 TEST_F(WindowManagerTest, ReadyToShowAppliesTheOptionsToTheHiddenWindow) {
   EXPECT_EQ(runMethod(kInitialize, nullptr, *manager_), Outcome::done);
-  EXPECT_EQ(runMethod(kWaitUntilReadyToShow, appOptions, *manager_), Outcome::done);
+  EXPECT_EQ(runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_), Outcome::done);
   EXPECT_FALSE(top_->isVisible());
   EXPECT_EQ(top_->title(), "Velkin");
   EXPECT_EQ(top_->frameGeometry().size(), QSize(1100, 760));
@@ -67,21 +67,21 @@ TEST_F(WindowManagerTest, CentresOnTheDisplayUnderThePointer) {
   const auto screens = QGuiApplication::screens();
   ASSERT_GE(screens.size(), 2) << "the test program configures two displays";
   QCursor::setPos(screens.at(1)->geometry().topLeft() + QPoint(5, 5));
-  runMethod(kWaitUntilReadyToShow, appOptions, *manager_);
+  runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
   EXPECT_EQ(top_->frameGeometry().center(), screens.at(1)->availableGeometry().center());
 }
 
 TEST_F(WindowManagerTest, AMaximisedOrMinimisedWindowIsFirstBroughtBackToNormal) {
   for (const auto state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
     top_->setWindowStates(state);
-    runMethod(kWaitUntilReadyToShow, appOptions, *manager_);
+    runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
     EXPECT_EQ(top_->windowStates(), Qt::WindowNoState) << state;
     EXPECT_FALSE(top_->isVisible());
   }
 }
 
 TEST_F(WindowManagerTest, TheMinimumCountsTheFrameOnceTheWindowIsShown) {
-  runMethod(kWaitUntilReadyToShow, appOptions, *manager_);
+  runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
   runMethod(kShow, nullptr, *manager_);
   ASSERT_TRUE(processEventsUntil([&] { return top_->isExposed(); }));
   const QMargins margins = top_->frameMargins();
