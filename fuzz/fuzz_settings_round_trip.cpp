@@ -47,9 +47,9 @@ class Folder {
 };
 
 const fs::path& folder() {
-  static const Folder made;
-  static const fs::path path = made.path();
-  return path;
+  static const Folder kMade;
+  static const fs::path kPath = kMade.path();
+  return kPath;
 }
 
 std::string readAll(const fs::path& path) {

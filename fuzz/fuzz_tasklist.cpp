@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const velkin::ProcessNames names = velkin::parseTasklist(text);
 
-  static const std::regex pattern(R"re(^"([^"]*)","([0-9]+)")re");
+  static const std::regex kPattern(R"re(^"([^"]*)","([0-9]+)")re");
   std::map<std::int64_t, std::string> expected;
   bool compared = true;
   for (std::string_view line : velkin::fuzz::trimmedLines(text)) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(line.begin(), line.end(), match, pattern,
+    if (!std::regex_search(line.begin(), line.end(), match, kPattern,
                            std::regex_constants::match_continuous)) {
       continue;
     }

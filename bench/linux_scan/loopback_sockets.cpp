@@ -10,8 +10,8 @@ namespace {
 
 using linux_sockets::UniqueFd;
 
-constexpr std::size_t listenerCount = 16;
-constexpr std::size_t udpCount = 64;
+constexpr std::size_t kListenerCount = 16;
+constexpr std::size_t kUdpCount = 64;
 
 // CLOEXEC keeps the sockets out of the measured child processes.
 UniqueFd boundSocket(int type) {
@@ -38,7 +38,7 @@ LoopbackSockets LoopbackSockets::open(std::size_t target) {
   result.sockets_.reserve(target);
   std::vector<std::uint16_t> listenerPorts;
   std::vector<int> listeners;
-  for (std::size_t i = 0; i < listenerCount && result.count() < target; ++i) {
+  for (std::size_t i = 0; i < kListenerCount && result.count() < target; ++i) {
     UniqueFd listener = boundSocket(SOCK_STREAM);
     if (!listener.valid() || ::listen(listener.get(), 128) != 0) break;
     listenerPorts.push_back(portOf(listener));
@@ -46,7 +46,7 @@ LoopbackSockets LoopbackSockets::open(std::size_t target) {
     result.sockets_.push_back(std::move(listener));
   }
   // Each connection adds both of its ends; accepting at once keeps the backlog empty.
-  const std::size_t pairTarget = target > udpCount ? target - udpCount : 0;
+  const std::size_t pairTarget = target > kUdpCount ? target - kUdpCount : 0;
   for (std::size_t i = 0; !listeners.empty() && result.count() + 2 <= pairTarget; ++i) {
     const std::size_t which = i % listeners.size();
     UniqueFd client{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};

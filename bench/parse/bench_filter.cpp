@@ -11,10 +11,11 @@
 namespace {
 
 const velkin::PortsState::Rows& sampleRows() {
-  static const velkin::PortsState::Rows rows = std::make_shared<const std::vector<velkin::PortRow>>(
-      velkin::buildPortRows(velkin::parseNetstat(velkin::bench::sampleNetstat(100'000, 2'000)),
-                            velkin::parseTasklist(velkin::bench::sampleTasklist(2'000))));
-  return rows;
+  static const velkin::PortsState::Rows kRows =
+      std::make_shared<const std::vector<velkin::PortRow>>(
+          velkin::buildPortRows(velkin::parseNetstat(velkin::bench::sampleNetstat(100'000, 2'000)),
+                                velkin::parseTasklist(velkin::bench::sampleTasklist(2'000))));
+  return kRows;
 }
 
 void filter(benchmark::State& state, const char* query, bool showAll) {

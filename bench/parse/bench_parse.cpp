@@ -16,20 +16,20 @@ constexpr std::size_t kSockets = 100'000;
 constexpr std::size_t kProcesses = 2'000;
 
 const std::string& netstatText() {
-  static const std::string text = velkin::bench::sampleNetstat(kSockets, kProcesses);
-  return text;
+  static const std::string kText = velkin::bench::sampleNetstat(kSockets, kProcesses);
+  return kText;
 }
 
 const std::string& tasklistText() {
-  static const std::string text = velkin::bench::sampleTasklist(kProcesses);
-  return text;
+  static const std::string kText = velkin::bench::sampleTasklist(kProcesses);
+  return kText;
 }
 
 void setBytes(benchmark::State& state, std::size_t bytesPerIteration) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerIteration));
 }
 
-void BM_ParseJoinSort(benchmark::State& state) {
+void parseJoinSort(benchmark::State& state) {
   const std::string& netstat = netstatText();
   const std::string& tasklist = tasklistText();
   for (auto _ : state) {
@@ -40,9 +40,9 @@ void BM_ParseJoinSort(benchmark::State& state) {
   setBytes(state, netstat.size() + tasklist.size());
   state.counters["rows"] = static_cast<double>(velkin::parseNetstat(netstat).size());
 }
-BENCHMARK(BM_ParseJoinSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseJoinSort)->Unit(benchmark::kMillisecond);
 
-void BM_ParseNetstat(benchmark::State& state) {
+void parseNetstat(benchmark::State& state) {
   const std::string& netstat = netstatText();
   for (auto _ : state) {
     auto rows = velkin::parseNetstat(netstat);
@@ -50,9 +50,9 @@ void BM_ParseNetstat(benchmark::State& state) {
   }
   setBytes(state, netstat.size());
 }
-BENCHMARK(BM_ParseNetstat)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseNetstat)->Unit(benchmark::kMillisecond);
 
-void BM_ParseTasklist(benchmark::State& state) {
+void parseTasklist(benchmark::State& state) {
   const std::string& tasklist = tasklistText();
   for (auto _ : state) {
     auto names = velkin::parseTasklist(tasklist);
@@ -60,9 +60,9 @@ void BM_ParseTasklist(benchmark::State& state) {
   }
   setBytes(state, tasklist.size());
 }
-BENCHMARK(BM_ParseTasklist)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseTasklist)->Unit(benchmark::kMillisecond);
 
-void BM_BuildPortRows(benchmark::State& state) {
+void buildPortRows(benchmark::State& state) {
   const auto parsed = velkin::parseNetstat(netstatText());
   const auto names = velkin::parseTasklist(tasklistText());
   for (auto _ : state) {
@@ -76,10 +76,10 @@ void BM_BuildPortRows(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildPortRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildPortRows)->Unit(benchmark::kMillisecond);
 
 // The decoding step that precedes the parsers in a scan.
-void BM_DecodeUtf8(benchmark::State& state) {
+void decodeUtf8(benchmark::State& state) {
   const std::string& netstat = netstatText();
   for (auto _ : state) {
     auto text = runtime::decodeUtf8(netstat);
@@ -87,10 +87,10 @@ void BM_DecodeUtf8(benchmark::State& state) {
   }
   setBytes(state, netstat.size());
 }
-BENCHMARK(BM_DecodeUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeUtf8)->Unit(benchmark::kMillisecond);
 
 // The floor: one memchr pass counting the line breaks of the same text.
-void BM_MemchrLines(benchmark::State& state) {
+void memchrLines(benchmark::State& state) {
   const std::string& netstat = netstatText();
   for (auto _ : state) {
     std::size_t lines = 0;
@@ -104,6 +104,6 @@ void BM_MemchrLines(benchmark::State& state) {
   }
   setBytes(state, netstat.size());
 }
-BENCHMARK(BM_MemchrLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(memchrLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,10 +23,10 @@ std::string ipv4(std::mt19937& random) {
 }
 
 std::string ipv6(std::mt19937& random) {
-  static const char* const prefixes[] = {"fe80::", "2a02:8109:b6c0:1e00:", "2001:db8:85a3::"};
+  static const char* const kPrefixes[] = {"fe80::", "2a02:8109:b6c0:1e00:", "2001:db8:85a3::"};
   std::uniform_int_distribution<int> group(0, 0xFFFF);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%x:%x:%x:%x", prefixes[random() % 3], group(random),
+  std::snprintf(buffer, sizeof buffer, "%s%x:%x:%x:%x", kPrefixes[random() % 3], group(random),
                 group(random), group(random), group(random));
   std::string address = buffer;
   if (address.rfind("fe80::", 0) == 0) address += "%" + std::to_string(random() % 24 + 1);
@@ -41,9 +41,9 @@ std::string sampleNetstat(std::size_t sockets, std::size_t processes, unsigned s
   std::uniform_int_distribution<std::size_t> process(0, processes - 1);
   std::uniform_int_distribution<int> ephemeral(49152, 65535);
   std::uniform_int_distribution<int> wellKnown(1, 10000);
-  static const char* const closing[] = {"TIME_WAIT", "CLOSE_WAIT", "FIN_WAIT_2", "SYN_SENT",
-                                        "LAST_ACK"};
-  static const int remotePorts[] = {443, 80, 993, 5228, 8080, 3389};
+  static const char* const kClosing[] = {"TIME_WAIT", "CLOSE_WAIT", "FIN_WAIT_2", "SYN_SENT",
+                                         "LAST_ACK"};
+  static const int kRemotePorts[] = {443, 80, 993, 5228, 8080, 3389};
 
   std::string out;
   out.reserve(sockets * 96 + 256);
@@ -62,7 +62,7 @@ std::string sampleNetstat(std::size_t sockets, std::size_t processes, unsigned s
       foreign = v6 ? "[::]:0" : "0.0.0.0:0";
       state = "LISTENING";
     } else if (k < 80) {  // connections
-      const std::string remotePort = std::to_string(remotePorts[random() % 6]);
+      const std::string remotePort = std::to_string(kRemotePorts[random() % 6]);
       if (v6) {
         local = "[" + ipv6(random) + "]:" + std::to_string(ephemeral(random));
         foreign = "[" + ipv6(random) + "]:" + remotePort;
@@ -70,7 +70,7 @@ std::string sampleNetstat(std::size_t sockets, std::size_t processes, unsigned s
         local = "192.168.1.20:" + std::to_string(ephemeral(random));
         foreign = ipv4(random) + ":" + remotePort;
       }
-      state = k < 65 ? "ESTABLISHED" : closing[random() % 5];
+      state = k < 65 ? "ESTABLISHED" : kClosing[random() % 5];
     } else {  // UDP
       protocol = "UDP";
       local = (v6 ? "[::]:" : "0.0.0.0:") + std::to_string(wellKnown(random));
@@ -88,14 +88,14 @@ std::string sampleNetstat(std::size_t sockets, std::size_t processes, unsigned s
 }
 
 std::string sampleTasklist(std::size_t processes) {
-  static const char* const images[] = {"svchost.exe",       "chrome.exe",   "explorer.exe",
-                                       "RuntimeBroker.exe", "sqlservr.exe", "node.exe",
-                                       "Code.exe",          "msedge.exe"};
+  static const char* const kImages[] = {"svchost.exe",       "chrome.exe",   "explorer.exe",
+                                        "RuntimeBroker.exe", "sqlservr.exe", "node.exe",
+                                        "Code.exe",          "msedge.exe"};
   std::string out;
   out.reserve(processes * 64);
   for (std::size_t i = 0; i < processes; ++i) {
     out += '"';
-    out += i == 0 ? "System" : images[i % 8];
+    out += i == 0 ? "System" : kImages[i % 8];
     out += "\",\"" + std::to_string(pidOf(i)) + "\",\"Services\",\"0\",\"12,345 K\"\r\n";
   }
   return out;

@@ -244,17 +244,17 @@ int velkin_view_controller_handle_window_message(VelkinViewController* controlle
 UINT velkin_monitor_dpi(HMONITOR monitor) {
   // Windows 8.1 and later; bound at run time from the system directory only.
   using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-  static const HMODULE shcore =
+  static const HMODULE kShcore =
       LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  static const auto getDpiForMonitor =
-      shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
-                   reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
-             : nullptr;
+  static const auto kGetDpiForMonitor =
+      kShcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                    reinterpret_cast<void*>(GetProcAddress(kShcore, "GetDpiForMonitor")))
+              : nullptr;
   UINT dpiX = 96;
   UINT dpiY = 96;
-  constexpr int effectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-  if (!monitor || !getDpiForMonitor ||
-      getDpiForMonitor(monitor, effectiveDpi, &dpiX, &dpiY) != S_OK) {
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  if (!monitor || !kGetDpiForMonitor ||
+      kGetDpiForMonitor(monitor, kEffectiveDpi, &dpiX, &dpiY) != S_OK) {
     return 96;
   }
   return dpiX;

@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
-const QString colorSchemeKey = QStringLiteral("color-scheme");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearanceGroup = QStringLiteral("org.freedesktop.appearance");
+const QString kColorSchemeKey = QStringLiteral("color-scheme");
 
 // The portal wraps the value in one or two variants, depending on its version.
 QVariant unwrap(QVariant value) {
@@ -25,12 +25,12 @@ QVariant unwrap(QVariant value) {
 
 PortalAppearance::PortalAppearance(QDBusConnection bus) : bus_(std::move(bus)) {
   if (!bus_.isConnected()) return;
-  bus_.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-               SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+  bus_.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
+               this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
   // Asked without waiting: a portal that is slow to start must not hold up the window.
-  auto message = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
+  auto message = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface,
                                                 QStringLiteral("Read"));
-  message << appearanceGroup << colorSchemeKey;
+  message << kAppearanceGroup << kColorSchemeKey;
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
     QDBusPendingReply<QDBusVariant> reply = *call;
@@ -48,7 +48,7 @@ bool PortalAppearance::isDarkColorScheme(const QVariant& value) {
 
 void PortalAppearance::onSettingChanged(const QString& group, const QString& key,
                                         const QDBusVariant& value) {
-  if (group == appearanceGroup && key == colorSchemeKey) {
+  if (group == kAppearanceGroup && key == kColorSchemeKey) {
     setPrefersDark(isDarkColorScheme(value.variant()));
   }
 }

@@ -17,7 +17,7 @@ HINSTANCE engineModule() {
 
 // Registered once for the life of the process (the engine library stays loaded as long).
 void registerContainerClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
+  static const bool kRegistered = [procedure] {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = procedure;
@@ -26,7 +26,7 @@ void registerContainerClass(WNDPROC procedure) {
     windowClass.lpszClassName = kContainerClass;
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
   }();
-  if (!registered) throw std::runtime_error("cannot register the view's window class");
+  if (!kRegistered) throw std::runtime_error("cannot register the view's window class");
 }
 
 }  // namespace

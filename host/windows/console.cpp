@@ -18,37 +18,37 @@ StandardStreamCalls g_calls{&freopen_s, &_fileno, &_dup2};
 // Points descriptor `to` where descriptor `from` points, when `from` is open and another one.
 // A failed reopen can leave a stream without a descriptor (-1), and duplicating that would end
 // the process through the runtime's invalid-parameter handler.
-void FollowDescriptor(int from, int to) {
+void followDescriptor(int from, int to) {
   if (from >= 0 && from != to) g_calls.duplicate(from, to);
 }
 
 }  // namespace
 
-StandardStreamCalls StandardStreamCallsForTesting(const StandardStreamCalls& calls) {
+StandardStreamCalls standardStreamCallsForTesting(const StandardStreamCalls& calls) {
   return std::exchange(g_calls, calls);
 }
 
-void PointStandardStreamsAtConsole() {
+void pointStandardStreamsAtConsole() {
   FILE* stream = nullptr;
   if (g_calls.reopen(&stream, "CONOUT$", "w", stdout) != 0) {
-    FollowDescriptor(g_calls.descriptorOf(stdout), 1);
+    followDescriptor(g_calls.descriptorOf(stdout), 1);
   }
   if (g_calls.reopen(&stream, "CONOUT$", "w", stderr) != 0) {
     // Error output follows standard output when its own reopen failed.
-    FollowDescriptor(g_calls.descriptorOf(stdout), 2);
+    followDescriptor(g_calls.descriptorOf(stdout), 2);
   }
   std::ios::sync_with_stdio(true);
   velkin_engine_resync_output_streams();
 }
 
-void OpenDebugConsole() {
+void openDebugConsole() {
   if (!AllocConsole()) return;
-  PointStandardStreamsAtConsole();
+  pointStandardStreamsAtConsole();
 }
 
-void ConnectConsole() {
+void connectConsole() {
   if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent()) {
-    OpenDebugConsole();
+    openDebugConsole();
   }
 }
 

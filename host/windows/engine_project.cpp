@@ -2,7 +2,7 @@
 
 namespace velkin {
 
-EngineProject EngineProject::FromDataFolder(const std::wstring& dataFolder) {
+EngineProject EngineProject::fromDataFolder(const std::wstring& dataFolder) {
   EngineProject project;
   project.assetsPath = dataFolder + L"\\" + kAssetFolderName;
   project.icuDataPath = dataFolder + L"\\icudtl.dat";

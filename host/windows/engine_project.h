@@ -14,7 +14,7 @@ struct EngineProject {
   std::vector<std::string> entryPointArguments;  // UTF-8
 
   // The installed layout below `dataFolder`: the asset folder, icudtl.dat and app.so.
-  static EngineProject FromDataFolder(const std::wstring& dataFolder);
+  static EngineProject fromDataFolder(const std::wstring& dataFolder);
 };
 
 // The folder inside the data folder in which the build places the application's assets.

@@ -10,7 +10,7 @@
 namespace velkin {
 namespace {
 
-ViewControllerPtr CreateViewController(int width, int height, const EngineProject& project) {
+ViewControllerPtr createViewController(int width, int height, const EngineProject& project) {
   std::vector<const char*> arguments;
   arguments.reserve(project.entryPointArguments.size());
   for (const std::string& argument : project.entryPointArguments) {
@@ -35,16 +35,16 @@ EngineWindow::EngineWindow(EngineProject project) : project_(std::move(project))
 
 EngineWindow::~EngineWindow() = default;
 
-bool EngineWindow::AfterCreate() {
-  if (!Win32Window::AfterCreate()) return false;
+bool EngineWindow::afterCreate() {
+  if (!Win32Window::afterCreate()) return false;
 
-  const RECT area = ClientArea();
-  viewController_ = CreateViewController(area.right - area.left, area.bottom - area.top, project_);
+  const RECT area = clientArea();
+  viewController_ = createViewController(area.right - area.left, area.bottom - area.top, project_);
   VelkinEngine* const engine = velkin_view_controller_engine(viewController_.get());
   VelkinView* const view = velkin_view_controller_view(viewController_.get());
   if (!viewController_ || !engine || !view) return false;
 
-  RegisterNativePlugins(engine);
+  registerNativePlugins(engine);
   // The application ends the program (a start that failed, say): the window goes, and with it
   // the message loop. Posted, because the engine is still on the stack when it calls.
   velkin_engine_set_exit_callback(
@@ -55,21 +55,21 @@ bool EngineWindow::AfterCreate() {
         }
       },
       this);
-  AttachContent(velkin_view_native_window(view));
+  attachContent(velkin_view_native_window(view));
   velkin_engine_set_next_frame_callback(
-      engine, [](void* self) { static_cast<EngineWindow*>(self)->ShowNormal(); }, this);
+      engine, [](void* self) { static_cast<EngineWindow*>(self)->showNormal(); }, this);
   velkin_view_controller_force_redraw(viewController_.get());
   return true;
 }
 
-LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT EngineWindow::handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (viewController_) {
     LRESULT result = 0;
     if (velkin_view_controller_handle_window_message(viewController_.get(), window, message, wparam,
                                                      lparam, &result)) {
       // The window is gone whatever the engine did with WM_DESTROY: the view controller must
       // still end and the loop must still stop, or a windowless process would linger.
-      if (message == WM_DESTROY) Win32Window::HandleMessage(window, message, wparam, lparam);
+      if (message == WM_DESTROY) Win32Window::handleMessage(window, message, wparam, lparam);
       return result;
     }
   }
@@ -81,20 +81,20 @@ LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LP
   if (message == WM_FONTCHANGE && viewController_) {
     velkin_engine_reload_system_fonts(velkin_view_controller_engine(viewController_.get()));
   }
-  return Win32Window::HandleMessage(window, message, wparam, lparam);
+  return Win32Window::handleMessage(window, message, wparam, lparam);
 }
 
-void EngineWindow::BeforeDestroy() {
+void EngineWindow::beforeDestroy() {
   if (viewController_) {
     // Cleared before the controller ends, so that messages sent while the engine shuts down no
     // longer reach it.
     ViewControllerPtr ending = std::move(viewController_);
     ending.reset();
   }
-  Win32Window::BeforeDestroy();
+  Win32Window::beforeDestroy();
 }
 
-void RegisterNativePlugins(VelkinEngine* engine) {
+void registerNativePlugins(VelkinEngine* engine) {
   velkin_screen_info_plugin_register(
       velkin_engine_plugin_registrar(engine, kScreenInfoPluginRegistrationName));
   velkin_window_manager_plugin_register(

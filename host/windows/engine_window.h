@@ -26,12 +26,12 @@ class EngineWindow : public Win32Window {
   VelkinViewController* viewController() const { return viewController_.get(); }
 
   // The exit code the application asked for when it ended the program (0 when it did not).
-  int ExitCode() const { return exitCode_; }
+  int exitCode() const { return exitCode_; }
 
  protected:
-  LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
-  bool AfterCreate() override;
-  void BeforeDestroy() override;
+  LRESULT handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool afterCreate() override;
+  void beforeDestroy() override;
 
  private:
   EngineProject project_;
@@ -44,6 +44,6 @@ class EngineWindow : public Win32Window {
 inline constexpr UINT kApplicationEndedMessage = WM_APP + 1;
 
 // Attaches the screen-information plugin and then the window-management plugin to the engine.
-void RegisterNativePlugins(VelkinEngine* engine);
+void registerNativePlugins(VelkinEngine* engine);
 
 }  // namespace velkin

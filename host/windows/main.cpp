@@ -12,16 +12,16 @@
 #include "host/windows/engine_window.h"
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
-  velkin::ConnectConsole();
+  velkin::connectConsole();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
-  velkin::EngineProject project = velkin::EngineProject::FromDataFolder(L"data");
-  project.entryPointArguments = velkin::CommandLineArgumentsUtf8();
+  velkin::EngineProject project = velkin::EngineProject::fromDataFolder(L"data");
+  project.entryPointArguments = velkin::commandLineArgumentsUtf8();
 
   auto window = std::make_unique<velkin::EngineWindow>(project);
-  const bool opened = window->Open(L"velkin", {10, 10}, {1280, 720});
+  const bool opened = window->open(L"velkin", {10, 10}, {1280, 720});
   if (opened) {
-    window->SetQuitOnDestroy(true);
+    window->setQuitOnDestroy(true);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0)) {
       TranslateMessage(&message);
@@ -31,7 +31,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
   }
   // 0 after a normal close; the application's code when it ended the program; 1 when the
   // window, the engine or the view could not be made.
-  const int exitCode = opened ? window->ExitCode() : 1;
+  const int exitCode = opened ? window->exitCode() : 1;
   window.reset();
   return exitCode;
 }

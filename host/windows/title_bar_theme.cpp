@@ -9,7 +9,7 @@ namespace {
 
 SetWindowAttributeFunction g_setAttributeOverride = nullptr;
 
-HRESULT SetWindowAttribute(HWND window, DWORD attribute, const void* value, DWORD size) {
+HRESULT setWindowAttribute(HWND window, DWORD attribute, const void* value, DWORD size) {
   if (g_setAttributeOverride) return g_setAttributeOverride(window, attribute, value, size);
   const SystemLibrary dwm(L"dwmapi.dll");
   const auto set = dwm.function<SetWindowAttributeFunction>("DwmSetWindowAttribute");
@@ -18,18 +18,18 @@ HRESULT SetWindowAttribute(HWND window, DWORD attribute, const void* value, DWOR
 
 }  // namespace
 
-SetWindowAttributeFunction SetWindowAttributeFunctionForTesting(SetWindowAttributeFunction f) {
+SetWindowAttributeFunction setWindowAttributeFunctionForTesting(SetWindowAttributeFunction f) {
   const SetWindowAttributeFunction previous = g_setAttributeOverride;
   g_setAttributeOverride = f;
   return previous;
 }
 
-bool AnnouncesAppModeChange(LPARAM settingChangeText) {
+bool announcesAppModeChange(LPARAM settingChangeText) {
   const auto* text = reinterpret_cast<const wchar_t*>(settingChangeText);
   return text && std::wcscmp(text, L"ImmersiveColorSet") == 0;
 }
 
-void ApplyTitleBarTheme(HWND window) {
+void applyTitleBarTheme(HWND window) {
   DWORD value = 0;
   DWORD size = sizeof(value);
   const LSTATUS status = RegGetValueW(
@@ -37,7 +37,7 @@ void ApplyTitleBarTheme(HWND window) {
       L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
   if (status != ERROR_SUCCESS) return;
   const BOOL dark = value == 0 ? TRUE : FALSE;
-  SetWindowAttribute(window, kImmersiveDarkModeAttribute, &dark, sizeof(dark));
+  setWindowAttribute(window, kImmersiveDarkModeAttribute, &dark, sizeof(dark));
 }
 
 }  // namespace velkin

@@ -19,15 +19,15 @@ Win32Window::Win32Window() {
 
 Win32Window::~Win32Window() {
   --g_liveWindowCount;
-  Teardown();
+  teardown();
 }
 
 int Win32Window::liveWindowCount() {
   return g_liveWindowCount;
 }
 
-bool Win32Window::Open(const wchar_t* title, LogicalPoint origin, LogicalSize size) {
-  Teardown();
+bool Win32Window::open(const wchar_t* title, LogicalPoint origin, LogicalSize size) {
+  teardown();
   const wchar_t* className = WindowClassRegistry::instance().className();
 
   const HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
@@ -39,16 +39,16 @@ bool Win32Window::Open(const wchar_t* title, LogicalPoint origin, LogicalSize si
       static_cast<int>(size.height * scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window) return false;
 
-  ApplyTitleBarTheme(window);
-  return AfterCreate();
+  applyTitleBarTheme(window);
+  return afterCreate();
 }
 
-bool Win32Window::ShowNormal() {
+bool Win32Window::showNormal() {
   return ShowWindow(windowHandle_, SW_SHOWNORMAL) != 0;
 }
 
-void Win32Window::Teardown() {
-  BeforeDestroy();
+void Win32Window::teardown() {
+  beforeDestroy();
   if (windowHandle_) {
     DestroyWindow(windowHandle_);
     windowHandle_ = nullptr;
@@ -58,41 +58,41 @@ void Win32Window::Teardown() {
   }
 }
 
-void Win32Window::AttachContent(HWND content) {
+void Win32Window::attachContent(HWND content) {
   childContent_ = content;
   SetParent(content, windowHandle_);
-  const RECT area = ClientArea();
+  const RECT area = clientArea();
   MoveWindow(content, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
   SetFocus(childContent_);
 }
 
-RECT Win32Window::ClientArea() const {
+RECT Win32Window::clientArea() const {
   RECT area{};
   GetClientRect(windowHandle_, &area);
   return area;
 }
 
-LRESULT CALLBACK Win32Window::WindowProcedure(HWND window, UINT message, WPARAM wparam,
+LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM wparam,
                                               LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
     auto* self = static_cast<Win32Window*>(creation->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    EnableNonClientScaling(window);
+    enableNonClientScaling(window);
     self->windowHandle_ = window;
     return DefWindowProcW(window, message, wparam, lparam);
   }
   if (auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-    return self->HandleMessage(window, message, wparam, lparam);
+    return self->handleMessage(window, message, wparam, lparam);
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT Win32Window::handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_DESTROY:
       windowHandle_ = nullptr;
-      Teardown();
+      teardown();
       if (quitOnDestroy_) PostQuitMessage(0);
       return 0;
     case WM_DPICHANGED: {
@@ -103,7 +103,7 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
       return 0;
     }
     case WM_SIZE: {
-      const RECT area = ClientArea();
+      const RECT area = clientArea();
       if (childContent_) {
         MoveWindow(childContent_, area.left, area.top, area.right - area.left,
                    area.bottom - area.top, TRUE);
@@ -114,24 +114,24 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
       if (childContent_) SetFocus(childContent_);
       return 0;
     case WM_DWMCOLORIZATIONCOLORCHANGED:
-      ApplyTitleBarTheme(window);
+      applyTitleBarTheme(window);
       return 0;
     case WM_SETTINGCHANGE:
       // Switching the app mode announces itself here, not only as a colorization change.
-      if (AnnouncesAppModeChange(lparam)) ApplyTitleBarTheme(window);
+      if (announcesAppModeChange(lparam)) applyTitleBarTheme(window);
       return DefWindowProcW(window, message, wparam, lparam);
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }
 }
 
-bool Win32Window::AfterCreate() {
+bool Win32Window::afterCreate() {
   return true;
 }
 
-void Win32Window::BeforeDestroy() {}
+void Win32Window::beforeDestroy() {}
 
-void EnableNonClientScaling(HWND window) {
+void enableNonClientScaling(HWND window) {
   const SystemLibrary user32(L"User32.dll");
   using EnableScaling = BOOL(WINAPI*)(HWND);
   if (const auto enable = user32.function<EnableScaling>("EnableNonClientDpiScaling")) {

@@ -24,20 +24,20 @@ class Win32Window {
   Win32Window& operator=(const Win32Window&) = delete;
 
   // Creates the hidden window (destroying an earlier one of this object first). True when the
-  // window and everything AfterCreate sets up exist.
-  bool Open(const wchar_t* title, LogicalPoint origin, LogicalSize size);
+  // window and everything afterCreate sets up exist.
+  bool open(const wchar_t* title, LogicalPoint origin, LogicalSize size);
 
   // Shows the window in its normal state.
-  bool ShowNormal();
+  bool showNormal();
 
   // Destroys the native window; unregisters the window class once no window object is left.
-  void Teardown();
+  void teardown();
 
   // Makes `content` the child window that fills the client area, and focuses it.
-  void AttachContent(HWND content);
+  void attachContent(HWND content);
 
-  RECT ClientArea() const;
-  void SetQuitOnDestroy(bool quitOnDestroy) { quitOnDestroy_ = quitOnDestroy; }
+  RECT clientArea() const;
+  void setQuitOnDestroy(bool quitOnDestroy) { quitOnDestroy_ = quitOnDestroy; }
 
   HWND windowHandle() const { return windowHandle_; }
   HWND childContent() const { return childContent_; }
@@ -45,12 +45,12 @@ class Win32Window {
   // The number of window objects alive in the process.
   static int liveWindowCount();
 
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
  protected:
-  virtual LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  virtual bool AfterCreate();
-  virtual void BeforeDestroy();
+  virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  virtual bool afterCreate();
+  virtual void beforeDestroy();
 
  private:
   bool quitOnDestroy_ = false;
@@ -59,6 +59,6 @@ class Win32Window {
 };
 
 // Lets Windows scale the frame and title bar with the DPI, where it can.
-void EnableNonClientScaling(HWND window);
+void enableNonClientScaling(HWND window);
 
 }  // namespace velkin

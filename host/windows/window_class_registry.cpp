@@ -16,7 +16,7 @@ const wchar_t* WindowClassRegistry::className() {
   if (!registered_) {
     WNDCLASSW windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Win32Window::WindowProcedure;
+    windowClass.lpfnWndProc = Win32Window::windowProcedure;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = 0;
     windowClass.hInstance = GetModuleHandleW(nullptr);

@@ -7,7 +7,7 @@
 namespace velkin {
 
 std::shared_ptr<const orvane::AppSpec> velkinAppSpec() {
-  static const auto spec = std::make_shared<const orvane::AppSpec>(orvane::AppSpec{
+  static const auto kSpec = std::make_shared<const orvane::AppSpec>(orvane::AppSpec{
       .id = "velkin",
       .title = "Velkin",
       .version = "0.1.0",
@@ -16,7 +16,7 @@ std::shared_ptr<const orvane::AppSpec> velkinAppSpec() {
       .windowSize = {1100, 760},
       .minWindowSize = {680, 480},
   });
-  return spec;
+  return kSpec;
 }
 
 }  // namespace velkin

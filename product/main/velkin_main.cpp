@@ -10,8 +10,8 @@
 namespace velkin {
 
 const orvane::ViewType& velkinHome() {
-  static const orvane::ViewType home{"Velkin.Main", "VelkinHome"};
-  return home;
+  static const orvane::ViewType kHome{"Velkin.Main", "VelkinHome"};
+  return kHome;
 }
 
 runtime::Future<void> main() {

@@ -7,12 +7,12 @@
 namespace engine {
 namespace {
 
-const QEvent::Type taskEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
-const QEvent::Type drainEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kTaskEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kDrainEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class TaskEvent final : public QEvent {
  public:
-  explicit TaskEvent(runtime::Task task) : QEvent(taskEventType), task(std::move(task)) {}
+  explicit TaskEvent(runtime::Task task) : QEvent(kTaskEventType), task(std::move(task)) {}
   runtime::Task task;
 };
 
@@ -23,11 +23,11 @@ class QtEventLoop::Receiver final : public QObject {
   explicit Receiver(QtEventLoop& loop) : loop_(loop) {}
 
   bool event(QEvent* event) override {
-    if (event->type() == taskEventType) {
+    if (event->type() == kTaskEventType) {
       loop_.runTask(static_cast<TaskEvent*>(event)->task);
       return true;
     }
-    if (event->type() == drainEventType) {
+    if (event->type() == kDrainEventType) {
       loop_.drainQueued_ = false;
       loop_.drainMicrotasks();
       return true;
@@ -61,7 +61,7 @@ void QtEventLoop::postMicrotask(runtime::Task task) {
   microtasks_.push_back(std::move(task));
   if (depth_ > 0 || drainQueued_) return;
   drainQueued_ = true;
-  QCoreApplication::postEvent(receiver_.get(), std::make_unique<QEvent>(drainEventType).release(),
+  QCoreApplication::postEvent(receiver_.get(), std::make_unique<QEvent>(kDrainEventType).release(),
                               Qt::HighEventPriority);
 }
 

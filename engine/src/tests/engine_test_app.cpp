@@ -19,7 +19,7 @@ namespace {
 // The test program's recorder, looked up in the running program.
 void engine_test_record(const char* event) {
   using Record = void (*)(const char*);
-  static const Record record = [] {
+  static const Record kRecord = [] {
 #if defined(_WIN32)
     void* found =
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(nullptr), "engine_test_record"));
@@ -28,7 +28,7 @@ void engine_test_record(const char* event) {
 #endif
     return reinterpret_cast<Record>(found);
   }();
-  if (record) record(event);
+  if (kRecord) kRecord(event);
 }
 
 void echo(const char* method, const char* argumentsJson, VelkinMethodReply* reply, void*) {

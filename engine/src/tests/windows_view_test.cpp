@@ -31,14 +31,14 @@ using UniqueController = std::unique_ptr<VelkinViewController, ControllerDestroy
 
 // A top-level window as a host makes one: hidden at first, the view adopted as its child.
 UniqueWindow makeHostWindow(int width, int height) {
-  static const bool registered = [] {
+  static const bool kRegistered = [] {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"EngineTestHost";
     return RegisterClassW(&windowClass) != 0;
   }();
-  EXPECT_TRUE(registered);
+  EXPECT_TRUE(kRegistered);
   return UniqueWindow(CreateWindowExW(0, L"EngineTestHost", L"host", WS_OVERLAPPEDWINDOW, 50, 50,
                                       width, height, nullptr, nullptr, GetModuleHandleW(nullptr),
                                       nullptr));

@@ -8,7 +8,7 @@
 namespace velkin {
 namespace {
 
-TEST(Utf16ToUtf8, ConvertsWellFormedTextAndGivesEmptyForTheRest) {
+TEST(utf16ToUtf8, ConvertsWellFormedTextAndGivesEmptyForTheRest) {
   struct Case {
     const wchar_t* text;
     std::string expected;
@@ -25,11 +25,11 @@ TEST(Utf16ToUtf8, ConvertsWellFormedTextAndGivesEmptyForTheRest) {
       {L"\xDC00", ""},                      // an unpaired low surrogate
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Utf16ToUtf8(c.text), c.expected) << (c.text ? "text" : "null");
+    EXPECT_EQ(utf16ToUtf8(c.text), c.expected) << (c.text ? "text" : "null");
   }
 }
 
-TEST(ArgumentsUtf8, SplitsByWindowsRulesAndSkipsTheProgramPath) {
+TEST(argumentsUtf8, SplitsByWindowsRulesAndSkipsTheProgramPath) {
   struct Case {
     const wchar_t* commandLine;
     std::vector<std::string> expected;
@@ -46,7 +46,7 @@ TEST(ArgumentsUtf8, SplitsByWindowsRulesAndSkipsTheProgramPath) {
         "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ArgumentsUtf8(c.commandLine), c.expected);
+    EXPECT_EQ(argumentsUtf8(c.commandLine), c.expected);
   }
 }
 

@@ -15,21 +15,21 @@
 namespace velkin {
 namespace {
 
-using testing::ClearEngineEvents;
-using testing::EngineEvents;
-using testing::HasEvent;
-using testing::PumpPending;
-using testing::PumpUntil;
+using testing::clearEngineEvents;
+using testing::engineEvents;
+using testing::hasEvent;
+using testing::pumpPending;
+using testing::pumpUntil;
 using testing::ScopedEnvironment;
 using testing::ScopedUserRegistryValue;
 
-bool ClassRegistered() {
+bool classRegistered() {
   WNDCLASSEXW info{};
   info.cbSize = sizeof(info);
   return GetClassInfoExW(GetModuleHandleW(nullptr), kWindowClassName, &info) != 0;
 }
 
-bool ChildFillsClientArea(HWND window, HWND child) {
+bool childFillsClientArea(HWND window, HWND child) {
   RECT client{};
   GetClientRect(window, &client);
   RECT childRect{};
@@ -40,24 +40,24 @@ bool ChildFillsClientArea(HWND window, HWND child) {
 
 class EngineWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearEngineEvents(); }
+  void SetUp() override { clearEngineEvents(); }
 
-  std::unique_ptr<EngineWindow> OpenWindow() {
-    auto window = std::make_unique<EngineWindow>(EngineProject::FromDataFolder(L"data"));
-    EXPECT_TRUE(window->Open(L"velkin", {10, 10}, {1280, 720}));
+  std::unique_ptr<EngineWindow> openWindow() {
+    auto window = std::make_unique<EngineWindow>(EngineProject::fromDataFolder(L"data"));
+    EXPECT_TRUE(window->open(L"velkin", {10, 10}, {1280, 720}));
     return window;
   }
 
-  static bool Visible(const EngineWindow& window) {
+  static bool visible(const EngineWindow& window) {
     return IsWindowVisible(window.windowHandle()) != 0;
   }
 };
 
 TEST_F(EngineWindowTest, StartsHiddenAndIsShownNormallyAtTheFirstFrame) {
-  auto window = OpenWindow();
+  auto window = openWindow();
   const HWND handle = window->windowHandle();
   ASSERT_NE(handle, nullptr);
-  EXPECT_FALSE(Visible(*window));
+  EXPECT_FALSE(visible(*window));
 
   RECT bounds{};
   GetWindowRect(handle, &bounds);
@@ -66,8 +66,8 @@ TEST_F(EngineWindowTest, StartsHiddenAndIsShownNormallyAtTheFirstFrame) {
   EXPECT_EQ(bounds.right - bounds.left, 1280);
   EXPECT_EQ(bounds.bottom - bounds.top, 720);
 
-  ASSERT_TRUE(PumpUntil([&] { return Visible(*window); }));
-  EXPECT_TRUE(HasEvent("frame visible=0 rect=10,10,1280,720")) << EngineEvents();
+  ASSERT_TRUE(pumpUntil([&] { return visible(*window); }));
+  EXPECT_TRUE(hasEvent("frame visible=0 rect=10,10,1280,720")) << engineEvents();
   WINDOWPLACEMENT placement{};
   placement.length = sizeof(placement);
   GetWindowPlacement(handle, &placement);
@@ -77,8 +77,8 @@ TEST_F(EngineWindowTest, StartsHiddenAndIsShownNormallyAtTheFirstFrame) {
 }
 
 TEST_F(EngineWindowTest, SetsUpEngineViewAndPluginsInOrder) {
-  auto window = OpenWindow();
-  const std::string events = EngineEvents();
+  auto window = openWindow();
+  const std::string events = engineEvents();
   const std::vector<std::string> order = {
       "engine-create assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=(default)",
       "view-create ",
@@ -104,38 +104,38 @@ TEST_F(EngineWindowTest, SetsUpEngineViewAndPluginsInOrder) {
   const HWND child = window->childContent();
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(GetParent(child), window->windowHandle());
-  EXPECT_TRUE(ChildFillsClientArea(window->windowHandle(), child));
+  EXPECT_TRUE(childFillsClientArea(window->windowHandle(), child));
   EXPECT_EQ(GetFocus(), child);
 }
 
 TEST_F(EngineWindowTest, ChildFillsTheClientAreaAfterEverySizeChange) {
-  auto window = OpenWindow();
+  auto window = openWindow();
   const HWND handle = window->windowHandle();
   const SIZE sizes[] = {{400, 300}, {1500, 1000}, {120, 90}, {900, 700}};
   for (const SIZE& size : sizes) {
     SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_TRUE(ChildFillsClientArea(handle, window->childContent())) << size.cx << "x" << size.cy;
+    EXPECT_TRUE(childFillsClientArea(handle, window->childContent())) << size.cx << "x" << size.cy;
   }
   ShowWindow(handle, SW_MAXIMIZE);
-  EXPECT_TRUE(ChildFillsClientArea(handle, window->childContent()));
+  EXPECT_TRUE(childFillsClientArea(handle, window->childContent()));
   ShowWindow(handle, SW_RESTORE);
-  EXPECT_TRUE(ChildFillsClientArea(handle, window->childContent()));
+  EXPECT_TRUE(childFillsClientArea(handle, window->childContent()));
 }
 
 TEST_F(EngineWindowTest, AppliesTheSuggestedRectangleOfADpiChange) {
-  auto window = OpenWindow();
+  auto window = openWindow();
   const HWND handle = window->windowHandle();
   RECT suggested{200, 150, 200 + 1600, 150 + 900};
   SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
   RECT bounds{};
   GetWindowRect(handle, &bounds);
   EXPECT_TRUE(EqualRect(&bounds, &suggested));
-  EXPECT_TRUE(ChildFillsClientArea(handle, window->childContent()));
+  EXPECT_TRUE(childFillsClientArea(handle, window->childContent()));
 }
 
 TEST_F(EngineWindowTest, ActivationFocusesTheChild) {
-  auto window = OpenWindow();
-  ASSERT_TRUE(PumpUntil([&] { return Visible(*window); }));
+  auto window = openWindow();
+  ASSERT_TRUE(pumpUntil([&] { return visible(*window); }));
   SetFocus(window->windowHandle());
   ASSERT_NE(GetFocus(), window->childContent());
   SendMessageW(window->windowHandle(), WM_ACTIVATE, WA_ACTIVE, 0);
@@ -143,18 +143,18 @@ TEST_F(EngineWindowTest, ActivationFocusesTheChild) {
 }
 
 TEST_F(EngineWindowTest, FontChangesReachTheEngine) {
-  auto window = OpenWindow();
-  ClearEngineEvents();
+  auto window = openWindow();
+  clearEngineEvents();
   SendMessageW(window->windowHandle(), WM_FONTCHANGE, 0, 0);
-  EXPECT_EQ(EngineEvents(), "font-reload\n");
+  EXPECT_EQ(engineEvents(), "font-reload\n");
 }
 
 TEST_F(EngineWindowTest, MessagesTheEngineHandlesNeverReachTheWindow) {
   // WM_CLOSE: default handling would destroy the window.
   const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"16");
-  auto window = OpenWindow();
+  auto window = openWindow();
   SendMessageW(window->windowHandle(), WM_CLOSE, 0, 0);
-  EXPECT_TRUE(HasEvent("hook-handled 16"));
+  EXPECT_TRUE(hasEvent("hook-handled 16"));
   EXPECT_TRUE(IsWindow(window->windowHandle()));
 }
 
@@ -162,38 +162,38 @@ TEST_F(EngineWindowTest, AWindowDestroyedStillEndsTheEngineAndTheLoopWhenTheEngi
   // Whatever the engine answers to WM_DESTROY, the window is gone: without the window's own
   // handling, the engine would outlive it and no quit message would end the loop.
   const ScopedEnvironment handle(L"VELKIN_TEST_ENGINE_HANDLE", L"2");
-  auto window = OpenWindow();
-  window->SetQuitOnDestroy(true);
-  ClearEngineEvents();
+  auto window = openWindow();
+  window->setQuitOnDestroy(true);
+  clearEngineEvents();
   DestroyWindow(window->windowHandle());
-  EXPECT_TRUE(HasEvent("hook-handled 2")) << EngineEvents();
+  EXPECT_TRUE(hasEvent("hook-handled 2")) << engineEvents();
   EXPECT_EQ(window->windowHandle(), nullptr);
   EXPECT_EQ(window->viewController(), nullptr);
-  EXPECT_TRUE(HasEvent("view-controller-destroy root-alive=1")) << EngineEvents();
+  EXPECT_TRUE(hasEvent("view-controller-destroy root-alive=1")) << engineEvents();
   MSG quit;
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(EngineWindowTest, TheApplicationEndingTheProgramClosesTheWindowWithItsCode) {
   const ScopedEnvironment exit(L"VELKIN_TEST_ENGINE_EXIT", L"1");
-  auto window = OpenWindow();
-  window->SetQuitOnDestroy(true);
-  ASSERT_TRUE(PumpUntil([&] { return window->windowHandle() == nullptr; })) << EngineEvents();
-  EXPECT_EQ(window->ExitCode(), 1);
+  auto window = openWindow();
+  window->setQuitOnDestroy(true);
+  ASSERT_TRUE(pumpUntil([&] { return window->windowHandle() == nullptr; })) << engineEvents();
+  EXPECT_EQ(window->exitCode(), 1);
   EXPECT_EQ(window->viewController(), nullptr);
-  EXPECT_TRUE(HasEvent("exit 1")) << EngineEvents();
+  EXPECT_TRUE(hasEvent("exit 1")) << engineEvents();
 }
 
 TEST_F(EngineWindowTest, ClosingEndsTheEngineWhileTheWindowExistsAndPostsQuit) {
-  auto window = OpenWindow();
-  window->SetQuitOnDestroy(true);
-  ASSERT_TRUE(PumpUntil([&] { return Visible(*window); }));
-  ClearEngineEvents();
+  auto window = openWindow();
+  window->setQuitOnDestroy(true);
+  ASSERT_TRUE(pumpUntil([&] { return visible(*window); }));
+  clearEngineEvents();
   SendMessageW(window->windowHandle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window->windowHandle(), nullptr);
   EXPECT_EQ(window->viewController(), nullptr);
-  EXPECT_TRUE(HasEvent("view-controller-destroy root-alive=1")) << EngineEvents();
-  EXPECT_TRUE(ClassRegistered());  // the object still exists
+  EXPECT_TRUE(hasEvent("view-controller-destroy root-alive=1")) << engineEvents();
+  EXPECT_TRUE(classRegistered());  // the object still exists
   MSG quit;
   ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 0u);
@@ -202,9 +202,9 @@ TEST_F(EngineWindowTest, ClosingEndsTheEngineWhileTheWindowExistsAndPostsQuit) {
 TEST_F(EngineWindowTest, FailingEngineOrViewFailsOpenWithoutShowingAWindow) {
   for (const wchar_t* failure : {L"engine", L"view"}) {
     const ScopedEnvironment fail(L"VELKIN_TEST_ENGINE_FAIL", failure);
-    EngineWindow window(EngineProject::FromDataFolder(L"data"));
-    EXPECT_FALSE(window.Open(L"velkin", {10, 10}, {1280, 720}));
-    PumpPending(200);
+    EngineWindow window(EngineProject::fromDataFolder(L"data"));
+    EXPECT_FALSE(window.open(L"velkin", {10, 10}, {1280, 720}));
+    pumpPending(200);
     EXPECT_NE(window.windowHandle(), nullptr);
     EXPECT_FALSE(IsWindowVisible(window.windowHandle()));
   }
@@ -213,30 +213,30 @@ TEST_F(EngineWindowTest, FailingEngineOrViewFailsOpenWithoutShowingAWindow) {
 TEST_F(EngineWindowTest, ClassIsUnregisteredOnlyWhenTheLastWindowObjectIsGone) {
   auto first = std::make_unique<Win32Window>();
   auto second = std::make_unique<Win32Window>();
-  ASSERT_TRUE(first->Open(L"first", {10, 10}, {300, 200}));
-  ASSERT_TRUE(second->Open(L"second", {20, 20}, {300, 200}));
-  EXPECT_TRUE(ClassRegistered());
+  ASSERT_TRUE(first->open(L"first", {10, 10}, {300, 200}));
+  ASSERT_TRUE(second->open(L"second", {20, 20}, {300, 200}));
+  EXPECT_TRUE(classRegistered());
 
   DestroyWindow(first->windowHandle());
   DestroyWindow(second->windowHandle());
-  EXPECT_TRUE(ClassRegistered()) << "native windows gone, objects alive";
+  EXPECT_TRUE(classRegistered()) << "native windows gone, objects alive";
 
   first.reset();
-  EXPECT_TRUE(ClassRegistered()) << "one object left";
+  EXPECT_TRUE(classRegistered()) << "one object left";
   second.reset();
-  EXPECT_FALSE(ClassRegistered());
+  EXPECT_FALSE(classRegistered());
 
   // Objects whose native windows still exist when they go: the class goes with the last one.
   auto third = std::make_unique<Win32Window>();
-  ASSERT_TRUE(third->Open(L"third", {10, 10}, {300, 200}));
-  EXPECT_TRUE(ClassRegistered());
+  ASSERT_TRUE(third->open(L"third", {10, 10}, {300, 200}));
+  EXPECT_TRUE(classRegistered());
   third.reset();
-  EXPECT_FALSE(ClassRegistered());
+  EXPECT_FALSE(classRegistered());
 }
 
 // The title bar's window attribute calls, through the seam.
 std::vector<std::pair<DWORD, BOOL>> g_attributeCalls;
-HRESULT WINAPI RecordAttribute(HWND, DWORD attribute, LPCVOID value, DWORD size) {
+HRESULT WINAPI recordAttribute(HWND, DWORD attribute, LPCVOID value, DWORD size) {
   g_attributeCalls.emplace_back(attribute,
                                 size == sizeof(BOOL) ? *static_cast<const BOOL*>(value) : -1);
   return S_OK;
@@ -245,10 +245,10 @@ HRESULT WINAPI RecordAttribute(HWND, DWORD attribute, LPCVOID value, DWORD size)
 class TitleBarThemeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = SetWindowAttributeFunctionForTesting(RecordAttribute);
+    previous_ = setWindowAttributeFunctionForTesting(recordAttribute);
     g_attributeCalls.clear();
   }
-  void TearDown() override { SetWindowAttributeFunctionForTesting(previous_); }
+  void TearDown() override { setWindowAttributeFunctionForTesting(previous_); }
 
   static constexpr wchar_t kKey[] =
       L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
@@ -270,7 +270,7 @@ TEST_F(TitleBarThemeTest, FollowsTheAppModeAtCreationAndOnColourChanges) {
     const ScopedUserRegistryValue mode(kKey, L"AppsUseLightTheme", c.appsUseLightTheme);
     g_attributeCalls.clear();
     Win32Window window;
-    ASSERT_TRUE(window.Open(L"themed", {10, 10}, {300, 200}));
+    ASSERT_TRUE(window.open(L"themed", {10, 10}, {300, 200}));
     EXPECT_EQ(g_attributeCalls, c.expected);
 
     g_attributeCalls.clear();
@@ -285,12 +285,11 @@ TEST_F(TitleBarThemeTest, FollowsASwitchOfTheAppModeAnnouncedAsASettingChange) {
   std::optional<ScopedUserRegistryValue> mode;
   mode.emplace(kKey, L"AppsUseLightTheme", DWORD{1});
   Win32Window window;
-  ASSERT_TRUE(window.Open(L"themed", {10, 10}, {300, 200}));
+  ASSERT_TRUE(window.open(L"themed", {10, 10}, {300, 200}));
   mode.reset();
   mode.emplace(kKey, L"AppsUseLightTheme", DWORD{0});
   g_attributeCalls.clear();
-  SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0,
-               reinterpret_cast<LPARAM>(L"Policy"));
+  SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Policy"));
   SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0, 0);
   EXPECT_TRUE(g_attributeCalls.empty());
   SendMessageW(window.windowHandle(), WM_SETTINGCHANGE, 0,
@@ -301,7 +300,7 @@ TEST_F(TitleBarThemeTest, FollowsASwitchOfTheAppModeAnnouncedAsASettingChange) {
 TEST_F(TitleBarThemeTest, LeavesTheTitleBarAloneWhenTheValueHasAnotherType) {
   const ScopedUserRegistryValue mode(kKey, L"AppsUseLightTheme", L"0");
   Win32Window window;
-  ASSERT_TRUE(window.Open(L"themed", {10, 10}, {300, 200}));
+  ASSERT_TRUE(window.open(L"themed", {10, 10}, {300, 200}));
   EXPECT_TRUE(g_attributeCalls.empty());
 }
 

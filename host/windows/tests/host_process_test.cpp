@@ -18,7 +18,7 @@
 namespace velkin {
 namespace {
 
-using testing::ProgramFolder;
+using testing::programFolder;
 using testing::ScopedUserRegistryValue;
 
 struct HandleCloser {
@@ -26,7 +26,7 @@ struct HandleCloser {
 };
 using HandlePtr = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
-std::wstring TempFile(const wchar_t* prefix) {
+std::wstring tempFile(const wchar_t* prefix) {
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   wchar_t path[MAX_PATH];
@@ -34,7 +34,7 @@ std::wstring TempFile(const wchar_t* prefix) {
   return path;
 }
 
-std::string ReadFile(const std::wstring& path) {
+std::string readFile(const std::wstring& path) {
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
@@ -47,7 +47,7 @@ struct HostRun {
   bool windowEverVisible = false;
 };
 
-BOOL CALLBACK FindVisibleWindowOf(HWND window, LPARAM data) {
+BOOL CALLBACK findVisibleWindowOf(HWND window, LPARAM data) {
   auto* state = reinterpret_cast<std::pair<DWORD, bool>*>(data);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
@@ -62,8 +62,8 @@ struct Options {
 };
 
 // Starts velkin.exe beside this program, waits for it to end, and watches its windows.
-HostRun RunHost(const Options& options) {
-  const std::wstring log = TempFile(L"vlk");
+HostRun runHost(const Options& options) {
+  const std::wstring log = tempFile(L"vlk");
   DeleteFileW(log.c_str());
 
   // Our environment plus the test engine's settings.
@@ -79,7 +79,7 @@ HostRun RunHost(const Options& options) {
   for (const std::wstring& entry : options.environment) block.append(entry).push_back(L'\0');
   block.push_back(L'\0');
 
-  const std::wstring program = ProgramFolder() + L"velkin.exe";
+  const std::wstring program = programFolder() + L"velkin.exe";
   std::wstring commandLine = L"\"" + program + L"\"" + options.arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -90,7 +90,7 @@ HostRun RunHost(const Options& options) {
   PROCESS_INFORMATION process{};
   HostRun run;
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                      CREATE_UNICODE_ENVIRONMENT, block.data(), ProgramFolder().c_str(), &startup,
+                      CREATE_UNICODE_ENVIRONMENT, block.data(), programFolder().c_str(), &startup,
                       &process)) {
     ADD_FAILURE() << "cannot start velkin.exe: " << GetLastError();
     return run;
@@ -101,7 +101,7 @@ HostRun RunHost(const Options& options) {
   const ULONGLONG deadline = GetTickCount64() + 60000;
   while (WaitForSingleObject(processHandle.get(), 2) == WAIT_TIMEOUT) {
     std::pair<DWORD, bool> state{process.dwProcessId, false};
-    EnumWindows(FindVisibleWindowOf, reinterpret_cast<LPARAM>(&state));
+    EnumWindows(findVisibleWindowOf, reinterpret_cast<LPARAM>(&state));
     run.windowEverVisible = run.windowEverVisible || state.second;
     if (GetTickCount64() > deadline) {
       TerminateProcess(processHandle.get(), 99);
@@ -110,12 +110,12 @@ HostRun RunHost(const Options& options) {
     }
   }
   GetExitCodeProcess(processHandle.get(), &run.exitCode);
-  run.log = ReadFile(log);
+  run.log = readFile(log);
   DeleteFileW(log.c_str());
   return run;
 }
 
-std::string LineStartingWith(const std::string& log, const std::string& start) {
+std::string lineStartingWith(const std::string& log, const std::string& start) {
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind(start, 0) == 0) return line;
@@ -140,9 +140,9 @@ TEST(HostProcess, CreatesTheWindowScaledByTheMonitorDpi) {
   for (const Case& c : cases) {
     // Read by each new process when it starts.
     const ScopedUserRegistryValue dpi(L"Control Panel\\Desktop", L"LogPixels", c.logPixels);
-    const HostRun run = RunHost({L"", {kCloseWhenShown}, std::nullopt});
+    const HostRun run = runHost({L"", {kCloseWhenShown}, std::nullopt});
     EXPECT_EQ(run.exitCode, 0u) << c.logPixels;
-    EXPECT_EQ(LineStartingWith(run.log, "frame visible=0"),
+    EXPECT_EQ(lineStartingWith(run.log, "frame visible=0"),
               std::string("frame visible=0 rect=") + c.rect)
         << c.logPixels << "\n"
         << run.log;
@@ -151,12 +151,12 @@ TEST(HostProcess, CreatesTheWindowScaledByTheMonitorDpi) {
 
 TEST(HostProcess, ShowsTheWindowNormallyAtTheFirstFrameWhateverTheStartShowState) {
   for (const WORD showState : {SW_SHOWMINNOACTIVE, SW_HIDE, SW_SHOWMAXIMIZED, SW_SHOWNORMAL}) {
-    const HostRun run = RunHost({L"", {kCloseWhenShown}, showState});
+    const HostRun run = runHost({L"", {kCloseWhenShown}, showState});
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(LineStartingWith(run.log, "frame visible="), "frame visible=0 rect=10,10,1280,720")
+    EXPECT_EQ(lineStartingWith(run.log, "frame visible="), "frame visible=0 rect=10,10,1280,720")
         << showState << "\n"
         << run.log;
-    EXPECT_EQ(LineStartingWith(run.log, "shown "),
+    EXPECT_EQ(lineStartingWith(run.log, "shown "),
               "shown visible=1 show=1 zoomed=0 iconic=0 rect=10,10,1280,720 title=velkin")
         << showState << "\n"
         << run.log;
@@ -166,7 +166,7 @@ TEST(HostProcess, ShowsTheWindowNormallyAtTheFirstFrameWhateverTheStartShowState
 TEST(HostProcess, FailingEngineOrViewEndsWithExitCodeOneAndNoWindowShown) {
   for (const wchar_t* failure :
        {L"VELKIN_TEST_ENGINE_FAIL=engine", L"VELKIN_TEST_ENGINE_FAIL=view"}) {
-    const HostRun run = RunHost({L"", {failure}, std::nullopt});
+    const HostRun run = runHost({L"", {failure}, std::nullopt});
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_FALSE(run.windowEverVisible);
     EXPECT_EQ(run.log.find("frame"), std::string::npos) << run.log;
@@ -174,7 +174,7 @@ TEST(HostProcess, FailingEngineOrViewEndsWithExitCodeOneAndNoWindowShown) {
 }
 
 TEST(HostProcess, EndsWithTheCodeTheApplicationEndsItWith) {
-  const HostRun run = RunHost({L"", {L"VELKIN_TEST_ENGINE_EXIT=3"}, std::nullopt});
+  const HostRun run = runHost({L"", {L"VELKIN_TEST_ENGINE_EXIT=3"}, std::nullopt});
   EXPECT_EQ(run.exitCode, 3u) << run.log;
   EXPECT_NE(run.log.find("view-controller-destroy root-alive=1"), std::string::npos) << run.log;
 }
@@ -191,7 +191,7 @@ TEST(HostProcess, HandsTheArgumentsToTheEngineAsUtf8) {
        "ber\",\"\",\"last\"] argument-list=yes"},
   };
   for (const Case& c : cases) {
-    const HostRun run = RunHost({c.arguments, {kCloseWhenShown}, std::nullopt});
+    const HostRun run = runHost({c.arguments, {kCloseWhenShown}, std::nullopt});
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
   }
@@ -199,7 +199,7 @@ TEST(HostProcess, HandsTheArgumentsToTheEngineAsUtf8) {
 
 TEST(HostProcess, WindowManagementScalesByTheWindowDpiAndCentresOnTheWorkArea) {
   const ScopedUserRegistryValue dpi(L"Control Panel\\Desktop", L"LogPixels", DWORD{144});
-  const std::wstring calls = TempFile(L"vlc");
+  const std::wstring calls = tempFile(L"vlc");
   {
     std::ofstream file(std::filesystem::path(calls), std::ios::binary);
     file << R"([{"channel": "velkin/window_manager", "method": "initialize"},
@@ -213,12 +213,12 @@ TEST(HostProcess, WindowManagementScalesByTheWindowDpiAndCentresOnTheWorkArea) {
   }
   SetCursorPos(5, 5);
   const HostRun run =
-      RunHost({L"", {kCloseWhenShown, L"VELKIN_TEST_ENGINE_CALLS=" + calls}, std::nullopt});
+      runHost({L"", {kCloseWhenShown, L"VELKIN_TEST_ENGINE_CALLS=" + calls}, std::nullopt});
   DeleteFileW(calls.c_str());
   EXPECT_EQ(run.exitCode, 0u);
 
   const std::string display =
-      LineStartingWith(run.log, "reply velkin/screen_info.getPrimaryDisplay");
+      lineStartingWith(run.log, "reply velkin/screen_info.getPrimaryDisplay");
   ASSERT_NE(display.find("\"scaleFactor\":1.5"), std::string::npos) << run.log;
   // The work area, from the display's reply.
   const size_t workAt = display.find("\"workArea\":");
@@ -233,7 +233,7 @@ TEST(HostProcess, WindowManagementScalesByTheWindowDpiAndCentresOnTheWorkArea) {
            << "," << expectedWidth << "," << expectedHeight << " title=Velkin";
   const std::string afterOptions =
       run.log.substr(run.log.find("reply velkin/window_manager.waitUntilReadyToShow success"));
-  EXPECT_NE(LineStartingWith(afterOptions, "window ").find(expected.str()), std::string::npos)
+  EXPECT_NE(lineStartingWith(afterOptions, "window ").find(expected.str()), std::string::npos)
       << expected.str() << "\n"
       << run.log;
 }

@@ -15,29 +15,29 @@ namespace velkin {
 namespace {
 
 using Json = nlohmann::json;
-using testing::InvokeAndWait;
-using testing::PumpUntil;
+using testing::invokeAndWait;
+using testing::pumpUntil;
 
 class PluginsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<EngineWindow>(EngineProject::FromDataFolder(L"data"));
-    ASSERT_TRUE(window_->Open(L"velkin", {10, 10}, {1280, 720}));
+    window_ = std::make_unique<EngineWindow>(EngineProject::fromDataFolder(L"data"));
+    ASSERT_TRUE(window_->open(L"velkin", {10, 10}, {1280, 720}));
     handle_ = window_->windowHandle();
     engine_ = velkin_view_controller_engine(window_->viewController());
   }
 
-  testing::Reply Call(const char* channel, const char* method, const Json& arguments = nullptr) {
-    const auto reply = InvokeAndWait(engine_, channel, method, arguments.dump());
+  testing::Reply call(const char* channel, const char* method, const Json& arguments = nullptr) {
+    const auto reply = invokeAndWait(engine_, channel, method, arguments.dump());
     EXPECT_TRUE(reply.has_value()) << method << ": no reply";
     return reply.value_or(testing::Reply{});
   }
 
-  testing::Reply Prepare(const Json& options) {
-    return Call(window_manager::kChannel, window_manager::kWaitUntilReadyToShow, options);
+  testing::Reply prepare(const Json& options) {
+    return call(window_manager::kChannel, window_manager::kWaitUntilReadyToShow, options);
   }
 
-  RECT Bounds() const {
+  RECT windowBounds() const {
     RECT bounds{};
     GetWindowRect(handle_, &bounds);
     return bounds;
@@ -48,7 +48,7 @@ class PluginsTest : public ::testing::Test {
   VelkinEngine* engine_ = nullptr;
 };
 
-RECT WorkAreaUnderCursor() {
+RECT workAreaUnderCursor() {
   POINT cursor{};
   GetCursorPos(&cursor);
   MONITORINFO info{};
@@ -59,8 +59,8 @@ RECT WorkAreaUnderCursor() {
 
 TEST_F(PluginsTest, PreparesTheHiddenWindowWithTheOptions) {
   SetCursorPos(5, 5);
-  EXPECT_EQ(Call(window_manager::kChannel, window_manager::kInitialize).kind, VELKIN_REPLY_SUCCESS);
-  const auto reply = Prepare({{"size", {{"width", 1100}, {"height", 760}}},
+  EXPECT_EQ(call(window_manager::kChannel, window_manager::kInitialize).kind, VELKIN_REPLY_SUCCESS);
+  const auto reply = prepare({{"size", {{"width", 1100}, {"height", 760}}},
                               {"center", true},
                               {"minimumSize", {{"width", 680}, {"height", 480}}},
                               {"backgroundColor", {{"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}},
@@ -71,10 +71,10 @@ TEST_F(PluginsTest, PreparesTheHiddenWindowWithTheOptions) {
   EXPECT_EQ(reply.json, "null");
 
   // The test process runs at 96 DPI: logical and physical pixels are the same.
-  const RECT bounds = Bounds();
+  const RECT bounds = windowBounds();
   EXPECT_EQ(bounds.right - bounds.left, 1100);
   EXPECT_EQ(bounds.bottom - bounds.top, 760);
-  const RECT work = WorkAreaUnderCursor();
+  const RECT work = workAreaUnderCursor();
   EXPECT_EQ(bounds.left, work.left + (work.right - work.left - 1100) / 2);
   EXPECT_EQ(bounds.top, work.top + (work.bottom - work.top - 760) / 2);
 
@@ -86,10 +86,10 @@ TEST_F(PluginsTest, PreparesTheHiddenWindowWithTheOptions) {
 }
 
 TEST_F(PluginsTest, EnforcesTheMinimumSizeOnResizeAttempts) {
-  ASSERT_EQ(Prepare({{"minimumSize", {{"width", 680}, {"height", 480}}}}).kind,
+  ASSERT_EQ(prepare({{"minimumSize", {{"width", 680}, {"height", 480}}}}).kind,
             VELKIN_REPLY_SUCCESS);
   SetWindowPos(handle_, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
-  RECT bounds = Bounds();
+  RECT bounds = windowBounds();
   EXPECT_EQ(bounds.right - bounds.left, 680);
   EXPECT_EQ(bounds.bottom - bounds.top, 480);
 
@@ -100,7 +100,7 @@ TEST_F(PluginsTest, EnforcesTheMinimumSizeOnResizeAttempts) {
 
   // Larger sizes stay free.
   SetWindowPos(handle_, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
-  bounds = Bounds();
+  bounds = windowBounds();
   EXPECT_EQ(bounds.right - bounds.left, 900);
 }
 
@@ -108,10 +108,10 @@ TEST_F(PluginsTest, BringsAMaximisedOrMinimisedWindowBackToNormalFirst) {
   for (const int state : {SW_MAXIMIZE, SW_MINIMIZE}) {
     ShowWindow(handle_, state);
     ASSERT_TRUE(IsZoomed(handle_) || IsIconic(handle_));
-    ASSERT_EQ(Prepare({{"size", {{"width", 800}, {"height", 600}}}}).kind, VELKIN_REPLY_SUCCESS);
+    ASSERT_EQ(prepare({{"size", {{"width", 800}, {"height", 600}}}}).kind, VELKIN_REPLY_SUCCESS);
     EXPECT_FALSE(IsZoomed(handle_)) << state;
     EXPECT_FALSE(IsIconic(handle_)) << state;
-    const RECT bounds = Bounds();
+    const RECT bounds = windowBounds();
     EXPECT_EQ(bounds.right - bounds.left, 800) << state;
     EXPECT_EQ(bounds.bottom - bounds.top, 600) << state;
   }
@@ -120,35 +120,35 @@ TEST_F(PluginsTest, BringsAMaximisedOrMinimisedWindowBackToNormalFirst) {
 TEST_F(PluginsTest, StaysHiddenWhilePreparingAndShowsActiveOnRequest) {
   // Only the plugin may show the window here, not the host at the first frame.
   velkin_engine_set_next_frame_callback(engine_, nullptr, nullptr);
-  ASSERT_EQ(Prepare({{"title", "Velkin"}}).kind, VELKIN_REPLY_SUCCESS);
+  ASSERT_EQ(prepare({{"title", "Velkin"}}).kind, VELKIN_REPLY_SUCCESS);
   EXPECT_FALSE(IsWindowVisible(handle_));
 
   ShowWindow(handle_, SW_SHOWMINIMIZED);
-  ASSERT_EQ(Call(window_manager::kChannel, window_manager::kShow).kind, VELKIN_REPLY_SUCCESS);
+  ASSERT_EQ(call(window_manager::kChannel, window_manager::kShow).kind, VELKIN_REPLY_SUCCESS);
   EXPECT_TRUE(IsWindowVisible(handle_));
   EXPECT_FALSE(IsIconic(handle_));
   EXPECT_EQ(GetActiveWindow(), handle_);
 
   SetFocus(nullptr);
-  ASSERT_EQ(Call(window_manager::kChannel, window_manager::kFocus).kind, VELKIN_REPLY_SUCCESS);
+  ASSERT_EQ(call(window_manager::kChannel, window_manager::kFocus).kind, VELKIN_REPLY_SUCCESS);
   EXPECT_EQ(GetForegroundWindow(), handle_);
   EXPECT_EQ(GetFocus(), window_->childContent());
 }
 
 TEST_F(PluginsTest, AppliesTitleBarStyleAndTaskbarButton) {
-  ASSERT_EQ(Prepare({{"titleBarStyle", "hidden"}, {"skipTaskbar", true}}).kind,
+  ASSERT_EQ(prepare({{"titleBarStyle", "hidden"}, {"skipTaskbar", true}}).kind,
             VELKIN_REPLY_SUCCESS);
   EXPECT_NE(GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
   EXPECT_TRUE(GetWindowLongPtrW(handle_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 
-  ASSERT_EQ(Prepare({{"titleBarStyle", "normal"}, {"skipTaskbar", false}}).kind,
+  ASSERT_EQ(prepare({{"titleBarStyle", "normal"}, {"skipTaskbar", false}}).kind,
             VELKIN_REPLY_SUCCESS);
   EXPECT_EQ(GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
   EXPECT_FALSE(GetWindowLongPtrW(handle_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 }
 
 TEST_F(PluginsTest, RejectsMalformedOptionsWithoutChangingTheWindow) {
-  const RECT before = Bounds();
+  const RECT before = windowBounds();
   const Json cases[] = {
       {{"size", {{"width", "wide"}, {"height", 600}}}, {"title", "changed"}},
       {{"size", {{"width", -5}, {"height", 600}}}},
@@ -158,11 +158,11 @@ TEST_F(PluginsTest, RejectsMalformedOptionsWithoutChangingTheWindow) {
       Json::array({1, 2}),
   };
   for (const Json& options : cases) {
-    const auto reply = Prepare(options);
+    const auto reply = prepare(options);
     EXPECT_EQ(reply.kind, VELKIN_REPLY_ERROR) << options.dump();
     EXPECT_EQ(reply.errorCode, window_manager::kErrorInvalidArguments) << options.dump();
   }
-  const RECT after = Bounds();
+  const RECT after = windowBounds();
   EXPECT_TRUE(EqualRect(&before, &after));
   wchar_t title[64] = {};
   GetWindowTextW(handle_, title, 64);
@@ -170,23 +170,23 @@ TEST_F(PluginsTest, RejectsMalformedOptionsWithoutChangingTheWindow) {
 }
 
 TEST_F(PluginsTest, AnswersUnknownMethodsAndChannelsNotImplemented) {
-  EXPECT_EQ(Call(window_manager::kChannel, "setFullScreen").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
-  EXPECT_EQ(Call(screen_info::kChannel, "getSomething").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
-  EXPECT_EQ(Call("velkin/nothing", "anything").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
+  EXPECT_EQ(call(window_manager::kChannel, "setFullScreen").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
+  EXPECT_EQ(call(screen_info::kChannel, "getSomething").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
+  EXPECT_EQ(call("velkin/nothing", "anything").kind, VELKIN_REPLY_NOT_IMPLEMENTED);
 }
 
 TEST_F(PluginsTest, ScreenInformationDescribesCursorAndDisplays) {
   SetCursorPos(37, 41);
   const Json cursor =
-      Json::parse(Call(screen_info::kChannel, screen_info::kGetCursorScreenPoint).json);
+      Json::parse(call(screen_info::kChannel, screen_info::kGetCursorScreenPoint).json);
   EXPECT_EQ(cursor, Json({{"x", 37}, {"y", 41}}));
 
-  const Json all = Json::parse(Call(screen_info::kChannel, screen_info::kGetAllDisplays).json);
+  const Json all = Json::parse(call(screen_info::kChannel, screen_info::kGetAllDisplays).json);
   ASSERT_TRUE(all["displays"].is_array());
   EXPECT_EQ(all["displays"].size(), static_cast<size_t>(GetSystemMetrics(SM_CMONITORS)));
 
   const Json primary =
-      Json::parse(Call(screen_info::kChannel, screen_info::kGetPrimaryDisplay).json);
+      Json::parse(call(screen_info::kChannel, screen_info::kGetPrimaryDisplay).json);
   EXPECT_EQ(primary["primary"], true);
   EXPECT_EQ(primary["bounds"], Json({{"x", 0},
                                      {"y", 0},

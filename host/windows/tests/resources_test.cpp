@@ -19,8 +19,8 @@ struct ModuleFreer {
 };
 using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
 
-std::wstring ProgramPath() {
-  return testing::ProgramFolder() + L"velkin.exe";
+std::wstring programPath() {
+  return testing::programFolder() + L"velkin.exe";
 }
 
 #pragma pack(push, 2)
@@ -45,12 +45,12 @@ struct IconGroupHeader {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module_.reset(LoadLibraryExW(ProgramPath().c_str(), nullptr,
+    module_.reset(LoadLibraryExW(programPath().c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     ASSERT_NE(module_, nullptr) << "cannot read velkin.exe";
   }
 
-  std::string Resource(LPCWSTR type, LPCWSTR name, WORD language) {
+  std::string resource(LPCWSTR type, LPCWSTR name, WORD language) {
     const HRSRC found = FindResourceExW(module_.get(), type, name, language);
     if (!found) return {};
     const HGLOBAL loaded = LoadResource(module_.get(), found);
@@ -64,7 +64,7 @@ class ResourcesTest : public ::testing::Test {
 constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
 TEST_F(ResourcesTest, IconGroup101HoldsSevenSizesAt32Bits) {
-  const std::string group = Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(101), kUsEnglish);
+  const std::string group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(101), kUsEnglish);
   ASSERT_GE(group.size(), sizeof(IconGroupHeader));
   const auto* header = reinterpret_cast<const IconGroupHeader*>(group.data());
   ASSERT_EQ(header->count, 7);
@@ -74,17 +74,17 @@ TEST_F(ResourcesTest, IconGroup101HoldsSevenSizesAt32Bits) {
     EXPECT_EQ(entry.bitCount, 32);
     EXPECT_EQ(entry.width, entry.height);
     sizes.insert(entry.width == 0 ? 256 : entry.width);
-    EXPECT_FALSE(Resource(RT_ICON, MAKEINTRESOURCEW(entry.id), kUsEnglish).empty());
+    EXPECT_FALSE(resource(RT_ICON, MAKEINTRESOURCEW(entry.id), kUsEnglish).empty());
   }
   EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 TEST_F(ResourcesTest, VersionBlockDescribesTheProduct) {
   DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeW(ProgramPath().c_str(), &ignored);
+  const DWORD size = GetFileVersionInfoSizeW(programPath().c_str(), &ignored);
   ASSERT_GT(size, 0u);
   std::vector<char> block(size);
-  ASSERT_TRUE(GetFileVersionInfoW(ProgramPath().c_str(), 0, size, block.data()));
+  ASSERT_TRUE(GetFileVersionInfoW(programPath().c_str(), 0, size, block.data()));
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
@@ -125,7 +125,7 @@ TEST_F(ResourcesTest, VersionBlockDescribesTheProduct) {
 }
 
 TEST_F(ResourcesTest, ManifestAsksForPerMonitorDpiAwarenessAndWindows10) {
-  const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEW(1), kUsEnglish);
+  const std::string manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1), kUsEnglish);
   ASSERT_FALSE(manifest.empty());
   for (const char* part :
        {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2</dpiAwareness>",
@@ -136,7 +136,7 @@ TEST_F(ResourcesTest, ManifestAsksForPerMonitorDpiAwarenessAndWindows10) {
 
 TEST(ProgramImage, IsAnX64GuiProgramBoundToTheEngineAndPluginsAtLoadTime) {
   const ModulePtr image(
-      LoadLibraryExW(ProgramPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
+      LoadLibraryExW(programPath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
   ASSERT_NE(image, nullptr);
   const auto* base = reinterpret_cast<const BYTE*>(image.get());
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);

@@ -7,7 +7,7 @@
 
 namespace velkin::testing {
 
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   while (!done()) {
     if (GetTickCount64() > deadline) return false;
@@ -21,19 +21,19 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return true;
 }
 
-void PumpPending(DWORD forMs) {
+void pumpPending(DWORD forMs) {
   const ULONGLONG deadline = GetTickCount64() + forMs;
-  PumpUntil([&] { return GetTickCount64() > deadline; }, forMs + 1000);
+  pumpUntil([&] { return GetTickCount64() > deadline; }, forMs + 1000);
 }
 
-std::string EngineEvents() {
+std::string engineEvents() {
   return velkin_test_engine_events();
 }
-void ClearEngineEvents() {
+void clearEngineEvents() {
   velkin_test_engine_clear_events();
 }
-bool HasEvent(const std::string& line) {
-  return ("\n" + EngineEvents()).find("\n" + line + "\n") != std::string::npos;
+bool hasEvent(const std::string& line) {
+  return ("\n" + engineEvents()).find("\n" + line + "\n") != std::string::npos;
 }
 
 ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const wchar_t* value) : name_(name) {
@@ -53,7 +53,7 @@ ScopedEnvironment::~ScopedEnvironment() {
 ScopedUserRegistryValue::ScopedUserRegistryValue(const wchar_t* key, const wchar_t* name,
                                                  std::optional<DWORD> value)
     : key_(key), name_(name) {
-  Save();
+  save();
   if (value) {
     RegSetKeyValueW(HKEY_CURRENT_USER, key, name, REG_DWORD, &*value, sizeof(DWORD));
   } else {
@@ -64,12 +64,12 @@ ScopedUserRegistryValue::ScopedUserRegistryValue(const wchar_t* key, const wchar
 ScopedUserRegistryValue::ScopedUserRegistryValue(const wchar_t* key, const wchar_t* name,
                                                  const wchar_t* text)
     : key_(key), name_(name) {
-  Save();
+  save();
   RegSetKeyValueW(HKEY_CURRENT_USER, key, name, REG_SZ, text,
                   static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
 }
 
-void ScopedUserRegistryValue::Save() {
+void ScopedUserRegistryValue::save() {
   DWORD size = 0;
   if (RegGetValueW(HKEY_CURRENT_USER, key_.c_str(), name_.c_str(), RRF_RT_ANY, &type_, nullptr,
                    &size) != ERROR_SUCCESS) {
@@ -90,7 +90,7 @@ ScopedUserRegistryValue::~ScopedUserRegistryValue() {
   }
 }
 
-std::optional<Reply> InvokeAndWait(VelkinEngine* engine, const char* channel, const char* method,
+std::optional<Reply> invokeAndWait(VelkinEngine* engine, const char* channel, const char* method,
                                    const std::string& argumentsJson) {
   std::optional<Reply> received;
   velkin_engine_invoke_method(
@@ -103,11 +103,11 @@ std::optional<Reply> InvokeAndWait(VelkinEngine* engine, const char* channel, co
         *static_cast<std::optional<Reply>*>(data) = reply;
       },
       &received);
-  PumpUntil([&] { return received.has_value(); });
+  pumpUntil([&] { return received.has_value(); });
   return received;
 }
 
-std::wstring ProgramFolder() {
+std::wstring programFolder() {
   std::wstring path(MAX_PATH, L'\0');
   path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
   return path.substr(0, path.find_last_of(L'\\') + 1);

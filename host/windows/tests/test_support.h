@@ -12,15 +12,15 @@
 namespace velkin::testing {
 
 // Dispatches the thread's messages until `done` holds or the time is up; returns `done()`.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 
 // Dispatches whatever is queued now (and what that queues, for a short while).
-void PumpPending(DWORD forMs = 50);
+void pumpPending(DWORD forMs = 50);
 
 // The test engine's event log since the last clear.
-std::string EngineEvents();
-void ClearEngineEvents();
-bool HasEvent(const std::string& line);
+std::string engineEvents();
+void clearEngineEvents();
+bool hasEvent(const std::string& line);
 
 // Sets an environment variable (null: removes it) and restores the earlier state when it goes.
 class ScopedEnvironment {
@@ -46,7 +46,7 @@ class ScopedUserRegistryValue {
   ScopedUserRegistryValue& operator=(const ScopedUserRegistryValue&) = delete;
 
  private:
-  void Save();
+  void save();
   std::wstring key_;
   std::wstring name_;
   bool existed_ = false;
@@ -62,10 +62,10 @@ struct Reply {
 };
 
 // Calls a method on a channel of `engine` and dispatches messages until the reply is there.
-std::optional<Reply> InvokeAndWait(VelkinEngine* engine, const char* channel, const char* method,
+std::optional<Reply> invokeAndWait(VelkinEngine* engine, const char* channel, const char* method,
                                    const std::string& argumentsJson);
 
 // The folder of the running test program, with a trailing backslash.
-std::wstring ProgramFolder();
+std::wstring programFolder();
 
 }  // namespace velkin::testing

@@ -7,7 +7,6 @@
 
 #include "plugins/screen_info/linux/displays.h"
 #include "plugins/window_manager/linux/window_placement.h"
-#include "plugins/window_manager/window_manager_channel.h"
 
 namespace velkin::window_manager {
 namespace {
@@ -17,6 +16,10 @@ namespace {
 void restoreToNormal(QWindow& window) {
   const Qt::WindowStates special = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
   if (window.windowStates() & special) window.setWindowStates(Qt::WindowNoState);
+}
+
+QSize qSize(const LogicalSize& size) {
+  return QSize(size.width, size.height);
 }
 
 }  // namespace
@@ -29,54 +32,59 @@ QWindow* WindowManager::topLevel() const {
   return window;
 }
 
-WindowManager::Outcome WindowManager::handle(const std::string& method,
-                                             const nlohmann::ordered_json& arguments) {
-  const bool known = method == kInitialize || method == kWaitUntilReadyToShow || method == kShow ||
-                     method == kFocus || method == kClose;
-  if (!known) return Outcome::notImplemented;
-  QWindow* window = topLevel();
-  if (!window) throw NoWindow();
-
-  if (method == kWaitUntilReadyToShow) {
-    applyOptions(*window, WindowOptions::fromJson(arguments));
-  } else if (method == kShow) {
-    if (window->windowStates() & Qt::WindowMinimized) {
-      window->showNormal();
-    } else {
-      window->show();
-    }
-    window->requestActivate();
-  } else if (method == kFocus) {
-    window->raise();
-    window->requestActivate();
-    // The keyboard focus belongs in the view, as after any activation of the window.
-    if (QWindow* view = view_(); view && view != window) view->requestActivate();
-  } else if (method == kClose) {
-    window->close();
-  }
-  return Outcome::done;
+bool WindowManager::hasWindow() const {
+  return topLevel() != nullptr;
 }
 
-void WindowManager::applyOptions(QWindow& window, const WindowOptions& options) {
+void WindowManager::prepare(const std::optional<WindowOptions>& given) {
+  QWindow& window = *topLevel();
+  const WindowOptions options = given.value_or(WindowOptions{});
   restoreToNormal(window);
-  if (options.title) window.setTitle(*options.title);
+  if (options.title) window.setTitle(QString::fromStdString(*options.title));
   if (options.skipTaskbar) window.setFlag(Qt::Tool, *options.skipTaskbar);
   if (options.hideTitleBar) window.setFlag(Qt::FramelessWindowHint, *options.hideTitleBar);
-  if (options.backgroundColor && options.backgroundColor->alpha() != 0) {
+  if (options.backgroundColor && options.backgroundColor->alpha != 0) {
     // What shows where the view draws nothing; a transparent colour leaves the view's own.
-    if (auto* view = qobject_cast<QQuickWindow*>(view_())) view->setColor(*options.backgroundColor);
+    const Rgba& color = *options.backgroundColor;
+    if (auto* view = qobject_cast<QQuickWindow*>(view_())) {
+      view->setColor(QColor(color.red, color.green, color.blue, color.alpha));
+    }
   }
 
   const QMargins margins = window.frameMargins();
   if (options.minimumSize) {
-    minimumSize_ = options.minimumSize;
+    minimumSize_ = qSize(*options.minimumSize);
     window.setMinimumSize(clientSizeFor(*minimumSize_, margins));
     enforceMinimumSize(window);
   }
+  const std::optional<QSize> size =
+      options.size ? std::optional<QSize>(qSize(*options.size)) : std::nullopt;
   const QScreen* screen = screen_info::screenUnderCursor();
   const QRect workArea = screen ? screen->availableGeometry() : QRect();
-  window.setGeometry(placeWindow(window.frameGeometry(), margins, options.size, minimumSize_,
+  window.setGeometry(placeWindow(window.frameGeometry(), margins, size, minimumSize_,
                                  options.center.value_or(false) && screen, workArea));
+}
+
+void WindowManager::show() {
+  QWindow* window = topLevel();
+  if (window->windowStates() & Qt::WindowMinimized) {
+    window->showNormal();
+  } else {
+    window->show();
+  }
+  window->requestActivate();
+}
+
+void WindowManager::focus() {
+  QWindow* window = topLevel();
+  window->raise();
+  window->requestActivate();
+  // The keyboard focus belongs in the view, as after any activation of the window.
+  if (QWindow* view = view_(); view && view != window) view->requestActivate();
+}
+
+void WindowManager::close() {
+  topLevel()->close();
 }
 
 void WindowManager::enforceMinimumSize(QWindow& window) {

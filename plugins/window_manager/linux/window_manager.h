@@ -4,30 +4,23 @@
 #include <QPointer>
 #include <QWindow>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
 
-#include "plugins/window_manager/linux/window_options.h"
+#include "plugins/window_manager/window_methods.h"
 
 namespace velkin::window_manager {
 
-// The top-level window is missing.
-class NoWindow : public std::runtime_error {
- public:
-  NoWindow() : std::runtime_error("The engine's view has no top-level window.") {}
-};
-
 // Acts on the top-level window that holds the engine's view, through Qt's windowing.
-class WindowManager final : public QObject {
+class WindowManager final : public QObject, public SystemWindow {
  public:
   // `view` gives the engine's view window, or null when there is none.
   explicit WindowManager(std::function<QWindow*()> view);
 
-  enum class Outcome { done, notImplemented };
-
-  // Runs one method of the channel. Throws InvalidArguments or NoWindow.
-  Outcome handle(const std::string& method, const nlohmann::ordered_json& arguments);
+  bool hasWindow() const override;
+  void prepare(const std::optional<WindowOptions>& options) override;
+  void show() override;
+  void focus() override;
+  void close() override;
 
  protected:
   // Keeps the window at its minimum size where no window manager does.
@@ -35,7 +28,6 @@ class WindowManager final : public QObject {
 
  private:
   QWindow* topLevel() const;
-  void applyOptions(QWindow& window, const WindowOptions& options);
   void enforceMinimumSize(QWindow& window);
 
   std::function<QWindow*()> view_;

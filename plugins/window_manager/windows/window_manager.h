@@ -2,31 +2,33 @@
 
 #include <windows.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/plugin_api.h"
+#include "plugins/window_manager/window_methods.h"
 
 namespace velkin::window_manager {
 
 // Acts on the top-level window that holds the engine's view.
-class WindowManager {
+class WindowManager final : public SystemWindow {
  public:
   explicit WindowManager(VelkinPluginRegistrar* registrar);
-  ~WindowManager();
+  ~WindowManager() override;
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
-  void HandleMethod(const std::string& method, const nlohmann::ordered_json& arguments,
-                    VelkinMethodReply* reply);
+  bool hasWindow() const override;
+  void prepare(const std::optional<WindowOptions>& options) override;
+  void show() override;
+  void focus() override;
+  void close() override;
 
   // Sees every message of the top-level window before the host; true when it handled it.
-  bool HandleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+  bool handleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                            LRESULT* result);
 
  private:
-  HWND TopLevelWindow() const;
-  void ApplyOptions(HWND window, const nlohmann::ordered_json& options);
+  HWND topLevelWindow() const;
 
   VelkinPluginRegistrar* registrar_;
   std::optional<SIZE> minimumSize_;  // logical pixels
@@ -34,6 +36,6 @@ class WindowManager {
 };
 
 // The DPI of the window (96 at 100 %).
-UINT WindowDpi(HWND window);
+UINT windowDpi(HWND window);
 
 }  // namespace velkin::window_manager

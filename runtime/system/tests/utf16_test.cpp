@@ -12,8 +12,8 @@
 namespace runtime {
 namespace {
 
-const std::string R8 = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-const std::u16string R16 = u"\uFFFD";
+const std::string kR8 = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+const std::u16string kR16 = u"\uFFFD";
 
 // Text that is well-formed in both forms: each side converts exactly into the other.
 struct WellFormedCase {
@@ -35,7 +35,7 @@ const WellFormedCase kWellFormed[] = {
     {"LengthBoundaries", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF",
      u"\u007F\u0080\u07FF\u0800\uFFFF"},
     {"AroundTheSurrogates", "\xED\x9F\xBF\xEE\x80\x80", u"\uD7FF\uE000"},
-    {"ReplacementCharacterItself", R8 + "x", R16 + u"x"},
+    {"ReplacementCharacterItself", kR8 + "x", kR16 + u"x"},
     {"SurrogatePair", "\xF0\x9F\x98\x80", u"\U0001F600"},
     {"LowestAndHighestPair", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0010FFFF"},
     {"Mixed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E", u"a\u00E9\u20AC\U0001D11E"},
@@ -49,17 +49,17 @@ struct IllFormedUtf8Case {
 };
 
 const IllFormedUtf8Case kIllFormedUtf8[] = {
-    {"StrayContinuation", "a\x80z", u"a" + R16 + u"z"},
-    {"TruncatedAtEnd", "a\xF0\x9F\x98", u"a" + R16},
-    {"TruncatedBeforeAscii", "\xE2\x82z", R16 + u"z"},
-    {"TruncatedBeforeNul", std::string("\xC3\0", 2), R16 + std::u16string(1, u'\0')},
-    {"OverlongTwoByte", "\xC0\xAF", R16 + R16},
-    {"OverlongThreeByte", "\xE0\x80\xAF", R16 + R16 + R16},
-    {"EncodedSurrogate", "\xED\xA0\x80", R16 + R16 + R16},
-    {"AboveMaximum", "\xF4\x90\x80\x80", R16 + R16 + R16 + R16},
-    {"NeverLeadBytes", "\xF5\xFE\xFF", R16 + R16 + R16},
+    {"StrayContinuation", "a\x80z", u"a" + kR16 + u"z"},
+    {"TruncatedAtEnd", "a\xF0\x9F\x98", u"a" + kR16},
+    {"TruncatedBeforeAscii", "\xE2\x82z", kR16 + u"z"},
+    {"TruncatedBeforeNul", std::string("\xC3\0", 2), kR16 + std::u16string(1, u'\0')},
+    {"OverlongTwoByte", "\xC0\xAF", kR16 + kR16},
+    {"OverlongThreeByte", "\xE0\x80\xAF", kR16 + kR16 + kR16},
+    {"EncodedSurrogate", "\xED\xA0\x80", kR16 + kR16 + kR16},
+    {"AboveMaximum", "\xF4\x90\x80\x80", kR16 + kR16 + kR16 + kR16},
+    {"NeverLeadBytes", "\xF5\xFE\xFF", kR16 + kR16 + kR16},
     {"FaultBetweenPairs", "\xF0\x9F\x98\x80\xFF\xF0\x9F\x98\x80",
-     u"\U0001F600" + R16 + u"\U0001F600"},
+     u"\U0001F600" + kR16 + u"\U0001F600"},
 };
 
 // UTF-16 that is not well-formed: each unpaired surrogate becomes one U+FFFD.
@@ -70,13 +70,13 @@ struct IllFormedUtf16Case {
 };
 
 const IllFormedUtf16Case kIllFormedUtf16[] = {
-    {"HighAtEnd", u"a\xD800", "a" + R8},
-    {"HighBeforeOther", u"\xD800z", R8 + "z"},
-    {"HighBeforeNul", std::u16string(u"\xD800\0", 2), R8 + std::string(1, '\0')},
-    {"LoneLow", u"\xDC00", R8},
-    {"Reversed", u"\xDC00\xD800", R8 + R8},
-    {"HighThenPair", u"\xD800\xD83D\xDE00", R8 + "\xF0\x9F\x98\x80"},
-    {"PairThenLow", u"\xD83D\xDE00\xDE00", "\xF0\x9F\x98\x80" + R8},
+    {"HighAtEnd", u"a\xD800", "a" + kR8},
+    {"HighBeforeOther", u"\xD800z", kR8 + "z"},
+    {"HighBeforeNul", std::u16string(u"\xD800\0", 2), kR8 + std::string(1, '\0')},
+    {"LoneLow", u"\xDC00", kR8},
+    {"Reversed", u"\xDC00\xD800", kR8 + kR8},
+    {"HighThenPair", u"\xD800\xD83D\xDE00", kR8 + "\xF0\x9F\x98\x80"},
+    {"PairThenLow", u"\xD83D\xDE00\xDE00", "\xF0\x9F\x98\x80" + kR8},
 };
 
 #ifdef _WIN32
@@ -154,7 +154,7 @@ TEST(Utf16Test, UnpairedSurrogatesAreReplacedOrRefused) {
   }
   // A view that ends between the two halves of a pair: its high surrogate is unpaired.
   const std::u16string pair = u"\U0001F600";
-  EXPECT_EQ(toUtf8(std::u16string_view(pair.data(), 1)), R8);
+  EXPECT_EQ(toUtf8(std::u16string_view(pair.data(), 1)), kR8);
   EXPECT_EQ(toUtf8Checked(std::u16string_view(pair.data(), 1)), std::nullopt);
 }
 

@@ -7,7 +7,7 @@
 namespace runtime {
 namespace {
 
-const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+const std::string kR = "\xEF\xBF\xBD";  // U+FFFD
 
 struct DecodeCase {
   const char* name;
@@ -36,36 +36,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Gr\xC3\xBC\xC3\x9F"
                                  "e \xE2\x82\xAC \xF0\x9D\x84\x9E"},
                       DecodeCase{"HighestScalar", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-                      DecodeCase{"ReplacementCharacterKept", R + "x", R + "x"},
+                      DecodeCase{"ReplacementCharacterKept", kR + "x", kR + "x"},
                       DecodeCase{"TruncatedThreeByteIsOne",
                                  "\xE2\x82"
                                  "A",
-                                 R + "A"},
-                      DecodeCase{"TruncatedAtEnd", "a\xF0\x9F\x98", "a" + R},
+                                 kR + "A"},
+                      DecodeCase{"TruncatedAtEnd", "a\xF0\x9F\x98", "a" + kR},
                       DecodeCase{"StrayContinuationsEach",
                                  "\x80\xBF"
                                  "x\x80",
-                                 R + R + "x" + R},
-                      DecodeCase{"OverlongTwoByte", "\xC0\xAF", R + R},
-                      DecodeCase{"OverlongThreeByte", "\xE0\x80\xAF", R + R + R},
-                      DecodeCase{"OverlongFourByte", "\xF0\x8F\xBF\xBF", R + R + R + R},
-                      DecodeCase{"Surrogate", "\xED\xA0\x80", R + R + R},
-                      DecodeCase{"AboveMaximum", "\xF4\x90\x80\x80", R + R + R + R},
-                      DecodeCase{"NeverLeadBytes", "\xF5\x80\xFE\xFF", R + R + R + R},
-                      DecodeCase{"LeadFollowedByLead", "\xC3\xC3\xA9", R + "\xC3\xA9"},
+                                 kR + kR + "x" + kR},
+                      DecodeCase{"OverlongTwoByte", "\xC0\xAF", kR + kR},
+                      DecodeCase{"OverlongThreeByte", "\xE0\x80\xAF", kR + kR + kR},
+                      DecodeCase{"OverlongFourByte", "\xF0\x8F\xBF\xBF", kR + kR + kR + kR},
+                      DecodeCase{"Surrogate", "\xED\xA0\x80", kR + kR + kR},
+                      DecodeCase{"AboveMaximum", "\xF4\x90\x80\x80", kR + kR + kR + kR},
+                      DecodeCase{"NeverLeadBytes", "\xF5\x80\xFE\xFF", kR + kR + kR + kR},
+                      DecodeCase{"LeadFollowedByLead", "\xC3\xC3\xA9", kR + "\xC3\xA9"},
                       // The Unicode standard's own example of maximal subparts.
                       DecodeCase{"StandardExample",
                                  "a\xF1\x80\x80\xE1\x80\xC2"
                                  "b\x80"
                                  "c\x80\xBF"
                                  "d",
-                                 "a" + R + R + R + "b" + R + "c" + R + R + "d"},
+                                 "a" + kR + kR + kR + "b" + kR + "c" + kR + kR + "d"},
                       // Faults after and inside the eight-byte ASCII fast path.
                       DecodeCase{"FaultAfterLongAsciiRun",
                                  "0123456789abcdef\xFF"
                                  "0123456789",
-                                 "0123456789abcdef" + R + "0123456789"},
-                      DecodeCase{"FaultAtWordBoundary", "01234567\x80", "01234567" + R}),
+                                 "0123456789abcdef" + kR + "0123456789"},
+                      DecodeCase{"FaultAtWordBoundary", "01234567\x80", "01234567" + kR}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 TEST(DecodeCodePointTest, StepsLikeTheDecoder) {

@@ -13,7 +13,7 @@ VisualTheme OrvaneTheme::dark() {
 }
 
 VisualTheme OrvaneTheme::_build(Brightness brightness) {
-  const ColorScheme scheme = ColorScheme::fromSeed(seedColor, brightness);
+  const ColorScheme scheme = ColorScheme::fromSeed(kSeedColor, brightness);
   return VisualTheme{
       .useMaterial3 = true,
       .colorScheme = scheme,

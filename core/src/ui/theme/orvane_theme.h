@@ -59,7 +59,7 @@ struct VisualTheme {
 // new value.
 class OrvaneTheme {
  public:
-  static constexpr Argb seedColor = 0xFF3D5AFE;
+  static constexpr Argb kSeedColor = 0xFF3D5AFE;
 
   static VisualTheme light();
   static VisualTheme dark();

@@ -24,11 +24,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Utf8(const wchar_t* text) {
+std::string utf8(const wchar_t* text) {
   return text ? runtime::toUtf8(std::wstring_view(text)) : std::string();
 }
 
-std::wstring Environment(const wchar_t* name) {
+std::wstring environment(const wchar_t* name) {
   const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
   if (size == 0) return {};
   std::wstring value(size, L'\0');
@@ -39,7 +39,7 @@ std::wstring Environment(const wchar_t* name) {
 
 // The event log: in memory for tests in the same process, and in a file for tests that start
 // the host.
-std::string& Events() {
+std::string& events() {
   static std::string events;
   return events;
 }
@@ -48,15 +48,15 @@ struct FileCloser {
   void operator()(FILE* file) const { fclose(file); }
 };
 
-void Record(const std::string& event) {
-  Events() += event + "\n";
-  const std::wstring path = Environment(L"VELKIN_TEST_ENGINE_LOG");
+void record(const std::string& event) {
+  events() += event + "\n";
+  const std::wstring path = environment(L"VELKIN_TEST_ENGINE_LOG");
   if (path.empty()) return;
   const std::unique_ptr<FILE, FileCloser> file(_wfopen(path.c_str(), L"ab"));
   if (file) fprintf(file.get(), "%s\n", event.c_str());
 }
 
-std::string RectText(HWND window) {
+std::string rectText(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   std::ostringstream text;
@@ -65,7 +65,7 @@ std::string RectText(HWND window) {
   return text.str();
 }
 
-std::string WindowState(HWND window) {
+std::string windowState(HWND window) {
   wchar_t title[256] = {};
   GetWindowTextW(window, title, 256);
   WINDOWPLACEMENT placement{};
@@ -74,7 +74,7 @@ std::string WindowState(HWND window) {
   std::ostringstream text;
   text << "visible=" << (IsWindowVisible(window) ? 1 : 0) << " show=" << placement.showCmd
        << " zoomed=" << (IsZoomed(window) ? 1 : 0) << " iconic=" << (IsIconic(window) ? 1 : 0)
-       << " rect=" << RectText(window) << " title=" << Utf8(title);
+       << " rect=" << rectText(window) << " title=" << utf8(title);
   return text.str();
 }
 
@@ -86,16 +86,16 @@ struct Config {
   bool closeWhenDone = false;
   std::optional<int> exitWhenDone;
 
-  static Config FromEnvironment() {
+  static Config fromEnvironment() {
     Config config;
-    const std::wstring fail = Environment(L"VELKIN_TEST_ENGINE_FAIL");
+    const std::wstring fail = environment(L"VELKIN_TEST_ENGINE_FAIL");
     config.failEngine = fail == L"engine";
     config.failView = fail == L"view";
-    std::wistringstream handled(Environment(L"VELKIN_TEST_ENGINE_HANDLE"));
+    std::wistringstream handled(environment(L"VELKIN_TEST_ENGINE_HANDLE"));
     for (std::wstring number; std::getline(handled, number, L',');) {
       if (!number.empty()) config.handledMessages.push_back(std::stoul(number));
     }
-    const std::wstring callsPath = Environment(L"VELKIN_TEST_ENGINE_CALLS");
+    const std::wstring callsPath = environment(L"VELKIN_TEST_ENGINE_CALLS");
     if (!callsPath.empty()) {
       const std::unique_ptr<FILE, FileCloser> file(_wfopen(callsPath.c_str(), L"rb"));
       std::string text;
@@ -106,8 +106,8 @@ struct Config {
       config.calls = Json::parse(text, nullptr, false);
       if (!config.calls.is_array()) config.calls = Json::array();
     }
-    config.closeWhenDone = Environment(L"VELKIN_TEST_ENGINE_CLOSE") == L"1";
-    const std::wstring exitCode = Environment(L"VELKIN_TEST_ENGINE_EXIT");
+    config.closeWhenDone = environment(L"VELKIN_TEST_ENGINE_CLOSE") == L"1";
+    const std::wstring exitCode = environment(L"VELKIN_TEST_ENGINE_EXIT");
     if (!exitCode.empty()) config.exitWhenDone = std::stoi(exitCode);
     return config;
   }
@@ -122,35 +122,35 @@ constexpr UINT kRunTask = WM_APP + 1;
 constexpr wchar_t kTaskWindowClass[] = L"VelkinTestEngineTasks";
 constexpr wchar_t kViewWindowClass[] = L"VelkinTestEngineView";
 
-HMODULE ThisModule() {
+HMODULE thisModule() {
   HMODULE module = nullptr;
   GetModuleHandleExW(
       GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&ThisModule), &module);
+      reinterpret_cast<LPCWSTR>(&thisModule), &module);
   return module;
 }
 
-LRESULT CALLBACK TaskWindowProcedure(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ViewWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK taskWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK viewWindowProcedure(HWND, UINT, WPARAM, LPARAM);
 
-void RegisterWindowClasses() {
-  static const bool registered = [] {
+void registerWindowClasses() {
+  static const bool kRegistered = [] {
     WNDCLASSW tasks{};
-    tasks.lpfnWndProc = TaskWindowProcedure;
-    tasks.hInstance = ThisModule();
+    tasks.lpfnWndProc = taskWindowProcedure;
+    tasks.hInstance = thisModule();
     tasks.lpszClassName = kTaskWindowClass;
     RegisterClassW(&tasks);
     WNDCLASSW view{};
     view.style = CS_HREDRAW | CS_VREDRAW;
-    view.lpfnWndProc = ViewWindowProcedure;
-    view.hInstance = ThisModule();
+    view.lpfnWndProc = viewWindowProcedure;
+    view.hInstance = thisModule();
     view.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     view.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
     view.lpszClassName = kViewWindowClass;
     RegisterClassW(&view);
     return true;
   }();
-  (void)registered;
+  (void)kRegistered;
 }
 
 VelkinEngine* g_applicationEngine = nullptr;
@@ -193,35 +193,35 @@ struct VelkinEngine {
   void* exitData = nullptr;
   VelkinView* view = nullptr;
 
-  void Post(std::function<void()> task) {
+  void post(std::function<void()> task) {
     tasks.push_back(std::move(task));
     PostMessageW(taskWindow.get(), kRunTask, 0, 0);
   }
 
-  void RunOneTask() {
+  void runOneTask() {
     if (tasks.empty()) return;
     auto task = std::move(tasks.front());
     tasks.pop_front();
     task();
   }
 
-  HWND RootWindow() const {
+  HWND rootWindow() const {
     return view && view->window ? GetAncestor(view->window.get(), GA_ROOT) : nullptr;
   }
 
-  void ProduceFrame() {
-    const HWND root = RootWindow();
-    Record("frame visible=" + std::to_string(root && IsWindowVisible(root) ? 1 : 0) +
-           " rect=" + (root ? RectText(root) : std::string("none")));
+  void produceFrame() {
+    const HWND root = rootWindow();
+    record("frame visible=" + std::to_string(root && IsWindowVisible(root) ? 1 : 0) +
+           " rect=" + (root ? rectText(root) : std::string("none")));
     if (!nextFrame) return;
     const auto callback = std::exchange(nextFrame, nullptr);
     callback(std::exchange(nextFrameData, nullptr));
-    if (root) Record("shown " + WindowState(root));
+    if (root) record("shown " + windowState(root));
   }
 
-  void RunCall(size_t index) {
+  void runCall(size_t index) {
     if (index >= config.calls.size()) {
-      if (config.closeWhenDone && RootWindow()) PostMessageW(RootWindow(), WM_CLOSE, 0, 0);
+      if (config.closeWhenDone && rootWindow()) PostMessageW(rootWindow(), WM_CLOSE, 0, 0);
       if (config.exitWhenDone) velkin_engine_exit(this, *config.exitWhenDone);
       return;
     }
@@ -234,7 +234,7 @@ struct VelkinEngine {
     auto pending = std::make_unique<Pending>(
         Pending{this, index, call.value("channel", "") + "." + call.value("method", "")});
     const std::string arguments = call.contains("arguments") ? call["arguments"].dump() : "null";
-    Post([this, call, arguments, pending = std::shared_ptr<Pending>(std::move(pending))] {
+    post([this, call, arguments, pending = std::shared_ptr<Pending>(std::move(pending))] {
       velkin_engine_invoke_method(
           this, call.value("channel", "").c_str(), call.value("method", "").c_str(),
           arguments.c_str(),
@@ -246,11 +246,11 @@ struct VelkinEngine {
             if (result->kind == VELKIN_REPLY_ERROR)
               text += std::string("error ") + result->error_code;
             if (result->kind == VELKIN_REPLY_NOT_IMPLEMENTED) text += "not-implemented";
-            Record(text);
-            if (const HWND root = state->engine->RootWindow()) {
-              Record("window " + WindowState(root));
+            record(text);
+            if (const HWND root = state->engine->rootWindow()) {
+              record("window " + windowState(root));
             }
-            state->engine->RunCall(state->index + 1);
+            state->engine->runCall(state->index + 1);
           },
           pending.get());
       // The reply comes later on the loop; keep the state until the engine ends.
@@ -268,22 +268,22 @@ struct VelkinViewController {
 
 namespace {
 
-LRESULT CALLBACK TaskWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK taskWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kRunTask) {
     if (auto* engine = reinterpret_cast<VelkinEngine*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      engine->RunOneTask();
+      engine->runOneTask();
     }
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK ViewWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_SETFOCUS) Record("view-focused");
+LRESULT CALLBACK viewWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_SETFOCUS) record("view-focused");
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void Deliver(VelkinMethodReply* reply, VelkinReplyKind kind, std::string json, std::string code,
+void deliver(VelkinMethodReply* reply, VelkinReplyKind kind, std::string json, std::string code,
              std::string message) {
   if (!reply) return;
   VelkinEngine* engine = reply->engine;
@@ -291,7 +291,7 @@ void Deliver(VelkinMethodReply* reply, VelkinReplyKind kind, std::string json, s
   if (found == engine->pendingReplies.end()) return;  // answered twice: ignored
   std::shared_ptr<VelkinMethodReply> owned = std::move(found->second);
   engine->pendingReplies.erase(found);
-  engine->Post(
+  engine->post(
       [owned, kind, json = std::move(json), code = std::move(code), message = std::move(message)] {
         VelkinMethodResult result{};
         result.kind = kind;
@@ -309,20 +309,20 @@ extern "C" {
 VelkinEngine* velkin_engine_create(const VelkinEngineProject* project) {
   if (!project) return nullptr;
   auto engine = std::make_unique<VelkinEngine>();
-  engine->config = Config::FromEnvironment();
+  engine->config = Config::fromEnvironment();
   Json arguments = Json::array();
   for (int index = 0; index < project->entry_point_argument_count; ++index) {
     arguments.push_back(project->entry_point_arguments[index]);
   }
-  Record("engine-create assets=" + Utf8(project->assets_path) + " icu=" +
-         Utf8(project->icu_data_path) + " app=" + Utf8(project->application_library_path) +
+  record("engine-create assets=" + utf8(project->assets_path) + " icu=" +
+         utf8(project->icu_data_path) + " app=" + utf8(project->application_library_path) +
          " entry=" + (project->entry_point ? project->entry_point : "(default)") +
          " arguments=" + arguments.dump(-1, ' ', false, Json::error_handler_t::replace) +
          " argument-list=" + (project->entry_point_arguments ? "yes" : "no"));
   if (engine->config.failEngine) return nullptr;
-  RegisterWindowClasses();
+  registerWindowClasses();
   engine->taskWindow.reset(CreateWindowExW(0, kTaskWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                           nullptr, ThisModule(), nullptr));
+                                           nullptr, thisModule(), nullptr));
   SetWindowLongPtrW(engine->taskWindow.get(), GWLP_USERDATA,
                     reinterpret_cast<LONG_PTR>(engine.get()));
   return engine.release();  // ownership passes to the caller through the C interface
@@ -342,29 +342,29 @@ VelkinViewController* velkin_view_controller_create(int width, int height, Velki
   std::unique_ptr<VelkinEngine, decltype(&velkin_engine_destroy)> owned(engine,
                                                                         velkin_engine_destroy);
   if (!owned) return nullptr;
-  Record("view-create " + std::to_string(width) + "x" + std::to_string(height));
+  record("view-create " + std::to_string(width) + "x" + std::to_string(height));
   if (owned->config.failView) return nullptr;
   auto controller = std::make_unique<VelkinViewController>();
   controller->view = std::make_unique<VelkinView>();
   controller->view->window.reset(CreateWindowExW(0, kViewWindowClass, L"", WS_CHILD | WS_VISIBLE, 0,
                                                  0, width, height, HWND_MESSAGE, nullptr,
-                                                 ThisModule(), nullptr));
+                                                 thisModule(), nullptr));
   if (!controller->view->window) return nullptr;
   owned->view = controller->view.get();
   controller->engine.reset(owned.release());
   VelkinEngine* running = controller->engine.get();
   g_applicationEngine = running;
   // The first frame and the application's start, as a real engine would produce them.
-  running->Post([running] { running->ProduceFrame(); });
-  running->Post([running] { running->RunCall(0); });
+  running->post([running] { running->produceFrame(); });
+  running->post([running] { running->runCall(0); });
   return controller.release();
 }
 
 void velkin_view_controller_destroy(VelkinViewController* controller) {
   std::unique_ptr<VelkinViewController> owned(controller);
   if (!owned) return;
-  const HWND root = owned->engine->RootWindow();
-  Record(std::string("view-controller-destroy root-alive=") +
+  const HWND root = owned->engine->rootWindow();
+  record(std::string("view-controller-destroy root-alive=") +
          (root && root != owned->view->window.get() && IsWindow(root) ? "1" : "0"));
   // Plugins detach while the view still exists; then the view goes, then the engine.
   velkin_engine_destroy(owned->engine.release());
@@ -381,9 +381,9 @@ VelkinView* velkin_view_controller_view(VelkinViewController* controller) {
 
 void velkin_view_controller_force_redraw(VelkinViewController* controller) {
   if (!controller) return;
-  Record("force-redraw");
+  record("force-redraw");
   VelkinEngine* engine = controller->engine.get();
-  engine->Post([engine] { engine->ProduceFrame(); });
+  engine->post([engine] { engine->produceFrame(); });
 }
 
 VelkinNativeWindow velkin_view_native_window(VelkinView* view) {
@@ -393,7 +393,7 @@ VelkinNativeWindow velkin_view_native_window(VelkinView* view) {
 void velkin_engine_set_next_frame_callback(VelkinEngine* engine, VelkinNextFrameCallback callback,
                                            void* user_data) {
   if (!engine) return;
-  Record("next-frame-callback");
+  record("next-frame-callback");
   engine->nextFrame = callback;
   engine->nextFrameData = user_data;
 }
@@ -401,28 +401,28 @@ void velkin_engine_set_next_frame_callback(VelkinEngine* engine, VelkinNextFrame
 void velkin_engine_set_exit_callback(VelkinEngine* engine, VelkinExitCallback callback,
                                      void* user_data) {
   if (!engine) return;
-  Record("exit-callback");
+  record("exit-callback");
   engine->exitCallback = callback;
   engine->exitData = user_data;
 }
 
 void velkin_engine_exit(VelkinEngine* engine, int exit_code) {
   if (!engine) return;
-  Record("exit " + std::to_string(exit_code));
+  record("exit " + std::to_string(exit_code));
   // Handed on later, never during the application's call, as the engine does.
-  engine->Post([engine, exit_code] {
+  engine->post([engine, exit_code] {
     if (engine->exitCallback) engine->exitCallback(exit_code, engine->exitData);
   });
 }
 
 void velkin_engine_reload_system_fonts(VelkinEngine* engine) {
-  if (engine) Record("font-reload");
+  if (engine) record("font-reload");
 }
 
 VelkinPluginRegistrar* velkin_engine_plugin_registrar(VelkinEngine* engine,
                                                       const char* plugin_name) {
   if (!engine || !plugin_name) return nullptr;
-  Record(std::string("registrar ") + plugin_name);
+  record(std::string("registrar ") + plugin_name);
   for (const auto& registrar : engine->registrars) {
     if (registrar->name == plugin_name) return registrar.get();
   }
@@ -434,7 +434,7 @@ VelkinPluginRegistrar* velkin_engine_plugin_registrar(VelkinEngine* engine,
 }
 
 void velkin_engine_resync_output_streams(void) {
-  Record("resync-output-streams");
+  record("resync-output-streams");
 }
 
 void velkin_engine_invoke_method(VelkinEngine* engine, const char* channel, const char* method,
@@ -444,7 +444,7 @@ void velkin_engine_invoke_method(VelkinEngine* engine, const char* channel, cons
   auto pending = std::make_unique<VelkinMethodReply>(VelkinMethodReply{engine, reply, user_data});
   VelkinMethodReply* handle = pending.get();
   engine->pendingReplies.emplace(handle, std::move(pending));
-  engine->Post([engine, handle, channel = std::string(channel), method = std::string(method),
+  engine->post([engine, handle, channel = std::string(channel), method = std::string(method),
                 arguments = std::string(arguments_json ? arguments_json : "null")] {
     const auto found = engine->channels.find(channel);
     if (found == engine->channels.end()) {
@@ -466,7 +466,7 @@ int velkin_view_controller_handle_window_message(VelkinViewController* controlle
   VelkinEngine* engine = controller->engine.get();
   for (const UINT handled : engine->config.handledMessages) {
     if (handled == message) {
-      Record("hook-handled " + std::to_string(message));
+      record("hook-handled " + std::to_string(message));
       *result = 0;
       return 1;
     }
@@ -496,14 +496,14 @@ UINT velkin_monitor_dpi(HMONITOR monitor) {
     dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
     ReleaseDC(nullptr, screen);
   }
-  Record("monitor-dpi " + std::to_string(dpi));
+  record("monitor-dpi " + std::to_string(dpi));
   return dpi;
 }
 
 void velkin_registrar_set_method_handler(VelkinPluginRegistrar* registrar, const char* channel,
                                          VelkinMethodHandler handler, void* user_data) {
   if (!registrar || !channel) return;
-  Record(std::string("channel ") + channel);
+  record(std::string("channel ") + channel);
   if (handler) {
     registrar->engine->channels[channel] = {handler, user_data};
   } else {
@@ -512,17 +512,17 @@ void velkin_registrar_set_method_handler(VelkinPluginRegistrar* registrar, const
 }
 
 void velkin_reply_success(VelkinMethodReply* reply, const char* result_json) {
-  Deliver(reply, VELKIN_REPLY_SUCCESS, result_json ? result_json : "null", {}, {});
+  deliver(reply, VELKIN_REPLY_SUCCESS, result_json ? result_json : "null", {}, {});
 }
 
 void velkin_reply_error(VelkinMethodReply* reply, const char* code, const char* message,
                         const char* details_json) {
-  Deliver(reply, VELKIN_REPLY_ERROR, details_json ? details_json : "null", code ? code : "",
+  deliver(reply, VELKIN_REPLY_ERROR, details_json ? details_json : "null", code ? code : "",
           message ? message : "");
 }
 
 void velkin_reply_not_implemented(VelkinMethodReply* reply) {
-  Deliver(reply, VELKIN_REPLY_NOT_IMPLEMENTED, {}, {}, {});
+  deliver(reply, VELKIN_REPLY_NOT_IMPLEMENTED, {}, {}, {});
 }
 
 VelkinView* velkin_registrar_view(VelkinPluginRegistrar* registrar) {
@@ -551,11 +551,11 @@ void velkin_registrar_remove_window_message_delegate(VelkinPluginRegistrar* regi
 }
 
 const char* velkin_test_engine_events(void) {
-  return Events().c_str();
+  return events().c_str();
 }
 
 void velkin_test_engine_clear_events(void) {
-  Events().clear();
+  events().clear();
 }
 
 }  // extern "C"

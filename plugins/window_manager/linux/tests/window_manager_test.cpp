@@ -26,13 +26,13 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 3000)
   return done();
 }
 
-const Json appOptions = {{"size", {{"width", 1100}, {"height", 760}}},
-                         {"center", true},
-                         {"minimumSize", {{"width", 680}, {"height", 480}}},
-                         {"backgroundColor", {{"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}},
-                         {"skipTaskbar", false},
-                         {"title", "Velkin"},
-                         {"titleBarStyle", "normal"}};
+const Json kAppOptions = {{"size", {{"width", 1100}, {"height", 760}}},
+                          {"center", true},
+                          {"minimumSize", {{"width", 680}, {"height", 480}}},
+                          {"backgroundColor", {{"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}},
+                          {"skipTaskbar", false},
+                          {"title", "Velkin"},
+                          {"titleBarStyle", "normal"}};
 
 // A hidden top-level window holding a child "view", as the host makes them.
 class WindowManagerTest : public ::testing::Test {
@@ -52,8 +52,8 @@ class WindowManagerTest : public ::testing::Test {
 };
 
 TEST_F(WindowManagerTest, ReadyToShowAppliesTheOptionsToTheHiddenWindow) {
-  EXPECT_EQ(manager_->handle(kInitialize, nullptr), WindowManager::Outcome::done);
-  EXPECT_EQ(manager_->handle(kWaitUntilReadyToShow, appOptions), WindowManager::Outcome::done);
+  EXPECT_EQ(runMethod(kInitialize, nullptr, *manager_), Outcome::done);
+  EXPECT_EQ(runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_), Outcome::done);
   EXPECT_FALSE(top_->isVisible());
   EXPECT_EQ(top_->title(), "Velkin");
   EXPECT_EQ(top_->frameGeometry().size(), QSize(1100, 760));
@@ -67,22 +67,22 @@ TEST_F(WindowManagerTest, CentresOnTheDisplayUnderThePointer) {
   const auto screens = QGuiApplication::screens();
   ASSERT_GE(screens.size(), 2) << "the test program configures two displays";
   QCursor::setPos(screens.at(1)->geometry().topLeft() + QPoint(5, 5));
-  manager_->handle(kWaitUntilReadyToShow, appOptions);
+  runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
   EXPECT_EQ(top_->frameGeometry().center(), screens.at(1)->availableGeometry().center());
 }
 
 TEST_F(WindowManagerTest, AMaximisedOrMinimisedWindowIsFirstBroughtBackToNormal) {
   for (const auto state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
     top_->setWindowStates(state);
-    manager_->handle(kWaitUntilReadyToShow, appOptions);
+    runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
     EXPECT_EQ(top_->windowStates(), Qt::WindowNoState) << state;
     EXPECT_FALSE(top_->isVisible());
   }
 }
 
 TEST_F(WindowManagerTest, TheMinimumCountsTheFrameOnceTheWindowIsShown) {
-  manager_->handle(kWaitUntilReadyToShow, appOptions);
-  manager_->handle(kShow, nullptr);
+  runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
+  runMethod(kShow, nullptr, *manager_);
   ASSERT_TRUE(processEventsUntil([&] { return top_->isExposed(); }));
   const QMargins margins = top_->frameMargins();
   EXPECT_TRUE(processEventsUntil([&] {
@@ -96,20 +96,21 @@ TEST_F(WindowManagerTest, TheMinimumCountsTheFrameOnceTheWindowIsShown) {
 
 TEST_F(WindowManagerTest, ShowRestoresAMinimisedWindowAndFocusReachesTheView) {
   top_->setWindowStates(Qt::WindowMinimized);
-  manager_->handle(kShow, nullptr);
+  runMethod(kShow, nullptr, *manager_);
   EXPECT_TRUE(top_->isVisible());
   EXPECT_FALSE(top_->windowStates() & Qt::WindowMinimized);
   view_->show();
-  manager_->handle(kFocus, nullptr);
+  runMethod(kFocus, nullptr, *manager_);
   EXPECT_TRUE(processEventsUntil([&] { return QGuiApplication::focusWindow() == view_.get(); }));
 }
 
 TEST_F(WindowManagerTest, OtherOptionsChangeFlagsAndTitleBar) {
-  manager_->handle(kWaitUntilReadyToShow, Json{{"skipTaskbar", true}, {"titleBarStyle", "hidden"}});
+  runMethod(kWaitUntilReadyToShow, Json{{"skipTaskbar", true}, {"titleBarStyle", "hidden"}},
+            *manager_);
   EXPECT_TRUE(top_->flags() & Qt::Tool);
   EXPECT_TRUE(top_->flags() & Qt::FramelessWindowHint);
-  manager_->handle(kWaitUntilReadyToShow,
-                   Json{{"skipTaskbar", false}, {"titleBarStyle", "normal"}});
+  runMethod(kWaitUntilReadyToShow, Json{{"skipTaskbar", false}, {"titleBarStyle", "normal"}},
+            *manager_);
   EXPECT_FALSE(top_->flags() & Qt::Tool);
   EXPECT_FALSE(top_->flags() & Qt::FramelessWindowHint);
 }
@@ -126,7 +127,7 @@ TEST_F(WindowManagerTest, BadArgumentsChangeNothing) {
       Json{{"title", "Velkin"}, {"backgroundColor", {{"a", 256}, {"r", 0}, {"g", 0}, {"b", 0}}}},
   };
   for (const auto& arguments : bad) {
-    EXPECT_THROW(manager_->handle(kWaitUntilReadyToShow, arguments), InvalidArguments)
+    EXPECT_THROW(runMethod(kWaitUntilReadyToShow, arguments, *manager_), InvalidArguments)
         << arguments.dump();
   }
   EXPECT_EQ(top_->geometry(), before);
@@ -135,8 +136,8 @@ TEST_F(WindowManagerTest, BadArgumentsChangeNothing) {
 
 TEST(WindowManagerWithoutWindowTest, FailsWithoutAWindowAndLeavesUnknownMethods) {
   WindowManager manager([] { return nullptr; });
-  EXPECT_THROW(manager.handle(kShow, nullptr), NoWindow);
-  EXPECT_EQ(manager.handle("maximize", nullptr), WindowManager::Outcome::notImplemented);
+  EXPECT_THROW(runMethod(kShow, nullptr, manager), NoWindow);
+  EXPECT_EQ(runMethod("maximize", nullptr, manager), Outcome::notImplemented);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ runtime::Future<EndReport> WindowsProcessEnder::end(EndRequest request) const {
 }
 
 std::shared_ptr<const ProcessEnder> platformProcessEnder() {
-  static const auto ender = std::make_shared<const WindowsProcessEnder>();
-  return ender;
+  static const auto kEnder = std::make_shared<const WindowsProcessEnder>();
+  return kEnder;
 }
 
 }  // namespace velkin

@@ -12,8 +12,8 @@ namespace velkin {
 namespace {
 
 const PortsState::Rows& emptyRows() {
-  static const PortsState::Rows rows = std::make_shared<const std::vector<PortRow>>();
-  return rows;
+  static const PortsState::Rows kRows = std::make_shared<const std::vector<PortRow>>();
+  return kRows;
 }
 
 std::string_view decimal(std::int64_t value, char (&buffer)[24]) {
@@ -139,9 +139,9 @@ PortsState::PortsState(PortsPhase phase, std::vector<PortRow> rows, std::string 
                  std::move(query), showAll, std::move(error)) {}
 
 std::shared_ptr<const PortsState> PortsState::initial() {
-  static const std::shared_ptr<const PortsState> state =
+  static const std::shared_ptr<const PortsState> kState =
       std::make_shared<const PortsState>(PortsPhase::loading, emptyRows(), std::string(), false);
-  return state;
+  return kState;
 }
 
 std::shared_ptr<const PortsState> PortsState::copyWith(std::optional<std::string> query,

@@ -44,8 +44,8 @@ runtime::Future<std::vector<PortRow>> LinuxPortScanSource::scan(ScanTimings* tim
 }
 
 std::shared_ptr<const PortScanSource> platformPortScanSource() {
-  static const auto source = std::make_shared<const LinuxPortScanSource>();
-  return source;
+  static const auto kSource = std::make_shared<const LinuxPortScanSource>();
+  return kSource;
 }
 
 std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {

@@ -84,15 +84,15 @@ runtime::Future<std::string> WindowsCommandOutputSource::_run(std::string comman
 }
 
 std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
-  static const auto source = std::make_shared<const WindowsCommandOutputSource>();
-  return source;
+  static const auto kSource = std::make_shared<const WindowsCommandOutputSource>();
+  return kSource;
 }
 
 std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
   // The listing names each socket's process; what more is known of it comes from the system.
-  static const auto source = std::make_shared<const DescribingPortScanSource>(
+  static const auto kSource = std::make_shared<const DescribingPortScanSource>(
       std::make_shared<const CommandPortScanSource>(platformCommandOutputSource()));
-  return source;
+  return kSource;
 }
 
 std::string systemCommandInterpreter() {

@@ -47,8 +47,8 @@ runtime::Future<std::vector<PortRow>> WindowsPortScanSource::scan(ScanTimings* t
 }
 
 std::shared_ptr<const PortScanSource> platformPortScanSource() {
-  static const auto source = std::make_shared<const WindowsPortScanSource>();
-  return source;
+  static const auto kSource = std::make_shared<const WindowsPortScanSource>();
+  return kSource;
 }
 
 }  // namespace velkin

@@ -25,23 +25,23 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
   const LiveRows::Entry& entry = (*reading_)[std::size_t(index.row())];
   const PortRow& row = *entry.row;
   switch (role) {
-    case BadgeRole:
+    case badgeRole:
       return qText(portBadgeText(row));
-    case TitleRole:
+    case titleRole:
       return qText(portTileTitle(row, *strings_));
-    case SubtitleRole:
+    case subtitleRole:
       return qText(portTileSubtitle(row));
-    case CopyTextRole:
+    case copyTextRole:
       return qText(row.copyText());
-    case GlanceRole:
+    case glanceRole:
       return qText(portTileGlance(row, *strings_).text);
-    case GlanceIsPathRole:
+    case glanceIsPathRole:
       return portTileGlance(row, *strings_).isPath;
-    case SpokenNameRole:
+    case spokenNameRole:
       return qText(portTileSpokenName(row, *strings_));
-    case FileLocationRole:
+    case fileLocationRole:
       return qText(fileLocationOf(row).value_or(std::string()));
-    case MarkRole:
+    case markRole:
       switch (entry.mark) {
         case RowMark::appeared:
           return QStringLiteral("appeared");
@@ -57,22 +57,22 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PortListModel::roleNames() const {
-  return {{BadgeRole, "badge"},
-          {TitleRole, "title"},
-          {SubtitleRole, "subtitle"},
-          {CopyTextRole, "copyText"},
-          {MarkRole, "mark"},
-          {GlanceRole, "glance"},
-          {GlanceIsPathRole, "glanceIsPath"},
-          {SpokenNameRole, "spokenName"},
-          {FileLocationRole, "fileLocation"}};
+  return {{badgeRole, "badge"},
+          {titleRole, "title"},
+          {subtitleRole, "subtitle"},
+          {copyTextRole, "copyText"},
+          {markRole, "mark"},
+          {glanceRole, "glance"},
+          {glanceIsPathRole, "glanceIsPath"},
+          {spokenNameRole, "spokenName"},
+          {fileLocationRole, "fileLocation"}};
 }
 
 void PortListModel::setStrings(const AppStrings& strings) {
   if (&strings == strings_) return;
   strings_ = &strings;
   if (rowCount() > 0) {
-    emit dataChanged(index(0), index(rowCount() - 1), {TitleRole, GlanceRole, SpokenNameRole});
+    emit dataChanged(index(0), index(rowCount() - 1), {titleRole, glanceRole, spokenNameRole});
   }
 }
 

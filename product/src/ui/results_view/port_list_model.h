@@ -19,15 +19,15 @@ class PortListModel final : public QAbstractListModel {
 
  public:
   enum Role {
-    BadgeRole = Qt::UserRole + 1,  // ":" and the port
-    TitleRole,                     // the process name, "PID " and the number, or why neither
-    SubtitleRole,                  // protocol · local address (→ remote address) · state
-    CopyTextRole,                  // the row's clipboard line
-    MarkRole,                      // "appeared", "departing" or "" for a plain row
-    GlanceRole,                    // who the owner is at a glance; "" when nothing is known
-    GlanceIsPathRole,              // the glance is a path (elided in the middle)
-    SpokenNameRole,                // what a screen reader says of the row, before its live state
-    FileLocationRole,              // the path that "Open file location" shows; "" for none
+    badgeRole = Qt::UserRole + 1,  // ":" and the port
+    titleRole,                     // the process name, "PID " and the number, or why neither
+    subtitleRole,                  // protocol · local address (→ remote address) · state
+    copyTextRole,                  // the row's clipboard line
+    markRole,                      // "appeared", "departing" or "" for a plain row
+    glanceRole,                    // who the owner is at a glance; "" when nothing is known
+    glanceIsPathRole,              // the glance is a path (elided in the middle)
+    spokenNameRole,                // what a screen reader says of the row, before its live state
+    fileLocationRole,              // the path that "Open file location" shows; "" for none
   };
 
   explicit PortListModel(QObject* parent = nullptr);

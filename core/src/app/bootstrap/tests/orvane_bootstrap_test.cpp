@@ -68,8 +68,8 @@ class FakeToolkit final : public UiToolkit {
   runtime::Promise<Json> pending_;
 };
 
-const AppSpec spec{"velkin",    "Velkin",  "0.1.0", "Orvane", "https://orvane.example",
-                   {1100, 760}, {680, 480}};
+const AppSpec kSpec{"velkin",    "Velkin",  "0.1.0", "Orvane", "https://orvane.example",
+                    {1100, 760}, {680, 480}};
 
 HomeBuilder velkinHome() {
   return [](const BuildContext&) { return ViewType{"Velkin.Main", "VelkinHome"}; };
@@ -99,7 +99,7 @@ class OrvaneBootstrapTest : public ::testing::Test {
   }
 
   void run(std::vector<runtime::Override> overrides = {}) {
-    loop_.wait(OrvaneBootstrap::run(toolkit_, spec, velkinHome(), std::move(overrides)));
+    loop_.wait(OrvaneBootstrap::run(toolkit_, kSpec, velkinHome(), std::move(overrides)));
     loop_.runUntilIdle();
   }
 
@@ -144,7 +144,7 @@ TEST_F(OrvaneBootstrapTest, AMissingOrFailingPluginSkipsTheRestOfThePreparationS
   FakeToolkit readyFails;
   readyFails.failures["waitUntilReadyToShow"] =
       std::make_exception_ptr(std::runtime_error("no_window"));
-  loop_.wait(OrvaneBootstrap::run(readyFails, spec, velkinHome()));
+  loop_.wait(OrvaneBootstrap::run(readyFails, kSpec, velkinHome()));
   loop_.runUntilIdle();
   EXPECT_THAT(readyFails.events,
               ElementsAre("bind", "velkin/window_manager initialize",
@@ -162,7 +162,7 @@ TEST_F(OrvaneBootstrapTest, ShowAndFocusIsNotWaitedForAndItsFailureIsReportedNot
 
   FakeToolkit showFails;
   showFails.failures["show"] = std::make_exception_ptr(std::runtime_error("cannot show"));
-  loop_.wait(OrvaneBootstrap::run(showFails, spec, velkinHome()));
+  loop_.wait(OrvaneBootstrap::run(showFails, kSpec, velkinHome()));
   loop_.runUntilIdle();
   EXPECT_EQ(showFails.events.back(), "mount");
   EXPECT_THAT(unhandled_, ElementsAre("cannot show"));
@@ -170,14 +170,14 @@ TEST_F(OrvaneBootstrapTest, ShowAndFocusIsNotWaitedForAndItsFailureIsReportedNot
 
 TEST_F(OrvaneBootstrapTest, FailsWhenTheToolkitCannotBindOrTheStoreCannotBeMade) {
   toolkit_.bindingFails = true;
-  EXPECT_THROW(loop_.wait(OrvaneBootstrap::run(toolkit_, spec, velkinHome())), std::logic_error);
+  EXPECT_THROW(loop_.wait(OrvaneBootstrap::run(toolkit_, kSpec, velkinHome())), std::logic_error);
   EXPECT_FALSE(toolkit_.mounted);
 
   // The settings directory's place is taken by a file.
   FakeToolkit blocked;
   std::filesystem::remove_all(dataDir_ / "velkin");
   std::ofstream(dataDir_ / "velkin") << "not a folder";
-  EXPECT_ANY_THROW(loop_.wait(OrvaneBootstrap::run(blocked, spec, velkinHome())));
+  EXPECT_ANY_THROW(loop_.wait(OrvaneBootstrap::run(blocked, kSpec, velkinHome())));
   EXPECT_FALSE(blocked.mounted);
 }
 

@@ -54,10 +54,10 @@ ViewingConditions ViewingConditions::make(const Vec3& whitePoint, double adaptin
 }
 
 const ViewingConditions& ViewingConditions::standard() {
-  static const ViewingConditions conditions =
+  static const ViewingConditions kConditions =
       make(color::kWhitePointD65, 200.0 / std::numbers::pi * color::yFromLstar(50.0) / 100.0, 50.0,
            2.0, false);
-  return conditions;
+  return kConditions;
 }
 
 Cam16 Cam16::fromArgb(Argb argb) {

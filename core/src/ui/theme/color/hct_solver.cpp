@@ -28,7 +28,7 @@ constexpr Vec3 kYFromLinrgb{0.2126, 0.7152, 0.0722};
 
 // The linear values at which an 8-bit sRGB component changes: midway between two codes.
 const std::array<double, 255>& criticalPlanes() {
-  static const std::array<double, 255> planes = [] {
+  static const std::array<double, 255> kPlanes = [] {
     std::array<double, 255> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
       const double normalized = (static_cast<double>(i) + 0.5) / 255.0;
@@ -37,7 +37,7 @@ const std::array<double, 255>& criticalPlanes() {
     }
     return values;
   }();
-  return planes;
+  return kPlanes;
 }
 
 double sanitizeRadians(double angle) {
@@ -96,17 +96,17 @@ Vec3 nthVertex(double y, int n) {
   const double kB = kYFromLinrgb[2];
   const double coordA = n % 4 <= 1 ? 0.0 : 100.0;
   const double coordB = n % 2 == 0 ? 0.0 : 100.0;
-  constexpr Vec3 none{-1.0, -1.0, -1.0};
+  constexpr Vec3 kNone{-1.0, -1.0, -1.0};
   if (n < 4) {
     const double r = (y - coordA * kG - coordB * kB) / kR;
-    return isBounded(r) ? Vec3{r, coordA, coordB} : none;
+    return isBounded(r) ? Vec3{r, coordA, coordB} : kNone;
   }
   if (n < 8) {
     const double g = (y - coordB * kR - coordA * kB) / kG;
-    return isBounded(g) ? Vec3{coordB, g, coordA} : none;
+    return isBounded(g) ? Vec3{coordB, g, coordA} : kNone;
   }
   const double b = (y - coordA * kR - coordB * kG) / kB;
-  return isBounded(b) ? Vec3{coordA, coordB, b} : none;
+  return isBounded(b) ? Vec3{coordA, coordB, b} : kNone;
 }
 
 // The two vertices of the luminance plane's polygon whose hues enclose the target hue.

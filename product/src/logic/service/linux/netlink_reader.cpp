@@ -14,7 +14,7 @@ namespace velkin::linux_sockets {
 namespace {
 
 // The kernel sends dump parts of at most 32 KiB; twice that leaves room to spare.
-constexpr std::size_t receiveBufferSize = 64 * 1024;
+constexpr std::size_t kReceiveBufferSize = 64 * 1024;
 
 // Every state from established (1) to new SYN received (12); bound but inactive sockets (13)
 // are left out, as the Windows listing leaves them out.
@@ -106,7 +106,7 @@ bool NetlinkReader::dump(const nlmsghdr& request, std::uint16_t type, Transport 
   if (!sendRequest(socket_.get(), &request, request.nlmsg_len)) return fail();
 
   // Heap storage is aligned for nlmsghdr and inet_diag_msg, which the loop reads in place.
-  buffer_.resize(receiveBufferSize);
+  buffer_.resize(kReceiveBufferSize);
   for (;;) {
     // MSG_TRUNC makes recv return the full size of a part that did not fit.
     const ssize_t received = ::recv(socket_.get(), buffer_.data(), buffer_.size(), MSG_TRUNC);

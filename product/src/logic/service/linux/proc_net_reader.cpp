@@ -84,8 +84,8 @@ const char* tablePath(Transport transport, AddressFamily family) {
 void parseProcNetTable(std::string_view text, Transport transport, AddressFamily family,
                        std::vector<SocketRecord>& out) {
   // Columns: sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode ...
-  constexpr std::size_t localColumn = 1, remoteColumn = 2, stateColumn = 3, uidColumn = 7,
-                        inodeColumn = 9;
+  constexpr std::size_t kLocalColumn = 1, kRemoteColumn = 2, kStateColumn = 3, kUidColumn = 7,
+                        kInodeColumn = 9;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
@@ -93,21 +93,21 @@ void parseProcNetTable(std::string_view text, Transport transport, AddressFamily
     const std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
 
-    std::array<std::string_view, inodeColumn + 1> fields;
+    std::array<std::string_view, kInodeColumn + 1> fields;
     if (splitFields(line, fields) != fields.size()) continue;
     SocketRecord record;
     record.transport = transport;
     record.family = family;
-    if (!parseEndpoint(fields[localColumn], family, record.localAddress, record.localPort) ||
-        !parseEndpoint(fields[remoteColumn], family, record.remoteAddress, record.remotePort)) {
+    if (!parseEndpoint(fields[kLocalColumn], family, record.localAddress, record.localPort) ||
+        !parseEndpoint(fields[kRemoteColumn], family, record.remoteAddress, record.remotePort)) {
       continue;  // the heading line ends up here
     }
-    const auto state = parseHex(fields[stateColumn]);
-    const auto inode = parseDecimal(fields[inodeColumn]);
+    const auto state = parseHex(fields[kStateColumn]);
+    const auto inode = parseDecimal(fields[kInodeColumn]);
     if (!state || *state > 0xFF || !inode) continue;
     record.state = tcpStateFromKernel(static_cast<std::uint8_t>(*state));
     record.inode = *inode;
-    if (const auto uid = parseDecimal(fields[uidColumn]); uid && *uid <= 0xFFFFFFFFu) {
+    if (const auto uid = parseDecimal(fields[kUidColumn]); uid && *uid <= 0xFFFFFFFFu) {
       record.ownerUid = static_cast<std::uint32_t>(*uid);
     }
     out.push_back(record);

@@ -67,12 +67,12 @@ std::optional<ProcessStat> readStat(int processFd, std::string& stat) {
   if (!readProcessFile(processFd, "stat", stat)) return std::nullopt;
   const std::vector<std::string_view> fields = statFieldsAfterName(stat);
   // Field 3 is the state, 4 the parent's PID, 9 the flags, 22 the start time.
-  constexpr std::size_t stateField = 0, parentField = 4 - 3, flagsField = 9 - 3,
-                        startField = 22 - 3;
-  if (fields.size() <= startField || fields[stateField].empty()) return std::nullopt;
-  const auto parent = parseNumber<std::int64_t>(fields[parentField]);
-  const auto flags = parseNumber<std::uint64_t>(fields[flagsField]);
-  const auto start = parseNumber<std::uint64_t>(fields[startField]);
+  constexpr std::size_t kStateField = 0, kParentField = 4 - 3, kFlagsField = 9 - 3,
+                        kStartField = 22 - 3;
+  if (fields.size() <= kStartField || fields[kStateField].empty()) return std::nullopt;
+  const auto parent = parseNumber<std::int64_t>(fields[kParentField]);
+  const auto flags = parseNumber<std::uint64_t>(fields[kFlagsField]);
+  const auto start = parseNumber<std::uint64_t>(fields[kStartField]);
   if (!parent || !flags || !start) return std::nullopt;
   constexpr std::uint64_t kKernelThreadFlag = 0x00200000;  // PF_KTHREAD
   const std::size_t nameStart = stat.find('(');
@@ -80,7 +80,7 @@ std::optional<ProcessStat> readStat(int processFd, std::string& stat) {
   return ProcessStat{.commandName = nameStart < nameEnd
                                         ? stat.substr(nameStart + 1, nameEnd - nameStart - 1)
                                         : std::string(),
-                     .state = fields[stateField][0],
+                     .state = fields[kStateField][0],
                      .parentPid = *parent,
                      .startTicks = *start,
                      .kernelThread = (*flags & kKernelThreadFlag) != 0};
@@ -134,10 +134,10 @@ std::optional<std::string> readCommandLine(int processFd) {
 
 // The effective user ID from a status file's "Uid:" line (real, effective, saved, file system).
 std::optional<std::uint32_t> effectiveUidInStatus(std::string_view status) {
-  constexpr std::string_view key = "\nUid:";
-  const std::size_t at = status.find(key);
+  constexpr std::string_view kKey = "\nUid:";
+  const std::size_t at = status.find(kKey);
   if (at == std::string_view::npos) return std::nullopt;
-  std::string_view rest = status.substr(at + key.size());
+  std::string_view rest = status.substr(at + kKey.size());
   rest = rest.substr(0, rest.find('\n'));
   for (int field = 0; field < 2; ++field) {
     const std::size_t start = rest.find_first_not_of(" \t");
@@ -203,8 +203,8 @@ BootClock BootClock::read(int procFd) {
   if (const long ticks = ::sysconf(_SC_CLK_TCK); ticks > 0) clock.ticksPerSecond = ticks;
   std::string stat;
   if (!readFileAt(procFd, "stat", stat)) return clock;
-  constexpr std::string_view key = "btime ";
-  std::size_t at = stat.starts_with(key) ? 0 : stat.find("\nbtime ");
+  constexpr std::string_view kKey = "btime ";
+  std::size_t at = stat.starts_with(kKey) ? 0 : stat.find("\nbtime ");
   if (at == std::string::npos) return clock;
   at = stat.find(' ', at + 1) + 1;
   const std::size_t end = std::min(stat.find('\n', at), stat.size());

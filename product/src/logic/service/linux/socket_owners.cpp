@@ -17,11 +17,11 @@ namespace {
 
 // "socket:[12345]" -> 12345; nothing for links to files, pipes and the like.
 std::optional<std::uint64_t> socketInode(std::string_view link) {
-  constexpr std::string_view prefix = "socket:[";
-  if (link.size() <= prefix.size() + 1 || !link.starts_with(prefix) || link.back() != ']') {
+  constexpr std::string_view kPrefix = "socket:[";
+  if (link.size() <= kPrefix.size() + 1 || !link.starts_with(kPrefix) || link.back() != ']') {
     return std::nullopt;
   }
-  const std::string_view digits = link.substr(prefix.size(), link.size() - prefix.size() - 1);
+  const std::string_view digits = link.substr(kPrefix.size(), link.size() - kPrefix.size() - 1);
   if (digits.size() > 19) return std::nullopt;
   std::uint64_t inode = 0;
   for (const char c : digits) {

@@ -40,14 +40,14 @@ std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& option
     Transport transport;
     AddressFamily family;
   };
-  constexpr Table tables[] = {{Transport::tcp, AddressFamily::ipv4},
-                              {Transport::tcp, AddressFamily::ipv6},
-                              {Transport::udp, AddressFamily::ipv4},
-                              {Transport::udp, AddressFamily::ipv6}};
+  constexpr Table kTables[] = {{Transport::tcp, AddressFamily::ipv4},
+                               {Transport::tcp, AddressFamily::ipv6},
+                               {Transport::udp, AddressFamily::ipv4},
+                               {Transport::udp, AddressFamily::ipv6}};
   std::vector<SocketRecord> sockets;
   // Both TCP tables in one dump when the kernel takes that request, else one per table.
   const bool tcpRead = netlink && netlink->readTcpTables(sockets);
-  for (const Table& table : tables) {
+  for (const Table& table : kTables) {
     if (tcpRead && table.transport == Transport::tcp) continue;
     if (netlink && netlink->readTable(table.transport, table.family, sockets)) continue;
     if (readProcNetTable(procFd, table.transport, table.family, sockets)) continue;

@@ -38,13 +38,13 @@ using QueryInformationProcess = LONG(WINAPI*)(HANDLE, ULONG, void*, ULONG, ULONG
 // ntdll's NtQueryInformationProcess, looked up once: it has no import library of its own in
 // every toolchain, and a system without it simply gives no command lines.
 QueryInformationProcess queryInformationProcess() {
-  static const auto function = [] {
+  static const auto kFunction = [] {
     const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
     return ntdll ? reinterpret_cast<QueryInformationProcess>(reinterpret_cast<void (*)()>(
                        ::GetProcAddress(ntdll, "NtQueryInformationProcess")))
                  : nullptr;
   }();
-  return function;
+  return kFunction;
 }
 
 // Whether the system stops when the process ends (ProcessBreakOnTermination, which

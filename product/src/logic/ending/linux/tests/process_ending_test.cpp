@@ -60,10 +60,10 @@ class Shell {
   UniqueFd input_;
 };
 
-const UniqueFd proc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+const UniqueFd kProc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
 
 std::optional<linux_sockets::ProcessStat> statOf(std::int64_t pid) {
-  return linux_sockets::processStatOf(proc.get(), pid);
+  return linux_sockets::processStatOf(kProc.get(), pid);
 }
 
 // Whether `pid` runs: present and not ended (a child of this test stays a zombie until reaped).

@@ -67,12 +67,12 @@ std::multiset<std::string> rowLines(const std::vector<PortRow>& rows) {
   return lines;
 }
 
-constexpr const char* tableHeading =
+constexpr const char* kTableHeading =
     "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout "
     "inode\n";
 
 TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
-  write("net/tcp", std::string(tableHeading) +
+  write("net/tcp", std::string(kTableHeading) +
                        "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 "
                        "00000000     0        0 5001 1 0000000000000000 100 0 0 10 0\n"
                        "   1: 0100007F:C350 0100007F:1F90 01 00000000:00000000 00:00000000 "
@@ -81,12 +81,12 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
                        "00000000     0        0 0 3 0000000000000000\n"
                        "   3: this line is not a socket at all and has enough fields to look\n");
   write("net/tcp6",
-        std::string(tableHeading) +
+        std::string(kTableHeading) +
             "   0: 00000000000000000000000001000000:01BB 00000000000000000000000000000000:0000 0A "
             "00000000:00000000 00:00000000 00000000     0        0 5002 1 0000000000000000\n"
             "   1: 0000000000000000FFFF00000100007F:0016 0000000000000000FFFF00000200007F:D431 08 "
             "00000000:00000000 00:00000000 00000000     0        0 5005 1 0000000000000000\n");
-  write("net/udp", std::string(tableHeading) +
+  write("net/udp", std::string(kTableHeading) +
                        "  7: 00000000:0035 00000000:0000 07 00000000:00000000 00:00000000 "
                        "00000000     0        0 5003 2 0000000000000000 0\n");
   // No udp6 table: IPv6 UDP is simply absent.
@@ -127,7 +127,7 @@ TEST_F(ProcFixture, OwnersAreRememberedWhileTheyStillTellTheTruth) {
            " 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 " + inode +
            " 1 0000000000000000 100 0 0 10 0\n";
   };
-  write("net/tcp", std::string(tableHeading) + listener("1F90", "5001"));
+  write("net/tcp", std::string(kTableHeading) + listener("1F90", "5001"));
   link("100/fd/3", "socket:[5001]");
   write("100/comm", "first\n");
   write("300/comm", "second\n");
@@ -150,7 +150,8 @@ TEST_F(ProcFixture, OwnersAreRememberedWhileTheyStillTellTheTruth) {
   EXPECT_EQ(ownerOf8080(socketRowsRemembering(options(), first.memory, nullptr, seconds(0))), 300);
 
   // A socket the memory never saw: a new pass, which finds every owner as it is now.
-  write("net/tcp", std::string(tableHeading) + listener("1F90", "5001") + listener("0050", "5007"));
+  write("net/tcp",
+        std::string(kTableHeading) + listener("1F90", "5001") + listener("0050", "5007"));
   link("100/fd/4", "socket:[5007]");
   const RememberingScan grown = socketRowsRemembering(options(), first.memory);
   EXPECT_NE(grown.memory, first.memory);
@@ -182,7 +183,7 @@ std::string listenerLine(const char* port, const char* inode) {
 TEST_F(ProcFixture, OwnersCarryTheirPathCommandLineUserStartParentAndUnit) {
   write("stat", "cpu  1 2 3\nintr 5\nbtime 1700000000\nprocesses 9\n");
   write("net/tcp",
-        std::string(tableHeading) + listenerLine("1F90", "5001") + listenerLine("0016", "5002"));
+        std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("0016", "5002"));
   link("100/fd/3", "socket:[5001]");
   link("100/exe", "/opt/my app/bin/server");
   write("100/cmdline", "server\0--name\0a \"b\"\0--port\0008080\0"s);
@@ -228,7 +229,7 @@ TEST_F(ProcFixture, OwnersCarryTheirPathCommandLineUserStartParentAndUnit) {
 // Live updates make a new pass whenever a socket appears; the processes it already knew, still
 // running since the same moment, are not read again.
 TEST_F(ProcFixture, ANewPassReadsOnlyTheProcessesItDidNotKnow) {
-  write("net/tcp", std::string(tableHeading) + listenerLine("1F90", "5001"));
+  write("net/tcp", std::string(kTableHeading) + listenerLine("1F90", "5001"));
   link("100/fd/3", "socket:[5001]");
   write("100/comm", "first\n");
   write("100/cmdline", "first\0"s);
@@ -241,7 +242,7 @@ TEST_F(ProcFixture, ANewPassReadsOnlyTheProcessesItDidNotKnow) {
 
   // A new socket of another process: only that one is read.
   write("net/tcp",
-        std::string(tableHeading) + listenerLine("1F90", "5001") + listenerLine("0050", "5007"));
+        std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("0050", "5007"));
   link("300/fd/3", "socket:[5007]");
   write("300/comm", "second\n");
   write("300/stat", statLine(300, 1, 900));

@@ -33,25 +33,25 @@ std::array<std::uint8_t, 16> addressBytes(AddressFamily family, const char* text
 }
 
 TEST(EndpointText, WritesAddressesTheWayNetstatPrintsThem) {
-  constexpr auto v4 = AddressFamily::ipv4;
-  constexpr auto v6 = AddressFamily::ipv6;
+  constexpr auto kV4 = AddressFamily::ipv4;
+  constexpr auto kV6 = AddressFamily::ipv6;
   const EndpointCase cases[] = {
-      {v4, "127.0.0.1", 8080, 0, "127.0.0.1:8080"},
-      {v4, "0.0.0.0", 0, 0, "0.0.0.0:0"},
-      {v4, "255.255.255.255", 65535, 0, "255.255.255.255:65535"},
-      {v6, "::", 0, 0, "[::]:0"},
-      {v6, "::1", 445, 0, "[::1]:445"},
-      {v6, "fe80::1", 5353, 2, "[fe80::1%2]:5353"},
-      {v6, "febf::1", 1, 7, "[febf::1%7]:1"},                       // still link-local (fe80::/10)
-      {v6, "fe80::1", 5353, 0, "[fe80::1]:5353"},                   // no scope known
-      {v6, "2001:db8::1", 443, 3, "[2001:db8::1]:443"},             // scope only for link-local
-      {v6, "2001:db8:0:0:1:0:0:1", 1, 0, "[2001:db8::1:0:0:1]:1"},  // first of equal runs
-      {v6, "2001:0:0:1:0:0:0:1", 1, 0, "[2001:0:0:1::1]:1"},        // longest run wins
-      {v6, "2001:db8:0:1:1:1:1:1", 1, 0, "[2001:db8:0:1:1:1:1:1]:1"},  // one zero stays
-      {v6, "1::", 1, 0, "[1::]:1"},
-      {v6, "2001:DB8:00AB:0:0:0:0:0", 1, 0, "[2001:db8:ab::]:1"},
-      {v6, "::ffff:127.0.0.1", 22, 0, "[::ffff:127.0.0.1]:22"},
-      {v6, "::10.11.12.13", 22, 0, "[::a0b:c0d]:22"},  // only mapped addresses keep dots
+      {kV4, "127.0.0.1", 8080, 0, "127.0.0.1:8080"},
+      {kV4, "0.0.0.0", 0, 0, "0.0.0.0:0"},
+      {kV4, "255.255.255.255", 65535, 0, "255.255.255.255:65535"},
+      {kV6, "::", 0, 0, "[::]:0"},
+      {kV6, "::1", 445, 0, "[::1]:445"},
+      {kV6, "fe80::1", 5353, 2, "[fe80::1%2]:5353"},
+      {kV6, "febf::1", 1, 7, "[febf::1%7]:1"},                       // still link-local (fe80::/10)
+      {kV6, "fe80::1", 5353, 0, "[fe80::1]:5353"},                   // no scope known
+      {kV6, "2001:db8::1", 443, 3, "[2001:db8::1]:443"},             // scope only for link-local
+      {kV6, "2001:db8:0:0:1:0:0:1", 1, 0, "[2001:db8::1:0:0:1]:1"},  // first of equal runs
+      {kV6, "2001:0:0:1:0:0:0:1", 1, 0, "[2001:0:0:1::1]:1"},        // longest run wins
+      {kV6, "2001:db8:0:1:1:1:1:1", 1, 0, "[2001:db8:0:1:1:1:1:1]:1"},  // one zero stays
+      {kV6, "1::", 1, 0, "[1::]:1"},
+      {kV6, "2001:DB8:00AB:0:0:0:0:0", 1, 0, "[2001:db8:ab::]:1"},
+      {kV6, "::ffff:127.0.0.1", 22, 0, "[::ffff:127.0.0.1]:22"},
+      {kV6, "::10.11.12.13", 22, 0, "[::a0b:c0d]:22"},  // only mapped addresses keep dots
   };
   for (const EndpointCase& c : cases) {
     EXPECT_EQ(endpointText(c.family, addressBytes(c.family, c.address), c.port, c.scope),
@@ -98,8 +98,8 @@ SocketRecord record(Transport transport, AddressFamily family, const char* local
 // A row from the tables reads like a row parsed from the listing: the listening socket's foreign
 // address is the unspecified one whatever the table holds, a UDP socket's is "*:*".
 TEST(PortRowOf, WritesTheRowAsTheListingWould) {
-  constexpr auto v4 = AddressFamily::ipv4;
-  constexpr auto v6 = AddressFamily::ipv6;
+  constexpr auto kV4 = AddressFamily::ipv4;
+  constexpr auto kV6 = AddressFamily::ipv6;
   const auto name = std::make_shared<const std::string>("svchost.exe");
   const struct {
     SocketRecord socket;
@@ -107,14 +107,14 @@ TEST(PortRowOf, WritesTheRowAsTheListingWould) {
     std::optional<std::string> state;
     bool listening;
   } cases[] = {
-      {record(Transport::tcp, v4, "0.0.0.0", 135, "0.0.0.0", 0, TcpState::listening),
+      {record(Transport::tcp, kV4, "0.0.0.0", 135, "0.0.0.0", 0, TcpState::listening),
        "TCP :135 \u2014 svchost.exe (1044)", "0.0.0.0:135", "0.0.0.0:0", "LISTENING", true},
-      {record(Transport::tcp, v6, "::", 445, "::1", 9, TcpState::listening),
+      {record(Transport::tcp, kV6, "::", 445, "::1", 9, TcpState::listening),
        "TCP :445 \u2014 svchost.exe (1044)", "[::]:445", "[::]:0", "LISTENING", true},
-      {record(Transport::tcp, v4, "10.0.0.5", 52144, "140.82.112.3", 443, TcpState::established),
+      {record(Transport::tcp, kV4, "10.0.0.5", 52144, "140.82.112.3", 443, TcpState::established),
        "TCP :52144 \u2014 svchost.exe (1044)", "10.0.0.5:52144", "140.82.112.3:443", "ESTABLISHED",
        false},
-      {record(Transport::udp, v6, "::", 5353, "::", 0, TcpState::unknown),
+      {record(Transport::udp, kV6, "::", 5353, "::", 0, TcpState::unknown),
        "UDP :5353 \u2014 svchost.exe (1044)", "[::]:5353", "*:*", std::nullopt, true},
   };
   for (const auto& c : cases) {
@@ -125,7 +125,7 @@ TEST(PortRowOf, WritesTheRowAsTheListingWould) {
     EXPECT_EQ(row.state(), c.state);
     EXPECT_EQ(row.isListening(), c.listening) << c.local;
   }
-  SocketRecord zoned = record(Transport::udp, v6, "fe80::1", 5353, "::", 0, TcpState::unknown);
+  SocketRecord zoned = record(Transport::udp, kV6, "fe80::1", 5353, "::", 0, TcpState::unknown);
   zoned.localScope = 12;
   EXPECT_EQ(portRowOf(zoned, 7, nullptr).localAddress(), "[fe80::1%12]:5353");
   EXPECT_EQ(portRowOf(zoned, 7, nullptr).processName(), nullptr);

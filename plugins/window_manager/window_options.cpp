@@ -1,7 +1,6 @@
-#include "plugins/window_manager/linux/window_options.h"
+#include "plugins/window_manager/window_options.h"
 
 #include <cmath>
-#include <string>
 
 #include "plugins/window_manager/window_manager_channel.h"
 
@@ -19,7 +18,7 @@ double number(const Json& object, const char* key) {
 }
 
 // Both lengths finite, not negative and of a sane size.
-QSize logicalSize(const Json& value, const char* key) {
+LogicalSize logicalSize(const Json& value, const char* key) {
   if (!value.is_object()) throw InvalidArguments(std::string("\"") + key + "\" must be a size");
   const double width = number(value, kWidth);
   const double height = number(value, kHeight);
@@ -27,17 +26,17 @@ QSize logicalSize(const Json& value, const char* key) {
       width > 100000 || height > 100000) {
     throw InvalidArguments(std::string("\"") + key + "\" is out of range");
   }
-  return QSize(static_cast<int>(width), static_cast<int>(height));
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-QColor color(const Json& value) {
+Rgba color(const Json& value) {
   if (!value.is_object()) throw InvalidArguments("\"backgroundColor\" must be a colour");
   const auto channel = [&](const char* key) {
     const double level = number(value, key);
     if (!(level >= 0 && level <= 255)) throw InvalidArguments("colour channel out of range");
     return static_cast<int>(level);
   };
-  return QColor(channel(kRed), channel(kGreen), channel(kBlue), channel(kAlpha));
+  return {channel(kAlpha), channel(kRed), channel(kGreen), channel(kBlue)};
 }
 
 bool boolean(const Json& value, const char* key) {
@@ -47,10 +46,10 @@ bool boolean(const Json& value, const char* key) {
 
 }  // namespace
 
-WindowOptions WindowOptions::fromJson(const Json& options) {
-  WindowOptions result;
-  if (options.is_null()) return result;
+std::optional<WindowOptions> readWindowOptions(const Json& options) {
+  if (options.is_null()) return std::nullopt;
   if (!options.is_object()) throw InvalidArguments("the window options must be an object");
+  WindowOptions result;
   for (const auto& [key, value] : options.items()) {
     if (key == kSize) {
       result.size = logicalSize(value, kSize);
@@ -64,7 +63,7 @@ WindowOptions WindowOptions::fromJson(const Json& options) {
       result.skipTaskbar = boolean(value, kSkipTaskbar);
     } else if (key == kTitle) {
       if (!value.is_string()) throw InvalidArguments("\"title\" must be a string");
-      result.title = QString::fromStdString(value.get<std::string>());
+      result.title = value.get<std::string>();
     } else if (key == kTitleBarStyle) {
       if (value != kTitleBarNormal && value != kTitleBarHidden) {
         throw InvalidArguments("\"titleBarStyle\" must be \"normal\" or \"hidden\"");

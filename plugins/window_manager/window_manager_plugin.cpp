@@ -3,32 +3,31 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <string>
 
-#include "engine/engine_qt.h"
-#include "plugins/window_manager/linux/window_manager.h"
+#include "plugins/window_manager/system_window.h"
 #include "plugins/window_manager/window_manager_channel.h"
 
 namespace velkin::window_manager {
 namespace {
 
 // One plugin object for each engine it is attached to; it goes when that engine ends.
-std::map<VelkinPluginRegistrar*, std::unique_ptr<WindowManager>>& instances() {
-  static std::map<VelkinPluginRegistrar*, std::unique_ptr<WindowManager>> registered;
+std::map<VelkinPluginRegistrar*, std::unique_ptr<SystemWindow>>& instances() {
+  static std::map<VelkinPluginRegistrar*, std::unique_ptr<SystemWindow>> registered;
   return registered;
 }
 
 void handleMethod(const char* method, const char* argumentsJson, VelkinMethodReply* reply,
                   void* self) {
   try {
-    const auto arguments =
-        nlohmann::ordered_json::parse(argumentsJson ? argumentsJson : "null", nullptr, false);
+    const auto arguments = nlohmann::ordered_json::parse(argumentsJson ? argumentsJson : "null",
+                                                         nullptr, /*allow_exceptions=*/false);
     if (arguments.is_discarded()) {
       velkin_reply_error(reply, kErrorInvalidArguments, "The arguments are not JSON.", nullptr);
       return;
     }
-    const auto outcome = static_cast<WindowManager*>(self)->handle(method ? method : "", arguments);
-    if (outcome == WindowManager::Outcome::notImplemented) {
+    const Outcome outcome =
+        runMethod(method ? method : "", arguments, *static_cast<SystemWindow*>(self));
+    if (outcome == Outcome::notImplemented) {
       velkin_reply_not_implemented(reply);
     } else {
       velkin_reply_success(reply, nullptr);
@@ -54,10 +53,7 @@ extern "C" void velkin_window_manager_plugin_register(VelkinPluginRegistrar* reg
   using namespace velkin::window_manager;
   if (!registrar) return;
   auto& instance = instances()[registrar];
-  instance = std::make_unique<WindowManager>([registrar] {
-    return engine::windowOfNativeHandle(
-        velkin_view_native_window(velkin_registrar_view(registrar)));
-  });
+  instance = systemWindow(registrar);
   velkin_registrar_set_method_handler(registrar, kChannel, handleMethod, instance.get());
   velkin_registrar_set_destroyed_callback(registrar, detach, registrar);
 }
