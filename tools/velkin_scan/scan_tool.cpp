@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "product/src/logic/models/row_changes.h"
 #include "product/src/logic/service/command_port_scan_source.h"
@@ -18,10 +19,6 @@
 #include "runtime/async/run_loop.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/row_formats.h"
-
-#ifdef _WIN32
-#include "product/src/logic/service/windows_command_output_source.h"
-#endif
 
 namespace velkin::scan_tool {
 namespace {
@@ -116,12 +113,11 @@ Options parseArguments(const std::vector<std::string>& arguments) {
     throw std::invalid_argument(
         "a recording is replayed by the command source, not --source native");
   }
-#ifndef _WIN32
-  if (options.source == SourceKind::commands && !options.netstatFile) {
+  if (options.source == SourceKind::commands && !options.netstatFile &&
+      !platformCommandOutputSource()) {
     throw std::invalid_argument(
         "this system has no listing commands: --source commands needs --netstat and --tasklist");
   }
-#endif
   if (options.intervalMs && !options.watch) {
     throw std::invalid_argument("--interval goes with --watch");
   }
@@ -139,11 +135,11 @@ std::shared_ptr<const PortScanSource> sourceFor(const Options& options) {
     return std::make_shared<const CommandPortScanSource>(
         std::make_shared<const RecordedCommandOutput>(*options.netstatFile, *options.tasklistFile));
   }
-#ifdef _WIN32
   if (options.source == SourceKind::commands) {
-    return std::make_shared<const CommandPortScanSource>(platformCommandOutputSource());
+    if (auto commands = platformCommandOutputSource()) {
+      return std::make_shared<const CommandPortScanSource>(std::move(commands));
+    }
   }
-#endif
   return platformPortScanSource();
 }
 

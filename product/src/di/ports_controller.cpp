@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "product/src/di/port_scan_source_provider.h"
-#include "product/src/logic/service/velkin_service.h"
 
 namespace velkin {
 
@@ -22,8 +21,7 @@ runtime::Future<void> PortsController::load() {
   setState(PortsState::initial());
   std::shared_ptr<const PortsState> outcome;
   try {
-    const VelkinService service(ref().read(portScanSourceProvider));
-    std::vector<PortRow> rows = co_await service.load();
+    std::vector<PortRow> rows = co_await service().load();
     outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", false);
   } catch (...) {
     outcome =
@@ -42,8 +40,7 @@ runtime::Future<void> PortsController::refresh() {
   std::optional<std::vector<PortRow>> rows;
   std::optional<std::string> failure;
   try {
-    const VelkinService service(ref().read(portScanSourceProvider));
-    rows = co_await service.load();
+    rows = co_await service().load();
   } catch (...) {
     failure = runtime::errorText(std::current_exception());
   }
@@ -58,6 +55,11 @@ runtime::Future<void> PortsController::refresh() {
   } else if (current->phase() == PortsPhase::ready) {
     setState(current->withLiveError(std::move(failure)));
   }
+}
+
+const VelkinService& PortsController::service() {
+  if (!service_) service_.emplace(ref().read(portScanSourceProvider));
+  return *service_;
 }
 
 void PortsController::setQuery(std::string query) {

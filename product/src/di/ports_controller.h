@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "product/src/logic/models/ports_state.h"
+#include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/future.h"
 #include "runtime/providers/provider_container.h"
 
@@ -20,10 +22,10 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   // The shared initial state (loading, no rows). Starts no scan.
   std::shared_ptr<const PortsState> build() override;
 
-  // Resets the state to the initial one at once (clearing query and toggle), runs one scan with
-  // a new VelkinService over the source of portScanSourceProvider, then sets the ready state
-  // with its rows or the failed state with the text of whatever was thrown. Never fails. Loads
-  // are neither serialised nor cancelled: the one that ends last decides the state.
+  // Resets the state to the initial one at once (clearing query and toggle), runs one scan through
+  // the controller's VelkinService, then sets the ready state with its rows or the failed state
+  // with the text of whatever was thrown. Never fails. Loads are neither serialised nor
+  // cancelled: the one that ends last decides the state.
   runtime::Future<void> load();
 
   // One live update: scans again and replaces the rows while keeping the search text and the
@@ -38,6 +40,11 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   void setShowAll(bool showAll);
 
  private:
+  // The service over the source of portScanSourceProvider, made at the first scan: that
+  // provider's value stays the same for the container's life.
+  const VelkinService& service();
+
+  std::optional<VelkinService> service_;
   // Expires with the controller, so that a scan ending after the container is gone touches
   // nothing.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

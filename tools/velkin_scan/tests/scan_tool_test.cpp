@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "product/src/logic/service/platform_port_scan_source.h"
 #include "tools/velkin_scan/scan_tool.h"
 
 namespace velkin::scan_tool {
@@ -125,6 +126,16 @@ TEST_F(ScanToolTest, AMalformedCommandLineShowsTheUsage) {
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("usage: velkin-scan"));
   }
+}
+
+// Without recordings the command source needs the system's own listing commands; where there
+// are none the tool says so instead of scanning something else.
+TEST_F(ScanToolTest, TheCommandSourceWithoutRecordingsNeedsTheSystemsListingCommands) {
+  if (platformCommandOutputSource()) GTEST_SKIP() << "this system has listing commands";
+  const ToolRun run = scan({"--source", "commands"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, StartsWith("velkin-scan: this system has no listing commands"));
 }
 
 // The watch prints the list, then one line for each row that appears or goes away, and ends

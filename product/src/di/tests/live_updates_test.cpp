@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/testing/fake_settings_service.h"
 #include "runtime/async/run_loop.h"
 
 namespace velkin {

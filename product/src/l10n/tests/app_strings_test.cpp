@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
-#include "core/src/app/locale/tests/scoped_environment.h"
+#include "core/src/testing/fake_settings_service.h"
+#include "core/src/testing/scoped_environment.h"
 #include "product/src/l10n/app_strings.h"
 #include "runtime/async/run_loop.h"
 

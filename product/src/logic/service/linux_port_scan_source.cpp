@@ -52,4 +52,8 @@ std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
   return nullptr;
 }
 
+std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
+  return nullptr;
+}
+
 }  // namespace velkin

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "product/src/logic/service/command_output_source.h"
 #include "product/src/logic/service/port_scan_source.h"
 
 namespace velkin {
@@ -13,5 +14,9 @@ std::shared_ptr<const PortScanSource> platformPortScanSource();
 // The scan from the text of this system's listing commands ("netstat -ano" and "tasklist"), the
 // same constant instance on every call; null where the system has no such commands (Linux).
 std::shared_ptr<const PortScanSource> platformCommandPortScanSource();
+
+// The text of this system's listing commands as they print it, the same constant instance on
+// every call; null where the system has no such commands (Linux).
+std::shared_ptr<const CommandOutputSource> platformCommandOutputSource();
 
 }  // namespace velkin

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <memory>
-
 #include "product/src/logic/service/command_output_source.h"
 
 namespace velkin {
@@ -40,8 +38,5 @@ std::string commandFailureText(const std::string& command, int exitCode,
 
 // The full path of cmd.exe in the system directory, as UTF-8.
 std::string systemCommandInterpreter();
-
-// The one constant command output source of this system.
-std::shared_ptr<const CommandOutputSource> platformCommandOutputSource();
 
 }  // namespace velkin

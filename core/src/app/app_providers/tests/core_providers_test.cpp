@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
+#include "core/src/testing/fake_settings_service.h"
 
 namespace orvane {
 namespace {

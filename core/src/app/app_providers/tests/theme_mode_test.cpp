@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/app_providers/theme_mode.h"
+#include "core/src/testing/fake_settings_service.h"
 #include "runtime/async/run_loop.h"
 
 namespace orvane {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
+#include "core/src/testing/scoped_environment.h"
 #include "runtime/async/run_loop.h"
 
 namespace orvane {
@@ -75,21 +76,13 @@ HomeBuilder velkinHome() {
   return [](const BuildContext&) { return ViewType{"Velkin.Main", "VelkinHome"}; };
 }
 
-void setEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-  _putenv_s(name, value.c_str());
-#else
-  setenv(name, value.c_str(), 1);
-#endif
-}
-
 class OrvaneBootstrapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("orvane-bootstrap-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dataDir_ / "velkin");
-    setEnvironment("ORVANE_DATA_DIR", dataDir_.string());
+    environment_.set("ORVANE_DATA_DIR", dataDir_.string());
     previousHandler_ = runtime::setUnhandledErrorHandler(
         [this](std::exception_ptr error) { unhandled_.push_back(runtime::errorText(error)); });
   }
@@ -106,6 +99,7 @@ class OrvaneBootstrapTest : public ::testing::Test {
   runtime::RunLoop loop_;
   FakeToolkit toolkit_;
   std::filesystem::path dataDir_;
+  testing::ScopedEnvironment environment_;
   std::vector<std::string> unhandled_;
   runtime::UnhandledErrorHandler previousHandler_;
 };

@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <cstdlib>
-#endif
+#include "core/src/testing/scoped_environment.h"
 
 namespace orvane {
 namespace {
@@ -78,79 +72,37 @@ TEST(SettingsDirectoryInTest, ChoosesTheFirstUsableSourceOnEachSystem) {
   }
 }
 
-// Sets and restores variables of the real process environment.
-class EnvironmentTest : public testing::Test {
- protected:
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) put(name, value);
-  }
-
-  void set(const std::string& name, std::optional<std::string> value) {
-    if (!saved_.contains(name)) saved_[name] = get(name);
-    put(name, value);
-  }
-
- private:
-#ifdef _WIN32
-  static std::wstring wide(const std::string& text) {
-    return std::wstring(text.begin(), text.end());
-  }
-  static std::optional<std::string> get(const std::string& name) {
-    wchar_t buffer[4096];
-    SetLastError(ERROR_SUCCESS);
-    const DWORD length = GetEnvironmentVariableW(wide(name).c_str(), buffer, 4096);
-    if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-    return std::string(buffer, buffer + length);  // ASCII is all these tests use
-  }
-  static void put(const std::string& name, const std::optional<std::string>& value) {
-    SetEnvironmentVariableW(wide(name).c_str(), value ? wide(*value).c_str() : nullptr);
-  }
-#else
-  static std::optional<std::string> get(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  static void put(const std::string& name, const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
-#endif
-
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
 const AppSpec kSpec{"velkin",    "Velkin",  "0.1.0", "Orvane", "https://orvane.example",
                     {1100, 760}, {680, 480}};
 
 #ifdef _WIN32
-TEST_F(EnvironmentTest, ReadsTheProcessEnvironmentTellingEmptyFromUnset) {
-  set("ORVANE_DATA_DIR", R"(D:\cfg)");
-  set("APPDATA", R"(C:\Roaming)");
+TEST(EnvironmentTest, ReadsTheProcessEnvironmentTellingEmptyFromUnset) {
+  testing::ScopedEnvironment environment;
+  environment.set("ORVANE_DATA_DIR", R"(D:\cfg)");
+  environment.set("APPDATA", R"(C:\Roaming)");
   EXPECT_EQ(settingsDirectory(kSpec), R"(D:\cfg\velkin)");
-  set("ORVANE_DATA_DIR", "");
+  environment.set("ORVANE_DATA_DIR", "");
   EXPECT_EQ(settingsDirectory(kSpec), R"(C:\Roaming\Orvane\velkin)");
-  set("APPDATA", "");
+  environment.set("APPDATA", "");
   EXPECT_EQ(settingsDirectory(kSpec), R"(Orvane\velkin)");
-  set("APPDATA", std::nullopt);
-  set("TMP", R"(C:\scratch)");
-  set("TEMP", R"(C:\scratch)");
+  environment.set("APPDATA", std::nullopt);
+  environment.set("TMP", R"(C:\scratch)");
+  environment.set("TEMP", R"(C:\scratch)");
   EXPECT_EQ(settingsDirectory(kSpec), R"(C:\scratch\Orvane\velkin)");
 }
 #else
-TEST_F(EnvironmentTest, ReadsTheProcessEnvironment) {
-  set("ORVANE_DATA_DIR", "/srv/cfg");
-  set("XDG_CONFIG_HOME", "/x/cfg");
-  set("HOME", "/home/u");
+TEST(EnvironmentTest, ReadsTheProcessEnvironment) {
+  testing::ScopedEnvironment environment;
+  environment.set("ORVANE_DATA_DIR", "/srv/cfg");
+  environment.set("XDG_CONFIG_HOME", "/x/cfg");
+  environment.set("HOME", "/home/u");
   EXPECT_EQ(settingsDirectory(kSpec), "/srv/cfg/velkin");
-  set("ORVANE_DATA_DIR", std::nullopt);
+  environment.set("ORVANE_DATA_DIR", std::nullopt);
   EXPECT_EQ(settingsDirectory(kSpec), "/x/cfg/Orvane/velkin");
-  set("XDG_CONFIG_HOME", "");
+  environment.set("XDG_CONFIG_HOME", "");
   EXPECT_EQ(settingsDirectory(kSpec), "/home/u/.config/Orvane/velkin");
-  set("HOME", std::nullopt);
-  set("TMPDIR", "/scratch");
+  environment.set("HOME", std::nullopt);
+  environment.set("TMPDIR", "/scratch");
   EXPECT_EQ(settingsDirectory(kSpec), "/scratch/Orvane/velkin");
 }
 #endif

@@ -9,7 +9,7 @@
 
 #include "core/src/app/locale/orvane_locale.h"
 #include "core/src/app/locale/system_locale.h"
-#include "core/src/app/locale/tests/scoped_environment.h"
+#include "core/src/testing/scoped_environment.h"
 
 namespace orvane {
 namespace {

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
-#include "core/src/app/app_providers/tests/test_app_spec.h"
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
 #include "core/src/app/orvane_app/mount_orvane_app.h"
 #include "core/src/app/orvane_app/orvane_app_bridge.h"
+#include "core/src/testing/fake_settings_service.h"
+#include "core/src/testing/test_app_spec.h"
 #include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "core/src/ui/controls/theme.h"
 #include "core/src/ui/provider_bridge/tests/support/notify_check.h"

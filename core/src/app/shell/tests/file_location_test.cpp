@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/src/app/locale/tests/scoped_environment.h"
 #include "core/src/app/shell/links.h"
+#include "core/src/testing/scoped_environment.h"
 #include "runtime/async/run_loop.h"
 
 namespace orvane {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/src/analytics/orvane_tracked_url.h"
-#include "core/src/app/locale/tests/scoped_environment.h"
 #include "core/src/app/shell/links.h"
+#include "core/src/testing/scoped_environment.h"
 #include "runtime/async/run_loop.h"
 
 #ifdef _WIN32

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
-#include "core/src/app/app_providers/tests/fake_settings_service.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
-#include "core/src/app/locale/tests/scoped_environment.h"
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "core/src/testing/fake_settings_service.h"
+#include "core/src/testing/scoped_environment.h"
 #include "runtime/async/run_loop.h"
 
 namespace orvane {
