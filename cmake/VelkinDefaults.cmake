@@ -2,10 +2,10 @@
 
 # Every include is written from the repository root, e.g. "runtime/async/future.h", but the
 # root itself is on no target's include path. Each target gets an include folder of its own in
-# the build tree, holding links to the headers of its own folders under their root-relative
-# paths; a library passes its folder on to the targets that link it. So a file reaches another
-# library's headers only when its target links that library, and an include across the layers
-# fails to build.
+# the build tree, holding links to the headers of the target itself (not of its folder) under
+# their root-relative paths; a library passes its folder on to the targets that link it. So a
+# file reaches another library's headers only when its target links that library, and an include
+# across the layers, or of a header of another target in the same folder, fails to build.
 set(VELKIN_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 
 # velkin_private_headers(<target>): the target's headers stay its own: linking it passes none on.
@@ -63,29 +63,44 @@ macro(velkin_add_subdirectories)
   endforeach()
 endmacro()
 
-# The folders whose headers a target owns: its own folder and those of its sources.
-function(_velkin_header_folders target result)
+# The headers a target owns: those among its sources, and the header of each of its sources
+# (same folder, same base name) where there is one. A header without a source of its name is
+# listed among the sources of the target it belongs to.
+function(_velkin_target_headers target result)
   get_target_property(_source_dir ${target} SOURCE_DIR)
-  set(_folders ${_source_dir})
   get_target_property(_sources ${target} SOURCES)
+  set(_headers)
+  set(_folders)
   if(_sources)
     foreach(_source ${_sources})
       if(_source MATCHES "^\\$<")
         continue()
       endif()
       cmake_path(ABSOLUTE_PATH _source BASE_DIRECTORY ${_source_dir} NORMALIZE)
-      cmake_path(GET _source PARENT_PATH _folder)
-      cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${_folder} _inside)
-      if(_inside)
-        list(APPEND _folders ${_folder})
+      cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${_source} _inside)
+      if(NOT _inside)
+        continue()
       endif()
+      if(NOT _source MATCHES "\\.h$")
+        cmake_path(REPLACE_EXTENSION _source LAST_ONLY .h)
+      endif()
+      if(EXISTS ${_source})
+        list(APPEND _headers ${_source})
+      endif()
+      cmake_path(GET _source PARENT_PATH _folder)
+      list(APPEND _folders ${_folder})
     endforeach()
   endif()
+  # A header added beside a source configures the build again.
   list(REMOVE_DUPLICATES _folders)
-  set(${result} ${_folders} PARENT_SCOPE)
+  foreach(_folder ${_folders})
+    file(GLOB _seen CONFIGURE_DEPENDS ${_folder}/*.h)
+  endforeach()
+  list(REMOVE_DUPLICATES _headers)
+  set(${result} ${_headers} PARENT_SCOPE)
 endfunction()
 
-# Links each header of the target's folders (not of their sub-folders) into its include folder.
+# Links each header the target owns into its include folder, under its root-relative path.
 function(_velkin_stage_headers target)
   get_target_property(_type ${target} TYPE)
   get_target_property(_private ${target} VELKIN_PRIVATE_HEADERS)
@@ -97,17 +112,15 @@ function(_velkin_stage_headers target)
     set(_scope PUBLIC)
   endif()
   set(_root ${VELKIN_INCLUDE_ROOT}/${target})
-  _velkin_header_folders(${target} _folders)
-  foreach(_folder ${_folders})
-    file(GLOB _headers CONFIGURE_DEPENDS ${_folder}/*.h)
-    cmake_path(RELATIVE_PATH _folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _rel)
-    foreach(_header ${_headers})
-      cmake_path(GET _header FILENAME _name)
-      if(NOT EXISTS ${_root}/${_rel}/${_name})
-        file(MAKE_DIRECTORY ${_root}/${_rel})
-        file(CREATE_LINK ${_header} ${_root}/${_rel}/${_name} SYMBOLIC)
-      endif()
-    endforeach()
+  file(MAKE_DIRECTORY ${_root})
+  _velkin_target_headers(${target} _headers)
+  foreach(_header ${_headers})
+    cmake_path(RELATIVE_PATH _header BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _rel)
+    if(NOT EXISTS ${_root}/${_rel})
+      cmake_path(GET _rel PARENT_PATH _folder)
+      file(MAKE_DIRECTORY ${_root}/${_folder})
+      file(CREATE_LINK ${_header} ${_root}/${_rel} SYMBOLIC)
+    endif()
   endforeach()
   target_include_directories(${target} ${_scope} $<BUILD_INTERFACE:${_root}>)
 endfunction()

@@ -1,4 +1,5 @@
-# Builds both probes: the linked one must build, the unlinked one must fail on the include.
+# Builds the probe PROBE, which must fail on its include of HEADER, and the probe LINKED (when
+# given), which must build.
 function(build_probe target result output)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
                   RESULT_VARIABLE _result OUTPUT_VARIABLE _output ERROR_VARIABLE _output)
@@ -6,16 +7,21 @@ function(build_probe target result output)
   set(${output} "${_output}" PARENT_SCOPE)
 endfunction()
 
-build_probe(layering_probe_linked linked_result linked_output)
-if(NOT linked_result EQUAL 0)
-  message(FATAL_ERROR "the probe that links the value types did not build:\n${linked_output}")
+if(LINKED)
+  build_probe(${LINKED} linked_result linked_output)
+  if(NOT linked_result EQUAL 0)
+    message(FATAL_ERROR "the probe ${LINKED}, which links what it includes, did not build:\n"
+                        "${linked_output}")
+  endif()
 endif()
 
-build_probe(layering_probe_unlinked unlinked_result unlinked_output)
-if(unlinked_result EQUAL 0)
-  message(FATAL_ERROR "a runtime target included a product header without linking it")
+build_probe(${PROBE} probe_result probe_output)
+if(probe_result EQUAL 0)
+  message(FATAL_ERROR "the probe ${PROBE} included ${HEADER}, which its links must not reach")
 endif()
-if(NOT unlinked_output MATCHES "product/src/logic/models/port_row.h")
-  message(FATAL_ERROR "the unlinked probe failed for another reason:\n${unlinked_output}")
+string(REPLACE "." "\\." header_pattern "${HEADER}")
+if(NOT probe_output MATCHES "${header_pattern}: No such file or directory"
+   AND NOT probe_output MATCHES "'${header_pattern}' file not found")
+  message(FATAL_ERROR "the probe ${PROBE} failed for another reason:\n${probe_output}")
 endif()
-message(STATUS "an include across the layers fails to build; the same include with the link builds")
+message(STATUS "${PROBE} cannot include ${HEADER}")
