@@ -4,7 +4,8 @@ import Orvane.Ui
 import QtQuick.Controls.Material.impl as MaterialImpl
 
 // The hover, focus and press feedback of a control: a translucent layer of the content colour
-// and an ink ripple, clipped to the control's shape.
+// and an ink ripple, clipped to the control's shape; while the keyboard is on the control, a
+// focus ring around that shape too, so that the keyboard's place is plain to see.
 Item {
     id: layer
 
@@ -21,6 +22,17 @@ Item {
                  : layer.control.visualFocus ? Theme.focusOpacity
                  : layer.control.hovered ? Theme.hoverOpacity : 0
         Behavior on opacity { NumberAnimation { duration: 90 } }
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        // Inside the shape, as the list's current row has it, so that no menu or row clips it.
+        anchors.fill: parent
+        radius: layer.radius
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.secondary
+        visible: layer.control.enabled && layer.control.visualFocus
     }
 
     MaterialImpl.Ripple {

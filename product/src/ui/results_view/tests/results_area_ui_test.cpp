@@ -1433,8 +1433,17 @@ TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
   EXPECT_TRUE(inDialog("endChildren")->isVisible());
   EXPECT_EQ(nameOf(inDialog("endChildren")), "Also end its 1 child process");
   EXPECT_EQ(nameOf(focused()), "Cancel") << "a stray Enter ends nothing";
+  // The keyboard's place is plain to see: a ring on the focused button, and on it alone.
+  QQuickItem* cancel = focused();
+  const auto ringShown = [](QQuickItem* button) {
+    const auto* ring = button->findChild<QQuickItem*>("focusRing");
+    return ring && ring->isVisible();
+  };
+  EXPECT_TRUE(ringShown(cancel));
   key(Qt::Key_Tab);
   EXPECT_EQ(nameOf(focused()), "End process");
+  EXPECT_TRUE(ringShown(focused()));
+  EXPECT_FALSE(ringShown(cancel));
   key(Qt::Key_Tab);
   EXPECT_EQ(nameOf(focused()), "Also end its 1 child process");
   key(Qt::Key_Tab);
