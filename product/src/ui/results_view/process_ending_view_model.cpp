@@ -39,7 +39,6 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
   confirmation.pid = std::to_string(row.pid());
   if (details && details->path && !details->path->empty()) confirmation.path = *details->path;
   if (details) confirmation.user = details->user;
-  confirmation.pathLabel = std::string(strings.fieldPath.label);
   confirmation.portsHeading = std::string(strings.portsHeading);
   confirmation.ports = processSocketLines(row, scan);
   if (!confirmation.children.empty()) {

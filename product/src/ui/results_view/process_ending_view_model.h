@@ -30,7 +30,6 @@ struct EndConfirmation {
   std::string name{};
   std::string pid{};
   std::optional<std::string> path{};
-  std::string pathLabel{};
   std::string portsHeading{};
   std::vector<std::string> ports{};  // every socket the process holds in the scan
   // "Also end its N child processes", offered only when the process has children.

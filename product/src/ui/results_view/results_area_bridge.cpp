@@ -373,32 +373,33 @@ bool ResultsAreaBridge::askToEnd(int row) {
   const AppStrings& strings = *container()->read(appStringsProvider);
   runtime::Future<EndConfirmation> confirmation =
       container()->read(processEndingProvider)->confirm(target, *state_->sharedRows(), strings);
-  confirmation.whenSettled([self = QPointer<ResultsAreaBridge>(this),
-                            &strings](const runtime::Future<EndConfirmation>& done) {
-    if (!self || done.error()) return;
-    const EndConfirmation& content = done.value();
-    EndProcessView view;
-    view.phase = QStringLiteral("confirm");
-    view.title = qText(content.title);
-    const auto line = [&](const AppStrings::Field& field, const std::string& value) {
-      view.lines.append(
-          QVariant::fromValue(ProcessDetailLine{qText(field.label), qText(value), true, {}}));
-    };
-    line(strings.fieldName, content.name);
-    line(strings.fieldPid, content.pid);
-    if (content.path) line(strings.fieldPath, *content.path);
-    view.portsHeading = qText(content.portsHeading);
-    for (const std::string& port : content.ports) view.ports.append(qText(port));
-    view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();
-    view.cancelText = qText(content.cancel);
-    view.endProcessText = qText(content.endProcess);
-    view.closeText = qText(strings.ending.close);
-    self->endConfirmation_ = content;
-    self->endWithChildren_ = false;
-    self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
-    self->emitAssigned();
-    emit self->endConfirmationReady();
-  });
+  confirmation.whenSettled(
+      [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndConfirmation>& done) {
+        if (!self || !self->container() || done.error()) return;
+        const AppStrings& strings = *self->container()->read(appStringsProvider);
+        const EndConfirmation& content = done.value();
+        EndProcessView view;
+        view.phase = QStringLiteral("confirm");
+        view.title = qText(content.title);
+        const auto line = [&](const AppStrings::Field& field, const std::string& value) {
+          view.lines.append(
+              QVariant::fromValue(ProcessDetailLine{qText(field.label), qText(value), true, {}}));
+        };
+        line(strings.fieldName, content.name);
+        line(strings.fieldPid, content.pid);
+        if (content.path) line(strings.fieldPath, *content.path);
+        view.portsHeading = qText(content.portsHeading);
+        for (const std::string& port : content.ports) view.ports.append(qText(port));
+        view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();
+        view.cancelText = qText(content.cancel);
+        view.endProcessText = qText(content.endProcess);
+        view.closeText = qText(strings.ending.close);
+        self->endConfirmation_ = content;
+        self->endWithChildren_ = false;
+        self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
+        self->emitAssigned();
+        emit self->endConfirmationReady();
+      });
   return true;
 }
 
@@ -422,37 +423,40 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
       container()
           ->read(processEndingProvider)
           ->end(*endConfirmation_, endWithChildren_, manner, strings);
-  outcome.whenSettled([self = QPointer<ResultsAreaBridge>(this),
-                       &strings](const runtime::Future<EndOutcomeView>& done) {
-    if (!self) return;
-    EndProcessView view = self->ending_;
-    view.phase = QStringLiteral("outcome");
-    if (done.error()) {
-      const EndTarget& target = self->endConfirmation_->target;
-      view.message = qText(AppStrings::filled(strings.ending.failed, target.name, target.pid));
-    } else {
-      const EndOutcomeView& result = done.value();
-      if (result.rescan) {
-        // Under the same search and switch, so that the port shows as gone.
-        (void)self->container()->notifier(portsProvider).refresh();
-        self->endConfirmation_.reset();
-        view.phase.clear();
+  outcome.whenSettled(
+      [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
+        if (!self || !self->container()) return;
+        EndProcessView view = self->ending_;
+        view.phase = QStringLiteral("outcome");
+        if (done.error()) {
+          // Any other failure, in the words it came with.
+          const AppStrings& strings = *self->container()->read(appStringsProvider);
+          const EndTarget& target = self->endConfirmation_->target;
+          view.message = qText(AppStrings::filled(strings.ending.failed, target.name, target.pid) +
+                               runtime::errorText(done.error()));
+        } else {
+          const EndOutcomeView& result = done.value();
+          if (result.rescan) {
+            // Under the same search and switch, so that the port shows as gone.
+            (void)self->container()->notifier(portsProvider).refresh();
+            self->endConfirmation_.reset();
+            view.phase.clear();
+            self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
+            self->emitAssigned();
+            emit self->processEnded(qText(result.message));
+            return;
+          }
+          view.message = qText(result.message);
+          view.endNowText = result.endNow ? qText(*result.endNow) : QString();
+          view.command = result.command ? qText(*result.command) : QString();
+          view.copyCommandText = qText(result.copyCommand);
+          view.restartAsAdministratorText =
+              result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
+          view.closeText = qText(result.close);
+        }
         self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
         self->emitAssigned();
-        emit self->processEnded(qText(result.message));
-        return;
-      }
-      view.message = qText(result.message);
-      view.endNowText = result.endNow ? qText(*result.endNow) : QString();
-      view.command = result.command ? qText(*result.command) : QString();
-      view.copyCommandText = qText(result.copyCommand);
-      view.restartAsAdministratorText =
-          result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
-      view.closeText = qText(result.close);
-    }
-    self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
-    self->emitAssigned();
-  });
+      });
 }
 
 void ResultsAreaBridge::restartAsAdministrator() {
