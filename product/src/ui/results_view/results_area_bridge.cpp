@@ -431,9 +431,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
-          const EndTarget& target = self->endConfirmation_->target;
-          view.message = qText(AppStrings::filled(strings.ending.failed, target.name, target.pid) +
-                               runtime::errorText(done.error()));
+          view.message = qText(endFailedMessage(*self->endConfirmation_,
+                                                runtime::errorText(done.error()), strings));
         } else {
           const EndOutcomeView& result = done.value();
           if (result.rescan) {
