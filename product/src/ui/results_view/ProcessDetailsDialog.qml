@@ -14,7 +14,7 @@ DialogFrame {
     property string closeText
 
     signal copyRequested(string text)
-    signal openFileLocationRequested(string path)
+    signal openFileLocationRequested()
 
     title: details.title
     // As large as the notices page, and no larger than the window.
@@ -32,7 +32,7 @@ DialogFrame {
         copiedText: dialog.copiedText
         closeText: dialog.closeText
         onCopyRequested: (text) => dialog.copyRequested(text)
-        onOpenFileLocationRequested: (path) => dialog.openFileLocationRequested(path)
+        onOpenFileLocationRequested: dialog.openFileLocationRequested()
         onCloseRequested: dialog.close()
     }
 }

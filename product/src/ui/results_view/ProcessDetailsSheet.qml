@@ -18,7 +18,7 @@ ColumnLayout {
     property string closeText
 
     signal copyRequested(string text)
-    signal openFileLocationRequested(string path)
+    signal openFileLocationRequested()
     signal closeRequested()
 
     // Gives the keyboard to the first button in reading order.
@@ -51,7 +51,7 @@ ColumnLayout {
 
     spacing: 0
 
-    Text {
+    PlainText {
         objectName: "detailsTitle"
         Layout.fillWidth: true
         text: sheet.details.title
@@ -101,6 +101,8 @@ ColumnLayout {
                     value: modelData.value
                     known: modelData.known
                     copyName: modelData.copyName
+                    copyValue: modelData.copyValue
+                    shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
                     copiedText: sheet.copiedText
                     onCopyRequested: (text) => sheet.copyRequested(text)
@@ -114,7 +116,7 @@ ColumnLayout {
                 width: fields.width
                 implicitHeight: Math.max(portsHeading.implicitHeight, copyPorts.height)
 
-                Text {
+                PlainText {
                     id: portsHeading
                     objectName: "detailsPortsHeading"
                     anchors.left: parent.left
@@ -139,7 +141,7 @@ ColumnLayout {
             Repeater {
                 model: sheet.details.ports
 
-                delegate: Text {
+                delegate: PlainText {
                     required property string modelData
                     objectName: "detailsPort"
                     width: fields.width
@@ -151,7 +153,7 @@ ColumnLayout {
             }
 
             // Windows' own ports: whom they belong to and how to free one.
-            Text {
+            PlainText {
                 objectName: "detailsNote"
                 visible: text !== ""
                 width: fields.width
@@ -173,10 +175,10 @@ ColumnLayout {
 
         TextButton {
             objectName: "detailsOpenFileLocation"
-            visible: sheet.details.fileLocation !== ""
+            visible: sheet.details.hasFileLocation
             text: sheet.details.openFileLocationText
             Accessible.name: text
-            onClicked: sheet.openFileLocationRequested(sheet.details.fileLocation)
+            onClicked: sheet.openFileLocationRequested()
         }
         TextButton {
             objectName: "detailsCloseButton"

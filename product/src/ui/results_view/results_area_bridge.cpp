@@ -338,23 +338,39 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   view.title = qText(content.title);
   for (const DetailLine& line : content.lines) {
     view.lines.append(QVariant::fromValue(
-        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName)}));
+        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName),
+                          qText(line.copyValue), qText(line.shortenedNote)}));
   }
   view.portsHeading = qText(content.portsHeading);
   for (const std::string& port : content.ports) view.ports.append(qText(port));
   view.portsText = view.ports.join(QLatin1Char('\n'));
   view.copyPortsName = qText(content.copyPortsName);
   view.note = content.note ? qText(*content.note) : QString();
-  view.fileLocation = content.fileLocation ? qText(*content.fileLocation) : QString();
+  view.hasFileLocation = content.fileLocation.has_value();
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
 }
 
-void ResultsAreaBridge::openFileLocation(const QString& path) {
-  if (path.isEmpty()) return;
+namespace {
+
+void showFileLocation(const PortRow& row) {
+  std::optional<std::string> path = fileLocationOf(row);
+  if (!path) return;
   // Not waited for and not caught: a failure goes to the runtime's unhandled error report when
   // this last handle of the result goes away.
-  runtime::Future<void> done = orvane::openFileLocation(path.toStdString());
+  runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
+}
+
+}  // namespace
+
+void ResultsAreaBridge::openFileLocation(int row) {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (row < 0 || std::size_t(row) >= entries.size()) return;
+  showFileLocation(*entries[std::size_t(row)].row);
+}
+
+void ResultsAreaBridge::openDetailsFileLocation() {
+  if (detailsRow_) showFileLocation(*detailsRow_);
 }
 
 void ResultsAreaBridge::copyValue(const QString& text) {
@@ -382,8 +398,8 @@ bool ResultsAreaBridge::askToEnd(int row) {
         view.phase = QStringLiteral("confirm");
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value) {
-          view.lines.append(
-              QVariant::fromValue(ProcessDetailLine{qText(field.label), qText(value), true, {}}));
+          view.lines.append(QVariant::fromValue(
+              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}, {}}));
         };
         line(strings.fieldName, content.name);
         line(strings.fieldPid, content.pid);
@@ -431,8 +447,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
-          view.message = qText(endFailedMessage(*self->endConfirmation_,
-                                                runtime::errorText(done.error()), strings));
+          view.message = qText(
+              endFailedMessage(*self->endConfirmation_, runtime::errorText(done.error()), strings));
         } else {
           const EndOutcomeView& result = done.value();
           if (result.rescan) {

@@ -51,16 +51,22 @@ struct ProcessDetailLine {
   QML_VALUE_TYPE(processDetailLine)
 
   Q_PROPERTY(QString label MEMBER label)
+  // As shown: a long value cut short (shortenedNote then says so).
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool known MEMBER known)
-  // The name of the field's copy button.
+  // The name of the field's copy button, and the whole value that it copies.
   Q_PROPERTY(QString copyName MEMBER copyName)
+  Q_PROPERTY(QString copyValue MEMBER copyValue)
+  // Under a value that was cut short: its length, and that it is copied whole; else empty.
+  Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
 
  public:
   QString label;
   QString value;
   bool known = false;
   QString copyName;
+  QString copyValue;
+  QString shortenedNote;
 
   friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
 };
@@ -80,8 +86,9 @@ struct ProcessDetailsView {
   Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
-  // The executable that "Open file location" shows; empty when it is not offered.
-  Q_PROPERTY(QString fileLocation MEMBER fileLocation)
+  // Whether "Open file location" is offered: the executable's path is known. (The path itself
+  // stays in the bridge, which hands over its own bytes: a text of QML holds only UTF-16.)
+  Q_PROPERTY(bool hasFileLocation MEMBER hasFileLocation)
   Q_PROPERTY(QString openFileLocationText MEMBER openFileLocationText)
 
  public:
@@ -92,7 +99,7 @@ struct ProcessDetailsView {
   QString portsText;
   QString copyPortsName;
   QString note;
-  QString fileLocation;
+  bool hasFileLocation = false;
   QString openFileLocationText;
 
   friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
@@ -249,8 +256,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // keeps that process while it is open, through live updates, and follows the language. A row
   // beyond the list changes nothing and returns false.
   Q_INVOKABLE bool showDetails(int row);
-  // Shows the executable at `path` selected in the system's file manager; not waited for.
-  Q_INVOKABLE void openFileLocation(const QString& path);
+  // Shows the executable of `row`'s process, or of the process in the details view, selected in
+  // the system's file manager; not waited for. A row beyond the list, or without a path, shows
+  // nothing.
+  Q_INVOKABLE void openFileLocation(int row);
+  Q_INVOKABLE void openDetailsFileLocation();
   // Puts `text` on the clipboard.
   Q_INVOKABLE void copyValue(const QString& text);
   // Whether "End process…" is offered for `row`.
