@@ -5,7 +5,7 @@ import Velkin.Ui
 // One field of the details view: its label, its value (wrapped, and selectable with the mouse),
 // and a copy button named for the field. A value that is absent says why, in a quieter colour,
 // and has nothing to copy. A value too long to show whole shows its start, with a note under it
-// that says how long it is; its copy button copies all of it.
+// that says how long it is; its copy button copies all of it (which only the bridge holds).
 Item {
     id: row
 
@@ -13,8 +13,6 @@ Item {
     property string value
     property bool known
     property string copyName
-    // What the copy button copies: the whole value.
-    property string copyValue
     // Under a value cut short: its length, and that it is copied whole ("" for a whole value).
     property string shortenedNote
     property string copiedText
@@ -23,7 +21,9 @@ Item {
     // The width this row's label would take on its own.
     readonly property real labelWidth: labelText.implicitWidth
 
-    signal copyRequested(string text)
+    // The copy button was pressed: the whole value, which the bridge keeps, goes to the
+    // clipboard.
+    signal copyRequested()
 
     implicitHeight: Math.max(shortened.visible ? shortened.y + shortened.implicitHeight
                                                : valueText.y + valueText.implicitHeight,
@@ -90,9 +90,8 @@ Item {
         y: 0
         visible: row.known
         enabled: row.known
-        value: row.copyValue
         toolTipText: row.copyName
         copiedText: row.copiedText
-        onCopyRequested: (text) => row.copyRequested(text)
+        onCopyRequested: row.copyRequested()
     }
 }

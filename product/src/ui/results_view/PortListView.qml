@@ -422,6 +422,7 @@ Item {
                 copiedText: listRoot.bridge.copiedText
                 closeText: Toolkit.close
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+                onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
                 onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
             }
         }

@@ -14,6 +14,7 @@ DialogFrame {
     property string closeText
 
     signal copyRequested(string text)
+    signal copyLineRequested(int line)
     signal openFileLocationRequested()
 
     title: details.title
@@ -32,6 +33,7 @@ DialogFrame {
         copiedText: dialog.copiedText
         closeText: dialog.closeText
         onCopyRequested: (text) => dialog.copyRequested(text)
+        onCopyLineRequested: (line) => dialog.copyLineRequested(line)
         onOpenFileLocationRequested: dialog.openFileLocationRequested()
         onCloseRequested: dialog.close()
     }

@@ -18,6 +18,8 @@ ColumnLayout {
     property string closeText
 
     signal copyRequested(string text)
+    // The copy button of the field at `line` was pressed.
+    signal copyLineRequested(int line)
     signal openFileLocationRequested()
     signal closeRequested()
 
@@ -96,16 +98,16 @@ ColumnLayout {
 
                 delegate: DetailRow {
                     required property processDetailLine modelData
+                    required property int index
                     width: fields.width
                     label: modelData.label
                     value: modelData.value
                     known: modelData.known
                     copyName: modelData.copyName
-                    copyValue: modelData.copyValue
                     shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
                     copiedText: sheet.copiedText
-                    onCopyRequested: (text) => sheet.copyRequested(text)
+                    onCopyRequested: sheet.copyLineRequested(index)
                 }
             }
 

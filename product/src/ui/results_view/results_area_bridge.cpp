@@ -333,13 +333,15 @@ bool ResultsAreaBridge::showDetails(int row) {
 
 void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   if (!detailsRow_ || !detailsScan_) return;
-  const ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
+  ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
   ProcessDetailsView view;
   view.title = qText(content.title);
-  for (const DetailLine& line : content.lines) {
-    view.lines.append(QVariant::fromValue(
-        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName),
-                          qText(line.copyValue), qText(line.shortenedNote)}));
+  detailsCopyValues_.clear();
+  for (DetailLine& line : content.lines) {
+    view.lines.append(
+        QVariant::fromValue(ProcessDetailLine{qText(line.label), qText(line.value), line.known,
+                                              qText(line.copyName), qText(line.shortenedNote)}));
+    detailsCopyValues_.push_back(std::move(line.copyValue));
   }
   view.portsHeading = qText(content.portsHeading);
   for (const std::string& port : content.ports) view.ports.append(qText(port));
@@ -377,6 +379,11 @@ void ResultsAreaBridge::copyValue(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
 }
 
+void ResultsAreaBridge::copyDetailsValue(int line) {
+  if (line < 0 || std::size_t(line) >= detailsCopyValues_.size()) return;
+  QGuiApplication::clipboard()->setText(qText(detailsCopyValues_[std::size_t(line)]));
+}
+
 bool ResultsAreaBridge::endOffered(int row) const {
   const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
   if (!container() || row < 0 || std::size_t(row) >= entries.size()) return false;
@@ -399,7 +406,7 @@ bool ResultsAreaBridge::askToEnd(int row) {
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value) {
           view.lines.append(QVariant::fromValue(
-              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}, {}}));
+              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}}));
         };
         line(strings.fieldName, content.name);
         line(strings.fieldPid, content.pid);

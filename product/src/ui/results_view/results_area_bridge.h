@@ -54,9 +54,8 @@ struct ProcessDetailLine {
   // As shown: a long value cut short (shortenedNote then says so).
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool known MEMBER known)
-  // The name of the field's copy button, and the whole value that it copies.
+  // The name of the field's copy button (which copies the whole value: copyDetailsValue).
   Q_PROPERTY(QString copyName MEMBER copyName)
-  Q_PROPERTY(QString copyValue MEMBER copyValue)
   // Under a value that was cut short: its length, and that it is copied whole; else empty.
   Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
 
@@ -65,7 +64,6 @@ struct ProcessDetailLine {
   QString value;
   bool known = false;
   QString copyName;
-  QString copyValue;
   QString shortenedNote;
 
   friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
@@ -263,6 +261,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void openDetailsFileLocation();
   // Puts `text` on the clipboard.
   Q_INVOKABLE void copyValue(const QString& text);
+  // Puts the whole value of the details view's field at `line` on the clipboard, as its copy
+  // button copies it. (A value cut short reaches QML only as it is shown: a megabyte's command
+  // line stays here, once.)
+  Q_INVOKABLE void copyDetailsValue(int line);
   // Whether "End process…" is offered for `row`.
   Q_INVOKABLE bool endOffered(int row) const;
   // Builds the confirmation for ending the process of `row`, with its children as they are now;
@@ -365,6 +367,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   std::optional<PortRow> detailsRow_;
   PortsState::Rows detailsScan_;
   ProcessDetailsView details_;
+  // What the copy button of each field copies.
+  std::vector<std::string> detailsCopyValues_;
   QString rowAppearedText_;
   QString rowDepartingText_;
   // The ending under way: its confirmation and whether the children go with it.
