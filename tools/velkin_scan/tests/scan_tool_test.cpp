@@ -65,8 +65,12 @@ class ScanToolTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(directory); }
 
+  // `name` is UTF-8 on every system.
+  std::filesystem::path fileNamed(const std::string& name) const {
+    return directory / std::u8string(name.begin(), name.end());
+  }
   std::string write(const std::string& name, const std::string& bytes) {
-    const auto file = directory / name;
+    const auto file = fileNamed(name);
     std::ofstream(file, std::ios::binary) << bytes;
     return pathText(file);
   }
@@ -150,7 +154,7 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
   const std::string after = heading +
                             "  UDP    0.0.0.0:53     *:*                         11\r\n"
                             "  TCP    0.0.0.0:8080   0.0.0.0:0        LISTENING  12\r\n";
-  const std::string netstat = write("net\x1b[2Jstat.txt", before);
+  const std::string netstat = write("net\u202estat.txt", before);
   const std::string tasklist = write("tasklist.csv",
                                      "\"web\x1b[2K\",\"10\"\r\n\"dns\",\"11\"\r\n\"d\xe2\x80\xae"
                                      "ev\xff\",\"12\"\r\n");
@@ -158,10 +162,10 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
   const int exitCode =
       runScanTool({"--netstat", netstat, "--tasklist", tasklist, "--watch", "--interval", "1"}, out,
                   err, [&](int scans) {
-                    if (scans == 1) write("net\x1b[2Jstat.txt", after);
+                    if (scans == 1) write("net\u202estat.txt", after);
                     if (scans == 2)
-                      std::filesystem::remove(directory / "net\x1b[2Jstat.txt");  // fails the scan
-                    if (scans == 3) write("net\x1b[2Jstat.txt", after);           // nothing new
+                      std::filesystem::remove(fileNamed("net\u202estat.txt"));  // fails the scan
+                    if (scans == 3) write("net\u202estat.txt", after);          // nothing new
                     return scans == 4;
                   });
   EXPECT_EQ(exitCode, 0) << err.str();
@@ -171,8 +175,8 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
             "- TCP :80 \u2014 web\\x1b[2K (10)\n"
             "+ TCP :8080 \u2014 d\\u202eev\uFFFD (12)\n");
   EXPECT_THAT(err.str(), StartsWith("Cannot read \""));
-  EXPECT_THAT(err.str(), HasSubstr("net\\x1b[2Jstat.txt"));
-  EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+  EXPECT_THAT(err.str(), HasSubstr("net\\u202estat.txt"));
+  EXPECT_EQ(err.str().find("\u202e"), std::string::npos);
 }
 
 }  // namespace
