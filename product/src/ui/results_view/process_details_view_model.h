@@ -100,7 +100,8 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
 // own socket as far as anyone can tell; so does a process that the scan no longer lists.
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
 
-// The path that "Open file location" shows for `row`: its executable's, when known.
+// The path that "Open file location" shows for `row`: its executable's, when known, with its own
+// bytes (not as the view shows it), so that it names that very file.
 std::optional<std::string> fileLocationOf(const PortRow& row);
 
 }  // namespace velkin

@@ -61,6 +61,15 @@ ResultsMessage messageOf(const std::optional<MessageContent>& content) {
 
 constexpr std::chrono::milliseconds kLiveInterval{1000};
 
+// Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
+// for and not caught: a failure goes to the runtime's unhandled error report when this last
+// handle of the result goes away.
+void showFileLocation(const PortRow& row) {
+  std::optional<std::string> path = fileLocationOf(row);
+  if (!path) return;
+  runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
+}
+
 ResultsView resultsViewOf(ResultsAreaBridge::View view) {
   switch (view) {
     case ResultsAreaBridge::View::Failed:
@@ -352,18 +361,6 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
 }
-
-namespace {
-
-void showFileLocation(const PortRow& row) {
-  std::optional<std::string> path = fileLocationOf(row);
-  if (!path) return;
-  // Not waited for and not caught: a failure goes to the runtime's unhandled error report when
-  // this last handle of the result goes away.
-  runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
-}
-
-}  // namespace
 
 void ResultsAreaBridge::openFileLocation(int row) {
   const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
