@@ -45,6 +45,9 @@ constinit const AppStrings kAppStringsCs = {
     .unknownValue = "neznámé",
     .portsHeading = "Porty tohoto procesu",
     .copyPorts = "Kopírovat porty",
+    .valueShortened = {.one = {"Zkráceno: celkem ", " znak, zkopíruje se vše"},
+                       .few = {"Zkráceno: celkem ", " znaky, zkopíruje se vše"},
+                       .other = {"Zkráceno: celkem ", " znaků, zkopíruje se vše"}},
     .dateTimePattern = "d. M. yyyy H:mm:ss",
     .foundLineForms = {.one = {"", " spojení"}, .few = {"", " spojení"}, .other = {"", " spojení"}},
     .ending =

@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsDe = {
     .unknownValue = "unbekannt",
     .portsHeading = "Ports dieses Prozesses",
     .copyPorts = "Ports kopieren",
+    .valueShortened = {.one = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"},
+                       .other = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"}},
     .dateTimePattern = "dd.MM.yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " Verbindung"}, .other = {"", " Verbindungen"}},
     .ending =

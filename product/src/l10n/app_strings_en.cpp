@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsEn = {
     .unknownValue = "unknown",
     .portsHeading = "Ports of this process",
     .copyPorts = "Copy ports",
+    .valueShortened = {.one = {"Shortened: ", " character in all, copied in full"},
+                       .other = {"Shortened: ", " characters in all, copied in full"}},
     .dateTimePattern = "M/d/yyyy, h:mm:ss AP",
     .am = "AM",
     .pm = "PM",

@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsEs = {
     .unknownValue = "desconocido",
     .portsHeading = "Puertos de este proceso",
     .copyPorts = "Copiar puertos",
+    .valueShortened = {.one = {"Acortado: ", " carácter en total, se copia completo"},
+                       .other = {"Acortado: ", " caracteres en total, se copia completo"}},
     .dateTimePattern = "d/M/yyyy, H:mm:ss",
     .foundLineForms = {.one = {"", " conexión"}, .other = {"", " conexiones"}},
     .ending =

@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsFr = {
     .unknownValue = "inconnu",
     .portsHeading = "Ports de ce processus",
     .copyPorts = "Copier les ports",
+    .valueShortened = {.one = {"Raccourci\u00A0: ", " caractère au total, copié en entier"},
+                       .other = {"Raccourci\u00A0: ", " caractères au total, copiés en entier"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " connexion"}, .other = {"", " connexions"}},
     .ending =

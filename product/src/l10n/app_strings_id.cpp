@@ -45,6 +45,7 @@ constinit const AppStrings kAppStringsId = {
     .unknownValue = "tidak diketahui",
     .portsHeading = "Port proses ini",
     .copyPorts = "Salin port",
+    .valueShortened = {.other = {"Dipersingkat: total ", " karakter, disalin utuh"}},
     .dateTimePattern = "dd/MM/yyyy HH.mm.ss",
     .foundLineForms = {.other = {"", " koneksi"}},
     .ending =

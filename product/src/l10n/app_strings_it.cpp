@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsIt = {
     .unknownValue = "sconosciuto",
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
+    .valueShortened = {.one = {"Abbreviato: ", " carattere in tutto, copiato per intero"},
+                       .other = {"Abbreviato: ", " caratteri in tutto, copiati per intero"}},
     .dateTimePattern = "dd/MM/yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " connessione"}, .other = {"", " connessioni"}},
     .ending =

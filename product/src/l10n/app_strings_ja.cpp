@@ -45,6 +45,7 @@ constinit const AppStrings kAppStringsJa = {
     .unknownValue = "不明",
     .portsHeading = "このプロセスのポート",
     .copyPorts = "ポートをコピー",
+    .valueShortened = {.other = {"一部のみ表示：全 ", " 文字、コピーでは全体をコピーします"}},
     .dateTimePattern = "yyyy/MM/dd H:mm:ss",
     .foundLineForms = {.other = {"", " 件の接続"}},
     .ending =

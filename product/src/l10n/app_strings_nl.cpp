@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsNl = {
     .unknownValue = "onbekend",
     .portsHeading = "Poorten van dit proces",
     .copyPorts = "Poorten kopiëren",
+    .valueShortened = {.one = {"Ingekort: ", " teken in totaal, volledig gekopieerd"},
+                       .other = {"Ingekort: ", " tekens in totaal, volledig gekopieerd"}},
     .dateTimePattern = "dd-MM-yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " verbinding"}, .other = {"", " verbindingen"}},
     .ending =

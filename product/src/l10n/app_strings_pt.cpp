@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsPt = {
     .unknownValue = "desconhecido",
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
+    .valueShortened = {.one = {"Encurtado: ", " caractere no total, copiado por inteiro"},
+                       .other = {"Encurtado: ", " caracteres no total, copiados por inteiro"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " conexão"}, .other = {"", " conexões"}},
     .ending =

@@ -44,6 +44,8 @@ constinit const AppStrings kAppStringsSv = {
     .unknownValue = "okänt",
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
+    .valueShortened = {.one = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"},
+                       .other = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"}},
     .dateTimePattern = "yyyy-MM-dd HH:mm:ss",
     .foundLineForms = {.one = {"", " anslutning"}, .other = {"", " anslutningar"}},
     .ending =

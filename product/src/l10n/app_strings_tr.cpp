@@ -45,6 +45,7 @@ constinit const AppStrings kAppStringsTr = {
     .unknownValue = "bilinmiyor",
     .portsHeading = "Bu sürecin portları",
     .copyPorts = "Portları kopyala",
+    .valueShortened = {.other = {"Kısaltıldı: toplam ", " karakter, tamamı kopyalanır"}},
     .dateTimePattern = "dd.MM.yyyy HH:mm:ss",
     .foundLineForms = {.other = {"", " bağlantı"}},
     .ending =

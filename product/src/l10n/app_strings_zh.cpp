@@ -44,6 +44,7 @@ constinit const AppStrings kAppStringsZh = {
     .unknownValue = "未知",
     .portsHeading = "此进程的端口",
     .copyPorts = "复制端口",
+    .valueShortened = {.other = {"已截断：共 ", " 个字符，复制时为全部内容"}},
     .dateTimePattern = "yyyy/M/d HH:mm:ss",
     .foundLineForms = {.other = {"", " 个连接"}},
     .ending =

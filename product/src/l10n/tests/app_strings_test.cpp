@@ -212,7 +212,8 @@ TEST(AppStringsTest, LiveModeTextsOfEveryLanguage) {
     EXPECT_EQ(strings.live, expected[i][0]) << code;
     EXPECT_EQ(strings.liveHint, expected[i][1]) << code;
     EXPECT_EQ(strings.liveUpdateFailed, expected[i][2]) << code;
-    EXPECT_EQ(strings.liveUpdateFailedLine("timed out"), std::string(expected[i][2]) + "timed out")
+    EXPECT_EQ(strings.liveUpdateFailedLine("timed out"),
+              std::string(expected[i][2]) + "\u2068timed out\u2069")
         << code;
   }
 }
@@ -317,7 +318,7 @@ TEST(AppStringsTest, OwnerAndDetailsTextsOfEveryLanguage) {
     EXPECT_EQ(actual, expected[i]) << orvane::localeCode(kOrvaneLocales[i]);
     // The entry that opens a view asks for more: it ends with the ellipsis character.
     EXPECT_TRUE(s.details.ends_with("\u2026")) << orvane::localeCode(kOrvaneLocales[i]);
-    EXPECT_EQ(s.ownerUserLine("root"), std::string(s.ownerUser) + "root");
+    EXPECT_EQ(s.ownerUserLine("root"), std::string(s.ownerUser) + "\u2068root\u2069");
   }
 }
 
@@ -554,7 +555,9 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     EXPECT_EQ(texts.entry, expected[i][0]) << code;
     EXPECT_EQ(texts.endProcess, expected[i][1]) << code;
     EXPECT_EQ(texts.cancel, expected[i][2]) << code;
-    EXPECT_EQ(AppStrings::filled(texts.ended, "node.exe", 4312), expected[i][3]) << code;
+    std::string ended(expected[i][3]);
+    ended.replace(ended.find("node.exe"), 8, "\u2068node.exe\u2069");
+    EXPECT_EQ(AppStrings::filled(texts.ended, "node.exe", 4312), ended) << code;
     EXPECT_TRUE(texts.entry.ends_with("\u2026")) << code;
 
     // Each text has the gaps its message needs, and no other.
@@ -591,7 +594,59 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     EXPECT_NE(texts.endProcess, texts.cancel) << code;
   }
   EXPECT_EQ(AppStrings::filled("{name} ({pid}) {user} {other}", "a{pid}", 7, "u"),
-            "a{pid} (7) u {other}");
+            "\u2068a{pid}\u2069 (7) \u2068u\u2069 {other}");
+}
+
+// A value set into a sentence cannot forge a line or turn the words after it around: its
+// controls are spelled out, and it sits between isolates of its own.
+TEST(AppStringsTest, ValuesSetIntoSentencesAreIsolatedAndShowTheirControls) {
+  const AppStrings& en = kAppStringsEn;
+  EXPECT_EQ(AppStrings::filled(en.ending.ended, "rlo\u202egpj.exe\n", 9),
+            "Ended \u2068rlo\\u202egpj.exe\\n\u2069 (9)");
+  EXPECT_EQ(AppStrings::filled(en.ending.notAllowedUser, "a\xff", 9, "\u05d0\u2069\x1b"),
+            "\u2068a\uFFFD\u2069 runs as \u2068\u05d0\\u2069\\x1b\u2069. Only that user or an "
+            "administrator can end it, with this command:");
+  EXPECT_EQ(en.ownerUserLine("x\r\n"), "User: \u2068x\\r\\n\u2069");
+  EXPECT_EQ(en.liveUpdateFailedLine("/tmp/\u202e"), "Live update failed: \u2068/tmp/\\u202e\u2069");
+}
+
+// The note under a value too long to show whole, in every language, in each form its plural
+// rule picks for lengths of that size.
+TEST(AppStringsTest, TheShortenedValuesNoteOfEveryLanguage) {
+  const std::vector<std::vector<std::string>> expected = {
+      {"Shortened: 1048576 characters in all, copied in full"},
+      {"Сокращено: всего 1048576 символов, копируется целиком",
+       "Сокращено: всего 1048571 символ, копируется целиком",
+       "Сокращено: всего 1048572 символа, копируется целиком"},
+      {"Dipersingkat: total 1048576 karakter, disalin utuh"},
+      {"Zkráceno: celkem 1048576 znaků, zkopíruje se vše",
+       "Zkráceno: celkem 1048571 znaků, zkopíruje se vše",
+       "Zkráceno: celkem 1048572 znaků, zkopíruje se vše"},
+      {"Gekürzt: insgesamt 1048576 Zeichen, kopiert wird alles"},
+      {"Acortado: 1048576 caracteres en total, se copia completo"},
+      {"Raccourci\u00A0: 1048576 caractères au total, copiés en entier"},
+      {"Abbreviato: 1048576 caratteri in tutto, copiati per intero"},
+      {"Ingekort: 1048576 tekens in totaal, volledig gekopieerd"},
+      {"Skrócono: łącznie 1048576 znaków, kopiowana jest całość",
+       "Skrócono: łącznie 1048571 znaków, kopiowana jest całość",
+       "Skrócono: łącznie 1048572 znaki, kopiowana jest całość"},
+      {"Encurtado: 1048576 caracteres no total, copiados por inteiro"},
+      {"Förkortat: totalt 1048576 tecken, kopieras i sin helhet"},
+      {"Kısaltıldı: toplam 1048576 karakter, tamamı kopyalanır"},
+      {"已截断：共 1048576 个字符，复制时为全部内容"},
+      {"一部のみ表示：全 1048576 文字、コピーでは全体をコピーします"},
+      {"일부만 표시: 총 1048576자, 복사하면 전체가 복사됩니다"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& strings = appStringsFor(kOrvaneLocales[i]);
+    const orvane::PluralRule rule = orvane::localePluralRule(kOrvaneLocales[i]);
+    const std::size_t counts[] = {1048576, 1048571, 1048572};
+    for (std::size_t k = 0; k < expected[i].size(); ++k) {
+      EXPECT_EQ(strings.valueShortened.forCount(rule, counts[k]), expected[i][k])
+          << orvane::localeCode(kOrvaneLocales[i]) << " " << counts[k];
+    }
+  }
 }
 
 // Start times in each language's own way of writing a date and a time, on both sides of noon.
@@ -738,12 +793,14 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
     for (std::size_t count = 0; count < 200; ++count) {
       picked.insert(orvane::pluralForm(orvane::localePluralRule(locale), count));
     }
-    for (PluralForm form :
-         {PluralForm::one, PluralForm::few, PluralForm::many, PluralForm::other}) {
-      const auto& text = strings.foundLineForms.form(form);
-      const bool given = !text.before.empty() || !text.after.empty();
-      EXPECT_EQ(given, picked.contains(form))
-          << orvane::localeCode(locale) << " form " << static_cast<int>(form);
+    for (const orvane::CountedText* counted : {&strings.foundLineForms, &strings.valueShortened}) {
+      for (PluralForm form :
+           {PluralForm::one, PluralForm::few, PluralForm::many, PluralForm::other}) {
+        const auto& text = counted->form(form);
+        const bool given = !text.before.empty() || !text.after.empty();
+        EXPECT_EQ(given, picked.contains(form))
+            << orvane::localeCode(locale) << " form " << static_cast<int>(form);
+      }
     }
   }
 }

@@ -47,7 +47,7 @@ DialogFrame {
             onTriggered: dialog.focusFirst()
         }
 
-        Text {
+        PlainText {
             objectName: "endTitle"
             Layout.fillWidth: true
             text: dialog.ending.title
@@ -67,7 +67,7 @@ DialogFrame {
             Repeater {
                 model: dialog.ending.lines
 
-                delegate: Text {
+                delegate: PlainText {
                     required property processDetailLine modelData
                     required property int index
                     objectName: "endLabel"
@@ -81,7 +81,7 @@ DialogFrame {
             Repeater {
                 model: dialog.ending.lines
 
-                delegate: Text {
+                delegate: PlainText {
                     required property processDetailLine modelData
                     required property int index
                     objectName: "endValue"
@@ -96,7 +96,7 @@ DialogFrame {
             }
         }
 
-        Text {
+        PlainText {
             visible: dialog.confirming
             Layout.fillWidth: true
             text: dialog.ending.portsHeading
@@ -111,7 +111,7 @@ DialogFrame {
             Repeater {
                 model: dialog.ending.ports
 
-                delegate: Text {
+                delegate: PlainText {
                     required property string modelData
                     objectName: "endPort"
                     width: parent ? parent.width : implicitWidth
@@ -124,7 +124,7 @@ DialogFrame {
         }
 
         // The outcome, and the command that would end it, to copy.
-        Text {
+        PlainText {
             objectName: "endMessage"
             visible: !dialog.confirming
             Layout.fillWidth: true
@@ -139,7 +139,7 @@ DialogFrame {
             visible: !dialog.confirming && dialog.ending.command !== ""
             Layout.fillWidth: true
 
-            TextEdit {
+            PlainTextEdit {
                 objectName: "endCommand"
                 Layout.fillWidth: true
                 text: dialog.ending.command
@@ -174,7 +174,7 @@ DialogFrame {
                 Accessible.name: dialog.ending.alsoChildrenText
                 KeyNavigation.tab: cancelButton
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: dialog.ending.alsoChildrenText
                 font: Theme.bodyMedium

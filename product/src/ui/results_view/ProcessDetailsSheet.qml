@@ -18,7 +18,9 @@ ColumnLayout {
     property string closeText
 
     signal copyRequested(string text)
-    signal openFileLocationRequested(string path)
+    // The copy button of the field at `line` was pressed.
+    signal copyLineRequested(int line)
+    signal openFileLocationRequested()
     signal closeRequested()
 
     // Gives the keyboard to the first button in reading order.
@@ -51,7 +53,7 @@ ColumnLayout {
 
     spacing: 0
 
-    Text {
+    PlainText {
         objectName: "detailsTitle"
         Layout.fillWidth: true
         text: sheet.details.title
@@ -96,14 +98,16 @@ ColumnLayout {
 
                 delegate: DetailRow {
                     required property processDetailLine modelData
+                    required property int index
                     width: fields.width
                     label: modelData.label
                     value: modelData.value
                     known: modelData.known
                     copyName: modelData.copyName
+                    shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
                     copiedText: sheet.copiedText
-                    onCopyRequested: (text) => sheet.copyRequested(text)
+                    onCopyRequested: sheet.copyLineRequested(index)
                 }
             }
 
@@ -114,7 +118,7 @@ ColumnLayout {
                 width: fields.width
                 implicitHeight: Math.max(portsHeading.implicitHeight, copyPorts.height)
 
-                Text {
+                PlainText {
                     id: portsHeading
                     objectName: "detailsPortsHeading"
                     anchors.left: parent.left
@@ -139,7 +143,7 @@ ColumnLayout {
             Repeater {
                 model: sheet.details.ports
 
-                delegate: Text {
+                delegate: PlainText {
                     required property string modelData
                     objectName: "detailsPort"
                     width: fields.width
@@ -151,7 +155,7 @@ ColumnLayout {
             }
 
             // Windows' own ports: whom they belong to and how to free one.
-            Text {
+            PlainText {
                 objectName: "detailsNote"
                 visible: text !== ""
                 width: fields.width
@@ -173,10 +177,10 @@ ColumnLayout {
 
         TextButton {
             objectName: "detailsOpenFileLocation"
-            visible: sheet.details.fileLocation !== ""
+            visible: sheet.details.hasFileLocation
             text: sheet.details.openFileLocationText
             Accessible.name: text
-            onClicked: sheet.openFileLocationRequested(sheet.details.fileLocation)
+            onClicked: sheet.openFileLocationRequested()
         }
         TextButton {
             objectName: "detailsCloseButton"

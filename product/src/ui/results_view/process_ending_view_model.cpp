@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "product/src/ui/results_view/process_details_view_model.h"
+#include "runtime/text/visible_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,9 +36,11 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
                          .name = row.processName() ? *row.processName() : std::string()};
   confirmation.children = std::move(children);
   confirmation.title = std::string(strings.ending.title);
-  confirmation.name = confirmation.target.name;
+  confirmation.name = runtime::visibleText(confirmation.target.name);
   confirmation.pid = std::to_string(row.pid());
-  if (details && details->path && !details->path->empty()) confirmation.path = *details->path;
+  if (details && details->path && !details->path->empty()) {
+    confirmation.path = runtime::visibleText(*details->path);
+  }
   if (details) confirmation.user = details->user;
   confirmation.portsHeading = std::string(strings.portsHeading);
   confirmation.ports = processSocketLines(row, scan);
@@ -91,10 +94,16 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
       }
       break;
     case EndOutcome::failed:
-      view.message = AppStrings::filled(texts.failed, name, pid) + report.systemText;
+      view.message = endFailedMessage(confirmation, report.systemText, strings);
       break;
   }
   return view;
+}
+
+std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
+                             const AppStrings& strings) {
+  return AppStrings::filled(strings.ending.failed, confirmation.name, confirmation.target.pid) +
+         runtime::isolatedText(systemText);
 }
 
 ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender,

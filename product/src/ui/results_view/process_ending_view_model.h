@@ -23,6 +23,9 @@ EndRules thisProgramsEndRules();
 // Enter ends nothing.
 enum class EndButton { cancel, endProcess };
 
+// The texts of the confirmation and the outcome that come from outside the program (the name,
+// the path, the system's words) are shown as runtime::visibleText does, or isolatedText in a
+// sentence; `target` keeps the process's own name.
 struct EndConfirmation {
   EndTarget target{};
   std::vector<EndTarget> children{};  // as they were when the confirmation was built
@@ -66,6 +69,10 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
 // The words for `report` on ending `confirmation`'s process.
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
                                  const AppStrings& strings, bool windows);
+
+// That ending `confirmation`'s process failed, in the system's own words.
+std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
+                             const AppStrings& strings);
 
 // Ending a row's process: what is offered, the confirmation with the process's children, the
 // ending and its outcome. The restart with administrator rights is a seam, since only the
