@@ -17,7 +17,7 @@ Scenarios, each in a fresh settings folder:
   small     a screen of 1366 x 768 (a Wine desktop of that size) at 120 and 144 DPI, where
             1100 x 760 logical pixels do not fit: the whole window, frame and title bar included,
             lies on the screen, as large as the screen and drawn; closing it ends with exit
-            code 0
+            code 0 (then the Wine session starts again, on the whole screen)
   dark      app mode dark and theme "system": the dark theme is drawn
   failure   a settings folder that cannot be created: exit code 1, the reason on standard
             error, no window
@@ -384,6 +384,18 @@ def scenario_small(session):
     finally:
         run("wine", "reg", "delete", app_key, "/f", check_status=False)
         reg_delete(desktops_key, desktop)
+        restart_wine_session()
+
+
+def restart_wine_session():
+    """A Wine desktop of its own leaves its size as what Wine tells every program about the
+    screen: the session starts again, as scripts/wine-tests.sh started it, on the whole screen.
+    Its processes keep none of the test's output pipes open."""
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-k"], **quiet)
+    subprocess.run(["wineserver", "-w"], **quiet)
+    subprocess.run(["wineserver", "-p"], **quiet)
+    subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
 
 
 def check_small_screen(session, screen):
