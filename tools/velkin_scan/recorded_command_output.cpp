@@ -142,7 +142,7 @@ void checkListing(const std::filesystem::path& file, std::string_view text) {
   }
 }
 
-void checkTaskList(const std::filesystem::path& file, std::string_view text) {
+void checkProcessList(const std::filesystem::path& file, std::string_view text) {
   requireText(file, text, kTasklist);
   if (!anyLine(text, [](std::string_view line) { return !parseTasklist(line).empty(); })) {
     throw std::runtime_error(displayName(file) + " is not a recording of \"" +
@@ -173,7 +173,7 @@ runtime::Future<std::string> RecordedCommandOutput::netstat() const {
 }
 
 runtime::Future<std::string> RecordedCommandOutput::tasklist() const {
-  return readRecording(tasklistFile_, checkTaskList);
+  return readRecording(tasklistFile_, checkProcessList);
 }
 
 }  // namespace velkin::scan_tool
