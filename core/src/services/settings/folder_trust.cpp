@@ -1,5 +1,7 @@
 #include "core/src/services/settings/folder_trust.h"
 
+#include <string>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -14,8 +16,35 @@ static_assert(kFileTypeDisk == FILE_TYPE_DISK);
 
 bool trustedFolderOwner(std::string_view owner, std::string_view user, bool elevated) {
   if (owner.empty()) return false;
-  if (owner == kAdministrators || owner == kLocalSystem) return true;
-  return !elevated && owner == user;
+  if (owner == user) return true;
+  return elevated && (owner == kAdministrators || owner == kLocalSystem);
+}
+
+namespace {
+
+// A path as the comparison sees it: without the prefix of the system's own form (a UNC path
+// keeps its two leading separators), with backslashes only, without separators at its end.
+std::string comparable(std::string_view path) {
+  std::string plain;
+  if (path.starts_with("\\\\?\\UNC\\")) {
+    plain = "\\\\" + std::string(path.substr(8));
+  } else if (path.starts_with("\\\\?\\")) {
+    plain = path.substr(4);
+  } else {
+    plain = path;
+  }
+  for (char& c : plain) {
+    if (c == '/') c = '\\';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  while (plain.size() > 1 && plain.back() == '\\') plain.pop_back();
+  return plain;
+}
+
+}  // namespace
+
+bool reachedWithoutLinks(std::string_view finalPath, std::string_view givenPath) {
+  return !finalPath.empty() && comparable(finalPath) == comparable(givenPath);
 }
 
 bool isPlainFile(std::uint32_t attributes, std::uint32_t fileType) {

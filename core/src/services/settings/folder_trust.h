@@ -12,12 +12,17 @@ inline constexpr std::string_view kAdministrators = "S-1-5-32-544";
 inline constexpr std::string_view kLocalSystem = "S-1-5-18";
 
 // Whether a program that runs as `user` (elevated or not) may write a settings folder owned by
-// `owner` (both security identifiers in their text form, "S-1-5-21-…"). Not elevated: a folder
-// of the user's own, or of the administrators or the system, who can do more than the user
-// anyway (an elevated start makes its folders the administrators'). Elevated: only the
-// administrators' or the system's, never one of the user's own: any program the user runs could
-// have prepared it. An owner that could not be read ("") is nobody's.
+// `owner` (both security identifiers in their text form, "S-1-5-21-…"): a folder of the user's
+// own; for an elevated program also one of the administrators or the system, which own what an
+// elevated program makes. An owner that could not be read ("") is nobody's.
 bool trustedFolderOwner(std::string_view owner, std::string_view user, bool elevated);
+
+// Whether the folder that a program opened as `givenPath` was reached without passing a link or
+// a junction: the system's own path of the opened folder (GetFinalPathNameByHandleW,
+// "\\?\C:\…" or "\\?\UNC\server\…") names the same place, letter case and the separators'
+// kind aside. An elevated program uses only such a folder: a link on the way may have been put
+// there by any program the user runs, to lead it elsewhere.
+bool reachedWithoutLinks(std::string_view finalPath, std::string_view givenPath);
 
 // The attribute bits and file type (GetFileType) that the checks read, as Windows defines them.
 inline constexpr std::uint32_t kAttributeDirectory = 0x10;

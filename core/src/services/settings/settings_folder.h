@@ -32,10 +32,12 @@ class SettingsFolderRefused : public std::runtime_error {
 // What is in a file's place in the folder.
 struct FolderFile {
   enum class Kind {
-    missing,     // nothing of that name
-    text,        // a regular file no larger than asked for: `text` holds its content
-    tooLarge,    // a regular file larger than that, not read
-    notAFile,    // a link, a folder, a FIFO, a device or a socket: never opened for reading
+    missing,   // nothing of that name
+    text,      // a regular file no larger than asked for: `text` holds its content
+    tooLarge,  // a regular file larger than that, not read
+    // A link, a folder, a FIFO, a device or a socket (never opened for reading), or a file with
+    // another name as well (a hard link: not read).
+    notAFile,
     unreadable,  // a regular file that cannot be read
   };
   Kind kind = Kind::missing;

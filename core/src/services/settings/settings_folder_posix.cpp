@@ -130,6 +130,12 @@ bool holdsOtherThanAFile(int folder, const std::string& name) {
          !S_ISREG(entry.st_mode);
 }
 
+// A file of this folder alone: a regular file with no other name (a hard link's other name
+// could be a file anywhere, which must be neither read nor written through this one).
+bool isOwnFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 void writeAll(int file, std::string_view text, const std::string& path) {
   while (!text.empty()) {
     const ssize_t written = ::write(file, text.data(), text.size());
@@ -165,7 +171,7 @@ FolderFile SettingsFolder::read(std::string_view name, std::size_t maxSize) cons
   if (::fstatat(fd_.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return {errno == ENOENT ? FolderFile::Kind::missing : FolderFile::Kind::unreadable};
   }
-  if (!S_ISREG(status.st_mode)) return {FolderFile::Kind::notAFile};
+  if (!isOwnFile(status)) return {FolderFile::Kind::notAFile};
   if (static_cast<std::size_t>(status.st_size) > maxSize) return {FolderFile::Kind::tooLarge};
   // Something else may have taken its place since: opened without following a link and without
   // waiting, then looked at again.
@@ -176,7 +182,7 @@ FolderFile SettingsFolder::read(std::string_view name, std::size_t maxSize) cons
     return {errno == ELOOP ? FolderFile::Kind::notAFile : FolderFile::Kind::unreadable};
   }
   if (::fstat(handle.get(), &status) != 0) return {FolderFile::Kind::unreadable};
-  if (!S_ISREG(status.st_mode)) return {FolderFile::Kind::notAFile};
+  if (!isOwnFile(status)) return {FolderFile::Kind::notAFile};
   if (static_cast<std::size_t>(status.st_size) > maxSize) return {FolderFile::Kind::tooLarge};
 
   // Read up to one byte more than allowed: a file that grew meanwhile is still too large.
@@ -232,7 +238,7 @@ void SettingsFolder::overwrite(std::string_view name, std::string_view text) con
                            0600));
   if (!handle.valid()) throwFileError("cannot open the file", pathOf(name), errno);
   struct stat status {};
-  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (::fstat(handle.get(), &status) != 0 || !isOwnFile(status)) {
     throwFileError("cannot write over what is not a file", pathOf(name), EISDIR);
   }
   if (::ftruncate(handle.get(), 0) != 0)
@@ -278,7 +284,7 @@ FolderLock::FolderLock(const SettingsFolder& folder, Kind kind) {
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
   if (!fd_.valid()) throwFileError("cannot open the lock file", folder.pathOf(file), errno);
   struct stat status {};
-  if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (::fstat(fd_.get(), &status) != 0 || !isOwnFile(status)) {
     throwFileError("the lock file is not a file", folder.pathOf(file), EISDIR);
   }
   const int operation = kind == Kind::exclusive ? LOCK_EX : LOCK_SH;

@@ -79,13 +79,13 @@ std::string ownerOf(HANDLE handle) {
   return sidText(owner);
 }
 
-// The folder's own path as the system resolved it; `fallback` when it cannot say.
-std::wstring finalPathOf(HANDLE handle, const std::wstring& fallback) {
+// The folder's own path as the system resolved it; "" when it cannot say.
+std::wstring finalPathOf(HANDLE handle) {
   std::vector<wchar_t> buffer(MAX_PATH + 1);
   for (;;) {
     const DWORD length = GetFinalPathNameByHandleW(
         handle, buffer.data(), static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED);
-    if (length == 0) return fallback;
+    if (length == 0) return {};
     if (length < buffer.size()) return std::wstring(buffer.data(), length);
     buffer.resize(length + 1);
   }
@@ -102,6 +102,7 @@ struct Entry {
   DWORD attributes = 0;
   DWORD type = FILE_TYPE_UNKNOWN;
   unsigned long long size = 0;
+  DWORD links = 0;  // the file's names
 };
 
 bool describe(HANDLE handle, Entry& entry) {
@@ -111,12 +112,19 @@ bool describe(HANDLE handle, Entry& entry) {
   entry.type = GetFileType(handle);
   entry.size =
       (static_cast<unsigned long long>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+  entry.links = information.nNumberOfLinks;
   return true;
 }
 
-bool isPlainFile(HANDLE handle) {
+// A file of this folder alone: a plain file with no other name (a hard link's other name could
+// be a file anywhere, which must be neither read nor written through this one).
+bool isOwnPlainFile(const Entry& entry) {
+  return folder_trust::isPlainFile(entry.attributes, entry.type) && entry.links == 1;
+}
+
+bool isOwnPlainFile(HANDLE handle) {
   Entry entry;
-  return describe(handle, entry) && folder_trust::isPlainFile(entry.attributes, entry.type);
+  return describe(handle, entry) && isOwnPlainFile(entry);
 }
 
 void writeAll(HANDLE file, std::string_view text, const std::string& path) {
@@ -139,7 +147,8 @@ std::shared_ptr<const SettingsFolder> SettingsFolder::open(const std::string& di
   fs::create_directories(given, error);
   if (error) refuse(Reason::folderUnavailable, directory, "cannot be created");
   // The folder itself, not what a reparse point in its place leads to; held without delete
-  // sharing, so that it can neither be renamed nor replaced while the store uses it.
+  // sharing, so that it can neither be renamed nor replaced while the store uses it (nor, on
+  // NTFS, can the folders on the way to it, which keeps the paths of its files where they are).
   UniqueHandle handle(CreateFileW(
       given.c_str(), FILE_LIST_DIRECTORY | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE,
       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
@@ -155,9 +164,15 @@ std::shared_ptr<const SettingsFolder> SettingsFolder::open(const std::string& di
   if (!folder_trust::trustedFolderOwner(ownerOf(handle.get()), account.user, account.elevated)) {
     refuse(Reason::folderNotOwned, directory, "belongs to another account");
   }
+  const std::wstring absolute = fs::absolute(given, error).lexically_normal().wstring();
+  const std::wstring final = finalPathOf(handle.get());
+  if (account.elevated &&
+      !folder_trust::reachedWithoutLinks(runtime::toUtf8(final), runtime::toUtf8(absolute))) {
+    refuse(Reason::folderNotOwned, directory, "is reached through a link");
+  }
   std::shared_ptr<SettingsFolder> opened(new SettingsFolder());
   opened->directory_ = directory;
-  opened->path_ = finalPathOf(handle.get(), fs::absolute(given, error).wstring());
+  opened->path_ = final.empty() ? absolute : final;
   opened->handle_ = std::move(handle);
   return opened;
 }
@@ -174,7 +189,7 @@ FolderFile SettingsFolder::read(std::string_view name, std::size_t maxSize) cons
   }
   Entry entry;
   if (!describe(file.get(), entry)) return {FolderFile::Kind::unreadable};
-  if (!folder_trust::isPlainFile(entry.attributes, entry.type)) return {FolderFile::Kind::notAFile};
+  if (!isOwnPlainFile(entry)) return {FolderFile::Kind::notAFile};
   if (entry.size > maxSize) return {FolderFile::Kind::tooLarge};
 
   // Read up to one byte more than allowed: a file that grew meanwhile is still too large.
@@ -232,7 +247,7 @@ void SettingsFolder::overwrite(std::string_view name, std::string_view text) con
   UniqueHandle file = openEntry(path_ + L"\\" + runtime::toWide(name), GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS);
   if (!file.valid()) throwFileError("cannot open the file", pathOf(name), GetLastError());
-  if (!isPlainFile(file.get())) {
+  if (!isOwnPlainFile(file.get())) {
     throwFileError("cannot write over what is not a file", pathOf(name), ERROR_ACCESS_DENIED);
   }
   LARGE_INTEGER start{};
@@ -279,7 +294,7 @@ FolderLock::FolderLock(const SettingsFolder& folder, Kind kind)
   if (!handle_.valid()) {
     throwFileError("cannot open the lock file", folder.pathOf(kLockFileName), GetLastError());
   }
-  if (!isPlainFile(handle_.get())) {
+  if (!isOwnPlainFile(handle_.get())) {
     throwFileError("the lock file is not a file", folder.pathOf(kLockFileName),
                    ERROR_ACCESS_DENIED);
   }

@@ -96,6 +96,7 @@ class OrvaneBootstrapTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime::setUnhandledErrorHandler(std::move(previousHandler_));
+    toolkit_.mounted.reset();  // the store holds its folder open (on Windows: undeletable)
     std::filesystem::remove_all(dataDir_);
   }
 

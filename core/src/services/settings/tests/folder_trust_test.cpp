@@ -11,8 +11,9 @@ namespace {
 constexpr std::string_view kAlice = "S-1-5-21-1004336348-1177238915-682003330-1001";
 constexpr std::string_view kBob = "S-1-5-21-1004336348-1177238915-682003330-1002";
 
-// Who may have prepared the folder that a program, elevated or not, is about to write.
-TEST(FolderTrustTest, AFolderIsWrittenOnlyWhenItsOwnerHasAtLeastTheProgramsRights) {
+// A folder is written when it is the user's own; an elevated program also writes one that is
+// the administrators' (what it makes itself is theirs).
+TEST(FolderTrustTest, AFolderIsWrittenWhenItIsTheUsersOwnOrAnElevatedProgramsOwn) {
   const struct {
     std::string_view owner;
     std::string_view user;
@@ -20,22 +21,48 @@ TEST(FolderTrustTest, AFolderIsWrittenOnlyWhenItsOwnerHasAtLeastTheProgramsRight
     bool trusted;
   } cases[] = {
       {kAlice, kAlice, false, true},
+      {kAlice, kAlice, true, true},  // "Restart as administrator" keeps the user's folder
       {kBob, kAlice, false, false},
-      {kAdministrators, kAlice, false, true},  // made by an earlier elevated start
-      {kLocalSystem, kAlice, false, true},
-      // "Restart as administrator" keeps the user's folder: anything the user runs could have
-      // prepared it.
-      {kAlice, kAlice, true, false},
+      {kBob, kAlice, true, false},
+      {kAdministrators, kAlice, false, false},
       {kAdministrators, kAlice, true, true},
+      {kLocalSystem, kAlice, false, false},
       {kLocalSystem, kAlice, true, true},
       {kLocalSystem, kLocalSystem, true, true},
-      {"", kAlice, false, false},  // the owner could not be read
-      {"", "", false, false},
       {"S-1-5-32-545", kAlice, true, false},  // the users group
+      {"", kAlice, false, false},             // the owner could not be read
+      {"", "", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(trustedFolderOwner(c.owner, c.user, c.elevated), c.trusted)
         << c.owner << " for " << c.user << (c.elevated ? " elevated" : "");
+  }
+}
+
+// An elevated program uses a folder only when the system's own path of it is the path it was
+// given: a link or a junction on the way leads elsewhere.
+TEST(FolderTrustTest, AFolderReachedThroughALinkIsToldByItsFinalPath) {
+  const struct {
+    std::string_view finalPath;
+    std::string_view given;
+    bool withoutLinks;
+  } cases[] = {
+      {"\\\\?\\C:\\Users\\alice\\AppData\\Roaming\\Orvane\\velkin",
+       "C:\\Users\\alice\\AppData\\Roaming\\Orvane\\velkin", true},
+      {"\\\\?\\C:\\Users\\Alice\\AppData\\Roaming\\Orvane\\velkin",
+       "c:/users/alice/appdata/roaming/orvane/velkin/", true},
+      {"\\\\?\\UNC\\server\\share\\Orvane\\velkin", "\\\\server\\share\\Orvane\\velkin", true},
+      // A junction in the way: the folder is somewhere else.
+      {"\\\\?\\C:\\Windows\\System32\\velkin", "C:\\Users\\alice\\AppData\\Roaming\\Orvane\\velkin",
+       false},
+      {"\\\\?\\D:\\Profiles\\alice\\Orvane\\velkin",
+       "C:\\Users\\alice\\AppData\\Roaming\\Orvane\\velkin", false},
+      {"\\\\?\\C:\\Users\\alice\\Orvane\\velkin2", "C:\\Users\\alice\\Orvane\\velkin", false},
+      {"", "C:\\Users\\alice\\Orvane\\velkin", false},  // the system could not say
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(reachedWithoutLinks(c.finalPath, c.given), c.withoutLinks)
+        << c.finalPath << " for " << c.given;
   }
 }
 

@@ -182,6 +182,21 @@ TEST_F(JsonSettingsServiceTest, AFileLargerThanTheLimitIsBrokenAndKeptAsideWhole
   }
 }
 
+// A file with a second name (a hard link) may be any file of the system under its other name:
+// it is not read, and the write replaces this name only.
+TEST_F(JsonSettingsServiceTest, AFileWithAnotherNameIsNeitherReadNorWrittenThrough) {
+  const fs::path elsewhere = root_ / "elsewhere.json";
+  std::ofstream(elsewhere, std::ios::binary) << R"({"token": "not the store's"})";
+  fs::create_directories(directory_);
+  fs::create_hard_link(elsewhere, filePath());
+  JsonSettingsService store(directory_);
+  EXPECT_EQ(store.getString("token"), std::nullopt);
+  loop_.wait(store.setString("locale", "de"), 30s);
+  EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
+  EXPECT_EQ(readFile(elsewhere.string()), R"({"token": "not the store's"})");
+  EXPECT_FALSE(fs::exists(filePath() + ".broken"));
+}
+
 TEST_F(JsonSettingsServiceTest, WritesTwoSpaceIndentedMembersInFileOrderThenNewKeys) {
   writeFile(R"({"b": "1", "a": "2"})");
   JsonSettingsService store(directory_);
@@ -423,6 +438,21 @@ TEST_F(JsonSettingsServiceTest, ARenameBlockedForLongerFallsBackToWritingInPlace
   holder.release();
   EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
   EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// Held open, but the file has another name: it is not written in place, since that would write
+// the other file too.
+TEST_F(JsonSettingsServiceTest, ARenameBlockedOverAFileWithAnotherNameFailsAndWritesNothing) {
+  const fs::path elsewhere = root_ / "elsewhere.json";
+  std::ofstream(elsewhere, std::ios::binary) << "{}";
+  fs::create_directories(directory_);
+  fs::create_hard_link(elsewhere, filePath());
+  JsonSettingsService store(directory_);
+  HeldFile holder(filePath(), FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(holder.held());
+  EXPECT_THROW(loop_.wait(store.setString("locale", "de"), 30s), fs::filesystem_error);
+  holder.release();
+  EXPECT_EQ(readFile(elsewhere.string()), "{}");
 }
 
 // Held without sharing writes: neither works, the write fails, and the temporary file keeps the

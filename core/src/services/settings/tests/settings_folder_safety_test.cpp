@@ -88,7 +88,9 @@ class SettingsFolderSafetyTest : public testing::Test {
     root_ = fs::temp_directory_path() /
             ("orvane-settings-safety-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_ / "outside");
-    writeText(secret(), "root's secret", fs::perms::owner_read | fs::perms::owner_write);
+    // Settings to the store, so that a store that read it would show it.
+    writeText(secret(), R"({"token": "root's secret"})",
+              fs::perms::owner_read | fs::perms::owner_write);
   }
   void TearDown() override {
     ::alarm(0);
@@ -149,6 +151,10 @@ class Attack : public SettingsFolderSafetyTest {
            fs::create_symlink(test.missing().string() + std::to_string(i++), folder / name);
          }
        }},
+      {"settings.json a hard link to the secret",
+       [](const fs::path& folder, const auto& test) {
+         fs::create_hard_link(test.secret(), folder / "settings.json");
+       }},
       {"settings.json -> /dev/zero",
        [](const fs::path& folder, const auto&) {
          fs::create_symlink("/dev/zero", folder / "settings.json");
@@ -185,7 +191,7 @@ TEST_F(Attack, TheAdministratorLeavesAnotherUsersFolderAsItIs) {
     JsonSettingsService store(folder.string());
     EXPECT_EQ(store.notSaved(),
               (SettingsNotSaved{SettingsNotSaved::Reason::folderNotOwned, folder.string()}));
-    EXPECT_EQ(store.getString("locale"), std::nullopt);
+    EXPECT_EQ(store.getString("token"), std::nullopt);
     loop_.wait(store.setString("locale", "de"), 30s);
     EXPECT_EQ(store.getString("locale"), "de") << "kept in memory";
 
@@ -210,7 +216,7 @@ TEST_F(Attack, InItsOwnFolderNoLinkIsFollowedAndNothingButAFileIsOpened) {
 
     JsonSettingsService store(folder.string());
     EXPECT_EQ(store.notSaved(), std::nullopt);
-    EXPECT_EQ(store.getString("locale"), std::nullopt);
+    EXPECT_EQ(store.getString("token"), std::nullopt) << "the secret is not read";
     auto write = store.setString("locale", "de");
     if (writeFails.count(planted.what)) {
       EXPECT_THROW(loop_.wait(write, 30s), fs::filesystem_error);
