@@ -1,6 +1,7 @@
 #include "core/src/services/settings/json_settings_service.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
