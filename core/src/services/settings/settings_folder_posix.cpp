@@ -69,14 +69,17 @@ std::string linkTarget(int folder, const std::string& name) {
   }
 }
 
+// How the walk holds each folder on the way: as a place only, which needs no right to read it
+// (a home of mode 0711 is passed as the system itself would pass it).
+constexpr int kStep = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
 // Opens `directory` one part at a time from the root (or the working folder), each part without
 // following a link; a missing part is created, only the user's. A link met on the way is
 // followed by hand, if it is trusted, so that every step holds the folder it has reached and
-// nothing can be swapped in between.
+// nothing can be swapped in between. The folder itself is opened for reading at the end.
 UniqueFd openFolderPath(const std::string& directory, uid_t user) {
   std::deque<std::string> pending = partsOf(directory);
-  UniqueFd current(
-      ::open(directory.starts_with('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd current(::open(directory.starts_with('/') ? "/" : ".", kStep));
   if (!current.valid()) refuse(Reason::folderUnavailable, directory, std::strerror(errno));
   int links = 0;
   while (!pending.empty()) {
@@ -84,8 +87,7 @@ UniqueFd openFolderPath(const std::string& directory, uid_t user) {
     pending.pop_front();
     // A few tries for a part that another program creates or removes at the same moment.
     for (int tries = 0;; ++tries) {
-      UniqueFd next(
-          ::openat(current.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      UniqueFd next(::openat(current.get(), name.c_str(), kStep | O_NOFOLLOW));
       if (next.valid()) {
         current = std::move(next);
         break;
@@ -112,7 +114,7 @@ UniqueFd openFolderPath(const std::string& directory, uid_t user) {
         std::deque<std::string> parts = partsOf(target);
         pending.insert(pending.begin(), parts.begin(), parts.end());
         if (target.starts_with('/')) {
-          current = UniqueFd(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+          current = UniqueFd(::open("/", kStep));
           if (!current.valid()) refuse(Reason::folderUnavailable, directory, std::strerror(errno));
         }
         break;
@@ -120,7 +122,9 @@ UniqueFd openFolderPath(const std::string& directory, uid_t user) {
       refuse(Reason::folderUnavailable, directory, std::strerror(error));
     }
   }
-  return current;
+  UniqueFd folder(::openat(current.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) refuse(Reason::folderUnavailable, directory, std::strerror(errno));
+  return folder;
 }
 
 // True when `name` names something other than a regular file, which must then not be opened at
