@@ -233,19 +233,25 @@ TEST_F(OrvaneBootstrapTest, StartsWithTheDefaultsInMemoryWhenTheSettingsFolderCa
   std::filesystem::create_directories(othersHome / ".config" / "Orvane" / "velkin");
   std::ofstream(othersHome / ".config" / "Orvane" / "velkin" / "settings.json")
       << R"({"locale": "fr"})";
+  // A home below a folder that the user may pass but not read (mode 0711): usable.
+  const std::filesystem::path passOnly = dataDir_ / "pass-only";
+  const std::filesystem::path passedHome = passOnly / "home";
+  std::filesystem::create_directories(passedHome);
   if (root) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(othersHome)) {
       ASSERT_EQ(lchown(entry.path().c_str(), kStranger, kStranger), 0);
     }
     ASSERT_EQ(chown(readOnlyHome.c_str(), kStranger, kStranger), 0);
+    ASSERT_EQ(chown(passedHome.c_str(), kStranger, kStranger), 0);
   }
   std::filesystem::permissions(readOnlyHome, std::filesystem::perms(0555));
+  std::filesystem::permissions(passOnly, std::filesystem::perms(0711));
 
   const struct {
     const char* what;
     std::string home;
     bool asStranger;
-    SettingsNotSaved::Reason reason;
+    std::optional<SettingsNotSaved::Reason> reason;  // none: saved
   } cases[] = {
       {"a home that does not exist", "/nonexistent", root,
        SettingsNotSaved::Reason::folderUnavailable},
@@ -256,10 +262,12 @@ TEST_F(OrvaneBootstrapTest, StartsWithTheDefaultsInMemoryWhenTheSettingsFolderCa
       // sudo -E: the administrator with the user's home.
       {"another user's folder", othersHome.string(), false,
        SettingsNotSaved::Reason::folderNotOwned},
+      {"a home below a folder it may only pass", passedHome.string(), true, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.reason == SettingsNotSaved::Reason::folderNotOwned && !root) continue;
+    // Only root can make another user's folder, or be another user.
+    if (!root && (c.reason == SettingsNotSaved::Reason::folderNotOwned || !c.reason)) continue;
     const std::string said = inChildProcess(c.asStranger, [&] {
       environment_.set("ORVANE_DATA_DIR", std::nullopt);
       environment_.set("XDG_CONFIG_HOME", std::nullopt);
@@ -271,12 +279,18 @@ TEST_F(OrvaneBootstrapTest, StartsWithTheDefaultsInMemoryWhenTheSettingsFolderCa
       const std::optional<SettingsNotSaved> notSaved = settings->notSaved();
       const std::optional<std::string> before = settings->getString("locale");
       loop_.wait(settings->setString("locale", "de"));
-      return std::string(notSaved ? reasonName(notSaved->reason) : "saved") + " " +
-             (notSaved ? notSaved->folder : "") + " " + before.value_or("(default)") + " " +
+      return (notSaved ? std::string(reasonName(notSaved->reason)) + " " + notSaved->folder
+                       : std::string("saved")) +
+             " " + before.value_or("(default)") + " " +
              settings->getString("locale").value_or("(none)");
     });
-    EXPECT_EQ(said, std::string(reasonName(c.reason)) + " " + c.home +
-                        "/.config/Orvane/velkin (default) de");
+    EXPECT_EQ(said, (c.reason ? std::string(reasonName(*c.reason)) + " " + c.home +
+                                    "/.config/Orvane/velkin"
+                              : std::string("saved")) +
+                        " (default) de");
+  }
+  if (root) {
+    EXPECT_TRUE(std::filesystem::exists(passedHome / ".config/Orvane/velkin/settings.json"));
   }
   EXPECT_FALSE(std::filesystem::exists("/nonexistent"));
   EXPECT_TRUE(std::filesystem::is_empty(readOnlyHome));
