@@ -69,9 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(text.data(), static_cast<std::streamsize>(size));
 
   // A file larger than any settings file is broken whatever it holds.
-  const std::optional<Json> members = size <= orvane::kMaxSettingsFileSize
-                                          ? orvane::parseSettingsText(text)
-                                          : std::nullopt;
+  const std::optional<Json> members =
+      size <= orvane::kMaxSettingsFileSize ? orvane::parseSettingsText(text) : std::nullopt;
   // One loop for the whole run: the thread of a write may still be finishing after its result
   // arrived, and the loop must outlive it.
   static runtime::RunLoop loop;
