@@ -19,8 +19,9 @@ Scenarios, each in a fresh settings folder:
             lies on the screen, as large as the screen and drawn; closing it ends with exit
             code 0 (then the Wine session starts again, on the whole screen)
   dark      app mode dark and theme "system": the dark theme is drawn
-  failure   a settings folder that cannot be created: exit code 1, the reason on standard
-            error, no window
+  memory    a settings folder that cannot be created: the window opens all the same, its
+            message bar says that the settings stay in memory and goes after a while; closing
+            it ends with exit code 0
   end       a test program holds a port, and the recordings name it with its real Windows PID
             (their lines marked to be printed only while it runs): from the keyboard alone, its
             row's details view (Menu, Down, Enter) and, back on the row, Delete opens the
@@ -55,6 +56,8 @@ SEARCH_FIELD = (500, 144)
 FIRST_ROW = "TCP :135 \u2014 svchost.exe (1012)"
 COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
+# A strip of the message bar, which stands above the footer across the window's middle.
+NOTICE_BAR = (300, 700, 500, 8)
 
 
 def reg_add(key, name, kind, value):
@@ -447,23 +450,26 @@ def scenario_dark(session):
     return f"dark app mode: dark theme drawn (mean luminance {body:.2f})"
 
 
-def scenario_failure(session):
+def scenario_memory(session):
     session.fresh_start(installer_language="en")
     velkin = session.start({"ORVANE_DATA_DIR": "Z:\\dev\\null\\velkin-e2e"})
-    seen = False
-    deadline = time.monotonic() + 90
-    while velkin.poll() is None and time.monotonic() < deadline:
-        seen = seen or bool(visible_windows_named("Velkin"))
-        time.sleep(0.1)
-    if velkin.poll() is None:
-        velkin.kill()
-        raise Failure("velkin.exe kept running without its settings folder")
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+    shot = os.path.join("/tmp", f"velkin-memory-{os.getpid()}.png")
+    try:
+        def bar_luminance():
+            return pixel_summary(screenshot(window_id, shot), NOTICE_BAR)[0]
+        wait_for("the settings notice on the message bar", lambda: bar_luminance() < 0.35,
+                 timeout=60)
+        session.shot(window_id, "windows_settings_notice.png")
+        wait_for("the settings notice gone", lambda: bar_luminance() > 0.6, timeout=60)
+    finally:
+        if os.path.exists(shot):
+            os.remove(shot)
     errors = session.error_output()
-    check(velkin.returncode == 1, f"exit code {velkin.returncode}, expected 1: {errors}")
-    check("Velkin could not start: " in errors, f"no reason on standard error: {errors!r}")
-    check(not visible_windows_named("Velkin"), "a window was left behind")
-    return "start failure: exit code 1, reason on standard error, no window left" + (
-        " (the window had appeared while it started)" if seen else "")
+    check("could not start" not in errors, f"a start failure was reported: {errors!r}")
+    session.close(velkin, window_id)
+    return "no settings folder: window up, the notice shown and gone, exit code 0"
 
 
 def scenario_end(session):
@@ -547,7 +553,7 @@ def scenario_end(session):
 
 
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "small": scenario_small,
-             "dark": scenario_dark, "failure": scenario_failure, "end": scenario_end}
+             "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end}
 
 
 def main():
