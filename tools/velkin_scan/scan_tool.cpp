@@ -17,6 +17,7 @@
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
+#include "tools/velkin_scan/port_check_command.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/row_formats.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
     "                   [--format text|csv|json] [--repeat N] [--watch [--interval MS]]\n"
+    "       velkin-scan --check PORT [--protocol tcp|udp] [--format text|json]\n"
     "  Lists every socket of this system with its owning process, in display order.\n"
     "  --source native    read this system's socket tables (the default)\n"
     "  --source commands  read the text of \"netstat -ano\" and \"tasklist /fo csv /nh\" (on\n"
@@ -201,6 +203,7 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
 
 int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                 const std::function<bool(int scans)>& stopRequested) {
+  if (asksForPortCheck(arguments)) return runPortCheckCommand(arguments, out, err);
   Options options;
   try {
     options = parseArguments(arguments);
