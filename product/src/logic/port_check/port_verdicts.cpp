@@ -191,7 +191,7 @@ bool systemProcessHolds(const std::vector<PortRow>& rows, std::uint16_t port) {
 }
 
 PortCheckReport judgePort(const PortFacts& facts, const std::vector<PortRow>& rows) {
-  PortCheckReport report{facts.port, {}};
+  PortCheckReport report{facts.port, {}, facts.keptFromAutomatic};
   for (const FamilyFacts& family : facts.families) {
     report.checks.push_back(judgeFamily(facts, family, rows));
   }

@@ -72,6 +72,9 @@ struct FamilyVerdicts {
 struct PortCheckReport {
   std::uint16_t port = 0;
   std::vector<FamilyVerdicts> checks{};
+  // Linux: every port kept out of automatic assignment, as the system lists them (for a
+  // command that adds one more).
+  std::vector<PortRange> keptFromAutomatic{};
 
   // Free for an ordinary program in every protocol and family the system has (and in one at
   // least).
