@@ -216,7 +216,8 @@ Item {
             objectName: "noMatches"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            visible: listRoot.bridge.rowCount === 0
+            // A search for a port that no row has says what the port check found instead.
+            visible: listRoot.bridge.rowCount === 0 && !portCheck.shown
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: listRoot.bridge.noMatchesText
@@ -424,6 +425,16 @@ Item {
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
                 onOpenFileLocationRequested: (path) => listRoot.bridge.openFileLocation(path)
             }
+        }
+
+        // After the list, so that Tab reaches its copy buttons where it would reach the rows.
+        PortCheckView {
+            id: portCheck
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: liveNotice.bottom
+            anchors.bottom: parent.bottom
+            visible: listRoot.bridge.rowCount === 0 && shown
         }
     }
 }

@@ -87,10 +87,14 @@ std::vector<Finding> findingsOf(const PortCheckReport& report) {
       }
     }
   }
-  // What keeps programs out first; the order of the families within each.
-  std::stable_partition(findings.begin(), findings.end(), [](const Finding& finding) {
-    return keepsProgramsOut(finding.verdict.kind);
-  });
+  // What keeps programs out first, then where a program is free, then what is only said; the
+  // order of the families within each.
+  const auto rank = [](const Finding& finding) {
+    if (keepsProgramsOut(finding.verdict.kind)) return 0;
+    return finding.verdict.kind == VerdictKind::free ? 1 : 2;
+  };
+  std::stable_sort(findings.begin(), findings.end(),
+                   [&](const Finding& a, const Finding& b) { return rank(a) < rank(b); });
   return findings;
 }
 
@@ -325,10 +329,15 @@ std::vector<PortCheckRemedy> remediesOf(const std::vector<Finding>& findings,
     }
   }
   if (!reserveCommands.empty()) {
+    // Right after the restart of the NAT service, whose two commands it wraps.
     std::vector<std::string> commands{"net stop winnat"};
     commands.insert(commands.end(), reserveCommands.begin(), reserveCommands.end());
     commands.push_back("net start winnat");
-    addRemedy(remedies, {std::string(texts.reserveForProgram), std::move(commands)});
+    const auto restart = std::find_if(remedies.begin(), remedies.end(), [&](const auto& remedy) {
+      return remedy.label == texts.restartNat;
+    });
+    remedies.insert(restart == remedies.end() ? restart : restart + 1,
+                    {std::string(texts.reserveForProgram), std::move(commands)});
   }
   return remedies;
 }
