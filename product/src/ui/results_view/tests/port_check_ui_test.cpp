@@ -280,17 +280,22 @@ TEST_F(PortCheckUiTest, OnlyTheLatestPortIsCheckedAndAListedPortIsNot) {
   EXPECT_FALSE(portCheckShown());
 }
 
-TEST_F(PortCheckUiTest, TabReachesTheCommandsCopyButtons) {
+TEST_F(PortCheckUiTest, TabReachesTheCommandsCopyButtonsAndSpaceCopies) {
   mount();
   search("50000");
   ASSERT_TRUE(QuickScene::waitFor([&] { return !shown("copyCommand").empty(); }));
-  bool reached = false;
-  for (int i = 0; i < 8 && !reached; ++i) {
+  // From the search field: the two switches, the refresh button, then the first command.
+  std::vector<QString> order;
+  for (int i = 0; i < 4; ++i) {
     QTest::keyClick(&scene_->window(), Qt::Key_Tab);
     QQuickItem* at = scene_->window().activeFocusItem();
-    reached = at && at->objectName() == "copyCommand";
+    order.push_back(at ? at->objectName() : QString());
   }
-  EXPECT_TRUE(reached) << "Tab from the search field";
+  EXPECT_EQ(order, (std::vector<QString>{"showAll", "liveSwitch", "refreshButton", "copyCommand"}));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&scene_->window(), Qt::Key_Space);
+  EXPECT_TRUE(QuickScene::waitFor(
+      [&] { return QGuiApplication::clipboard()->text() == "net stop winnat"; }));
 }
 
 TEST_F(PortCheckUiTest, TheSystemProcessNamesWhatHttpSysServesOnItsPorts) {
