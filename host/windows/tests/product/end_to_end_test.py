@@ -29,7 +29,8 @@ Scenarios, each in a fresh settings folder:
             the first command, which Space copies ("net stop winnat"); a screenshot
   scantool  velkin-scan.exe --check against the recordings and Wine's real binds: 50000 is
             reserved by the system (exit code 1, in text and json), a port held by a program of
-            the test's is in use (a bind that gives 10048), a free port is free (exit code 0)
+            the test's is in use (a bind that gives 10048), the System process's 2869 is served
+            by HTTP.sys for the recorded request queue, a free port is free (exit code 0)
 
 Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
                           [--port-holder EXE] [--scan-tool EXE] [--screenshots DIR]
@@ -40,6 +41,7 @@ import argparse
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -483,8 +485,9 @@ def scenario_portcheck(session):
     session.fresh_start(installer_language="en")
     velkin = session.start()
     window_id = session.find_window(velkin)
-    # The list is there once its first row copies.
+    # The list is there once its first row copies; its confirmation goes away.
     copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)")
+    time.sleep(5)
     subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
@@ -492,8 +495,9 @@ def scenario_portcheck(session):
     time.sleep(0.5)
     run("xdotool", "type", "--delay", "40", "50000")
     expected = "net stop winnat"
+    time.sleep(3)  # the search rests, and netsh runs eight times through the stand-in
 
-    # The check runs once the search rests: netsh, eight times, through the stand-in.
+    # Until the verdict is there, the fourth Tab finds no command.
     def copied():
         run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "space")
         if wait_for_clipboard(expected, timeout=3):
@@ -573,11 +577,25 @@ def scenario_scantool(session):
           f"the held port {port}: exit code {code}, {held}")
     check(held["verdicts"][0]["kind"] == "usedUnlisted", f"the held port {port}: {held}")
 
+    # The System process holds 2869 in the recordings, and HTTP.sys serves it for a request
+    # queue of svchost.exe (netsh's recording); a listener of this test makes the bind find it
+    # in use.
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as listener:
+        listener.bind(("0.0.0.0", 2869))
+        listener.listen()
+        code, text = scan_tool(session, "--check", "2869", "--protocol", "tcp", "--format",
+                               "json", *recordings)
+    served = json.loads(text)["checks"][0]["verdicts"][0]
+    check(code == 1 and served["kind"] == "servedByHttpSys", f"port 2869: {served}")
+    queue = served["requestQueues"][0]
+    check(queue["urls"] == ["HTTP://+:2869/UPNPHOST/"] and queue["processes"][0]["pid"] == 2216,
+          f"port 2869's request queue: {queue}")
+
     code, text = scan_tool(session, "--check", "47123", *recordings)
     check(code == 0, f"exit code {code} for a free port: {text}")
     return ("scan tool: 50000 reserved by the recorded range (exit code 1), 55000 an administered "
-            f"exclusion, port {port} of PID {pid} in use by a bind that gave 10048, 47123 free "
-            "(exit code 0)")
+            f"exclusion, port {port} of PID {pid} in use by a bind that gave 10048, 2869 served "
+            "by HTTP.sys for svchost.exe (2216), 47123 free (exit code 0)")
 
 
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "dark": scenario_dark,
