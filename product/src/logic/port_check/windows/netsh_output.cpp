@@ -41,7 +41,8 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
   return fields;
 }
 
-// The text after the last colon of a "<label> : <value>" line (ASCII or fullwidth colon).
+// The text after the last colon of a "<label> : <value>" line (ASCII or fullwidth colon),
+// trimmed as a line is.
 std::optional<std::string_view> valueAfterColon(std::string_view line) {
   constexpr std::string_view kFullwidthColon = "\xEF\xBC\x9A";  // U+FF1A
   const std::size_t ascii = line.rfind(':');
@@ -52,7 +53,7 @@ std::optional<std::string_view> valueAfterColon(std::string_view line) {
     after = wide + kFullwidthColon.size();
   }
   if (after == std::string_view::npos) return std::nullopt;
-  return runtime::trim(line.substr(after));
+  return trimLine(line.substr(after));
 }
 
 bool isDigits(std::string_view text) {

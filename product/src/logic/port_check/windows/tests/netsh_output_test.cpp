@@ -80,6 +80,10 @@ TEST(DynamicPortRangeTest, TheFirstTwoNumberedLinesAreStartAndCount) {
       {"Start : 1\nCount : 99999999999999999999999\n", std::nullopt},
       {"Start : 49152\nCount : 0\n", std::nullopt},
       {"Start : x\nStart : 49152\nCount : 16384\n", PortRange{49152, 65535}},
+      // A byte-order mark counts as white space wherever a line is trimmed.
+      {"Start :\xEF\xBB\xBF"
+       "49152\xEF\xBB\xBF\nCount : 16384\n",
+       PortRange{49152, 65535}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parseDynamicPortRange(c.text), c.range) << c.text;
