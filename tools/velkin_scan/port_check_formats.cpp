@@ -60,7 +60,8 @@ std::string httpSysText(const Verdict& verdict) {
     parts.push_back(std::move(part));
   }
   for (const RequestQueue& queue : verdict.queues) {
-    std::string part = "request queue " + visible(queue.name) + ":";
+    // The name is the system's: an unnamed queue's says so in a sentence of its own.
+    std::string part = "request queue \"" + visible(queue.name) + "\":";
     for (const std::string& url : queue.urls) part += " " + visible(url);
     if (queue.processes.empty()) part += ", no process attached";
     for (const QueueProcess& process : queue.processes) {
