@@ -61,7 +61,7 @@ TEST(SearchedPortTest, APortNumberThatNoListedRowHas) {
   EXPECT_EQ(searchedPort(PortsState(PortsPhase::loading, rows, "8080", false)), std::nullopt);
 }
 
-TEST(PortCheckContentTest, AnExcludedRangeOfWindowsAsTheIssueOfUsersSaysIt) {
+TEST(PortCheckContentTest, AnExcludedRangeOfWindowsIsSaidInTheUsersOwnWords) {
   const PortCheckReport reserved = report(50000, [](PortProtocol protocol, AddressFamily) {
     if (protocol == PortProtocol::udp) return freeVerdicts();
     return std::vector<Verdict>{
