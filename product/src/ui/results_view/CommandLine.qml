@@ -26,7 +26,7 @@ Item {
         radius: Theme.smallRadius
         color: Theme.surfaceContainerHigh
 
-        TextEdit {
+        PlainTextEdit {
             id: commandText
             objectName: "commandText"
             anchors.left: parent.left
@@ -34,7 +34,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: Theme.spacingM
             anchors.rightMargin: Theme.spacingM
-            textFormat: TextEdit.PlainText
             text: line.command
             font.family: line.fontFamily
             font.pixelSize: Theme.bodyMedium.pixelSize

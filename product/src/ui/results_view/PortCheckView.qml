@@ -37,10 +37,9 @@ Item {
             y: Math.max(Theme.spacingXl, (scroller.height - implicitHeight) / 2)
             spacing: Theme.spacingS
 
-            Text {
+            PlainText {
                 objectName: "portCheckHeadline"
                 width: parent.width
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: checkBridge.view.headline
                 font.family: Theme.titleMedium.family
@@ -50,11 +49,10 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Text {
+            PlainText {
                 objectName: "portCheckHeadlineScope"
                 visible: text !== ""
                 width: parent.width
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: checkBridge.view.headlineScope
                 font: Theme.bodySmall
@@ -70,10 +68,9 @@ Item {
                     width: column.width
                     spacing: Theme.spacingXs
 
-                    Text {
+                    PlainText {
                         objectName: "portCheckReason"
                         width: parent.width
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         text: reason.modelData.text
                         font: Theme.bodyMedium
@@ -81,11 +78,10 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
-                    Text {
+                    PlainText {
                         objectName: "portCheckScope"
                         visible: text !== ""
                         width: parent.width
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         text: reason.modelData.scope
                         font: Theme.bodySmall
@@ -99,11 +95,10 @@ Item {
                 height: Theme.spacingS
                 visible: checkBridge.view.remedies.length > 0
             }
-            Text {
+            PlainText {
                 objectName: "portCheckRemediesHeading"
                 visible: checkBridge.view.remedies.length > 0
                 width: parent.width
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: checkBridge.view.remediesHeading
                 font: Theme.titleSmall
@@ -120,10 +115,9 @@ Item {
                     width: column.width
                     spacing: Theme.spacingXs
 
-                    Text {
+                    PlainText {
                         objectName: "portCheckRemedy"
                         width: parent.width
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         text: remedy.modelData.label
                         font: Theme.bodyMedium
