@@ -67,8 +67,9 @@ SEARCH_FIELD = (500, 144)
 FIRST_ROW = "TCP :135 \u2014 svchost.exe (1012)"
 COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
-# A strip of the message bar, which stands above the footer across the window's middle.
-NOTICE_BAR = (300, 700, 500, 8)
+# A strip of the message bar above its text: the bar stands over the list, above the footer,
+# across the window's middle.
+NOTICE_BAR = (300, 646, 500, 8)
 
 
 def reg_add(key, name, kind, value):
