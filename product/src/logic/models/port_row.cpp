@@ -102,6 +102,11 @@ PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
                  ownerStatus_);
 }
 
+PortRow PortRow::withPortName(std::shared_ptr<const std::string> portName) && {
+  portName_ = std::move(portName);
+  return std::move(*this);
+}
+
 PortRowIdentity identityOf(const PortRow& row) {
   return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
 }

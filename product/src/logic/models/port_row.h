@@ -48,6 +48,9 @@ class PortRow {
   // What is known about the owning process; null when nothing beyond its name is.
   const std::shared_ptr<const ProcessDetails>& details() const { return details_; }
   OwnerStatus ownerStatus() const { return ownerStatus_; }
+  // The name the system's services file gives the port and protocol ("postgresql"); null when
+  // it gives none.
+  const std::shared_ptr<const std::string>& portName() const { return portName_; }
 
   // True for a row without a state (every UDP row), for a state that upper-cases to "LISTENING",
   // and for a socket whose foreign address is unspecified (a translated state word, such as
@@ -74,6 +77,8 @@ class PortRow {
   PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
   // The same socket with `details` set; moves this row's texts into the result.
   PortRow withDetails(std::shared_ptr<const ProcessDetails> details) &&;
+  // The same socket with `portName` set.
+  PortRow withPortName(std::shared_ptr<const std::string> portName) &&;
 
  private:
   std::string protocol_;
@@ -85,6 +90,7 @@ class PortRow {
   std::string foreignAddress_;
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
+  std::shared_ptr<const std::string> portName_;
 };
 
 // Which socket a row stands for, across scans: protocol, local address, foreign address and

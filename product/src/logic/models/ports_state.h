@@ -8,6 +8,8 @@
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/logic/models/port_row.h"
 #include "product/src/logic/models/ports_phase.h"
+#include "product/src/logic/models/row_filters.h"
+#include "product/src/logic/models/row_query.h"
 
 namespace velkin {
 
@@ -20,12 +22,16 @@ class PortsState {
 
   // A null `rows` counts as an empty list.
   PortsState(PortsPhase phase, Rows rows, std::string query, bool showAll,
-             std::optional<std::string> error = std::nullopt);
+             std::optional<std::string> error = std::nullopt, RowFilters filters = {});
   PortsState(PortsPhase phase, std::vector<PortRow> rows, std::string query, bool showAll,
-             std::optional<std::string> error = std::nullopt);
+             std::optional<std::string> error = std::nullopt, RowFilters filters = {});
 
-  // The one shared initial state: loading, no rows, no error, empty query, showAll false.
+  // The one shared initial state: loading, no rows, no error, empty query, showAll false, every
+  // kind of socket shown.
   static std::shared_ptr<const PortsState> initial();
+  // The initial state with the toggle and the filters that the user keeps: `initial()` itself
+  // when they are the defaults.
+  static std::shared_ptr<const PortsState> initial(bool showAll, RowFilters filters);
 
   PortsPhase phase() const { return phase_; }
   // Every row of the last successful scan in display order.
@@ -38,31 +44,40 @@ class PortsState {
   const std::string& query() const { return query_; }
   // The all-connections toggle.
   bool showAll() const { return showAll_; }
+  // The kinds of sockets shown (the filter menu).
+  const RowFilters& filters() const { return filters_; }
   // The text of the last live update when it failed; the rows are then those of the last scan
   // that succeeded. Absent after a live update or a load that succeeded.
   const std::optional<std::string>& liveError() const { return liveError_; }
 
-  // A new state with the same phase, rows and error, and the given query and toggle where
-  // passed. The rows are shared, not copied.
-  std::shared_ptr<const PortsState> copyWith(std::optional<std::string> query = std::nullopt,
-                                             std::optional<bool> showAll = std::nullopt) const;
+  // A new state with the same phase, rows and error, and the given query, toggle and filters
+  // where passed. The rows are shared, not copied.
+  std::shared_ptr<const PortsState> copyWith(
+      std::optional<std::string> query = std::nullopt, std::optional<bool> showAll = std::nullopt,
+      std::optional<RowFilters> filters = std::nullopt) const;
 
   // A new state with the same fields and the given liveError.
   std::shared_ptr<const PortsState> withLiveError(std::optional<std::string> liveError) const;
 
-  // The rows the screen lists: listening rows only unless showAll; then, for a non-blank query,
-  // the rows whose port contains the key, else whose lower-cased process name contains it, else
-  // whose lower-cased local or remote address contains it, else whose known PID equals it, else
-  // whose owner's path, description, user or one of its services contains it (the key is the
-  // query trimmed and lower-cased). Keeps the order of rows. Computed afresh on every call.
+  // The rows the screen lists: listening rows only unless showAll, of the kinds the filters
+  // admit, that the query matches (RowQuery: its words and terms). Keeps the order of rows.
+  // Computed afresh on every call.
   FilteredRows filtered() const;
+  // The same rows in the order of `order`, a permutation of the indices of every row (the list
+  // sorted by a column).
+  FilteredRows filtered(const std::vector<std::uint32_t>& order) const;
 
  private:
+  // The indices of the rows that filtered() lists, in the order of `order` (else of rows).
+  std::vector<std::uint32_t> matchingIndices(RowQuery& query,
+                                             const std::vector<std::uint32_t>* order) const;
+
   PortsPhase phase_;
   Rows rows_;
   std::optional<std::string> error_;
   std::string query_;
   bool showAll_;
+  RowFilters filters_;
   std::optional<std::string> liveError_;
 };
 
