@@ -116,6 +116,39 @@ std::string AppStrings::filled(std::string_view text, std::string_view name, std
   return result;
 }
 
+std::string AppStrings::withGaps(
+    std::string_view text,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> gaps) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [gap, value] : gaps) {
+      if (text.substr(i, gap.size()) == gap) {
+        result += value;
+        i += gap.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) result += text[i++];
+  }
+  return result;
+}
+
+std::string AppStrings::remoteNamedLine(std::string_view address, std::string_view name) const {
+  return withGaps(table.remoteNamed, {{"{address}", runtime::visibleText(address)},
+                                      {"{name}", runtime::isolatedText(name)}});
+}
+
+std::string AppStrings::savedLine(std::size_t count, std::string_view file) const {
+  return withGaps(table.saved.forCount(orvane::localePluralRule(locale), count),
+                  {{"{file}", runtime::isolatedText(file)}});
+}
+
+std::string AppStrings::saveFailedLine(std::string_view error) const {
+  return withGaps(table.saveFailed, {{"{error}", runtime::isolatedText(error)}});
+}
+
 std::string AppStrings::foundLine(std::size_t count) const {
   return foundLineForms.forCount(orvane::localePluralRule(locale), count);
 }
