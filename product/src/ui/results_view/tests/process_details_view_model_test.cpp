@@ -216,7 +216,8 @@ TEST(ProcessDetailsView, OutsideValuesAreShownAndCopiedAsTheyAre) {
       .user = "ev\til",
       .services = {"x\u2028.service"},
   });
-  const PortRow subject = row("TCP", "0.0.0.0:7000", 66, "LISTEN", "<span>ss&#104;d</span>\r", odd);
+  const PortRow subject =
+      row("TCP", "0.0.0.0:7000", 66, "LISTEN", "<span>ss&#104;d</span>\r", odd);
   const ProcessDetailsContent content = detailsOf(subject, {subject}, ServiceKind::systemdUnit);
   ASSERT_EQ(content.lines.size(), 8u);
   const auto expectLine = [&](std::size_t i, const std::string& value) {

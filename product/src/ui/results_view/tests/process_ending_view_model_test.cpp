@@ -215,10 +215,10 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
         << where;
   }
   // The interface language, with its own word order.
-  EXPECT_EQ(
-      words(describeEndReport(confirmation, {.outcome = EndOutcome::ended}, kAppStringsJa, true)
-                .message),
-      "node.exe (4312) を終了しました");
+  EXPECT_EQ(words(describeEndReport(confirmation, {.outcome = EndOutcome::ended}, kAppStringsJa,
+                                    true)
+                      .message),
+            "node.exe (4312) を終了しました");
   EXPECT_EQ(words(describeEndReport(confirmation, {.outcome = EndOutcome::ended, .childrenLeft = 2},
                                     kAppStringsRu, false)
                       .message),
@@ -246,9 +246,8 @@ TEST(ProcessEndingView, TheNamesOfAHostileProcessAreShownAsTheyAre) {
   };
   EXPECT_EQ(message({.outcome = EndOutcome::ended}), "Ended \u2068" + shown + "\u2069 (4312)");
   EXPECT_EQ(message({.outcome = EndOutcome::notAllowed}),
-            "\u2068" + shown +
-                "\u2069 runs as \u2068ev\\u202eil\u2069. Only that user or an "
-                "administrator can end it, with this command:");
+            "\u2068" + shown + "\u2069 runs as \u2068ev\\u202eil\u2069. Only that user or an "
+            "administrator can end it, with this command:");
   EXPECT_EQ(message({.outcome = EndOutcome::failed, .systemText = "no\nway\u202e"}, true),
             "Could not end \u2068" + shown + "\u2069: \u2068no\\nway\\u202e\u2069");
   EXPECT_EQ(endFailedMessage(confirmation, "bad\x1b[0m", kAppStringsDe),
