@@ -17,9 +17,9 @@ enum class RowFormat {
 
 // The keys of the csv header and of each json object, in their order.
 inline constexpr std::string_view kRowKeys[] = {
-    "protocol",    "localAddress", "foreignAddress", "port",        "state",
-    "pid",         "processName",  "path",           "commandLine", "user",
-    "description", "services",     "startTime"};
+    "protocol", "localAddress", "foreignAddress", "port",     "state",
+    "pid",      "holders",      "processName",    "path",     "commandLine",
+    "user",     "description",  "services",       "startTime"};
 
 // Writes `rows` to `out` in `format`. Texts that are not valid UTF-8 (a process may name itself
 // with any bytes) have each broken sequence replaced by U+FFFD in json.

@@ -2,8 +2,8 @@
 """velkin-scan --format csv and json, read back with Python's own csv and json modules.
 
 A child process with an awkward name (a comma, quotes, a line break, non-ASCII letters) and an
-awkward command line holds a listener; both formats must give back its name, path and command
-line exactly, and agree with each other.
+awkward command line holds a listener, which a second child shares; both formats must give back
+the first one's name, path and command line exactly, both holders, and agree with each other.
 
 Usage: scan_formats_test.py VELKIN_SCAN
 """
@@ -20,8 +20,8 @@ import sys
 import tempfile
 import time
 
-KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "processName",
-        "path", "commandLine", "user", "description", "services", "startTime"]
+KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
+        "processName", "path", "commandLine", "user", "description", "services", "startTime"]
 
 
 def scan(tool, form):
@@ -42,7 +42,7 @@ def as_csv_text(value):
     if value is None:
         return ""
     if isinstance(value, list):
-        return ";".join(value)
+        return ";".join(str(item) for item in value)
     return str(value)
 
 
@@ -60,7 +60,9 @@ def main():
         port = listener.getsockname()[1]
         child = subprocess.Popen([program, "-c", "read line", marker], stdin=subprocess.PIPE,
                                  pass_fds=(listener.fileno(),))
-        listener.close()  # the child holds it alone
+        sharer = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
+                                  pass_fds=(listener.fileno(),))
+        listener.close()  # the children hold it alone
         try:
             deadline = time.monotonic() + 10
             while True:
@@ -73,7 +75,8 @@ def main():
                 time.sleep(0.05)
 
             expected = {
-                "pid": child.pid,
+                "pid": child.pid,  # the older of the two
+                "holders": [child.pid, sharer.pid],
                 "processName": name,
                 "path": program,
                 "commandLine": f"{program} -c read line {marker}",
@@ -102,8 +105,9 @@ def main():
                     if csv_row[key] != as_csv_text(row[key]):
                         failures.append(f"csv {key}: {csv_row[key]!r}, json {row[key]!r}")
         finally:
-            child.stdin.close()
-            child.wait(timeout=10)
+            for process in (child, sharer):
+                process.stdin.close()
+                process.wait(timeout=10)
     for failure in failures:
         print("FAIL:", failure)
     print("ok" if not failures else f"{len(failures)} failures")

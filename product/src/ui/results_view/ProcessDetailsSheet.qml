@@ -7,8 +7,9 @@ import Velkin.Ui
 
 // The content of the details view: the title, each field with its value, or why the value is
 // absent, and a copy button for a value that is there; the ports the process holds, with one
-// button that copies them all; and the buttons that show the executable in the file manager and
-// close the view. Its buttons come in reading order, for Tab.
+// button that copies them all; the other processes that hold the row's socket; and the buttons
+// that show the executable in the file manager and close the view. Its buttons come in reading
+// order, for Tab.
 ColumnLayout {
     id: sheet
 
@@ -142,6 +143,31 @@ ColumnLayout {
                 delegate: Text {
                     required property string modelData
                     objectName: "detailsPort"
+                    width: fields.width
+                    text: modelData
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            // The other processes that hold the row's socket, every one.
+            Text {
+                objectName: "detailsHoldersHeading"
+                visible: sheet.details.holders.length > 0
+                width: fields.width
+                topPadding: Theme.spacingM
+                text: sheet.details.holdersHeading
+                font: Theme.titleSmall
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: sheet.details.holders
+
+                delegate: Text {
+                    required property string modelData
+                    objectName: "detailsHolder"
                     width: fields.width
                     text: modelData
                     font: Theme.bodyMedium

@@ -78,6 +78,9 @@ struct ProcessDetailsView {
   Q_PROPERTY(QStringList ports MEMBER ports)
   Q_PROPERTY(QString portsText MEMBER portsText)
   Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
+  // The other processes that hold the row's socket, under their heading; none for most.
+  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
+  Q_PROPERTY(QStringList holders MEMBER holders)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
   // The executable that "Open file location" shows; empty when it is not offered.
@@ -91,6 +94,8 @@ struct ProcessDetailsView {
   QStringList ports;
   QString portsText;
   QString copyPortsName;
+  QString holdersHeading;
+  QStringList holders;
   QString note;
   QString fileLocation;
   QString openFileLocationText;
@@ -109,6 +114,12 @@ struct EndProcessView {
   Q_PROPERTY(QString title MEMBER title)
   // ProcessDetailLine values: the process's name, PID and path.
   Q_PROPERTY(QVariantList lines MEMBER lines)
+  // The other processes that hold the same sockets and end with it, under their heading (none
+  // for most), and those that cannot be ended and keep the port open.
+  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
+  Q_PROPERTY(QStringList holders MEMBER holders)
+  Q_PROPERTY(QStringList kept MEMBER kept)
+  // The sockets they hold: the first few, and how many more.
   Q_PROPERTY(QString portsHeading MEMBER portsHeading)
   Q_PROPERTY(QStringList ports MEMBER ports)
   // "Also end its N child processes"; empty when it has none.
@@ -127,6 +138,9 @@ struct EndProcessView {
   QString phase;
   QString title;
   QVariantList lines;
+  QString holdersHeading;
+  QStringList holders;
+  QStringList kept;
   QString portsHeading;
   QStringList ports;
   QString alsoChildrenText;

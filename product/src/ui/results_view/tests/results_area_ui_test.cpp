@@ -140,7 +140,7 @@ class FakeEnder final : public ProcessEnder {
   EndReport report{.outcome = EndOutcome::ended};
   mutable std::vector<EndRequest> requests;
 
-  runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget) const override {
+  runtime::Future<std::vector<EndTarget>> childrenOf(std::vector<EndTarget>) const override {
     return runtime::makeReadyFuture(children);
   }
   runtime::Future<EndReport> end(EndRequest request) const override {
@@ -1458,7 +1458,8 @@ TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
   scanSource_->rows = rest;
   key(Qt::Key_Return);
   ASSERT_EQ(ender_->requests.size(), 1u);
-  EXPECT_EQ(ender_->requests[0].target.pid, 812);
+  ASSERT_EQ(ender_->requests[0].targets.size(), 1u);
+  EXPECT_EQ(ender_->requests[0].targets[0].pid, 812);
   EXPECT_EQ(ender_->requests[0].manner, EndManner::ask);
   EXPECT_TRUE(ender_->requests[0].children.empty()) << "the children were not chosen";
   ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog() || !endDialogOpen(); }));
@@ -1544,6 +1545,72 @@ TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCo
   key(Qt::Key_Escape);
   ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
   EXPECT_EQ(focusedBadge(), ":8000");
+}
+
+// A server whose master holds thirty sockets and shares its listener with six workers: at the
+// window's smallest the confirmation shows the first sockets and workers and how many more, and
+// its buttons stay in the window; ending ends all seven, and the outcome counts them.
+TEST_F(ResultsEndingTest, AConfirmationOfThirtySocketsAndSixWorkersFitsTheSmallestWindow) {
+  std::vector<PortRow> rows = ownerRows();
+  auto workers = std::make_shared<std::vector<SocketHolder>>();
+  for (int pid = 813; pid <= 818; ++pid) {
+    workers->push_back({pid, std::make_shared<const std::string>("nginx")});
+  }
+  rows[0] = PortRow(rows[0]).withOtherHolders(workers);
+  for (int i = 0; i < 27; ++i) {
+    rows.push_back(PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"),
+                           rows[0].processName(), "203.0.113.8:" + std::to_string(52000 + i),
+                           rows[0].details()));
+  }
+  scanSource_->rows = rows;
+  ender_->report = {.outcome = EndOutcome::ended, .about = {812, 813, 814, 815, 816, 817, 818}};
+  mount({680, 480});
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(tileText(tile(0), "tileGlance").toStdString(),
+            "Shared with 6 other processes \u00B7 nginx.service");
+  goToRow(":80");
+  openFromDelete();
+  QuickScene::pump(std::chrono::milliseconds(300));  // the dialog's entrance settles
+
+  EXPECT_EQ(endDialog()->property("title").toString(), "End these processes?");
+  EXPECT_EQ(shownTexts("endHolder"),
+            (QStringList{"nginx (813)", "nginx (814)", "nginx (815)", "and 3 more"}));
+  const QStringList ports = shownTexts("endPort");
+  ASSERT_EQ(ports.size(), 5);
+  EXPECT_EQ(ports.back(), "and 26 more");
+  const QRectF window(0, 0, 680, 480);
+  for (const char* name : {"endConfirm", "endCancel", "endTitle"}) {
+    QQuickItem* control = inDialog(name);
+    ASSERT_NE(control, nullptr) << name;
+    const QRectF placed = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    EXPECT_TRUE(window.contains(placed)) << name << " at " << placed.x() << "," << placed.y();
+  }
+  const QQuickItem* frame = dialogItem("endDialog");
+  EXPECT_LE(frame->height(), 480);
+
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  EXPECT_TRUE(scene_->grab().save(folder.filePath("end_process_30_sockets.png")));
+  // What does not fit scrolls, from the keyboard too, and the scroll bar says so.
+  QQuickItem* content = inDialog("endContent");
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(inDialog("endScrollBar")->isVisible());
+  const qreal top = content->property("contentY").toReal();
+  key(Qt::Key_PageDown);
+  EXPECT_GT(content->property("contentY").toReal(), top);
+  EXPECT_EQ(nameOf(focused()), "Cancel") << "scrolling keeps the keyboard where it is";
+
+  key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "End process");
+  key(Qt::Key_Return);
+  ASSERT_EQ(ender_->requests.size(), 1u);
+  std::vector<std::int64_t> targets;
+  for (const EndTarget& target : ender_->requests[0].targets) targets.push_back(target.pid);
+  EXPECT_EQ(targets, (std::vector<std::int64_t>{812, 813, 814, 815, 816, 817, 818}));
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return item("snackbarHost")->property("text").toString() ==
+           "Ended nginx (812). Also ended: 6 other processes";
+  }));
 }
 
 // The confirmation, for looking at, written to the build folder.
