@@ -175,8 +175,13 @@ TEST(ProcessEnding, APidThatNamesAnotherProcessOrNoneIsNotSignalled) {
   const EndReport report = endProcess(confirmed, EndManner::force);
   EXPECT_EQ(report.outcome, EndOutcome::replaced);
   EXPECT_EQ(report.about, std::vector<std::int64_t>{execer.pid()});
+  // Of processes ended together, one that is not what was confirmed leaves all of them alone.
+  const EndReport together = endRequested(
+      {.targets = {targetOf(canary.pid()), confirmed}, .manner = EndManner::force});
+  EXPECT_EQ(together.outcome, EndOutcome::replaced);
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(runs(execer.pid()));
+  EXPECT_TRUE(runs(canary.pid()));
 
   // A PID that no process has.
   const pid_t gone = ::fork();
