@@ -29,13 +29,13 @@ bool isWindowsCriticalName(std::string_view name) {
 EndRefusal endRefusalFor(const SocketHolder& holder, const EndRules& rules) {
   if (!holder.name) return EndRefusal::noProcess;
   const ProcessDetails* details = holder.details.get();
-  const std::optional<std::uint64_t> start = details ? details->startMark : std::nullopt;
   if (holder.pid == rules.ownPid) return EndRefusal::ownProcess;
+  // The same process when both starts are known and equal, or either is not known.
+  const auto sameStart = [details](const std::optional<std::uint64_t>& mark) {
+    return !mark || !details || !details->startMark || *mark == *details->startMark;
+  };
   for (const MarkedProcess& ancestor : rules.ancestors) {
-    if (ancestor.pid == holder.pid &&
-        (!ancestor.startMark || !start || *ancestor.startMark == *start)) {
-      return EndRefusal::ownProcess;
-    }
+    if (ancestor.pid == holder.pid && sameStart(ancestor.startMark)) return EndRefusal::ownProcess;
   }
   if (rules.windows) {
     if (holder.pid == 0 || holder.pid == 4) return EndRefusal::systemProcess;

@@ -137,7 +137,20 @@ ColumnLayout {
                     onCopyRequested: (text) => sheet.copyRequested(text)
                 }
             }
-            Repeater {
+            // Every socket, each made only as it comes into view: a process may hold thousands.
+            // Past half a page they scroll on their own.
+            ListView {
+                id: portLines
+                objectName: "detailsPorts"
+                width: fields.width
+                height: Math.min(contentHeight, Theme.licensePageHeight / 2)
+                interactive: contentHeight > height + 1
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: Theme.spacingXs
+                ScrollBar.vertical: ScrollBar {
+                    policy: portLines.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 model: sheet.details.ports
 
                 delegate: Text {

@@ -94,7 +94,7 @@ std::vector<SnapshotEntry> snapshotProcesses() {
 bool isAmong(const EndTarget& target, const std::vector<EndTarget>& spared) {
   return std::any_of(spared.begin(), spared.end(), [&target](const EndTarget& process) {
     return process.pid == target.pid &&
-           (!process.startMark || !target.startMark || *process.startMark == *target.startMark);
+           (!process.startMark || !target.startMark || process.startMark == target.startMark);
   });
 }
 

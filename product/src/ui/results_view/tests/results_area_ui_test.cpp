@@ -1269,6 +1269,51 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
 #ifndef _WIN32
 // "Open file location" hands the executable's path to the desktop as data: without a file
 // manager on the session bus, the desktop's opener gets the folder's address as one argument.
+// A process with thousands of sockets, whose listener its workers share: the details view lists
+// every socket, making only the lines in view, and every other holder of the row's socket.
+TEST_F(ResultsDetailsTest, ThousandsOfSocketsAreListedAndOnlyTheLinesInViewAreMade) {
+  std::vector<PortRow> rows = ownerRows();
+  auto workers = std::make_shared<std::vector<SocketHolder>>();
+  for (int pid = 813; pid <= 814; ++pid) {
+    workers->push_back({pid, std::make_shared<const std::string>("nginx")});
+  }
+  rows[0] = PortRow(rows[0]).withOtherHolders(workers);
+  for (int i = 0; i < 3000; ++i) {
+    rows.push_back(PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"),
+                           rows[0].processName(), "203.0.113.8:" + std::to_string(20000 + i),
+                           rows[0].details()));
+  }
+  scanSource_->rows = rows;
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":80");
+  openDetailsFromTheKeyboard();
+  QuickScene::pump(std::chrono::milliseconds(200));
+
+  // The dialog's items of a name, made and in the visual tree, shown or not.
+  const auto made = [this](const char* name) {
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> pending = {dialogItem()};
+    while (!pending.empty()) {
+      QQuickItem* at = pending.back();
+      pending.pop_back();
+      if (at->objectName() == name) found.push_back(at);
+      for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    }
+    return found;
+  };
+  ASSERT_EQ(made("detailsPorts").size(), 1u);
+  EXPECT_EQ(made("detailsPorts")[0]->property("count").toInt(), 3003);
+  const std::size_t lines = made("detailsPort").size();
+  EXPECT_GT(lines, 0u);
+  EXPECT_LT(lines, 100u) << "every line was made";
+  QStringList holders;
+  for (QQuickItem* at : shown("detailsHolder")) holders.append(at->property("text").toString());
+  EXPECT_EQ(holders, (QStringList{"nginx (813)", "nginx (814)"}));
+}
+
 TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
   QTemporaryDir bin;
   ASSERT_TRUE(bin.isValid());
@@ -1582,7 +1627,8 @@ TEST_F(ResultsEndingTest, AConfirmationOfThirtySocketsAndSixWorkersFitsTheSmalle
   for (const char* name : {"endConfirm", "endCancel", "endTitle"}) {
     QQuickItem* control = inDialog(name);
     ASSERT_NE(control, nullptr) << name;
-    const QRectF placed = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    const QRectF placed =
+        control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
     EXPECT_TRUE(window.contains(placed)) << name << " at " << placed.x() << "," << placed.y();
   }
   const QQuickItem* frame = dialogItem("endDialog");
