@@ -36,7 +36,9 @@ endfunction()
 
 # One test, "qmllint", for the QML files of every module: it builds all_qmllint, the target to
 # which qt_add_qml_module adds each module's <target>_qmllint. A warning of qmllint fails it;
-# which checks count is set in .qmllint.ini at the repository root. Added with the first module.
+# which checks count is set in .qmllint.ini at the repository root. Added with the first module,
+# with "qml_plain_text": every QML file of the sources draws its texts as plain text (through
+# Orvane.Ui's PlainText and the controls built on it), never as Qt guesses their format.
 function(_velkin_qmllint_test)
   get_property(added GLOBAL PROPERTY VELKIN_QMLLINT_TEST)
   if(added OR NOT VELKIN_BUILD_TESTS OR CMAKE_CROSSCOMPILING)
@@ -45,4 +47,8 @@ function(_velkin_qmllint_test)
   set_property(GLOBAL PROPERTY VELKIN_QMLLINT_TEST ON)
   add_test(NAME qmllint COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target all_qmllint)
   set_tests_properties(qmllint PROPERTIES LABELS "linux;qml" TIMEOUT 600)
+  add_test(NAME qml_plain_text
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/core/src/ui/controls/tests/plain_text_sources_test.py
+                   ${CMAKE_SOURCE_DIR})
+  set_tests_properties(qml_plain_text PROPERTIES LABELS "linux;qml" TIMEOUT 60)
 endfunction()

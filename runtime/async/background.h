@@ -22,6 +22,7 @@
 
 #include "runtime/async/event_loop.h"
 #include "runtime/async/future.h"
+#include "runtime/async/loop_post_box.h"
 
 namespace runtime {
 
@@ -38,9 +39,10 @@ auto runInBackground(Work work) -> Future<std::invoke_result_t<Work&>> {
 
   Promise<T> promise;
   Future<T> future = promise.future();
-  EventLoop& loop = EventLoop::current();
+  std::shared_ptr<LoopPostBox> postBox = EventLoop::current().postBox();
   try {
-    std::thread([&loop, promise, work = std::optional<Work>(std::move(work))]() mutable {
+    std::thread([postBox = std::move(postBox), promise,
+                 work = std::optional<Work>(std::move(work))]() mutable {
       auto outcome = std::make_shared<Outcome>();
       try {
         if constexpr (std::is_void_v<T>) {
@@ -53,9 +55,9 @@ auto runInBackground(Work work) -> Future<std::invoke_result_t<Work&>> {
         outcome->error = std::current_exception();
       }
       work.reset();  // what the work captured goes away here, off the loop
-      // The promise moves into the task, so the last handle on the future's state is never
-      // dropped on this thread.
-      loop.post([promise = std::move(promise), outcome = std::move(outcome)] {
+      // The promise moves into the task, so the last handle on the future's state is dropped on
+      // this thread only when the loop is gone, and with it everyone who could wait.
+      postBox->post([promise = std::move(promise), outcome = std::move(outcome)] {
         if (outcome->error) {
           promise.reject(outcome->error);
         } else if constexpr (std::is_void_v<T>) {

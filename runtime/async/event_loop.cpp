@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "runtime/async/loop_post_box.h"
+
 namespace runtime {
 namespace {
 
@@ -16,6 +18,16 @@ UnhandledErrorHandler& handler() {
 }
 
 }  // namespace
+
+EventLoop::EventLoop() : postBox_(std::make_shared<LoopPostBox>(*this)) {}
+
+EventLoop::~EventLoop() {
+  closePostBox();  // in case a loop forgot to
+}
+
+void EventLoop::closePostBox() {
+  postBox_->close();
+}
 
 EventLoop& EventLoop::current() {
   if (!currentLoop) throw std::logic_error("no event loop runs on this thread");

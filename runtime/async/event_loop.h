@@ -2,9 +2,12 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace runtime {
+
+class LoopPostBox;
 
 // A unit of work for the loop.
 using Task = std::function<void()>;
@@ -19,13 +22,18 @@ using Task = std::function<void()>;
 //    posting order. A microtask posted outside any task runs before the next task.
 class EventLoop {
  public:
-  EventLoop() = default;
+  EventLoop();
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
-  virtual ~EventLoop() = default;
+  virtual ~EventLoop();
 
-  // Thread-safe: any thread may post a task.
+  // Thread-safe: any thread may post a task while the loop exists. A thread that may outlive the
+  // loop posts through postBox() instead.
   virtual void post(Task task) = 0;
+
+  // Loop thread only. The loop's post box, for work on other threads: it drops what arrives
+  // after the loop has begun to go away.
+  const std::shared_ptr<LoopPostBox>& postBox() const { return postBox_; }
 
   // Loop thread only.
   virtual void postMicrotask(Task task) = 0;
@@ -37,6 +45,13 @@ class EventLoop {
  protected:
   // A loop binds itself to the thread that runs it; nullptr unbinds.
   static void bindToCurrentThread(EventLoop* loop);
+
+  // Every loop calls this first in its destructor, while its own members still exist: from then
+  // on, tasks that reach the post box are dropped.
+  void closePostBox();
+
+ private:
+  std::shared_ptr<LoopPostBox> postBox_;
 };
 
 // Receives the errors of asynchronous operations that failed and that nobody awaited or

@@ -7,6 +7,7 @@ RunLoop::RunLoop() {
 }
 
 RunLoop::~RunLoop() {
+  closePostBox();
   // Let the work that is already queued finish, so its futures settle and report.
   runUntilIdle();
   bindToCurrentThread(nullptr);

@@ -6,7 +6,7 @@ namespace runtime::detail {
 
 OutputDelivery::OutputDelivery(EventLoop& loop, std::string program, OutputCallback onStdout,
                                OutputCallback onStderr)
-    : loop_(loop),
+    : loop_(loop.postBox()),
       program_(std::move(program)),
       wantsStdout_(static_cast<bool>(onStdout)),
       wantsStderr_(static_cast<bool>(onStderr)),
@@ -16,25 +16,25 @@ OutputDelivery::OutputDelivery(EventLoop& loop, std::string program, OutputCallb
 }
 
 void OutputDelivery::postStdout(std::string chunk) const {
-  loop_.post([state = state_, chunk = std::move(chunk)] {
+  loop_->post([state = state_, chunk = std::move(chunk)] {
     if (!state->detached && state->onStdout) state->onStdout(chunk);
   });
 }
 
 void OutputDelivery::postStderr(std::string chunk) const {
-  loop_.post([state = state_, chunk = std::move(chunk)] {
+  loop_->post([state = state_, chunk = std::move(chunk)] {
     if (!state->detached && state->onStderr) state->onStderr(chunk);
   });
 }
 
 void OutputDelivery::postExit(int exitCode) const {
-  loop_.post([state = state_, exitCode] {
+  loop_->post([state = state_, exitCode] {
     if (!state->detached) state->exit.resolve(exitCode);
   });
 }
 
 void OutputDelivery::postFailure(std::exception_ptr error) const {
-  loop_.post([state = state_, error = std::move(error)] {
+  loop_->post([state = state_, error = std::move(error)] {
     if (!state->detached) state->exit.reject(error);
   });
 }

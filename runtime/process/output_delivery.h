@@ -12,6 +12,7 @@
 
 #include "runtime/async/event_loop.h"
 #include "runtime/async/future.h"
+#include "runtime/async/loop_post_box.h"
 #include "runtime/process/process.h"
 
 namespace runtime::detail {
@@ -47,7 +48,7 @@ class OutputDelivery {
     bool detached = false;
   };
 
-  EventLoop& loop_;
+  std::shared_ptr<LoopPostBox> loop_;  // the workers may outlive the loop
   std::string program_;
   bool wantsStdout_;
   bool wantsStderr_;

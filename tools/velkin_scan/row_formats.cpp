@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/text/utf8.h"
+
 namespace velkin::scan_tool {
 namespace {
 
@@ -52,8 +54,9 @@ Json objectOf(const PortRow& row) {
 }
 
 // One csv field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
-// line break.
-void appendCsvField(std::string& line, const std::string& value) {
+// line break; bytes that are not UTF-8 become U+FFFD, so that the whole is UTF-8 as json is.
+void appendCsvField(std::string& line, const std::string& text) {
+  const std::string value = runtime::decodeUtf8(text);
   if (value.find_first_of(",\"\r\n") == std::string::npos) {
     line += value;
     return;

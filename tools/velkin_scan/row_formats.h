@@ -21,8 +21,10 @@ inline constexpr std::string_view kRowKeys[] = {
     "pid",      "holders",      "processName",    "path",     "commandLine",
     "user",     "description",  "services",       "startTime"};
 
-// Writes `rows` to `out` in `format`. Texts that are not valid UTF-8 (a process may name itself
-// with any bytes) have each broken sequence replaced by U+FFFD in json.
+// Writes `rows` to `out` in `format`. csv and json keep each value exactly, as their quoting and
+// escaping carry any character; a byte sequence that is not UTF-8 (a process may name itself with
+// any bytes) becomes U+FFFD in both, so that the output is always UTF-8. text is each row's
+// copyText, whose controls are spelled out, so that a row is always one line.
 void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out);
 
 }  // namespace velkin::scan_tool

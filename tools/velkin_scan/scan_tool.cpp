@@ -17,6 +17,7 @@
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
+#include "runtime/text/visible_text.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/row_formats.h"
 
@@ -171,7 +172,7 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
   try {
     shown = loop.wait(service.load());
   } catch (const std::exception& failure) {
-    err << failure.what() << "\n";
+    err << runtime::visibleText(failure.what()) << "\n";
     return 1;
   }
   ++scans;
@@ -182,7 +183,7 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
       rows = loop.wait(service.load());
     } catch (const std::exception& failure) {
       // A failed scan keeps the last list; the next one tries again.
-      err << failure.what() << "\n" << std::flush;
+      err << runtime::visibleText(failure.what()) << "\n" << std::flush;
       ++scans;
       continue;
     }
@@ -233,7 +234,7 @@ int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, st
       }
     }
   } catch (const std::exception& failure) {
-    err << failure.what() << "\n";
+    err << runtime::visibleText(failure.what()) << "\n";
     return 1;
   }
 

@@ -44,6 +44,7 @@ QtEventLoop::QtEventLoop() : receiver_(std::make_unique<Receiver>(*this)) {
 }
 
 QtEventLoop::~QtEventLoop() {
+  closePostBox();
   if (currentOrNull() == this) bindToCurrentThread(nullptr);
   std::lock_guard lock(receiverMutex_);
   receiver_.reset();  // drops the events still queued for it

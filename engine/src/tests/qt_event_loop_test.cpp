@@ -3,6 +3,10 @@
 
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +14,7 @@
 
 #include "engine/app_side/qt_event_loop.h"
 #include "engine/src/tests/engine_test_support.h"
+#include "runtime/async/background.h"
 #include "runtime/async/future.h"
 
 namespace engine::testing {
@@ -98,6 +103,28 @@ TEST(QtEventLoopEndTest, TasksStillQueuedWhenTheLoopEndsAreDropped) {
   }
   processEventsFor(20);
   EXPECT_FALSE(ran);
+}
+
+// The window closes during a scan: the scan's thread ends after the loop is gone.
+TEST(QtEventLoopEndTest, BackgroundWorkThatEndsAfterTheLoopIsDropped) {
+  ensureGuiApplication();
+  std::promise<void> loopGone;
+  std::atomic<bool> workEnded = false;
+  std::optional<runtime::Future<int>> future;
+  {
+    QtEventLoop loop;
+    future = runtime::runInBackground([gone = loopGone.get_future(), &workEnded]() mutable {
+      gone.wait();
+      workEnded = true;
+      return 1;
+    });
+  }
+  QtEventLoop next;
+  loopGone.set_value();
+  processEventsUntil([&] { return workEnded.load(); });
+  processEventsFor(50);
+  EXPECT_TRUE(workEnded);
+  EXPECT_FALSE(future->isReady());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@ listening TCP socket of its own, and checks what a user sees from outside: the w
 size, position and minimum size, the first-run language stored in settings.json, the test's own
 socket in the list (searched for and copied to the clipboard through the window) and its
 details view opened and closed from the keyboard, a process that holds a listener ended from the
-keyboard, and exit code 0 after the window is closed.
+keyboard, a holder whose file name carries markup, a line break and a right-to-left override
+read as its own bytes (escaped) in its row, its details and its confirmation, and exit code 0
+after the window is closed.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
@@ -138,6 +140,7 @@ def main():
         keys = check_keyboard(env, window_id, port)
         details = check_details_view(env, window_id, port, screenshot)
         ended = check_end_process(env, window_id, screenshot)
+        hostile = check_hostile_holder(env, window_id, screenshot)
 
         if screenshot:
             run("import", "-window", str(window_id), screenshot, env=env)
@@ -155,6 +158,7 @@ def main():
         check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
               f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
+              f"{hostile}; "
               f"{live}; "
               "an unusable "
               "settings folder ends the program with exit code 1 and the reason")
@@ -454,6 +458,82 @@ def process_runs(pid):
             return stat.read().rsplit(")", 1)[1].split()[0] not in ("Z", "X")
     except (FileNotFoundError, ProcessLookupError, IndexError):
         return False
+
+
+# A program named to deceive: markup that would be drawn as rich text, a line break that would
+# forge a row, and a right-to-left override that would show "gpj.exe" as "exe.jpg". (A file name
+# holds no "/", so its markup has no closing tags.)
+HOSTILE_NAME = "<h1>ss&#104;d<br>\nrlo\u202egpj.exe"
+HOSTILE_SHOWN = "<h1>ss&#104;d<br>\\nrlo\\u202egpj.exe"
+
+
+def check_hostile_holder(env, window_id, screenshot):
+    """A listener held by a copy of the shell under HOSTILE_NAME: its row copies as one line with
+    the name's controls spelled out, its details view's name is the same, and its confirmation
+    ends exactly that process. Returns what was seen."""
+    folder = tempfile.mkdtemp(prefix="velkin-e2e-hostile-")
+    program = os.path.join(folder, HOSTILE_NAME)
+    shutil.copy(os.path.realpath("/bin/sh"), program)
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen()
+    port = listener.getsockname()[1]
+    holder = subprocess.Popen([program, "-c", "read line"], stdin=subprocess.PIPE,
+                              pass_fds=(listener.fileno(),))
+    listener.close()  # the holder holds it alone
+    try:
+        line = f"TCP :{port} \u2014 {HOSTILE_SHOWN} ({holder.pid})"
+
+        def keys(*names):
+            press(env, *names)
+
+        def search_and_copy():
+            clear_clipboard(env)
+            keys("ctrl+f")
+            run("xdotool", "type", "--delay", "20", str(port), env=env)
+            time.sleep(0.6)
+            keys("Down", "ctrl+c")
+            return clipboard(env)
+
+        keys("F5")
+        copied = wait_for("the hostile holder's row",
+                          lambda: (lambda text: text if text.startswith(f"TCP :{port} ")
+                                   else None)(search_and_copy()), timeout=10)
+        check(copied == line, f"the row copies as {copied!r}, expected {line!r}")
+
+        # The details view: its first copy button copies the name as the view shows it.
+        keys("Menu")
+        keys("Down", "Return")
+        clear_clipboard(env)
+        keys("space")
+        name = wait_for("the name from the details view", lambda: clipboard(env), timeout=5)
+        check(name == HOSTILE_SHOWN, f"the details view names it {name!r}")
+        keys("Escape")
+
+        keys("Delete")
+        time.sleep(0.6)
+        if screenshot:
+            run("import", "-window", str(window_id),
+                os.path.join(os.path.dirname(os.path.abspath(screenshot)),
+                             "end_process_hostile.png"), env=env)
+        check(holder.poll() is None, "the holder ended before it was confirmed")
+        keys("Tab", "Return")
+        code = wait_for("the hostile holder's end", holder.poll, timeout=10)
+        check(code == -15, f"the holder ended with {code}, expected SIGTERM")
+        if screenshot:
+            time.sleep(0.5)
+            run("import", "-window", str(window_id),
+                os.path.join(os.path.dirname(os.path.abspath(screenshot)),
+                             "ended_hostile.png"), env=env)
+        time.sleep(1.5)  # the scan that follows
+        keys("Escape", "Escape")
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+        holder.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+    return (f"hostile name: the row on {port} copied as one line {line!r}, the details view and "
+            "the confirmation named it so, and End ended that process")
 
 
 def find_and_copy_own_socket(env, window_id, port):

@@ -4,6 +4,7 @@
 
 #include "core/src/app/locale/locale_table.h"
 #include "core/src/app/locale/orvane_locale_controller.h"
+#include "runtime/text/visible_text.h"
 
 namespace velkin {
 
@@ -34,13 +35,13 @@ constexpr orvane::LocaleTable<const AppStrings*> kAppStrings({{
 
 std::string AppStrings::liveUpdateFailedLine(std::string_view error) const {
   std::string line(liveUpdateFailed);
-  line += error;
+  line += runtime::isolatedText(error);
   return line;
 }
 
 std::string AppStrings::ownerUserLine(std::string_view user) const {
   std::string line(ownerUser);
-  line += user;
+  line += runtime::isolatedText(user);
   return line;
 }
 
@@ -95,8 +96,10 @@ std::string AppStrings::dateTimeText(const std::tm& time) const {
 std::string AppStrings::filled(std::string_view text, std::string_view name, std::int64_t pid,
                                std::string_view user) {
   const std::string pidText = std::to_string(pid);
+  const std::string nameText = runtime::isolatedText(name);
+  const std::string userText = runtime::isolatedText(user);
   const std::pair<std::string_view, std::string_view> gaps[] = {
-      {"{name}", name}, {"{pid}", pidText}, {"{user}", user}};
+      {"{name}", nameText}, {"{pid}", pidText}, {"{user}", userText}};
   std::string result;
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;

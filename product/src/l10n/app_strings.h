@@ -77,6 +77,9 @@ struct AppStrings {
   std::string_view portsHeading;        // above the ports the process holds
   std::string_view copyPorts;           // the copy button of those ports
   std::string_view holdersHeading;      // above the other processes that hold the row's socket
+  // Under a value too long to show whole (a command line can be a megabyte long): how many
+  // characters it has, and that its copy button copies every one.
+  orvane::CountedText valueShortened;
 
   // A date and time as the language writes them, in digits: yyyy, MM or M, dd or d, HH or H
   // (24-hour clock), h (12-hour clock), mm, ss, and AP for the mark `am` or `pm`; any other
@@ -124,6 +127,10 @@ struct AppStrings {
     std::string_view systemPortNote;  // Windows' System process (PID 4) in the details view
   };
   Ending ending;
+
+  // The texts below that set a value into a sentence (a name, a user, the system's words) set it
+  // as runtime::isolatedText does: its controls spelled out, and its own direction kept from
+  // reordering the words around it.
 
   // `text` with {name}, {pid} and {user} replaced by the values given.
   static std::string filled(std::string_view text, std::string_view name, std::int64_t pid,

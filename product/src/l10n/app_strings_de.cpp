@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsDe = {
     .portsHeading = "Ports dieses Prozesses",
     .copyPorts = "Ports kopieren",
     .holdersHeading = "Weitere Prozesse mit diesem Socket",
+    .valueShortened = {.one = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"},
+                       .other = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"}},
     .dateTimePattern = "dd.MM.yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " Verbindung"}, .other = {"", " Verbindungen"}},
     .sharedWith = {.one = {"Geteilt mit ", " weiteren Prozess"},

@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsEn = {
     .portsHeading = "Ports of this process",
     .copyPorts = "Copy ports",
     .holdersHeading = "Other processes holding this socket",
+    .valueShortened = {.one = {"Shortened: ", " character in all, copied in full"},
+                       .other = {"Shortened: ", " characters in all, copied in full"}},
     .dateTimePattern = "M/d/yyyy, h:mm:ss AP",
     .am = "AM",
     .pm = "PM",

@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsEs = {
     .portsHeading = "Puertos de este proceso",
     .copyPorts = "Copiar puertos",
     .holdersHeading = "Otros procesos que tienen este socket",
+    .valueShortened = {.one = {"Acortado: ", " carácter en total, se copia completo"},
+                       .other = {"Acortado: ", " caracteres en total, se copia completo"}},
     .dateTimePattern = "d/M/yyyy, H:mm:ss",
     .foundLineForms = {.one = {"", " conexión"}, .other = {"", " conexiones"}},
     .sharedWith = {.one = {"Compartido con ", " proceso más"},

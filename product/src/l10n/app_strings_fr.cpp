@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsFr = {
     .portsHeading = "Ports de ce processus",
     .copyPorts = "Copier les ports",
     .holdersHeading = "Autres processus qui détiennent ce socket",
+    .valueShortened = {.one = {"Raccourci\u00A0: ", " caractère au total, copié en entier"},
+                       .other = {"Raccourci\u00A0: ", " caractères au total, copiés en entier"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " connexion"}, .other = {"", " connexions"}},
     .sharedWith = {.one = {"Partagé avec ", " autre processus"},

@@ -46,6 +46,7 @@ constinit const AppStrings kAppStringsId = {
     .portsHeading = "Port proses ini",
     .copyPorts = "Salin port",
     .holdersHeading = "Proses lain yang memegang soket ini",
+    .valueShortened = {.other = {"Dipersingkat: total ", " karakter, disalin utuh"}},
     .dateTimePattern = "dd/MM/yyyy HH.mm.ss",
     .foundLineForms = {.other = {"", " koneksi"}},
     .sharedWith = {.other = {"Dipakai bersama ", " proses lain"}},

@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsIt = {
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
     .holdersHeading = "Altri processi che detengono questo socket",
+    .valueShortened = {.one = {"Abbreviato: ", " carattere in tutto, copiato per intero"},
+                       .other = {"Abbreviato: ", " caratteri in tutto, copiati per intero"}},
     .dateTimePattern = "dd/MM/yyyy, HH:mm:ss",
     .foundLineForms = {.one = {"", " connessione"}, .other = {"", " connessioni"}},
     .sharedWith = {.one = {"Condiviso con ", " altro processo"},

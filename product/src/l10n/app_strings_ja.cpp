@@ -46,6 +46,7 @@ constinit const AppStrings kAppStringsJa = {
     .portsHeading = "このプロセスのポート",
     .copyPorts = "ポートをコピー",
     .holdersHeading = "このソケットを持つほかのプロセス",
+    .valueShortened = {.other = {"一部のみ表示：全 ", " 文字、コピーでは全体をコピーします"}},
     .dateTimePattern = "yyyy/MM/dd H:mm:ss",
     .foundLineForms = {.other = {"", " 件の接続"}},
     .sharedWith = {.other = {"ほかの ", " 個のプロセスと共有"}},

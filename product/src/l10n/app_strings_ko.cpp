@@ -46,6 +46,7 @@ constinit const AppStrings kAppStringsKo = {
     .portsHeading = "이 프로세스의 포트",
     .copyPorts = "포트 복사",
     .holdersHeading = "이 소켓을 가진 다른 프로세스",
+    .valueShortened = {.other = {"일부만 표시: 총 ", "자, 복사하면 전체가 복사됩니다"}},
     .dateTimePattern = "yyyy. M. d. AP h:mm:ss",
     .am = "오전",
     .pm = "오후",

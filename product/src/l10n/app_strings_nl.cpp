@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsNl = {
     .portsHeading = "Poorten van dit proces",
     .copyPorts = "Poorten kopiëren",
     .holdersHeading = "Andere processen met deze socket",
+    .valueShortened = {.one = {"Ingekort: ", " teken in totaal, volledig gekopieerd"},
+                       .other = {"Ingekort: ", " tekens in totaal, volledig gekopieerd"}},
     .dateTimePattern = "dd-MM-yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " verbinding"}, .other = {"", " verbindingen"}},
     .sharedWith = {.one = {"Gedeeld met ", " ander proces"},

@@ -46,6 +46,8 @@ constinit const AppStrings kAppStringsPt = {
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
     .holdersHeading = "Outros processos que mantêm este socket",
+    .valueShortened = {.one = {"Encurtado: ", " caractere no total, copiado por inteiro"},
+                       .other = {"Encurtado: ", " caracteres no total, copiados por inteiro"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
     .foundLineForms = {.one = {"", " conexão"}, .other = {"", " conexões"}},
     .sharedWith = {.one = {"Compartilhado com ", " outro processo"},

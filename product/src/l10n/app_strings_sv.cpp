@@ -45,6 +45,8 @@ constinit const AppStrings kAppStringsSv = {
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
     .holdersHeading = "Andra processer som håller den här socketen",
+    .valueShortened = {.one = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"},
+                       .other = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"}},
     .dateTimePattern = "yyyy-MM-dd HH:mm:ss",
     .foundLineForms = {.one = {"", " anslutning"}, .other = {"", " anslutningar"}},
     .sharedWith = {.one = {"Delas med ", " annan process"},

@@ -46,6 +46,7 @@ constinit const AppStrings kAppStringsTr = {
     .portsHeading = "Bu sürecin portları",
     .copyPorts = "Portları kopyala",
     .holdersHeading = "Bu soketi tutan diğer işlemler",
+    .valueShortened = {.other = {"Kısaltıldı: toplam ", " karakter, tamamı kopyalanır"}},
     .dateTimePattern = "dd.MM.yyyy HH:mm:ss",
     .foundLineForms = {.other = {"", " bağlantı"}},
     .sharedWith = {.other = {"", " başka işlemle paylaşılıyor"}},

@@ -45,6 +45,7 @@ constinit const AppStrings kAppStringsZh = {
     .portsHeading = "此进程的端口",
     .copyPorts = "复制端口",
     .holdersHeading = "持有此套接字的其他进程",
+    .valueShortened = {.other = {"已截断：共 ", " 个字符，复制时为全部内容"}},
     .dateTimePattern = "yyyy/M/d HH:mm:ss",
     .foundLineForms = {.other = {"", " 个连接"}},
     .sharedWith = {.other = {"与另外 ", " 个进程共享"}},

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/utf8.h"
+
 namespace velkin::scan_tool {
 namespace {
 
@@ -128,14 +130,38 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   EXPECT_EQ(csv, expected);
 }
 
-TEST(RowFormatsTest, JsonReplacesBytesThatAreNotUtf8) {
-  std::ostringstream out;
-  writeRows({{"TCP", "0.0.0.0:1", 1, 5, "LISTENING",
-              std::make_shared<const std::string>("bad\xFF\xFEname")}},
-            RowFormat::json, out);
-  EXPECT_NE(out.str().find("\"processName\": \"bad\xEF\xBF\xBD\xEF\xBF\xBDname\""),
+TEST(RowFormatsTest, JsonAndCsvReplaceBytesThatAreNotUtf8) {
+  const std::vector<PortRow> rows = {{"TCP", "0.0.0.0:1", 1, 5, "LISTENING",
+                                      std::make_shared<const std::string>("bad\xFF\xFEname"),
+                                      "0.0.0.0:0",
+                                      std::make_shared<const ProcessDetails>(ProcessDetails{
+                                          .path = "/tmp/caf\xE9", .services = {"a\xC3.service"}})}};
+  std::ostringstream json;
+  writeRows(rows, RowFormat::json, json);
+  EXPECT_NE(json.str().find("\"processName\": \"bad\xEF\xBF\xBD\xEF\xBF\xBDname\""),
             std::string::npos)
-      << out.str();
+      << json.str();
+  EXPECT_TRUE(runtime::isValidUtf8(json.str()));
+  std::ostringstream csv;
+  writeRows(rows, RowFormat::csv, csv);
+  EXPECT_NE(csv.str().find(",bad\uFFFD\uFFFDname,/tmp/caf\uFFFD,"), std::string::npos) << csv.str();
+  EXPECT_NE(csv.str().find(",a\uFFFD.service,"), std::string::npos) << csv.str();
+  EXPECT_TRUE(runtime::isValidUtf8(csv.str()));
+}
+
+// The text format is the copy line: whatever a name holds, each row is one line, and no byte of
+// it steers a terminal.
+TEST(RowFormatsTest, TextIsOneLinePerRowWhateverTheNames) {
+  const std::vector<PortRow> rows = {
+      {"TCP", "0.0.0.0:80", 80, 7, "LISTENING",
+       std::make_shared<const std::string>("x\nTCP :22 \u2014 sshd (1)\r\x1b]0;owned\x07")},
+      {"UDP", "0.0.0.0:53", 53, 8, std::nullopt,
+       std::make_shared<const std::string>("rlo\u202egpj.exe\xFF")}};
+  std::ostringstream out;
+  writeRows(rows, RowFormat::text, out);
+  EXPECT_EQ(out.str(),
+            "TCP :80 \u2014 x\\nTCP :22 \u2014 sshd (1)\\r\\x1b]0;owned\\x07 (7)\n"
+            "UDP :53 \u2014 rlo\\u202egpj.exe\uFFFD (8)\n");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""velkin-scan --format csv and json, read back with Python's own csv and json modules.
+"""velkin-scan's formats, read back with Python's own csv and json modules.
 
 A child process with an awkward name (a comma, quotes, a line break, non-ASCII letters) and an
-awkward command line holds a listener, which a second child shares; both formats must give back
+awkward command line holds a listener, which a second child shares; csv and json must give back
 the first one's name, path and command line exactly, both holders, and agree with each other.
+Another one's name is not UTF-8 and carries markup, an escape sequence and a right-to-left
+override: csv and json stay UTF-8 (U+FFFD for the bad bytes) and keep the rest exactly. The text
+format and --watch print one line per row whatever the names, with their controls spelled out.
 
 Usage: scan_formats_test.py VELKIN_SCAN
 """
@@ -13,11 +16,14 @@ import io
 import json
 import os
 import pwd
+import queue
+import re
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
@@ -29,6 +35,106 @@ def scan(tool, form):
     if result.returncode != 0:
         sys.exit(f"velkin-scan --format {form} failed: {result.stderr.decode(errors='replace')}")
     return result.stdout.decode("utf-8")
+
+
+# A line of the text format and of --watch: the copy line of one row, "+ " or "- " before it.
+LINE = re.compile(r"^([+-] )?(TCP|UDP) :\d+ \u2014 ")
+
+
+def hold_listener(program, *arguments):
+    """Starts `program` holding a listening socket of its own; the child and the port."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(4)
+    port = listener.getsockname()[1]
+    child = subprocess.Popen([program, "-c", "read line", *arguments], stdin=subprocess.PIPE,
+                             pass_fds=(listener.fileno(),))
+    listener.close()  # the child holds it alone
+    return child, port
+
+
+def hold_shared_listener(program, *arguments):
+    """Starts `program` holding a listening socket that a shell started after it shares; the
+    program, the shell and the port."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(4)
+    port = listener.getsockname()[1]
+    child = subprocess.Popen([program, "-c", "read line", *arguments], stdin=subprocess.PIPE,
+                             pass_fds=(listener.fileno(),))
+    sharer = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
+                              pass_fds=(listener.fileno(),))
+    listener.close()  # the children hold it alone
+    return child, sharer, port
+
+
+def end(child):
+    child.stdin.close()
+    child.wait(timeout=10)
+
+
+def wait_for_row(tool, port, has):
+    deadline = time.monotonic() + 10
+    while True:
+        rows = json.loads(scan(tool, "json"))
+        row = row_of(rows, port)
+        if row and has(row):
+            return rows, row
+        if time.monotonic() > deadline:
+            sys.exit(f"the child's listener on {port} never showed in full: {row}")
+        time.sleep(0.05)
+
+
+def check_text(tool, expected_lines, failures):
+    """--format text: every line is one row's copy line, and the given ones are there."""
+    text = scan(tool, "text")
+    lines = text.split("\n")
+    if lines[-1] != "":
+        failures.append("text: the output does not end with a line break")
+    for line in lines[:-1]:
+        if not LINE.match(line):
+            failures.append(f"text: a line that is no row: {line!r}")
+    for line in expected_lines:
+        if line not in lines:
+            failures.append(f"text: {line!r} missing")
+
+
+def check_watch(tool, program, escaped_name, failures):
+    """--watch: a listener that opens and closes while it runs is one "+ " and one "- " line."""
+    watch = subprocess.Popen([tool, "--watch", "--interval", "100"], stdout=subprocess.PIPE)
+    lines = queue.Queue()
+    threading.Thread(target=lambda: [lines.put(raw) for raw in watch.stdout], daemon=True).start()
+    child = None
+    seen = []
+
+    def wait_for(wanted):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            try:
+                raw = lines.get(timeout=0.2)
+            except queue.Empty:
+                continue
+            line = raw.decode("utf-8").rstrip("\n")
+            seen.append(line)
+            if not LINE.match(line):
+                failures.append(f"watch: a line that is no row: {line!r}")
+            if line == wanted:
+                return
+        failures.append(f"watch: {wanted!r} never came")
+
+    try:
+        time.sleep(0.5)  # the first list
+        child, port = hold_listener(program)
+        shown = f"TCP :{port} \u2014 {escaped_name} ({child.pid})"
+        wait_for("+ " + shown)
+        end(child)
+        child = None
+        wait_for("- " + shown)
+    finally:
+        if child is not None:
+            end(child)
+        watch.terminate()
+        watch.wait(timeout=10)
 
 
 def row_of(rows, port):
@@ -53,26 +159,17 @@ def main():
         name = 'odd, "n\u00e4\nme\u20ac'
         program = os.path.join(folder, name)
         shutil.copy(os.path.realpath("/bin/sh"), program)
+        # Not UTF-8, markup, an escape sequence that clears a terminal's line, and an override
+        # that would show "gpj.exe" as "exe.jpg".
+        bad_name = b"bad\xff\xfe<b>\x1b[2K\xe2\x80\xaegpj.exe"
+        bad_program = os.path.join(os.fsencode(folder), bad_name)
+        shutil.copy(os.path.realpath("/bin/sh"), bad_program)
         marker = 'mark, "quoted"\nline \u00fcn\u00ef \u6f22'
-        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        listener.bind(("127.0.0.1", 0))
-        listener.listen(4)
-        port = listener.getsockname()[1]
-        child = subprocess.Popen([program, "-c", "read line", marker], stdin=subprocess.PIPE,
-                                 pass_fds=(listener.fileno(),))
-        sharer = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
-                                  pass_fds=(listener.fileno(),))
-        listener.close()  # the children hold it alone
+        child, sharer, port = hold_shared_listener(program, marker)
+        bad_child, bad_port = hold_listener(bad_program)
         try:
-            deadline = time.monotonic() + 10
-            while True:
-                rows = json.loads(scan(tool, "json"))
-                row = row_of(rows, port)
-                if row and row["commandLine"] and marker in row["commandLine"]:
-                    break
-                if time.monotonic() > deadline:
-                    sys.exit(f"the child's listener never showed its command line: {row}")
-                time.sleep(0.05)
+            rows, row = wait_for_row(
+                tool, port, lambda r: r["commandLine"] and marker in r["commandLine"])
 
             expected = {
                 "pid": child.pid,  # the older of the two
@@ -104,10 +201,31 @@ def main():
                 for key in KEYS:
                     if csv_row[key] != as_csv_text(row[key]):
                         failures.append(f"csv {key}: {csv_row[key]!r}, json {row[key]!r}")
+
+            # A name that is not UTF-8: both formats give U+FFFD for the bad bytes (scan() reads
+            # them as strict UTF-8) and everything else exactly.
+            shown_name = "bad\ufffd\ufffd<b>\x1b[2K\u202egpj.exe"
+            _, bad_row = wait_for_row(tool, bad_port, lambda r: r["path"])
+            bad_csv = row_of(list(csv.DictReader(io.StringIO(scan(tool, "csv"), newline=""))),
+                             bad_port)
+            for form, found in (("json", bad_row), ("csv", bad_csv)):
+                if not found or found["processName"] != shown_name:
+                    failures.append(f"{form}: the name {found and found['processName']!r}, "
+                                    f"expected {shown_name!r}")
+                elif found["path"] != os.path.join(folder, shown_name):
+                    failures.append(f"{form}: the path {found['path']!r}")
+
+            # Text: one line per row, the controls spelled out.
+            escaped_name = 'odd, "n\u00e4\\nme\u20ac'
+            check_text(tool, [
+                f"TCP :{port} \u2014 {escaped_name} ({child.pid})",
+                f"TCP :{bad_port} \u2014 bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
+            ], failures)
+            check_watch(tool, program, escaped_name, failures)
         finally:
-            for process in (child, sharer):
-                process.stdin.close()
-                process.wait(timeout=10)
+            end(child)
+            end(sharer)
+            end(bad_child)
     for failure in failures:
         print("FAIL:", failure)
     print("ok" if not failures else f"{len(failures)} failures")

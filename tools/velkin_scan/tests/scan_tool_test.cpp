@@ -65,8 +65,12 @@ class ScanToolTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(directory); }
 
+  // `name` is UTF-8 on every system.
+  std::filesystem::path fileNamed(const std::string& name) const {
+    return directory / std::u8string(name.begin(), name.end());
+  }
   std::string write(const std::string& name, const std::string& bytes) {
-    const auto file = directory / name;
+    const auto file = fileNamed(name);
     std::ofstream(file, std::ios::binary) << bytes;
     return pathText(file);
   }
@@ -139,7 +143,9 @@ TEST_F(ScanToolTest, TheCommandSourceWithoutRecordingsNeedsTheSystemsListingComm
 }
 
 // The watch prints the list, then one line for each row that appears or goes away, and ends
-// with 0 when asked to stop; a failed scan in between keeps the list it compares with.
+// with 0 when asked to stop; a failed scan in between keeps the list it compares with. Names
+// (and the words of a failure) that would steer the terminal are spelled out: each row is one
+// line.
 TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
   const std::string heading = "  Proto  Local Address  Foreign Address  State  PID\r\n";
   const std::string before = heading +
@@ -148,26 +154,29 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
   const std::string after = heading +
                             "  UDP    0.0.0.0:53     *:*                         11\r\n"
                             "  TCP    0.0.0.0:8080   0.0.0.0:0        LISTENING  12\r\n";
-  const std::string netstat = write("netstat.txt", before);
-  const std::string tasklist =
-      write("tasklist.csv", "\"web\",\"10\"\r\n\"dns\",\"11\"\r\n\"dev\",\"12\"\r\n");
+  const std::string netstat = write("net\u202estat.txt", before);
+  const std::string tasklist = write("tasklist.csv",
+                                     "\"web\x1b[2K\",\"10\"\r\n\"dns\",\"11\"\r\n\"d\xe2\x80\xae"
+                                     "ev\xff\",\"12\"\r\n");
   std::ostringstream out, err;
   const int exitCode =
       runScanTool({"--netstat", netstat, "--tasklist", tasklist, "--watch", "--interval", "1"}, out,
                   err, [&](int scans) {
-                    if (scans == 1) write("netstat.txt", after);
+                    if (scans == 1) write("net\u202estat.txt", after);
                     if (scans == 2)
-                      std::filesystem::remove(directory / "netstat.txt");  // fails the scan
-                    if (scans == 3) write("netstat.txt", after);           // nothing new
+                      std::filesystem::remove(fileNamed("net\u202estat.txt"));  // fails the scan
+                    if (scans == 3) write("net\u202estat.txt", after);          // nothing new
                     return scans == 4;
                   });
   EXPECT_EQ(exitCode, 0) << err.str();
   EXPECT_EQ(out.str(),
             "UDP :53 \u2014 dns (11)\n"
-            "TCP :80 \u2014 web (10)\n"
-            "- TCP :80 \u2014 web (10)\n"
-            "+ TCP :8080 \u2014 dev (12)\n");
+            "TCP :80 \u2014 web\\x1b[2K (10)\n"
+            "- TCP :80 \u2014 web\\x1b[2K (10)\n"
+            "+ TCP :8080 \u2014 d\\u202eev\uFFFD (12)\n");
   EXPECT_THAT(err.str(), StartsWith("Cannot read \""));
+  EXPECT_THAT(err.str(), HasSubstr("net\\u202estat.txt"));
+  EXPECT_EQ(err.str().find("\u202e"), std::string::npos);
 }
 
 }  // namespace

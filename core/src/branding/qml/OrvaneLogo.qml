@@ -43,7 +43,7 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "logoLetter"
         anchors.centerIn: parent
         text: geometry.letter

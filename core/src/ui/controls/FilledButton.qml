@@ -27,7 +27,7 @@ T.Button {
             size: Theme.smallIconSize
             color: control.contentColor
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font

@@ -19,7 +19,7 @@ T.ToolTip {
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.toolTipMinHeight, contentHeight + topPadding + bottomPadding)
 
-    contentItem: Text {
+    contentItem: PlainText {
         text: control.text
         font: Theme.bodySmall
         color: Theme.inverseOnSurface

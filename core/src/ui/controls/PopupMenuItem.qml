@@ -29,7 +29,7 @@ T.MenuItem {
             color: Theme.onSurfaceVariant
             opacity: control.checked ? 1 : 0
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font

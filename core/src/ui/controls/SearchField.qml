@@ -42,7 +42,7 @@ T.TextField {
         }
     }
 
-    Text {
+    PlainText {
         x: control.leftPadding
         width: control.width - control.leftPadding - control.rightPadding
         height: control.height

@@ -48,7 +48,7 @@ Item {
         Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: 200 } }
 
-        Text {
+        PlainText {
             id: label
             objectName: "snackbarText"
             anchors.left: parent.left

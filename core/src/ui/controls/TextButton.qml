@@ -13,7 +13,7 @@ T.Button {
     hoverEnabled: true
     font: Theme.labelLarge
 
-    contentItem: Text {
+    contentItem: PlainText {
         text: control.text
         font: control.font
         color: control.enabled ? Theme.primary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.38)

@@ -212,7 +212,8 @@ TEST(AppStringsTest, LiveModeTextsOfEveryLanguage) {
     EXPECT_EQ(strings.live, expected[i][0]) << code;
     EXPECT_EQ(strings.liveHint, expected[i][1]) << code;
     EXPECT_EQ(strings.liveUpdateFailed, expected[i][2]) << code;
-    EXPECT_EQ(strings.liveUpdateFailedLine("timed out"), std::string(expected[i][2]) + "timed out")
+    EXPECT_EQ(strings.liveUpdateFailedLine("timed out"),
+              std::string(expected[i][2]) + "\u2068timed out\u2069")
         << code;
   }
 }
@@ -317,7 +318,7 @@ TEST(AppStringsTest, OwnerAndDetailsTextsOfEveryLanguage) {
     EXPECT_EQ(actual, expected[i]) << orvane::localeCode(kOrvaneLocales[i]);
     // The entry that opens a view asks for more: it ends with the ellipsis character.
     EXPECT_TRUE(s.details.ends_with("\u2026")) << orvane::localeCode(kOrvaneLocales[i]);
-    EXPECT_EQ(s.ownerUserLine("root"), std::string(s.ownerUser) + "root");
+    EXPECT_EQ(s.ownerUserLine("root"), std::string(s.ownerUser) + "\u2068root\u2069");
   }
 }
 
@@ -554,7 +555,9 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     EXPECT_EQ(texts.entry, expected[i][0]) << code;
     EXPECT_EQ(texts.endProcess, expected[i][1]) << code;
     EXPECT_EQ(texts.cancel, expected[i][2]) << code;
-    EXPECT_EQ(AppStrings::filled(texts.ended, "node.exe", 4312), expected[i][3]) << code;
+    std::string ended(expected[i][3]);
+    ended.replace(ended.find("node.exe"), 8, "\u2068node.exe\u2069");
+    EXPECT_EQ(AppStrings::filled(texts.ended, "node.exe", 4312), ended) << code;
     EXPECT_TRUE(texts.entry.ends_with("\u2026")) << code;
 
     // Each text has the gaps its message needs, and no other.
@@ -595,95 +598,157 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     EXPECT_NE(texts.endProcess, texts.cancel) << code;
   }
   EXPECT_EQ(AppStrings::filled("{name} ({pid}) {user} {other}", "a{pid}", 7, "u"),
-            "a{pid} (7) u {other}");
+            "\u2068a{pid}\u2069 (7) \u2068u\u2069 {other}");
+}
+
+// A value set into a sentence cannot forge a line or turn the words after it around: its
+// controls are spelled out, and it sits between isolates of its own.
+TEST(AppStringsTest, ValuesSetIntoSentencesAreIsolatedAndShowTheirControls) {
+  const AppStrings& en = kAppStringsEn;
+  EXPECT_EQ(AppStrings::filled(en.ending.ended, "rlo\u202egpj.exe\n", 9),
+            "Ended \u2068rlo\\u202egpj.exe\\n\u2069 (9)");
+  EXPECT_EQ(AppStrings::filled(en.ending.notAllowedUser, "a\xff", 9, "\u05d0\u2069\x1b"),
+            "\u2068a\uFFFD\u2069 runs as \u2068\u05d0\\u2069\\x1b\u2069. Only that user or an "
+            "administrator can end it, with this command:");
+  EXPECT_EQ(en.ownerUserLine("x\r\n"), "User: \u2068x\\r\\n\u2069");
+  EXPECT_EQ(en.liveUpdateFailedLine("/tmp/\u202e"), "Live update failed: \u2068/tmp/\\u202e\u2069");
+}
+
+// The note under a value too long to show whole, in every language, in each form its plural
+// rule picks for lengths of that size.
+TEST(AppStringsTest, TheShortenedValuesNoteOfEveryLanguage) {
+  const std::vector<std::vector<std::string>> expected = {
+      {"Shortened: 1048576 characters in all, copied in full"},
+      {"Сокращено: всего 1048576 символов, копируется целиком",
+       "Сокращено: всего 1048571 символ, копируется целиком",
+       "Сокращено: всего 1048572 символа, копируется целиком"},
+      {"Dipersingkat: total 1048576 karakter, disalin utuh"},
+      {"Zkráceno: celkem 1048576 znaků, zkopíruje se vše",
+       "Zkráceno: celkem 1048571 znaků, zkopíruje se vše",
+       "Zkráceno: celkem 1048572 znaků, zkopíruje se vše"},
+      {"Gekürzt: insgesamt 1048576 Zeichen, kopiert wird alles"},
+      {"Acortado: 1048576 caracteres en total, se copia completo"},
+      {"Raccourci\u00A0: 1048576 caractères au total, copiés en entier"},
+      {"Abbreviato: 1048576 caratteri in tutto, copiati per intero"},
+      {"Ingekort: 1048576 tekens in totaal, volledig gekopieerd"},
+      {"Skrócono: łącznie 1048576 znaków, kopiowana jest całość",
+       "Skrócono: łącznie 1048571 znaków, kopiowana jest całość",
+       "Skrócono: łącznie 1048572 znaki, kopiowana jest całość"},
+      {"Encurtado: 1048576 caracteres no total, copiados por inteiro"},
+      {"Förkortat: totalt 1048576 tecken, kopieras i sin helhet"},
+      {"Kısaltıldı: toplam 1048576 karakter, tamamı kopyalanır"},
+      {"已截断：共 1048576 个字符，复制时为全部内容"},
+      {"一部のみ表示：全 1048576 文字、コピーでは全体をコピーします"},
+      {"일부만 표시: 총 1048576자, 복사하면 전체가 복사됩니다"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& strings = appStringsFor(kOrvaneLocales[i]);
+    const orvane::PluralRule rule = orvane::localePluralRule(kOrvaneLocales[i]);
+    const std::size_t counts[] = {1048576, 1048571, 1048572};
+    for (std::size_t k = 0; k < expected[i].size(); ++k) {
+      EXPECT_EQ(strings.valueShortened.forCount(rule, counts[k]), expected[i][k])
+          << orvane::localeCode(kOrvaneLocales[i]) << " " << counts[k];
+    }
+  }
 }
 
 // The texts of a socket that several processes hold: the details view's heading of the others,
-// the row's count of them, the end of a cut list, the confirmation's title, heading and warning,
-// the ports' heading, and the outcome that counts the others.
+// the row's count of them, the end of a cut list, the confirmation's title, heading and warning
+// (its name isolated), the ports' heading, and the outcome that counts the others.
 TEST(AppStringsTest, SharedSocketTextsOfEveryLanguage) {
   const std::vector<std::vector<std::string>> expected = {
       {"Other processes holding this socket", "Shared with 1 other process",
        "Shared with 5 other processes", "and 1 more", "and 26 more", "End these processes?",
        "Also ended, since they hold the same sockets",
-       "systemd (1) cannot be ended and keeps the port open.", "Ports of these processes",
-       "Ended nginx (100). Also ended: 2 other processes"},
+       "\u2068systemd\u2069 (1) cannot be ended and keeps the port open.",
+       "Ports of these processes", "Ended \u2068nginx\u2069 (100). Also ended: 2 other processes"},
       {"Другие процессы с этим сокетом", "Открыт ещё в 1 процессе", "Открыт ещё в 5 процессах",
        "и ещё 1", "и ещё 26", "Завершить эти процессы?",
        "Также будут завершены: у них открыты те же сокеты",
-       "Процесс systemd (1) нельзя завершить, и порт останется открытым.", "Порты этих процессов",
-       "Процесс nginx (100) завершён. Также завершены ещё 2 процесса"},
+       "Процесс \u2068systemd\u2069 (1) нельзя завершить, и порт останется открытым.",
+       "Порты этих процессов",
+       "Процесс \u2068nginx\u2069 (100) завершён. Также завершены ещё 2 процесса"},
       {"Proses lain yang memegang soket ini", "Dipakai bersama 1 proses lain",
        "Dipakai bersama 5 proses lain", "dan 1 lainnya", "dan 26 lainnya",
        "Akhiri proses-proses ini?", "Ikut diakhiri, karena memegang soket yang sama",
-       "systemd (1) tidak dapat diakhiri dan port tetap terbuka.", "Port proses-proses ini",
-       "nginx (100) telah diakhiri. Ikut diakhiri: 2 proses lain"},
+       "\u2068systemd\u2069 (1) tidak dapat diakhiri dan port tetap terbuka.",
+       "Port proses-proses ini",
+       "\u2068nginx\u2069 (100) telah diakhiri. Ikut diakhiri: 2 proses lain"},
       {"Další procesy, které drží tento soket", "Sdílí ho 1 další proces",
        "Sdílí ho 5 dalších procesů", "a 1 další", "a 26 dalších", "Ukončit tyto procesy?",
        "Ukončí se i tyto, protože drží tytéž sokety",
-       "Proces systemd (1) nelze ukončit a port zůstane otevřený.", "Porty těchto procesů",
-       "Proces nginx (100) byl ukončen. Ukončeny byly i 2 další procesy"},
+       "Proces \u2068systemd\u2069 (1) nelze ukončit a port zůstane otevřený.",
+       "Porty těchto procesů",
+       "Proces \u2068nginx\u2069 (100) byl ukončen. Ukončeny byly i 2 další procesy"},
       {"Weitere Prozesse mit diesem Socket", "Geteilt mit 1 weiteren Prozess",
        "Geteilt mit 5 weiteren Prozessen", "und 1 weiterer", "und 26 weitere",
        "Diese Prozesse beenden?", "Werden mit beendet, da sie dieselben Sockets halten",
-       "systemd (1) kann nicht beendet werden und hält den Port weiter offen.",
-       "Ports dieser Prozesse", "nginx (100) beendet. Ebenfalls beendet: 2 weitere Prozesse"},
+       "\u2068systemd\u2069 (1) kann nicht beendet werden und hält den Port weiter offen.",
+       "Ports dieser Prozesse",
+       "\u2068nginx\u2069 (100) beendet. Ebenfalls beendet: 2 weitere Prozesse"},
       {"Otros procesos que tienen este socket", "Compartido con 1 proceso más",
        "Compartido con 5 procesos más", "y 1 más", "y 26 más", "¿Finalizar estos procesos?",
        "También se finalizarán, porque tienen los mismos sockets",
-       "systemd (1) no se puede finalizar y mantiene el puerto abierto.",
+       "\u2068systemd\u2069 (1) no se puede finalizar y mantiene el puerto abierto.",
        "Puertos de estos procesos",
-       "Se finalizó nginx (100). También se finalizaron 2 procesos más"},
+       "Se finalizó \u2068nginx\u2069 (100). También se finalizaron 2 procesos más"},
       {"Autres processus qui détiennent ce socket", "Partagé avec 1 autre processus",
        "Partagé avec 5 autres processus", "et 1 autre", "et 26 autres",
        "Terminer ces processus\u00A0?",
        "Seront aussi terminés, car ils détiennent les mêmes sockets",
-       "systemd (1) ne peut pas être terminé et garde le port ouvert.", "Ports de ces processus",
-       "nginx (100) a été terminé. Également terminés\u00A0: 2 autres processus"},
+       "\u2068systemd\u2069 (1) ne peut pas être terminé et garde le port ouvert.",
+       "Ports de ces processus",
+       "\u2068nginx\u2069 (100) a été terminé. Également terminés\u00A0: 2 autres processus"},
       {"Altri processi che detengono questo socket", "Condiviso con 1 altro processo",
        "Condiviso con 5 altri processi", "e 1 in più", "e 26 in più", "Terminare questi processi?",
        "Saranno terminati anche questi, perché detengono gli stessi socket",
-       "systemd (1) non può essere terminato e tiene aperta la porta.", "Porte di questi processi",
-       "nginx (100) terminato. Terminati anche 2 altri processi"},
+       "\u2068systemd\u2069 (1) non può essere terminato e tiene aperta la porta.",
+       "Porte di questi processi",
+       "\u2068nginx\u2069 (100) terminato. Terminati anche 2 altri processi"},
       {"Andere processen met deze socket", "Gedeeld met 1 ander proces",
        "Gedeeld met 5 andere processen", "en 1 meer", "en 26 meer", "Deze processen beëindigen?",
        "Worden ook beëindigd, omdat ze dezelfde sockets hebben",
-       "systemd (1) kan niet worden beëindigd en houdt de poort open.",
-       "Poorten van deze processen", "nginx (100) beëindigd. Ook beëindigd: 2 andere processen"},
+       "\u2068systemd\u2069 (1) kan niet worden beëindigd en houdt de poort open.",
+       "Poorten van deze processen",
+       "\u2068nginx\u2069 (100) beëindigd. Ook beëindigd: 2 andere processen"},
       {"Inne procesy z tym gniazdem", "Współdzielony z 1 innym procesem",
        "Współdzielony z 5 innymi procesami", "i jeszcze 1", "i jeszcze 26", "Zakończyć te procesy?",
        "Zostaną też zakończone, bo mają te same gniazda",
-       "Nie można zakończyć systemd (1), więc port pozostanie otwarty.", "Porty tych procesów",
-       "Zakończono nginx (100). Zakończono też 2 inne procesy"},
+       "Nie można zakończyć \u2068systemd\u2069 (1), więc port pozostanie otwarty.",
+       "Porty tych procesów", "Zakończono \u2068nginx\u2069 (100). Zakończono też 2 inne procesy"},
       {"Outros processos que mantêm este socket", "Compartilhado com 1 outro processo",
        "Compartilhado com 5 outros processos", "e mais 1", "e mais 26", "Encerrar estes processos?",
        "Também serão encerrados, pois mantêm os mesmos sockets",
-       "systemd (1) não pode ser encerrado e mantém a porta aberta.", "Portas destes processos",
-       "nginx (100) foi encerrado. Também foram encerrados 2 outros processos"},
+       "\u2068systemd\u2069 (1) não pode ser encerrado e mantém a porta aberta.",
+       "Portas destes processos",
+       "\u2068nginx\u2069 (100) foi encerrado. Também foram encerrados 2 outros processos"},
       {"Andra processer som håller den här socketen", "Delas med 1 annan process",
        "Delas med 5 andra processer", "och 1 till", "och 26 till", "Avsluta de här processerna?",
        "Avslutas också, eftersom de håller samma socketar",
-       "systemd (1) kan inte avslutas och håller porten öppen.", "De här processernas portar",
-       "nginx (100) avslutades. Avslutade även 2 andra processer"},
+       "\u2068systemd\u2069 (1) kan inte avslutas och håller porten öppen.",
+       "De här processernas portar",
+       "\u2068nginx\u2069 (100) avslutades. Avslutade även 2 andra processer"},
       {"Bu soketi tutan diğer işlemler", "1 başka işlemle paylaşılıyor",
        "5 başka işlemle paylaşılıyor", "ve 1 tane daha", "ve 26 tane daha",
        "Bu işlemler sonlandırılsın mı?", "Aynı soketleri tuttukları için bunlar da sonlandırılacak",
-       "systemd (1) sonlandırılamaz ve portu açık tutar.", "Bu işlemlerin portları",
-       "nginx (100) sonlandırıldı. Ayrıca 2 başka işlem sonlandırıldı"},
+       "\u2068systemd\u2069 (1) sonlandırılamaz ve portu açık tutar.", "Bu işlemlerin portları",
+       "\u2068nginx\u2069 (100) sonlandırıldı. Ayrıca 2 başka işlem sonlandırıldı"},
       {"持有此套接字的其他进程", "与另外 1 个进程共享", "与另外 5 个进程共享", "还有 1 个",
        "还有 26 个", "结束这些进程？", "以下进程持有相同的套接字，也将一并结束",
-       "systemd (1) 无法结束，端口将保持打开。", "这些进程的端口",
-       "已结束 nginx (100)。另外还结束了 2 个进程"},
+       "\u2068systemd\u2069 (1) 无法结束，端口将保持打开。", "这些进程的端口",
+       "已结束 \u2068nginx\u2069 (100)。另外还结束了 2 个进程"},
       {"このソケットを持つほかのプロセス", "ほかの 1 個のプロセスと共有",
        "ほかの 5 個のプロセスと共有", "ほか 1 件", "ほか 26 件", "これらのプロセスを終了しますか？",
        "同じソケットを持つため、これらも終了します",
-       "systemd (1) は終了できないため、ポートは開いたままになります。", "これらのプロセスのポート",
-       "nginx (100) を終了しました。ほかに 2 個のプロセスも終了しました"},
+       "\u2068systemd\u2069 (1) は終了できないため、ポートは開いたままになります。",
+       "これらのプロセスのポート",
+       "\u2068nginx\u2069 (100) を終了しました。ほかに 2 個のプロセスも終了しました"},
       {"이 소켓을 가진 다른 프로세스", "다른 프로세스 1개와 공유", "다른 프로세스 5개와 공유",
        "외 1개", "외 26개", "이 프로세스들을 종료할까요?",
        "같은 소켓을 가지고 있어 함께 종료됩니다",
-       "systemd (1)은(는) 종료할 수 없어 포트가 계속 열려 있습니다.", "이 프로세스들의 포트",
-       "nginx (100) 종료됨. 다른 프로세스 2개도 종료됨"},
+       "\u2068systemd\u2069 (1)은(는) 종료할 수 없어 포트가 계속 열려 있습니다.",
+       "이 프로세스들의 포트", "\u2068nginx\u2069 (100) 종료됨. 다른 프로세스 2개도 종료됨"},
   };
   ASSERT_EQ(expected.size(), kOrvaneLocales.size());
   for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
@@ -852,6 +917,7 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
     }
     const std::pair<const char*, const orvane::CountedText*> counted[] = {
         {"foundLineForms", &strings.foundLineForms},
+        {"valueShortened", &strings.valueShortened},
         {"sharedWith", &strings.sharedWith},
         {"moreItems", &strings.moreItems},
         {"alsoChildren", &strings.ending.alsoChildren},

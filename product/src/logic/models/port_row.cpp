@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/text/case_mapping.h"
+#include "runtime/text/visible_text.h"
 
 namespace velkin {
 namespace {
@@ -99,13 +100,15 @@ std::string PortRow::copyText() const {
     case OwnerStatus::noProcess:
       return text + "no process";
     case OwnerStatus::notVisible:
-      if (details_ && details_->user) return text + *details_->user + " (process not visible)";
+      if (details_ && details_->user) {
+        return text + runtime::visibleText(*details_->user) + " (process not visible)";
+      }
       return text + "process not visible";
     case OwnerStatus::known:
       break;
   }
   const std::string pidText = std::to_string(pid_);
-  text += processName_ ? *processName_ : "PID " + pidText;
+  text += processName_ ? runtime::visibleText(*processName_) : "PID " + pidText;
   text += " (";
   text += pidText;
   text += ")";

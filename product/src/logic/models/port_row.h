@@ -76,7 +76,9 @@ class PortRow {
 
   // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
   // process name. A socket whose owner cannot be seen reads "TCP :22 — root (process not
-  // visible)" (the user, when known), one without a process "TCP :22 — no process".
+  // visible)" (the user, when known), one without a process "TCP :22 — no process". The name
+  // and the user are shown as runtime::visibleText does, so that the line stays one line, also
+  // when pasted into a terminal or printed by velkin-scan.
   std::string copyText() const;
 
   // The same socket with `processName` set; moves this row's texts into the result.

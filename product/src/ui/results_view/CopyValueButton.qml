@@ -6,7 +6,7 @@ import Orvane.Ui
 IconButton {
     id: button
 
-    // The text it copies.
+    // The text it copies (a field of the details view leaves it empty: the bridge holds that).
     property string value
     // The confirmation, in the interface language.
     property string copiedText

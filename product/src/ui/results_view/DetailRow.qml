@@ -4,7 +4,8 @@ import Velkin.Ui
 
 // One field of the details view: its label, its value (wrapped, and selectable with the mouse),
 // and a copy button named for the field. A value that is absent says why, in a quieter colour,
-// and has nothing to copy.
+// and has nothing to copy. A value too long to show whole shows its start, with a note under it
+// that says how long it is; its copy button copies all of it (which only the bridge holds).
 Item {
     id: row
 
@@ -12,15 +13,21 @@ Item {
     property string value
     property bool known
     property string copyName
+    // Under a value cut short: its length, and that it is copied whole ("" for a whole value).
+    property string shortenedNote
     property string copiedText
     // The width of the labels' column, which the view sets for all its rows.
     property real labelColumn
     // The width this row's label would take on its own.
     readonly property real labelWidth: labelText.implicitWidth
 
-    signal copyRequested(string text)
+    // The copy button was pressed: the whole value, which the bridge keeps, goes to the
+    // clipboard.
+    signal copyRequested()
 
-    implicitHeight: Math.max(valueText.y + valueText.implicitHeight, Theme.iconButtonSize)
+    implicitHeight: Math.max(shortened.visible ? shortened.y + shortened.implicitHeight
+                                               : valueText.y + valueText.implicitHeight,
+                             Theme.iconButtonSize)
 
     // A one-line value sits in the middle of its copy button's height; longer ones go on below.
     FontMetrics {
@@ -28,7 +35,7 @@ Item {
         font: valueText.font
     }
 
-    Text {
+    PlainText {
         id: labelText
         objectName: "detailLabel"
         width: row.labelColumn
@@ -38,7 +45,7 @@ Item {
         color: Theme.onSurfaceVariant
         elide: Text.ElideRight
     }
-    TextEdit {
+    PlainTextEdit {
         id: valueText
         objectName: "detailValue"
         anchors.left: labelText.right
@@ -61,6 +68,21 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: row.label + ": " + row.value
     }
+    PlainText {
+        id: shortened
+        objectName: "detailShortened"
+        visible: row.shortenedNote !== ""
+        anchors.left: valueText.left
+        anchors.right: valueText.right
+        anchors.top: valueText.bottom
+        anchors.topMargin: Theme.spacingXs
+        text: row.shortenedNote
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
     CopyValueButton {
         id: copyButton
         objectName: "copyValue"
@@ -68,9 +90,8 @@ Item {
         y: 0
         visible: row.known
         enabled: row.known
-        value: row.value
         toolTipText: row.copyName
         copiedText: row.copiedText
-        onCopyRequested: (text) => row.copyRequested(text)
+        onCopyRequested: row.copyRequested()
     }
 }

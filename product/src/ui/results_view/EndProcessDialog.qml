@@ -67,7 +67,7 @@ DialogFrame {
             onTriggered: dialog.focusFirst()
         }
 
-        Text {
+        PlainText {
             objectName: "endTitle"
             Layout.fillWidth: true
             text: dialog.ending.title
@@ -113,7 +113,7 @@ DialogFrame {
                     Repeater {
                         model: dialog.ending.lines
 
-                        delegate: Text {
+                        delegate: PlainText {
                             required property processDetailLine modelData
                             required property int index
                             objectName: "endLabel"
@@ -127,7 +127,7 @@ DialogFrame {
                     Repeater {
                         model: dialog.ending.lines
 
-                        delegate: Text {
+                        delegate: PlainText {
                             required property processDetailLine modelData
                             required property int index
                             objectName: "endValue"
@@ -143,7 +143,7 @@ DialogFrame {
                 }
 
                 // The others that hold the same sockets and end with it.
-                Text {
+                PlainText {
                     objectName: "endHoldersHeading"
                     visible: dialog.ending.holders.length > 0
                     Layout.fillWidth: true
@@ -160,7 +160,7 @@ DialogFrame {
                     Repeater {
                         model: dialog.ending.holders
 
-                        delegate: Text {
+                        delegate: PlainText {
                             required property string modelData
                             objectName: "endHolder"
                             width: parent ? parent.width : implicitWidth
@@ -175,7 +175,7 @@ DialogFrame {
                 Repeater {
                     model: dialog.ending.kept
 
-                    delegate: Text {
+                    delegate: PlainText {
                         required property string modelData
                         objectName: "endKept"
                         Layout.fillWidth: true
@@ -186,7 +186,7 @@ DialogFrame {
                     }
                 }
 
-                Text {
+                PlainText {
                     visible: dialog.confirming
                     Layout.fillWidth: true
                     text: dialog.ending.portsHeading
@@ -201,7 +201,7 @@ DialogFrame {
                     Repeater {
                         model: dialog.ending.ports
 
-                        delegate: Text {
+                        delegate: PlainText {
                             required property string modelData
                             objectName: "endPort"
                             width: parent ? parent.width : implicitWidth
@@ -216,7 +216,7 @@ DialogFrame {
         }
 
         // The outcome, and the command that would end it, to copy.
-        Text {
+        PlainText {
             objectName: "endMessage"
             visible: !dialog.confirming
             Layout.fillWidth: true
@@ -231,7 +231,7 @@ DialogFrame {
             visible: !dialog.confirming && dialog.ending.command !== ""
             Layout.fillWidth: true
 
-            TextEdit {
+            PlainTextEdit {
                 objectName: "endCommand"
                 Layout.fillWidth: true
                 text: dialog.ending.command
@@ -266,7 +266,7 @@ DialogFrame {
                 Accessible.name: dialog.ending.alsoChildrenText
                 KeyNavigation.tab: cancelButton
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: dialog.ending.alsoChildrenText
                 font: Theme.bodyMedium

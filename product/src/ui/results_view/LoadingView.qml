@@ -17,7 +17,7 @@ Item {
         ProgressRing {
             anchors.horizontalCenter: parent.horizontalCenter
         }
-        Text {
+        PlainText {
             objectName: "loadingText"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, loading.width)

@@ -26,7 +26,7 @@ Item {
             color: Theme.outline
         }
         Item { width: 1; height: Theme.messageIconGap }
-        Text {
+        PlainText {
             objectName: "messageTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -38,7 +38,7 @@ Item {
             color: Theme.onSurface
         }
         Item { width: 1; height: Theme.spacingS; visible: subtitleText.visible }
-        Text {
+        PlainText {
             id: subtitleText
             objectName: "messageSubtitle"
             visible: message.subtitle !== undefined && message.subtitle !== null

@@ -96,7 +96,7 @@ Item {
         anchors.topMargin: Theme.spacingS
         height: Theme.listHeaderHeight
 
-        Text {
+        PlainText {
             objectName: "countLine"
             anchors.left: parent.left
             anchors.right: showAllLabel.left
@@ -112,7 +112,7 @@ Item {
             Accessible.role: Accessible.StatusBar
             Accessible.name: text
         }
-        Text {
+        PlainText {
             id: showAllLabel
             objectName: "showAllLabel"
             anchors.right: showAllSwitch.left
@@ -139,7 +139,7 @@ Item {
                 if (checked !== listRoot.bridge.showAll) showAllSwitch.toggle()
             }
         }
-        Text {
+        PlainText {
             id: liveLabel
             objectName: "liveLabel"
             anchors.right: liveSwitch.left
@@ -195,7 +195,7 @@ Item {
         anchors.top: divider.bottom
         anchors.bottom: parent.bottom
 
-        Text {
+        PlainText {
             id: liveNotice
             objectName: "liveNotice"
             anchors.left: parent.left
@@ -212,7 +212,7 @@ Item {
             elide: Text.ElideRight
         }
 
-        Text {
+        PlainText {
             objectName: "noMatches"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
@@ -274,7 +274,7 @@ Item {
                 const tile = currentTile()
                 if (!tile) return
                 const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
-                rowActions.fileLocation = tile.fileLocation
+                rowActions.hasFileLocation = tile.hasFileLocation
                 rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
                 rowActions.returnFocusTo = portList
                 rowActions.popup(portList, at.x, at.y)
@@ -371,8 +371,8 @@ Item {
                 objectName: "rowActions"
                 title: listRoot.bridge.rowActionsText
 
-                // The current row's executable, when known: only then can it be shown.
-                property string fileLocation
+                // Whether the current row's executable is known: only then can it be shown.
+                property bool hasFileLocation
                 // Whether its process may be ended from here.
                 property bool endOffered
 
@@ -389,11 +389,11 @@ Item {
                 PopupMenuItem {
                     objectName: "rowActionOpenFileLocation"
                     text: listRoot.bridge.openFileLocationText
-                    visible: rowActions.fileLocation !== ""
+                    visible: rowActions.hasFileLocation
                     // Left out of the menu and of its keys without a location.
                     enabled: visible
                     height: visible ? implicitHeight : 0
-                    onTriggered: listRoot.bridge.openFileLocation(rowActions.fileLocation)
+                    onTriggered: listRoot.bridge.openFileLocation(listRoot.bridge.currentRow)
                 }
                 PopupMenuItem {
                     objectName: "rowActionEnd"
@@ -422,7 +422,8 @@ Item {
                 copiedText: listRoot.bridge.copiedText
                 closeText: Toolkit.close
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
-                onOpenFileLocationRequested: (path) => listRoot.bridge.openFileLocation(path)
+                onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
+                onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
             }
         }
     }

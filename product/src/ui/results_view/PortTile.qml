@@ -20,8 +20,8 @@ Item {
     required property bool glanceIsPath
     // What a screen reader says of the row before its live state.
     required property string spokenName
-    // The executable that "Open file location" shows; "" when it is not known.
-    required property string fileLocation
+    // Whether "Open file location" can show its executable: its path is known.
+    required property bool hasFileLocation
     // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
     // that went away (greyed out until it leaves), "" otherwise.
     required property string mark
@@ -97,7 +97,7 @@ Item {
         radius: Theme.smallRadius
         color: Theme.surfaceContainerHighest
 
-        Text {
+        PlainText {
             id: badgeText
             anchors.centerIn: parent
             width: parent.width
@@ -118,7 +118,7 @@ Item {
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
+        PlainText {
             objectName: "tileTitle"
             width: parent.width
             text: tile.title
@@ -127,7 +127,7 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        Text {
+        PlainText {
             objectName: "tileSubtitle"
             width: parent.width
             text: tile.subtitle
@@ -136,7 +136,7 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        Text {
+        PlainText {
             objectName: "tileGlance"
             width: parent.width
             visible: tile.glance !== ""

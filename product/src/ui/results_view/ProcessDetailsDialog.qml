@@ -14,7 +14,8 @@ DialogFrame {
     property string closeText
 
     signal copyRequested(string text)
-    signal openFileLocationRequested(string path)
+    signal copyLineRequested(int line)
+    signal openFileLocationRequested()
 
     title: details.title
     // As large as the notices page, and no larger than the window.
@@ -32,7 +33,8 @@ DialogFrame {
         copiedText: dialog.copiedText
         closeText: dialog.closeText
         onCopyRequested: (text) => dialog.copyRequested(text)
-        onOpenFileLocationRequested: (path) => dialog.openFileLocationRequested(path)
+        onCopyLineRequested: (line) => dialog.copyLineRequested(line)
+        onOpenFileLocationRequested: dialog.openFileLocationRequested()
         onCloseRequested: dialog.close()
     }
 }

@@ -19,7 +19,9 @@ ColumnLayout {
     property string closeText
 
     signal copyRequested(string text)
-    signal openFileLocationRequested(string path)
+    // The copy button of the field at `line` was pressed.
+    signal copyLineRequested(int line)
+    signal openFileLocationRequested()
     signal closeRequested()
 
     // Gives the keyboard to the first button in reading order.
@@ -52,7 +54,7 @@ ColumnLayout {
 
     spacing: 0
 
-    Text {
+    PlainText {
         objectName: "detailsTitle"
         Layout.fillWidth: true
         text: sheet.details.title
@@ -97,14 +99,16 @@ ColumnLayout {
 
                 delegate: DetailRow {
                     required property processDetailLine modelData
+                    required property int index
                     width: fields.width
                     label: modelData.label
                     value: modelData.value
                     known: modelData.known
                     copyName: modelData.copyName
+                    shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
                     copiedText: sheet.copiedText
-                    onCopyRequested: (text) => sheet.copyRequested(text)
+                    onCopyRequested: sheet.copyLineRequested(index)
                 }
             }
 
@@ -115,7 +119,7 @@ ColumnLayout {
                 width: fields.width
                 implicitHeight: Math.max(portsHeading.implicitHeight, copyPorts.height)
 
-                Text {
+                PlainText {
                     id: portsHeading
                     objectName: "detailsPortsHeading"
                     anchors.left: parent.left
@@ -153,7 +157,7 @@ ColumnLayout {
                 }
                 model: sheet.details.ports
 
-                delegate: Text {
+                delegate: PlainText {
                     required property string modelData
                     objectName: "detailsPort"
                     width: fields.width
@@ -165,7 +169,7 @@ ColumnLayout {
             }
 
             // The other processes that hold the row's socket, every one.
-            Text {
+            PlainText {
                 objectName: "detailsHoldersHeading"
                 visible: sheet.details.holders.length > 0
                 width: fields.width
@@ -178,7 +182,7 @@ ColumnLayout {
             Repeater {
                 model: sheet.details.holders
 
-                delegate: Text {
+                delegate: PlainText {
                     required property string modelData
                     objectName: "detailsHolder"
                     width: fields.width
@@ -190,7 +194,7 @@ ColumnLayout {
             }
 
             // Windows' own ports: whom they belong to and how to free one.
-            Text {
+            PlainText {
                 objectName: "detailsNote"
                 visible: text !== ""
                 width: fields.width
@@ -212,10 +216,10 @@ ColumnLayout {
 
         TextButton {
             objectName: "detailsOpenFileLocation"
-            visible: sheet.details.fileLocation !== ""
+            visible: sheet.details.hasFileLocation
             text: sheet.details.openFileLocationText
             Accessible.name: text
-            onClicked: sheet.openFileLocationRequested(sheet.details.fileLocation)
+            onClicked: sheet.openFileLocationRequested()
         }
         TextButton {
             objectName: "detailsCloseButton"

@@ -39,8 +39,8 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return portTileGlance(row, *strings_).isPath;
     case spokenNameRole:
       return qText(portTileSpokenName(row, *strings_));
-    case fileLocationRole:
-      return qText(fileLocationOf(row).value_or(std::string()));
+    case hasFileLocationRole:
+      return fileLocationOf(row).has_value();
     case markRole:
       switch (entry.mark) {
         case RowMark::appeared:
@@ -65,7 +65,7 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {glanceRole, "glance"},
           {glanceIsPathRole, "glanceIsPath"},
           {spokenNameRole, "spokenName"},
-          {fileLocationRole, "fileLocation"}};
+          {hasFileLocationRole, "hasFileLocation"}};
 }
 
 void PortListModel::setStrings(const AppStrings& strings) {

@@ -27,7 +27,7 @@ class PortListModel final : public QAbstractListModel {
     glanceRole,                    // who the owner is at a glance; "" when nothing is known
     glanceIsPathRole,              // the glance is a path (elided in the middle)
     spokenNameRole,                // what a screen reader says of the row, before its live state
-    fileLocationRole,              // the path that "Open file location" shows; "" for none
+    hasFileLocationRole,           // whether "Open file location" is offered: the path is known
   };
 
   explicit PortListModel(QObject* parent = nullptr);

@@ -11,19 +11,39 @@ namespace velkin {
 
 namespace {
 
+bool startsCodePoint(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 // Collects the lines of the view; an absent value reads `absent`.
 class Lines {
  public:
-  explicit Lines(std::string_view absent) : absent_(absent) {}
+  Lines(std::string_view absent, const AppStrings& strings) : absent_(absent), strings_(strings) {}
 
   void add(DetailField field, const AppStrings::Field& text, std::optional<std::string> value,
            std::string_view absent) {
-    if (value) {
-      lines_.push_back(
-          {field, std::string(text.label), std::move(*value), true, std::string(text.copyName)});
-    } else {
+    if (!value) {
       lines_.push_back({field, std::string(text.label), std::string(absent), false, {}});
+      return;
     }
+    DetailLine line{field, std::string(text.label), {}, true, std::string(text.copyName)};
+    line.copyValue = runtime::visibleText(*value);
+    // Valid UTF-8 now: a character is a byte that does not continue one.
+    std::size_t characters = 0;
+    std::size_t cut = line.copyValue.size();
+    for (std::size_t i = 0; i < line.copyValue.size(); ++i) {
+      if (!startsCodePoint(line.copyValue[i])) continue;
+      if (characters == kShownValueLength) cut = i;
+      ++characters;
+    }
+    if (characters > kShownValueLength) {
+      line.value = line.copyValue.substr(0, cut) + "\u2026";
+      line.shortenedNote = strings_.valueShortened.forCount(
+          orvane::localePluralRule(strings_.locale), characters);
+    } else {
+      line.value = line.copyValue;
+    }
+    lines_.push_back(std::move(line));
   }
   void add(DetailField field, const AppStrings::Field& text, std::optional<std::string> value) {
     add(field, text, std::move(value), absent_);
@@ -38,6 +58,7 @@ class Lines {
 
  private:
   std::string_view absent_;
+  const AppStrings& strings_;
   std::vector<DetailLine> lines_;
 };
 
@@ -149,7 +170,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   const std::string_view absent = known ? strings.unknownValue : strings.notVisibleToYou;
   const ProcessDetails none;
   const ProcessDetails& details = row.details() ? *row.details() : none;
-  Lines lines(absent);
+  Lines lines(absent, strings);
 
   std::optional<std::string> name;
   if (known && row.processName() && !row.processName()->empty()) name = *row.processName();

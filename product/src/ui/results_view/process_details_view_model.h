@@ -31,15 +31,27 @@ enum class DetailField {
   unit,      // its systemd unit (Linux)
 };
 
-// One field: its label, and its value or why the value is absent.
+// The most characters of one value that the view shows: a command line can be a megabyte long,
+// which no one reads in a dialog and which a text view lays out only at great cost.
+inline constexpr std::size_t kShownValueLength = 2000;
+
+// One field: its label, and its value or why the value is absent. The value is shown as
+// runtime::visibleText does.
 struct DetailLine {
   DetailField field;
   std::string label;
+  // The value as the view shows it: a longer one is cut to its first kShownValueLength
+  // characters, and "…".
   std::string value;
   // False when `value` says why the value is absent: nothing to copy then.
   bool known = false;
   // The name of the field's copy button (for a known value).
   std::string copyName;
+  // What the copy button copies: the whole value, with the same escapes as shown, so that what
+  // is pasted is what was read (a line break in a command line would run a command in a shell).
+  std::string copyValue{};
+  // For a value that was cut: how long it is, and that the copy button copies all of it.
+  std::string shortenedNote{};
 
   friend bool operator==(const DetailLine&, const DetailLine&) = default;
 };
@@ -108,7 +120,8 @@ SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vect
 // PID in parentheses.
 std::string holderLine(const SocketHolder& holder);
 
-// The path that "Open file location" shows for `row`: its executable's, when known.
+// The path that "Open file location" shows for `row`: its executable's, when known, with its own
+// bytes (not as the view shows it), so that it names that very file.
 std::optional<std::string> fileLocationOf(const PortRow& row);
 
 }  // namespace velkin

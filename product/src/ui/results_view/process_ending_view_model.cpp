@@ -182,10 +182,17 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
       }
       break;
     case EndOutcome::failed:
-      view.message = AppStrings::filled(texts.failed, name, pid) + report.systemText;
+      view.message =
+          AppStrings::filled(texts.failed, name, pid) + runtime::isolatedText(report.systemText);
       break;
   }
   return view;
+}
+
+std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
+                             const AppStrings& strings) {
+  return AppStrings::filled(strings.ending.failed, confirmation.name, confirmation.target.pid) +
+         runtime::isolatedText(systemText);
 }
 
 ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender,

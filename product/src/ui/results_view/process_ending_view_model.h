@@ -32,6 +32,9 @@ inline constexpr std::size_t kConfirmedSockets = 4;
 inline constexpr std::size_t kConfirmedHolders = 3;
 inline constexpr std::size_t kConfirmedKept = 2;
 
+// The texts of the confirmation and the outcome that come from outside the program (the name,
+// the path, the system's words) are shown as runtime::visibleText does, or isolatedText in a
+// sentence; the targets keep the processes' own names.
 struct EndConfirmation {
   // The process the lines describe: the one the row names, or, when that one cannot be ended,
   // the first of the others that hold its socket.
@@ -90,6 +93,10 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
 // The words for `report` on ending `confirmation`'s processes.
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
                                  const AppStrings& strings, bool windows);
+
+// That ending `confirmation`'s process failed, in the system's own words.
+std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
+                             const AppStrings& strings);
 
 // Ending a row's process: what is offered, the confirmation with the process's children, the
 // ending and its outcome. The restart with administrator rights is a seam, since only the

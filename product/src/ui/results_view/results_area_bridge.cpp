@@ -61,6 +61,15 @@ ResultsMessage messageOf(const std::optional<MessageContent>& content) {
 
 constexpr std::chrono::milliseconds kLiveInterval{1000};
 
+// Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
+// for and not caught: a failure goes to the runtime's unhandled error report when this last
+// handle of the result goes away.
+void showFileLocation(const PortRow& row) {
+  std::optional<std::string> path = fileLocationOf(row);
+  if (!path) return;
+  runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
+}
+
 ResultsView resultsViewOf(ResultsAreaBridge::View view) {
   switch (view) {
     case ResultsAreaBridge::View::Failed:
@@ -333,12 +342,15 @@ bool ResultsAreaBridge::showDetails(int row) {
 
 void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   if (!detailsRow_ || !detailsScan_) return;
-  const ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
+  ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
   ProcessDetailsView view;
   view.title = qText(content.title);
-  for (const DetailLine& line : content.lines) {
-    view.lines.append(QVariant::fromValue(
-        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName)}));
+  detailsCopyValues_.clear();
+  for (DetailLine& line : content.lines) {
+    view.lines.append(
+        QVariant::fromValue(ProcessDetailLine{qText(line.label), qText(line.value), line.known,
+                                              qText(line.copyName), qText(line.shortenedNote)}));
+    detailsCopyValues_.push_back(std::move(line.copyValue));
   }
   view.portsHeading = qText(content.portsHeading);
   for (const std::string& port : content.ports) view.ports.append(qText(port));
@@ -347,20 +359,28 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   view.holdersHeading = qText(content.holdersHeading);
   for (const std::string& holder : content.holders) view.holders.append(qText(holder));
   view.note = content.note ? qText(*content.note) : QString();
-  view.fileLocation = content.fileLocation ? qText(*content.fileLocation) : QString();
+  view.hasFileLocation = content.fileLocation.has_value();
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
 }
 
-void ResultsAreaBridge::openFileLocation(const QString& path) {
-  if (path.isEmpty()) return;
-  // Not waited for and not caught: a failure goes to the runtime's unhandled error report when
-  // this last handle of the result goes away.
-  runtime::Future<void> done = orvane::openFileLocation(path.toStdString());
+void ResultsAreaBridge::openFileLocation(int row) {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (row < 0 || std::size_t(row) >= entries.size()) return;
+  showFileLocation(*entries[std::size_t(row)].row);
+}
+
+void ResultsAreaBridge::openDetailsFileLocation() {
+  if (detailsRow_) showFileLocation(*detailsRow_);
 }
 
 void ResultsAreaBridge::copyValue(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
+}
+
+void ResultsAreaBridge::copyDetailsValue(int line) {
+  if (line < 0 || std::size_t(line) >= detailsCopyValues_.size()) return;
+  QGuiApplication::clipboard()->setText(qText(detailsCopyValues_[std::size_t(line)]));
 }
 
 bool ResultsAreaBridge::endOffered(int row) const {
@@ -384,8 +404,8 @@ bool ResultsAreaBridge::askToEnd(int row) {
         view.phase = QStringLiteral("confirm");
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value) {
-          view.lines.append(
-              QVariant::fromValue(ProcessDetailLine{qText(field.label), qText(value), true, {}}));
+          view.lines.append(QVariant::fromValue(
+              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}}));
         };
         line(strings.fieldName, content.name);
         line(strings.fieldPid, content.pid);
@@ -436,9 +456,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
-          const EndTarget& target = self->endConfirmation_->target;
-          view.message = qText(AppStrings::filled(strings.ending.failed, target.name, target.pid) +
-                               runtime::errorText(done.error()));
+          view.message = qText(
+              endFailedMessage(*self->endConfirmation_, runtime::errorText(done.error()), strings));
         } else {
           const EndOutcomeView& result = done.value();
           if (result.rescan) {

@@ -51,16 +51,20 @@ struct ProcessDetailLine {
   QML_VALUE_TYPE(processDetailLine)
 
   Q_PROPERTY(QString label MEMBER label)
+  // As shown: a long value cut short (shortenedNote then says so).
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool known MEMBER known)
-  // The name of the field's copy button.
+  // The name of the field's copy button (which copies the whole value: copyDetailsValue).
   Q_PROPERTY(QString copyName MEMBER copyName)
+  // Under a value that was cut short: its length, and that it is copied whole; else empty.
+  Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
 
  public:
   QString label;
   QString value;
   bool known = false;
   QString copyName;
+  QString shortenedNote;
 
   friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
 };
@@ -83,8 +87,9 @@ struct ProcessDetailsView {
   Q_PROPERTY(QStringList holders MEMBER holders)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
-  // The executable that "Open file location" shows; empty when it is not offered.
-  Q_PROPERTY(QString fileLocation MEMBER fileLocation)
+  // Whether "Open file location" is offered: the executable's path is known. (The path itself
+  // stays in the bridge, which hands over its own bytes: a text of QML holds only UTF-16.)
+  Q_PROPERTY(bool hasFileLocation MEMBER hasFileLocation)
   Q_PROPERTY(QString openFileLocationText MEMBER openFileLocationText)
 
  public:
@@ -97,7 +102,7 @@ struct ProcessDetailsView {
   QString holdersHeading;
   QStringList holders;
   QString note;
-  QString fileLocation;
+  bool hasFileLocation = false;
   QString openFileLocationText;
 
   friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
@@ -263,10 +268,17 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // keeps that process while it is open, through live updates, and follows the language. A row
   // beyond the list changes nothing and returns false.
   Q_INVOKABLE bool showDetails(int row);
-  // Shows the executable at `path` selected in the system's file manager; not waited for.
-  Q_INVOKABLE void openFileLocation(const QString& path);
+  // Shows the executable of `row`'s process, or of the process in the details view, selected in
+  // the system's file manager; not waited for. A row beyond the list, or without a path, shows
+  // nothing.
+  Q_INVOKABLE void openFileLocation(int row);
+  Q_INVOKABLE void openDetailsFileLocation();
   // Puts `text` on the clipboard.
   Q_INVOKABLE void copyValue(const QString& text);
+  // Puts the whole value of the details view's field at `line` on the clipboard, as its copy
+  // button copies it. (A value cut short reaches QML only as it is shown: a megabyte's command
+  // line stays here, once.)
+  Q_INVOKABLE void copyDetailsValue(int line);
   // Whether "End process…" is offered for `row`.
   Q_INVOKABLE bool endOffered(int row) const;
   // Builds the confirmation for ending the process of `row`, with its children as they are now;
@@ -369,6 +381,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   std::optional<PortRow> detailsRow_;
   PortsState::Rows detailsScan_;
   ProcessDetailsView details_;
+  // What the copy button of each field copies.
+  std::vector<std::string> detailsCopyValues_;
   QString rowAppearedText_;
   QString rowDepartingText_;
   // The ending under way: its confirmation and whether the children go with it.

@@ -1,5 +1,7 @@
 #include "product/src/ui/results_view/results_view_model.h"
 
+#include "runtime/text/visible_text.h"
+
 namespace velkin {
 
 ResultsView resultsViewFor(const PortsState& state) {
@@ -18,7 +20,8 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
   switch (resultsViewFor(state)) {
     case ResultsView::failed:
       return MessageContent{MessageIcon::errorOutline, std::string(strings.failedTitle),
-                            state.error().value_or(std::string()), std::string(strings.retry)};
+                            runtime::visibleText(state.error().value_or(std::string())),
+                            std::string(strings.retry)};
     case ResultsView::emptyScan:
       return MessageContent{MessageIcon::lanOutline, std::string(strings.noPortsTitle),
                             std::string(strings.noPortsSubtitle), std::string(strings.retry)};
@@ -38,7 +41,7 @@ std::string portTileTitle(const PortRow& row, const AppStrings& strings) {
     case OwnerStatus::known:
       break;
   }
-  if (row.processName()) return *row.processName();
+  if (row.processName()) return runtime::visibleText(*row.processName());
   return "PID " + std::to_string(row.pid());
 }
 
@@ -64,12 +67,14 @@ TileGlance ownerGlance(const PortRow& row, const AppStrings& strings) {
     std::string text;
     for (const std::string& service : services) {
       if (!text.empty()) text += ", ";
-      text += service;
+      text += runtime::visibleText(service);
     }
     return {std::move(text)};
   }
-  if (details->description && !details->description->empty()) return {*details->description};
-  if (details->path) return {*details->path, true};
+  if (details->description && !details->description->empty()) {
+    return {runtime::visibleText(*details->description)};
+  }
+  if (details->path) return {runtime::visibleText(*details->path), true};
   return {};
 }
 
@@ -103,16 +108,17 @@ std::string portTileSpokenName(const PortRow& row, const AppStrings& strings) {
 
 std::string portTileSubtitle(const PortRow& row) {
   static constexpr std::string_view kSeparator = " \u00B7 ";
-  std::string subtitle = row.protocol();
+  // A recorded listing may carry any bytes in its columns too.
+  std::string subtitle = runtime::visibleText(row.protocol());
   subtitle += kSeparator;
-  subtitle += row.localAddress();
+  subtitle += runtime::visibleText(row.localAddress());
   if (const std::string_view remote = row.remoteAddress(); !remote.empty()) {
     subtitle += " \u2192 ";
-    subtitle += remote;
+    subtitle += runtime::visibleText(remote);
   }
   if (row.state()) {
     subtitle += kSeparator;
-    subtitle += *row.state();
+    subtitle += runtime::visibleText(*row.state());
   }
   return subtitle;
 }

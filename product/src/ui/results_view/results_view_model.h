@@ -11,7 +11,10 @@
 
 namespace velkin {
 
-// What the port list screen decides, without any toolkit: the views bind to these.
+// What the port list screen decides, without any toolkit: the views bind to these. Every text
+// of them that comes from outside the program (a name, a path, an address, the system's words)
+// is made here as runtime::visibleText shows it, or isolatedText where it sits in a sentence, so
+// that the views get nothing to interpret.
 
 // The four views that can fill the results area.
 enum class ResultsView {

@@ -32,7 +32,7 @@ DialogFrame {
     contentItem: Column {
         spacing: 0
 
-        Text {
+        PlainText {
             objectName: "aboutName"
             width: parent.width
             text: dialog.content.name
@@ -40,7 +40,7 @@ DialogFrame {
             color: Theme.onSurface
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainText {
             objectName: "aboutVersion"
             width: parent.width
             text: dialog.content.version
@@ -48,7 +48,7 @@ DialogFrame {
             color: Theme.onSurfaceVariant
         }
         Item { width: 1; height: Theme.dialogHeadingGap }
-        Text {
+        PlainText {
             objectName: "aboutLegalLine"
             width: parent.width
             text: dialog.content.legalLine
@@ -57,7 +57,7 @@ DialogFrame {
             wrapMode: Text.Wrap
         }
         Item { width: 1; height: Theme.spacingXl }
-        Text {
+        PlainText {
             objectName: "siteLink"
             width: Math.min(implicitWidth, parent.width)
             text: dialog.content.siteUrl
@@ -71,7 +71,7 @@ DialogFrame {
             TapHandler { onTapped: dialog.siteLinkActivated() }
         }
         Item { width: 1; height: Theme.spacingS }
-        Text {
+        PlainText {
             objectName: "aboutFreeToUse"
             width: parent.width
             text: dialog.content.freeToUse

@@ -31,7 +31,7 @@ T.AbstractButton {
             size: Theme.footerIconSize
             color: Theme.outline
         }
-        Text {
+        PlainText {
             objectName: "footerText"
             // After the icon.
             anchors.left: parent.left

@@ -11,21 +11,21 @@ Column {
 
     spacing: Theme.spacingXs
 
-    Text {
+    PlainText {
         width: parent.width
         text: notice.modelData.component
         font: Theme.titleSmall
         color: Theme.onSurface
         wrapMode: Text.Wrap
     }
-    Text {
+    PlainText {
         width: parent.width
         text: notice.modelData.version + " \u00B7 " + notice.modelData.license
         font: Theme.bodySmall
         color: Theme.onSurfaceVariant
         wrapMode: Text.Wrap
     }
-    Text {
+    PlainText {
         width: parent.width
         text: notice.modelData.text
         font: Theme.bodySmall

@@ -23,7 +23,7 @@ DialogFrame {
     contentItem: ColumnLayout {
         spacing: 0
 
-        Text {
+        PlainText {
             objectName: "licensePageTitle"
             Layout.fillWidth: true
             text: page.heading

@@ -59,7 +59,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 0
 
-            Text {
+            PlainText {
                 id: title
                 objectName: "title"
                 // The version label follows the name inside this room.
@@ -74,7 +74,7 @@ Item {
 
                 // Placed against the name's right edge, so that it follows the name to the
                 // fraction of a pixel.
-                Text {
+                PlainText {
                     id: version
                     objectName: "versionLabel"
                     anchors.left: parent.right

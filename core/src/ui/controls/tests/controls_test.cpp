@@ -105,5 +105,53 @@ Item {
   EXPECT_FALSE(scene.find("editMenuSelectAll")->property("enabled").toBool());
 }
 
+// Every control that draws a text draws it as plain text, whatever it holds: a process may be
+// named "<b>sshd</b>", and a path may hold "<h1>". (Qt's Text, and the Material style's own
+// controls, would take such a text for rich text and draw "sshd" in bold.)
+TEST(PlainText, EveryControlThatDrawsATextDrawsItAsItIs) {
+  QuickScene scene({600, 400});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  readonly property string markup: "<h1>big</h1><span>ss&#104;d</span>"
+  PlainText { text: parent.markup }
+  PlainTextEdit { text: parent.markup }
+  FilledButton { text: parent.markup }
+  TextButton { text: parent.markup }
+  SearchField { placeholderText: parent.markup }
+  IconButton { id: icon; toolTipText: parent.markup }
+  PlainToolTip { objectName: "tip"; parent: icon; delay: 0; text: icon.parent.markup }
+  PopupMenu {
+    id: menu
+    objectName: "menu"
+    PopupMenuItem { text: menu.parent.markup }
+  }
+  SnackbarHost { anchors.fill: parent }
+  Component.onCompleted: Messenger.show(markup)
+}
+)");
+  ASSERT_NE(root, nullptr);
+  QMetaObject::invokeMethod(scene.find("menu"), "open");
+  QMetaObject::invokeMethod(scene.find("tip"), "open");
+  QuickScene::pump(std::chrono::milliseconds(50));
+  const QString markup = "<h1>big</h1><span>ss&#104;d</span>";
+  int drawn = 0;
+  std::vector<QQuickItem*> pending = {scene.window().contentItem()};
+  while (!pending.empty()) {
+    QQuickItem* at = pending.back();
+    pending.pop_back();
+    for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    if (!at->inherits("QQuickText") && !at->inherits("QQuickTextEdit")) continue;
+    if (at->property("text").toString() != markup) continue;
+    ++drawn;
+    EXPECT_EQ(at->property("textFormat").toInt(), 0)  // Text.PlainText, TextEdit.PlainText
+        << at->parentItem()->metaObject()->className();
+  }
+  // The text, the edit, both buttons, the field's hint, the tooltip, the menu entry and the
+  // snack bar.
+  EXPECT_EQ(drawn, 8);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -99,6 +99,16 @@ TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {
       {{"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
         OwnerStatus::noProcess},
        "TCP :4000 \u2014 no process"},
+      // A name or user that would forge a line, overwrite the port, steer a terminal or reverse
+      // the text around it is one line with its controls spelled out.
+      {{"TCP", "0.0.0.0:80", 80, 9, "LISTENING", name("x\nTCP :22 \u2014 sshd (1)\r\x1b[2K")},
+       "TCP :80 \u2014 x\\nTCP :22 \u2014 sshd (1)\\r\\x1b[2K (9)"},
+      {{"TCP", "0.0.0.0:80", 80, 9, "LISTENING", name("rlo\u202egpj.exe\xff")},
+       "TCP :80 \u2014 rlo\\u202egpj.exe\uFFFD (9)"},
+      {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0",
+        std::make_shared<const ProcessDetails>(ProcessDetails{.user = "ro\not"}),
+        OwnerStatus::notVisible},
+       "TCP :22 \u2014 ro\\not (process not visible)"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.row.copyText(), c.expected);
 }

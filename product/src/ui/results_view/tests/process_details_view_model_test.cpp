@@ -34,7 +34,8 @@ std::tm utc(system_clock::time_point time) {
 const system_clock::time_point kStarted = sys_days{2026y / 12 / 16} + 22h + 45min + 31s;
 
 DetailLine known(F field, std::string label, std::string value, std::string copyName) {
-  return {field, std::move(label), std::move(value), true, std::move(copyName)};
+  std::string copied = value;
+  return {field, std::move(label), std::move(value), true, std::move(copyName), std::move(copied)};
 }
 DetailLine absent(F field, std::string label, std::string why) {
   return {field, std::move(label), std::move(why), false, {}};
@@ -237,6 +238,69 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
       EXPECT_EQ(line.copyName.empty(), !line.known) << c.what;
     }
   }
+}
+
+// What a process says of itself is shown and copied with its controls spelled out and its bytes
+// made valid; only the file location keeps the path's own bytes, to find that very file.
+TEST(ProcessDetailsView, OutsideValuesAreShownAndCopiedAsTheyAre) {
+  const std::string path = "/tmp/<h1>x</h1>/rlo\u202egpj.exe\xe9";
+  const auto odd = std::make_shared<const ProcessDetails>(ProcessDetails{
+      .path = path,
+      .commandLine = "sh -c 'a\nrm -rf ~' \x1b[201~",
+      .user = "ev\til",
+      .services = {"x\u2028.service"},
+  });
+  const PortRow subject =
+      row("TCP", "0.0.0.0:7000", 66, "LISTEN", "<span>ss&#104;d</span>\r", odd);
+  const ProcessDetailsContent content = detailsOf(subject, {subject}, ServiceKind::systemdUnit);
+  ASSERT_EQ(content.lines.size(), 8u);
+  const auto expectLine = [&](std::size_t i, const std::string& value) {
+    EXPECT_EQ(content.lines[i].value, value) << content.lines[i].label;
+    EXPECT_EQ(content.lines[i].copyValue, value) << content.lines[i].label;
+    EXPECT_EQ(content.lines[i].shortenedNote, "") << content.lines[i].label;
+  };
+  expectLine(0, "<span>ss&#104;d</span>\\r");
+  expectLine(2, "/tmp/<h1>x</h1>/rlo\\u202egpj.exe\uFFFD");
+  expectLine(3, "sh -c 'a\\nrm -rf ~' \\x1b[201~");
+  expectLine(4, "ev\\til");
+  expectLine(7, "x\\u2028.service");
+  EXPECT_EQ(content.fileLocation, path);
+}
+
+// A value longer than the view shows is cut after kShownValueLength characters (never inside
+// one), says how long it is, and its copy button still copies all of it.
+TEST(ProcessDetailsView, ALongValueIsShownInPartAndCopiedWhole) {
+  const auto withCommandLine = [](std::string commandLine) {
+    return row("TCP", "0.0.0.0:8000", 5120, "LISTEN", "python3",
+               std::make_shared<const ProcessDetails>(
+                   ProcessDetails{.commandLine = std::move(commandLine)}));
+  };
+  const auto commandLineOf = [](const PortRow& subject, const AppStrings& strings) {
+    return detailsOf(subject, {subject}, ServiceKind::systemdUnit, strings).lines[3];
+  };
+
+  const std::string megabyte = "java -cp " + std::string(1024 * 1024 - 9, 'x');
+  const DetailLine cut = commandLineOf(withCommandLine(megabyte), kAppStringsEn);
+  EXPECT_EQ(cut.value, megabyte.substr(0, kShownValueLength) + "\u2026");
+  EXPECT_EQ(cut.copyValue, megabyte);
+  EXPECT_EQ(cut.shortenedNote, "Shortened: 1048576 characters in all, copied in full");
+  EXPECT_EQ(commandLineOf(withCommandLine(megabyte), kAppStringsRu).shortenedNote,
+            "Сокращено: всего 1048576 символов, копируется целиком");
+
+  // Characters, not bytes: three-byte letters and escapes count one each, and the cut falls
+  // between two of them.
+  std::string letters;
+  for (std::size_t i = 0; i < kShownValueLength + 1; ++i) letters += "\u6f22";
+  const DetailLine wide = commandLineOf(withCommandLine(letters + "\n"), kAppStringsEn);
+  EXPECT_EQ(wide.value, letters.substr(0, 3 * kShownValueLength) + "\u2026");
+  EXPECT_EQ(wide.copyValue, letters + "\\n");
+  EXPECT_EQ(wide.shortenedNote, "Shortened: 2003 characters in all, copied in full");
+
+  // Exactly as long as the view shows: whole.
+  const std::string full(kShownValueLength, 'y');
+  const DetailLine whole = commandLineOf(withCommandLine(full), kAppStringsEn);
+  EXPECT_EQ(whole.value, full);
+  EXPECT_EQ(whole.shortenedNote, "");
 }
 
 TEST(ProcessDetailsView, TheFileLocationIsOfferedExactlyWhenThePathIsKnown) {

@@ -43,6 +43,17 @@ PortRow rowOf(std::int64_t pid, const char* name, std::string local = "0.0.0.0:3
           status};
 }
 
+// A message's words, without the isolates around the values set into it (which
+// TheNamesOfAHostileProcessAreShownAsTheyAre checks).
+std::string words(std::string message) {
+  for (const std::string_view isolate : {"\u2068", "\u2069"}) {
+    for (std::size_t at; (at = message.find(isolate)) != std::string::npos;) {
+      message.erase(at, isolate.size());
+    }
+  }
+  return message;
+}
+
 const ProcessDetails kNode{.path = "C:\\Program Files\\nodejs\\node.exe",
                            .user = "alice",
                            .startMark = 133'000'000'000ULL,
@@ -227,7 +238,7 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
   for (const auto& c : cases) {
     const EndOutcomeView view = describeEndReport(confirmation, c.report, kAppStringsEn, c.windows);
     const std::string where = c.message;
-    EXPECT_EQ(view.message, c.message);
+    EXPECT_EQ(words(view.message), c.message);
     EXPECT_EQ(view.rescan, c.rescan) << where;
     EXPECT_EQ(view.close, "Close");
     const bool stillRunning = c.report.outcome == EndOutcome::stillRunning;
@@ -244,16 +255,43 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
   }
   // The interface language, with its own word order.
   EXPECT_EQ(
-      describeEndReport(confirmation, {.outcome = EndOutcome::ended}, kAppStringsJa, true).message,
+      words(describeEndReport(confirmation, {.outcome = EndOutcome::ended}, kAppStringsJa, true)
+                .message),
       "node.exe (4312) を終了しました");
-  EXPECT_EQ(describeEndReport(confirmation, {.outcome = EndOutcome::ended, .childrenLeft = 2},
-                              kAppStringsRu, false)
-                .message,
+  EXPECT_EQ(words(describeEndReport(confirmation, {.outcome = EndOutcome::ended, .childrenLeft = 2},
+                                    kAppStringsRu, false)
+                      .message),
             "Процесс node.exe (4312) завершён. Ещё работают 2 из его дочерних процессов.");
-  EXPECT_EQ(
-      describeEndReport(confirmation, {.outcome = EndOutcome::notAllowed}, kAppStringsDe, true)
-          .message,
-      "Velkin benötigt Administratorrechte, um node.exe zu beenden");
+  EXPECT_EQ(words(describeEndReport(confirmation, {.outcome = EndOutcome::notAllowed},
+                                    kAppStringsDe, true)
+                      .message),
+            "Velkin benötigt Administratorrechte, um node.exe zu beenden");
+}
+
+// The one screen read before a process is ended shows its name and path as they are: markup as
+// markup (the views draw plain text), controls spelled out, and in a sentence each value between
+// isolates, so that a right-to-left override cannot turn "gpj.exe" into "exe.jpg".
+TEST(ProcessEndingView, TheNamesOfAHostileProcessAreShownAsTheyAre) {
+  const std::string name = "<span>ss&#104;d</span>\nrlo\u202egpj.exe\xff";
+  const PortRow row = rowOf(4312, name.c_str(), "0.0.0.0:3000",
+                            {.path = "/tmp/<h1>big</h1>\r\x1b[2J", .user = "ev\u202eil"});
+  const EndConfirmation confirmation = buildEndConfirmation(row, {row}, {}, kAppStringsEn, kLinux);
+  const std::string shown = "<span>ss&#104;d</span>\\nrlo\\u202egpj.exe\uFFFD";
+  EXPECT_EQ(confirmation.name, shown);
+  EXPECT_EQ(confirmation.path, "/tmp/<h1>big</h1>\\r\\x1b[2J");
+  EXPECT_EQ(confirmation.target.name, name) << "the ender gets the process's own name";
+  const auto message = [&](EndReport report, bool windows = false) {
+    return describeEndReport(confirmation, report, kAppStringsEn, windows).message;
+  };
+  EXPECT_EQ(message({.outcome = EndOutcome::ended}), "Ended \u2068" + shown + "\u2069 (4312)");
+  EXPECT_EQ(message({.outcome = EndOutcome::notAllowed}),
+            "\u2068" + shown +
+                "\u2069 runs as \u2068ev\\u202eil\u2069. Only that user or an "
+                "administrator can end it, with this command:");
+  EXPECT_EQ(message({.outcome = EndOutcome::failed, .systemText = "no\nway\u202e"}, true),
+            "Could not end \u2068" + shown + "\u2069: \u2068no\\nway\\u202e\u2069");
+  EXPECT_EQ(endFailedMessage(confirmation, "bad\x1b[0m", kAppStringsDe),
+            "\u2068" + shown + "\u2069 konnte nicht beendet werden: \u2068bad\\x1b[0m\u2069");
 }
 
 TEST(ProcessEndingView, EndingAsksTheEnderAndForcingIsTheNextStep) {
@@ -272,7 +310,7 @@ TEST(ProcessEndingView, EndingAsksTheEnderAndForcingIsTheNextStep) {
   ender->report = {.outcome = EndOutcome::ended};
   const EndOutcomeView second =
       loop.wait(model.end(confirmation, false, EndManner::force, kAppStringsEn));
-  EXPECT_EQ(second.message, "Ended node (4312)");
+  EXPECT_EQ(words(second.message), "Ended node (4312)");
   ASSERT_EQ(ender->requests.size(), 2u);
   EXPECT_EQ(ender->requests[0].manner, EndManner::ask);
   EXPECT_EQ(ender->requests[1].manner, EndManner::force);
@@ -341,7 +379,9 @@ TEST(ProcessEndingView, ASharedSocketEndsEveryHolderThatMayBeEnded) {
     EXPECT_EQ(confirmation.name, c.name) << c.what;
     EXPECT_EQ(confirmation.pid, c.pid) << c.what;
     EXPECT_EQ(confirmation.holders, c.holders) << c.what;
-    EXPECT_EQ(confirmation.kept, c.kept) << c.what;
+    std::vector<std::string> kept;
+    for (const std::string& line : confirmation.kept) kept.push_back(words(line));
+    EXPECT_EQ(kept, c.kept) << c.what;
     EXPECT_EQ(confirmation.portsHeading, c.portsHeading) << c.what;
   }
 
@@ -465,14 +505,14 @@ TEST(ProcessEndingView, TheOutcomeOfSeveralProcessesNamesThemAll) {
   };
   for (const auto& c : cases) {
     const EndOutcomeView view = describeEndReport(confirmation, c.report, kAppStringsEn, false);
-    EXPECT_EQ(view.message, c.message);
+    EXPECT_EQ(words(view.message), c.message);
     EXPECT_EQ(view.command, c.command) << c.message;
   }
   EXPECT_EQ(
       describeEndReport(confirmation, {.outcome = EndOutcome::ended, .about = {100, 101, 102}},
                         kAppStringsRu, false)
           .message,
-      "Процесс nginx (100) завершён. Также завершены ещё 2 процесса");
+      "Процесс \u2068nginx\u2069 (100) завершён. Также завершены ещё 2 процесса");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "product/src/logic/models/process_details.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/tests/fake_command_output_source.h"
+#include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
@@ -703,7 +704,7 @@ TEST_F(ResultsAreaTest, LiveModeFollowsTheMachineRowByRowUnderTheSameSearch) {
       std::make_exception_ptr(std::runtime_error("Cannot read the socket tables"))));
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("liveNotice")->isVisible(); },
                                   std::chrono::seconds(3)));
-  EXPECT_EQ(text("liveNotice"), "Live update failed: Cannot read the socket tables");
+  EXPECT_EQ(text("liveNotice"), "Live update failed: \u2068Cannot read the socket tables\u2069");
   EXPECT_EQ(markOf(":8443"), "");
   answerNextScan(next);
   for (int i = 0; i < 4; ++i) answerNextScan(next);
@@ -1018,6 +1019,37 @@ std::vector<PortRow> ownerRows() {
   };
 }
 
+// A process named to deceive: markup that Qt would draw as rich text, a line break that forges a
+// row, a right-to-left override that turns "gpj.exe" into "exe.jpg", and a path that is not
+// UTF-8; its command line is far longer than the details view shows.
+const std::string kHostileName = "<span>ss&#104;d</span>\nrlo\u202egpj.exe";
+const QString kHostileShown = "<span>ss&#104;d</span>\\nrlo\\u202egpj.exe";
+const std::string kHostilePath = "/tmp/<h1>caf\xe9</h1>/rlo\u202egpj.exe";
+const std::string kHostileCommandLine = "srv --line\n" + std::string(300'000, 'a');
+
+PortRow hostileRow() {
+  return PortRow("TCP", "0.0.0.0:7000", 7000, 6600, std::string("LISTENING"),
+                 std::make_shared<const std::string>(kHostileName), "0.0.0.0:0",
+                 std::make_shared<const ProcessDetails>(ProcessDetails{
+                     .path = kHostilePath, .commandLine = kHostileCommandLine, .user = "eve"}));
+}
+
+// Every text item on screen (the list, its dialogs and the snack bar) that is not plain text.
+QStringList richTextItems(QQuickWindow& window) {
+  QStringList found;
+  std::vector<QQuickItem*> pending = {window.contentItem()};
+  while (!pending.empty()) {
+    QQuickItem* at = pending.back();
+    pending.pop_back();
+    if ((at->inherits("QQuickText") || at->inherits("QQuickTextEdit")) &&
+        at->property("textFormat").toInt() != 0) {  // Text.PlainText, TextEdit.PlainText
+      found.append(at->objectName() + ": " + at->property("text").toString());
+    }
+    for (QQuickItem* child : at->childItems()) pending.push_back(child);
+  }
+  return found;
+}
+
 // The details view: opened from the keyboard, read, copied from, closed with Escape.
 class ResultsDetailsTest : public ResultsKeyboardTest {
  protected:
@@ -1117,8 +1149,8 @@ TEST_F(ResultsDetailsTest, RowsSayWhoTheirOwnerIsAtAGlance) {
       {":80", "nginx", "nginx.service", "TCP :80 — nginx (812), nginx.service"},
       {":135", "svchost.exe", "RpcEptMapper, RpcSs",
        "TCP :135 — svchost.exe (1012), RpcEptMapper, RpcSs"},
-      {":22", "Process not visible to you", "User: root",
-       "TCP :22 — Process not visible to you, User: root"},
+      {":22", "Process not visible to you", "User: \u2068root\u2069",
+       "TCP :22 — Process not visible to you, User: \u2068root\u2069"},
       {":443", "nginx", "nginx.service", "TCP :443 — nginx (812), nginx.service"},
       {":3389", "TermService.exe", "", "TCP :3389 — TermService.exe (1180)"},
       {":8000", "python3", "/home/alice/My Projects/shop;api/.venv/bin/python3.11",
@@ -1159,7 +1191,7 @@ TEST_F(ResultsDetailsTest, RowsSayWhoTheirOwnerIsAtAGlance) {
   ASSERT_TRUE(QuickScene::waitFor([&] { return tile(2) != nullptr; }));
   EXPECT_EQ(tileText(tile(2), "tileTitle"), "Prozess f\u00fcr Sie nicht sichtbar");
   EXPECT_EQ(tile(2)->findChild<QQuickItem*>("tileGlance")->property("text").toString(),
-            "Benutzer: root");
+            "Benutzer: \u2068root\u2069");
 }
 
 TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) {
@@ -1359,6 +1391,36 @@ TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
   EXPECT_EQ(QString::fromUtf8(written.readAll()),
             "1\nfile:///home/alice/My%20Projects/shop%3Bapi/.venv/bin/\n");
   EXPECT_EQ(focusedBadge(), ":8000") << "the keyboard is back on the row";
+  written.close();
+  QFile::remove(log);
+
+  // From the details view, of a path that is not UTF-8: its own bytes, never U+FFFD, which would
+  // name another folder.
+  qputenv("PATH", bin.path().toUtf8());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkin-test-bus");
+  scanSource_->rows->push_back(hostileRow());
+  key(Qt::Key_F5);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "7 connections"; }));
+  focusSearchField();
+  type("7000");
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":7000");
+  openDetailsFromTheKeyboard();
+  for (int i = 0; i < 20 && nameOf(focused()) != "Open file location"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "Open file location");
+  key(Qt::Key_Space);
+  const bool openedAgain =
+      QuickScene::waitFor([&] { return QFile::exists(log); }, std::chrono::seconds(10));
+  qputenv("PATH", path);
+  if (bus.isNull()) {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  } else {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  }
+  ASSERT_TRUE(openedAgain);
+  QuickScene::pump(std::chrono::milliseconds(100));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "1\nfile:///tmp/%3Ch1%3Ecaf%E9%3C/h1%3E/\n");
 }
 #endif
 
@@ -1509,7 +1571,7 @@ TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
   EXPECT_TRUE(ender_->requests[0].children.empty()) << "the children were not chosen";
   ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog() || !endDialogOpen(); }));
   ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "4 connections"; }));
-  EXPECT_EQ(item("snackbarHost")->property("text").toString(), "Ended nginx (812)");
+  EXPECT_EQ(item("snackbarHost")->property("text").toString(), "Ended \u2068nginx\u2069 (812)");
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList")->hasActiveFocus(); }))
       << (focused() ? focused()->metaObject()->className() : "none") << " "
       << (focused() ? focused()->objectName().toStdString() : "");
@@ -1568,7 +1630,7 @@ TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCo
   key(Qt::Key_Return);
   ASSERT_TRUE(QuickScene::waitFor([&] {
     return inDialog("endMessage")->property("text").toString() ==
-           "python3 (5120) is still running.";
+           "\u2068python3\u2069 (5120) is still running.";
   }));
   EXPECT_TRUE(endDialogOpen());
   EXPECT_EQ(nameOf(focused()), "Close");
@@ -1581,7 +1643,8 @@ TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCo
   ASSERT_TRUE(QuickScene::waitFor(
       [&] { return inDialog("endCommand")->property("text").toString() == "sudo kill 5120"; }));
   EXPECT_EQ(inDialog("endMessage")->property("text").toString(),
-            "python3 runs as alice. Only that user or an administrator can end it, with this "
+            "\u2068python3\u2069 runs as \u2068alice\u2069. Only that user or an administrator can "
+            "end it, with this "
             "command:");
   for (int i = 0; i < 4 && nameOf(focused()) != "Copy command"; ++i) key(Qt::Key_Tab);
   ASSERT_EQ(nameOf(focused()), "Copy command");
@@ -1655,8 +1718,60 @@ TEST_F(ResultsEndingTest, AConfirmationOfThirtySocketsAndSixWorkersFitsTheSmalle
   EXPECT_EQ(targets, (std::vector<std::int64_t>{812, 813, 814, 815, 816, 817, 818}));
   ASSERT_TRUE(QuickScene::waitFor([&] {
     return item("snackbarHost")->property("text").toString() ==
-           "Ended nginx (812). Also ended: 6 other processes";
+           "Ended \u2068nginx\u2069 (812). Also ended: 6 other processes";
   }));
+}
+
+TEST_F(ResultsEndingTest, AHostileNameReadsAsItsOwnBytesInTheRowTheDetailsAndTheConfirmation) {
+  scanSource_->rows->push_back(hostileRow());
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":7000");
+  QQuickItem* row = focused();
+  const QString line = "TCP :7000 \u2014 " + kHostileShown + " (6600)";
+  EXPECT_EQ(tileText(row, "tileTitle"), kHostileShown);
+  EXPECT_EQ(tileText(row, "tileGlance"), "/tmp/<h1>caf\uFFFD</h1>/rlo\\u202egpj.exe");
+  EXPECT_EQ(row->findChild<QObject*>("copyButton")->property("toolTipText").toString(), line);
+  EXPECT_TRUE(nameOf(row).startsWith(line)) << nameOf(row).toStdString();
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), line) << "one line, to paste anywhere";
+  EXPECT_EQ(richTextItems(scene_->window()), QStringList());
+
+  // The details view: the name and path as they are, the command line's start with its length.
+  openDetailsFromTheKeyboard();
+  const auto values = fields();
+  ASSERT_GE(values.size(), 4u);
+  EXPECT_EQ(values[0].second, kHostileShown);
+  EXPECT_EQ(values[2].second, "/tmp/<h1>caf\uFFFD</h1>/rlo\\u202egpj.exe");
+  const QString commandLine = "srv --line\\n" + QString(300'000, 'a');
+  EXPECT_EQ(values[3].second, commandLine.left(int(kShownValueLength)) + "\u2026");
+  const std::vector<QQuickItem*> notes = shown("detailShortened");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0]->property("text").toString(),
+            "Shortened: 300012 characters in all, copied in full");
+  EXPECT_EQ(richTextItems(scene_->window()), QStringList());
+  for (int i = 0; i < 20 && nameOf(focused()) != "Copy command line"; ++i) key(Qt::Key_Tab);
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_Space);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), commandLine) << "copied whole, as shown";
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog()->property("visible").toBool(); }));
+
+  // The confirmation, the one screen read before a process is ended, and the notice after.
+  openFromDelete();
+  EXPECT_EQ(shownTexts("endValue"),
+            (QStringList{kHostileShown, "6600", "/tmp/<h1>caf\uFFFD</h1>/rlo\\u202egpj.exe"}));
+  EXPECT_EQ(richTextItems(scene_->window()), QStringList());
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_EQ(ender_->requests.size(), 1u);
+  EXPECT_EQ(ender_->requests[0].targets.at(0).name, kHostileName) << "the process's own name";
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return item("snackbarHost")->property("text").toString() ==
+           "Ended \u2068" + kHostileShown + "\u2069 (6600)";
+  }));
+  EXPECT_EQ(richTextItems(scene_->window()), QStringList());
 }
 
 // The confirmation, for looking at, written to the build folder.

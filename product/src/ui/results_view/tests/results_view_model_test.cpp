@@ -49,6 +49,12 @@ TEST(ResultsView, MessagesOfTheFailedAndTheEmptyScanViews) {
   EXPECT_EQ(failed->icon, MessageIcon::errorOutline);
   EXPECT_EQ(failed->title, "Could not read the port list");
   EXPECT_EQ(failed->subtitle, longError) << "the error text is shown whole, as stored";
+  // The system's words may carry a path with any bytes in it.
+  EXPECT_EQ(messageFor(PortsState(PortsPhase::failed, std::vector<PortRow>{}, "", false,
+                                  "cannot read /tmp/a\nb\u202e\xfe"),
+                       en)
+                ->subtitle,
+            "cannot read /tmp/a\\nb\\u202e\uFFFD");
   EXPECT_EQ(failed->actionLabel, "Try again");
 
   const auto empty = messageFor(ready({}), kAppStringsDe);
@@ -83,6 +89,9 @@ TEST(ResultsView, RowTitleSubtitleAndBadge) {
        "PID 7", "TCP \u00b7 10.0.0.5:52144 \u2192 140.82.112.3:443 \u00b7 ESTABLISHED", ":52144"},
       {PortRow("UDP", "0.0.0.0:53", 53, 7, std::nullopt, nullptr, "*:*"), "PID 7",
        "UDP \u00b7 0.0.0.0:53", ":53"},
+      // A recorded listing's columns, with controls in them.
+      {PortRow("TCP", "10.0.0.5:1\n", 1, 7, std::string("EST\x1b[2J"), nullptr, "1.2.3.4:5\r"),
+       "PID 7", "TCP \u00b7 10.0.0.5:1\\n \u2192 1.2.3.4:5\\r \u00b7 EST\\x1b[2J", ":1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(portTileTitle(c.row, kAppStringsEn), c.title);
@@ -152,12 +161,12 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
       {"a process of another user: its user, never PID 0",
        make(22, 0, nullptr, details({.pathGap = PathGap::notVisible, .user = "root"}),
             OwnerStatus::notVisible),
-       kAppStringsEn, "Process not visible to you", "User: root", false,
-       "TCP :22 \u2014 Process not visible to you, User: root"},
+       kAppStringsEn, "Process not visible to you", "User: \u2068root\u2069", false,
+       "TCP :22 \u2014 Process not visible to you, User: \u2068root\u2069"},
       {"the same in German",
        make(22, 0, nullptr, details({.user = "root"}), OwnerStatus::notVisible), kAppStringsDe,
-       "Prozess f\u00fcr Sie nicht sichtbar", "Benutzer: root", false,
-       "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Benutzer: root"},
+       "Prozess f\u00fcr Sie nicht sichtbar", "Benutzer: \u2068root\u2069", false,
+       "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Benutzer: \u2068root\u2069"},
       {"another user's process whose user is not known either",
        make(631, 0, nullptr, nullptr, OwnerStatus::notVisible), kAppStringsEn,
        "Process not visible to you", "", false, "TCP :631 \u2014 Process not visible to you"},
@@ -174,6 +183,23 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
       {"in Polish", shared(make(80, 812, "nginx", nullptr), 5), kAppStringsPl, "nginx",
        "Współdzielony z 5 innymi procesami", false,
        "TCP :80 \u2014 nginx (812), Współdzielony z 5 innymi procesami"},
+      // Markup is left to the views, which show it as plain text; the controls are spelled out.
+      {"a name and a path that would forge lines and reverse their text",
+       make(7000, 66, "<b>x</b>\nTCP :22 \u2014 sshd (1)",
+            details({.path = "/tmp/rlo\u202egpj.exe\x1b]0;t\x07\xff"})),
+       kAppStringsEn, "<b>x</b>\\nTCP :22 \u2014 sshd (1)",
+       "/tmp/rlo\\u202egpj.exe\\x1b]0;t\\x07\uFFFD", true,
+       "TCP :7000 \u2014 <b>x</b>\\nTCP :22 \u2014 sshd (1) (66), "
+       "/tmp/rlo\\u202egpj.exe\\x1b]0;t\\x07\uFFFD"},
+      {"services and a description with controls",
+       make(7001, 67, "svc", details({.services = {"a\tb", "c\u2066"}})), kAppStringsEn, "svc",
+       "a\\tb, c\\u2066", false, "TCP :7001 \u2014 svc (67), a\\tb, c\\u2066"},
+      {"a description", make(7002, 68, "d", details({.description = "\u202bdesc\r"})),
+       kAppStringsEn, "d", "\\u202bdesc\\r", false, "TCP :7002 \u2014 d (68), \\u202bdesc\\r"},
+      {"another user's name with controls, set into its sentence",
+       make(23, 0, nullptr, details({.user = "ev\u202eil\n"}), OwnerStatus::notVisible),
+       kAppStringsEn, "Process not visible to you", "User: \u2068ev\\u202eil\\n\u2069", false,
+       "TCP :23 \u2014 Process not visible to you, User: \u2068ev\\u202eil\\n\u2069"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(portTileTitle(c.row, c.strings), c.title) << c.what;
@@ -222,7 +248,7 @@ TEST(ResultsView, AFailedLiveUpdateIsANoticeAboveTheKeptList) {
   EXPECT_EQ(content.view, ResultsView::list);
   EXPECT_EQ(content.rows->size(), 1u);
   EXPECT_EQ(content.liveNotice,
-            "Live-Aktualisierung fehlgeschlagen: Cannot read the socket tables");
+            "Live-Aktualisierung fehlgeschlagen: \u2068Cannot read the socket tables\u2069");
   EXPECT_EQ(buildResultsArea(ready({tcp(135, 1000, "LISTENING", "a")}), kAppStringsEn).liveNotice,
             "");
 }
