@@ -1,7 +1,7 @@
 // Fuzzes the settings store through its file: the input is settings.json; the store loads it,
 // one setString writes the file, and a second store loads that. The second store must hold the
 // same members in the same order, every member no one reads kept, plus the one that was set; a
-// broken input reads as an empty store and is kept as settings.json.broken.
+// broken input reads as an empty store and is moved aside as settings.json.broken.
 //
 // The folder lies on /dev/shm when there is one, so that the flushes of the writes cost little.
 
@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/src/services/settings/json_settings_service.h"
+#include "core/src/services/settings/settings_file.h"
 #include "fuzz/fuzz_check.h"
 #include "runtime/async/run_loop.h"
 
@@ -67,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(text.data(), static_cast<std::streamsize>(size));
 
-  const std::optional<Json> members = orvane::parseSettingsText(text);
+  // A file larger than any settings file is broken whatever it holds.
+  const std::optional<Json> members =
+      size <= orvane::kMaxSettingsFileSize ? orvane::parseSettingsText(text) : std::nullopt;
   // One loop for the whole run: the thread of a write may still be finishing after its result
   // arrived, and the loop must outlive it.
   static runtime::RunLoop loop;

@@ -26,6 +26,8 @@ packages=(
   # display-less UI tests, screenshots and the scan comparison
   xvfb xauth x11-utils xdotool xclip imagemagick net-tools iproute2 xdg-utils python3
   python3-xlib
+  # a window manager, so that the window on a small screen has a frame, as on a desktop
+  openbox
   # native Wayland sessions (Debian's GNOME default), and a headless compositor for their test
   qt6-wayland weston
   # the accessibility bus and the client that walks the tree in the screen-reader test

@@ -135,7 +135,7 @@ def describe(source, rows, stages):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--scan-tool", default=os.path.join(ROOT, "build", "mingw", "tools",
+    parser.add_argument("--scan-tool", default=os.path.join(ROOT, "build", "mingw", "bin",
                                                             "velkin-scan.exe"))
     parser.add_argument("--recorded-command", default=None,
                         help="the stand-in program (default: built from its source)")

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScreen>
 #include <cmath>
 
 #include "engine/engine_qt.h"
 #include "plugins/screen_info/screen_info_plugin.h"
+#include "plugins/window_manager/window_fit.h"
 #include "plugins/window_manager/window_manager_plugin.h"
 
 namespace velkin {
@@ -22,6 +24,23 @@ void registerNativePlugins(VelkinEngine* engine) {
       velkin_engine_plugin_registrar(engine, VELKIN_SCREEN_INFO_PLUGIN_NAME));
   velkin_window_manager_plugin_register(
       velkin_engine_plugin_registrar(engine, VELKIN_WINDOW_MANAGER_PLUGIN_NAME));
+}
+
+// The first window of `size` at `origin`, within the work area of the display there (or the
+// primary one): the application sizes it again, but it may not get to.
+QRect fittedGeometry(QPoint origin, QSize size) {
+  namespace wm = window_manager;
+  const QScreen* screen = QGuiApplication::screenAt(origin);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  wm::FitRequest request;
+  request.wanted = {size.width(), size.height()};
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    request.workArea = {area.x(), area.y(), area.width(), area.height()};
+  }
+  request.corner = wm::SystemPoint{origin.x(), origin.y()};
+  const wm::SystemRect fitted = wm::fitWindow(request).inner;
+  return QRect(fitted.x, fitted.y, fitted.width, fitted.height);
 }
 
 }  // namespace
@@ -36,7 +55,7 @@ bool EngineWindow::open(const QString& title, QPoint origin, QSize size) {
   beforeDestroy();
   destroy();
   setTitle(title);
-  setGeometry(QRect(origin, size));
+  setGeometry(fittedGeometry(origin, size));
   create();  // the native window, still hidden
   if (!handle()) return false;
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

@@ -20,8 +20,9 @@ class EngineWindow final : public QWindow {
   EngineWindow& operator=(const EngineWindow&) = delete;
   ~EngineWindow() override;
 
-  // Creates the hidden native window of `size` logical pixels at `origin`, then the engine and
-  // its view. True when all of them exist.
+  // Creates the hidden native window of `size` logical pixels at `origin` (both made smaller or
+  // moved as far as the work area of the display there needs), then the engine and its view.
+  // True when all of them exist.
   bool open(const QString& title, QPoint origin, QSize size);
 
   // Shows the window in its normal state.

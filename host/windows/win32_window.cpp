@@ -4,6 +4,7 @@
 #include "host/windows/system_library.h"
 #include "host/windows/title_bar_theme.h"
 #include "host/windows/window_class_registry.h"
+#include "plugins/window_manager/window_fit.h"
 
 namespace velkin {
 namespace {
@@ -33,10 +34,24 @@ bool Win32Window::open(const wchar_t* title, LogicalPoint origin, LogicalSize si
   const HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
   const double scale = velkin_monitor_dpi(monitor) / 96.0;
 
-  const HWND window = CreateWindowExW(
-      0, className, title, WS_OVERLAPPEDWINDOW, static_cast<int>(origin.x * scale),
-      static_cast<int>(origin.y * scale), static_cast<int>(size.width * scale),
-      static_cast<int>(size.height * scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  // The outer rectangle, within the monitor's work area: the application sizes the window
+  // again, but it may not get to.
+  window_manager::FitRequest request;
+  request.wanted = {size.width, size.height};
+  request.scale = scale;
+  request.corner = window_manager::SystemPoint{window_manager::systemPixels(origin.x, scale),
+                                               window_manager::systemPixels(origin.y, scale)};
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info)) {
+    request.workArea = {info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
+                        info.rcWork.bottom - info.rcWork.top};
+  }
+  const window_manager::SystemRect outer = window_manager::fitWindow(request).outer;
+
+  const HWND window =
+      CreateWindowExW(0, className, title, WS_OVERLAPPEDWINDOW, outer.x, outer.y, outer.width,
+                      outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window) return false;
 
   applyTitleBarTheme(window);

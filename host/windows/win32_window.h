@@ -23,8 +23,9 @@ class Win32Window {
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
 
-  // Creates the hidden window (destroying an earlier one of this object first). True when the
-  // window and everything afterCreate sets up exist.
+  // Creates the hidden window (destroying an earlier one of this object first), scaled by the
+  // DPI of the monitor at `origin`, made smaller or moved as far as that monitor's work area
+  // needs. True when the window and everything afterCreate sets up exist.
   bool open(const wchar_t* title, LogicalPoint origin, LogicalSize size);
 
   // Shows the window in its normal state.

@@ -11,9 +11,11 @@ Usage: deb_test.py VELKIN.DEB WORKDIR
 - Dependencies: what the Depends field asks for is installed on this system (apt-get satisfy
   installs what is missing, as root), so that the program started below runs with them.
 - Contents: the program in /usr/lib/velkin with data/app.so and data/assets beside it, the link
-  /usr/bin/velkin, the desktop entry (starting the installed program) and its icon; files owned
-  by root; every library the program's files need resolves (the engine and plugins beside it).
-- Installed with dpkg into WORKDIR/root (made anew), /usr/bin/velkin starts under Xvfb: its
+  /usr/bin/velkin, the scan tool /usr/bin/velkin-scan, the desktop entry (starting the installed
+  program) and its icon; files owned by root; every library the program's files need resolves
+  (the engine and plugins beside it).
+- Installed with dpkg into WORKDIR/root (made anew), /usr/bin/velkin-scan runs (its version, a
+  recorded scan replayed, a scan of this system) and /usr/bin/velkin starts under Xvfb: its
   window comes up and the first-run language from LANG is stored in settings.json.
 """
 
@@ -37,6 +39,8 @@ QML_ROOT = pathlib.Path("/usr/lib/x86_64-linux-gnu/qt6/qml")
 FONTS = ("fonts-noto-core", "fonts-noto-cjk")
 WAYLAND = "qt6-wayland"  # Qt's Wayland platform plugin: a Wayland session without XWayland
 PROGRAM_DIR = "usr/lib/velkin"
+SCAN_TOOL = "usr/bin/velkin-scan"
+SCAN_FIXTURES = ROOT / "tools/fixtures"
 
 
 class Failure(Exception):
@@ -128,17 +132,39 @@ def check_contents(deb, tree):
         check(path.is_file(), f"missing: /{path.relative_to(tree)}")
     check((tree / PROGRAM_DIR / "data/assets").is_dir(), "missing: data/assets")
     check(os.access(program, os.X_OK), "the program is not executable")
+    scan_tool = tree / SCAN_TOOL
+    check(scan_tool.is_file() and not scan_tool.is_symlink() and os.access(scan_tool, os.X_OK),
+          f"missing or not executable: /{SCAN_TOOL}")
     link = tree / "usr/bin/velkin"
     check(link.is_symlink() and link.resolve() == program.resolve(),
           "/usr/bin/velkin does not lead to the program")
     entry = (tree / "usr/share/applications/velkin.desktop").read_text(encoding="utf-8")
     check(f"Exec=/{PROGRAM_DIR}/velkin" in entry.splitlines(), "desktop entry: wrong Exec")
     check("Icon=velkin" in entry.splitlines(), "desktop entry: wrong Icon")
-    for path in (tree / PROGRAM_DIR).rglob("*"):
+    for path in [*(tree / PROGRAM_DIR).rglob("*"), tree / SCAN_TOOL]:
         if path.is_file() and path.read_bytes()[:4] == b"\x7fELF":
             missing = [line.strip() for line in output("ldd", path).splitlines()
                        if "not found" in line]
             check(not missing, f"/{path.relative_to(tree)} needs {missing}")
+
+
+def check_scan_tool_runs(root):
+    """The installed velkin-scan says its version, replays a recorded Windows scan byte for byte
+    and scans this system."""
+    tool = root / SCAN_TOOL
+    version = product.record()["version"]
+    done = subprocess.run([tool, "--version"], capture_output=True, timeout=60)
+    check(done.returncode == 0 and done.stdout == f"velkin-scan {version}\n".encode(),
+          f"/{SCAN_TOOL} --version: {done.returncode} {done.stdout!r} {done.stderr!r}")
+    done = subprocess.run([tool, "--netstat", SCAN_FIXTURES / "windows-netstat.txt",
+                           "--tasklist", SCAN_FIXTURES / "windows-tasklist.csv"],
+                          capture_output=True, timeout=60)
+    expected = (SCAN_FIXTURES / "windows-expected.txt").read_bytes()
+    check(done.returncode == 0 and done.stdout == expected,
+          f"/{SCAN_TOOL}: the replayed scan ended with {done.returncode}: {done.stderr!r}")
+    done = subprocess.run([tool, "--format", "json"], capture_output=True, timeout=60)
+    check(done.returncode == 0 and isinstance(json.loads(done.stdout), list),
+          f"/{SCAN_TOOL} --format json: {done.returncode} {done.stderr!r}")
 
 
 def check_starts(deb, workdir):
@@ -152,7 +178,9 @@ def check_starts(deb, workdir):
     output("dpkg", f"--root={root}", "--force-depends", "--force-not-root", "-i", deb)
     listed = output("dpkg", f"--root={root}", "-L", "velkin")
     check(f"/{PROGRAM_DIR}/data/app.so" in listed.splitlines(), "dpkg -L lacks data/app.so")
+    check(f"/{SCAN_TOOL}" in listed.splitlines(), f"dpkg -L lacks /{SCAN_TOOL}")
     check_contents(deb, root)
+    check_scan_tool_runs(root)
 
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
@@ -209,7 +237,8 @@ def main(argv):
     added = install_dependencies(deb)
     print(f"ok: dependencies installed ({', '.join(added) if added else 'all were there'})")
     check_starts(deb, workdir)
-    print("ok: contents; installed into a throw-away root, velkin starts there in Japanese")
+    print("ok: contents; installed into a throw-away root, velkin-scan runs and velkin starts "
+          "there in Japanese")
     return 0
 
 

@@ -25,7 +25,7 @@ else
   echo "No Qt for Windows product here: packaging the MinGW build with its stand-in engine"
   cmake --preset mingw >/dev/null
   cmake --build --preset mingw -j "$(nproc)" --target velkin velkin_screen_info_plugin \
-    velkin_window_manager_plugin
+    velkin_window_manager_plugin velkin-scan
   folder=build/mingw/bin
   package_args+=(--windows-dir "$folder")
 fi
@@ -49,6 +49,7 @@ for name, path in expected.items():
     if path.is_file():
         assert archive.read(packed[name]) == path.read_bytes(), f"{name} differs in the zip"
 assert "velkin.exe" in packed, "no velkin.exe at the zip's top folder"
+assert "velkin-scan.exe" in packed, "no velkin-scan.exe beside velkin.exe in the zip"
 print(f"ok: the zip holds the folder as it is ({len(expected)} entries under Velkin/)")
 EOF
 

@@ -14,11 +14,12 @@ In order:
   3. an unknown /LANG ends the installer with exit code 2 and changes nothing; started with a
      window and /LANG=ja, the installer's first page is in Japanese;
   4. the installed program starts in German: its window comes up and settings.json says "de"
-     (needs the real product, FOLDER/data/app.so; skipped with a message without it);
+     (needs the real product, FOLDER/data/app.so; skipped with a message without it); the
+     installed velkin-scan.exe runs: its version, and a recorded scan replayed byte for byte;
   5. a silent uninstall removes the files, the folder, the shortcut, the entry and the value,
      and keeps settings.json;
-  6. with ZIP: unpacked into a folder of its own (a name with a space), velkin.exe starts there
-     (needs the real product, like step 4).
+  6. with ZIP: unpacked into a folder of its own (a name with a space), velkin-scan.exe runs
+     there, and velkin.exe starts there (needs the real product, like step 4).
 The installer's version block is checked against the one of FOLDER/velkin.exe.
 """
 
@@ -39,6 +40,8 @@ import product  # noqa: E402
 LANGUAGE_KEY = r"HKCU\Software\Orvane\velkin"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velkin"
 OLD_VERSION = "0.0.1"
+SCAN_TOOL = "velkin-scan.exe"
+SCAN_FIXTURES = ROOT / "tools/fixtures"
 OBSOLETE_FILE = "obsolete_by_now.dll"
 
 
@@ -180,6 +183,27 @@ def check_installed(wine, folder, install_dir, shortcut, language):
               f"uninstall entry {name} is {actual!r}")
 
 
+def check_scan_tool_runs(wine, program):
+    """velkin-scan.exe where it was installed or unpacked: it says its version, and a recorded
+    Windows scan replayed through it prints the expected rows, byte for byte."""
+    def run_bytes(*args):
+        return subprocess.run(["wine", program, *args], env=wine.env, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=120)
+
+    version = product.record()["version"]
+    done = run_bytes("--version")
+    check(done.returncode == 0 and done.stdout == f"velkin-scan {version}\n".encode(),
+          f"{program} --version: exit code {done.returncode}, {done.stdout!r} "
+          f"{done.stderr.decode(errors='replace')}")
+    recordings = [wine.run("winepath", "-w", SCAN_FIXTURES / name).stdout.strip()
+                  for name in ("windows-netstat.txt", "windows-tasklist.csv")]
+    done = run_bytes("--netstat", recordings[0], "--tasklist", recordings[1])
+    expected = (SCAN_FIXTURES / "windows-expected.txt").read_bytes()
+    check(done.returncode == 0 and done.stdout == expected,
+          f"{program}: the replayed scan ended with {done.returncode} and printed "
+          f"{done.stdout[:200]!r} {done.stderr.decode(errors='replace')}")
+
+
 def window_up(wine, title):
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                           env=wine.env, capture_output=True).returncode == 0
@@ -224,14 +248,17 @@ def check_program_starts(wine, install_dir, settings, language):
 
 
 def check_zip_runs(wine, zip_path, folder):
-    """The portable zip, unpacked anywhere, runs: velkin.exe's window comes up."""
-    if not (folder / "data/app.so").is_file():
-        print("SKIPPED: the unpacked zip's start: the folder is not the real product")
-        return False
+    """The portable zip, unpacked anywhere, runs: velkin-scan.exe does, and velkin.exe's window
+    comes up."""
     target = wine.local_app_data.parent.parent / "Desktop/Portable Velkin"
     shutil.rmtree(target, ignore_errors=True)
     with zipfile.ZipFile(zip_path) as archive:
         archive.extractall(target)
+    check_scan_tool_runs(wine, target / "Velkin" / SCAN_TOOL)
+    print("ok: the zip, unpacked elsewhere, runs velkin-scan.exe")
+    if not (folder / "data/app.so").is_file():
+        print("SKIPPED: the unpacked zip's start: the folder is not the real product")
+        return False
     program = subprocess.Popen(["wine", target / "Velkin/velkin.exe"],
                                env=dict(wine.env, QT_QUICK_BACKEND="software"),
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -251,6 +278,7 @@ def main(argv):
     setup, folder, workdir = (pathlib.Path(arg).resolve() for arg in argv[1:4])
     zip_path = pathlib.Path(argv[4]).resolve() if len(argv) == 5 else None
     workdir.mkdir(parents=True, exist_ok=True)
+    check((folder / SCAN_TOOL).is_file(), f"{folder} has no {SCAN_TOOL} beside velkin.exe")
     check_version_block(setup, folder)
     old_setup = build_older_release(folder, workdir)
 
@@ -279,6 +307,9 @@ def main(argv):
         check(done.returncode == 2, f"/LANG=xx: installer ended with {done.returncode}, not 2")
         check_installed(wine, folder, install_dir, shortcut, "de")
         print("ok: an unknown /LANG ends the installer with exit code 2 and changes nothing")
+
+        check_scan_tool_runs(wine, install_dir / SCAN_TOOL)
+        print(f"ok: the installed {SCAN_TOOL} runs: its version, a recorded scan replayed")
 
         check_pages_speak(wine, setup, "ja", "Velkin セットアップ")
         print("ok: with /LANG=ja the installer's pages are in Japanese")

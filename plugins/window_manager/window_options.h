@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "plugins/window_manager/window_fit.h"
+
 namespace velkin::window_manager {
 
 // The arguments of the channel had the wrong shape.
@@ -17,14 +19,6 @@ class InvalidArguments : public std::runtime_error {
 class NoWindow : public std::runtime_error {
  public:
   NoWindow() : std::runtime_error("The engine's view has no top-level window.") {}
-};
-
-// A length pair in logical pixels (96 DPI).
-struct LogicalSize {
-  int width = 0;
-  int height = 0;
-
-  friend bool operator==(const LogicalSize&, const LogicalSize&) = default;
 };
 
 // Each channel 0 to 255.

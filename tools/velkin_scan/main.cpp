@@ -1,9 +1,11 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tools/velkin_scan/file_output.h"
 #include "tools/velkin_scan/scan_tool.h"
 
 #ifdef _WIN32
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
 #endif
   std::signal(SIGINT, requestStop);
   std::signal(SIGTERM, requestStop);
-  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), std::cout, std::cerr,
+  // The rows go out byte for byte (csv's CR LF stays CR LF on Windows too); messages to the
+  // standard error stay in its text mode.
+  velkin::scan_tool::FileOutput rows(velkin::scan_tool::FileOutput::standardOutput());
+  std::ostream out(&rows);
+  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), out, std::cerr,
                                         [](int) { return stopRequested.load(); });
 }

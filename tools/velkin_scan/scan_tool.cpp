@@ -1,9 +1,7 @@
 #include "tools/velkin_scan/scan_tool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -18,118 +16,13 @@
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
 #include "runtime/text/visible_text.h"
+#include "tools/velkin_scan/file_output.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/row_formats.h"
+#include "tools/velkin_scan/scan_options.h"
 
 namespace velkin::scan_tool {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
-    "                   [--format text|csv|json] [--repeat N] [--watch [--interval MS]]\n"
-    "  Lists every socket of this system with its owning process, in display order.\n"
-    "  --source native    read this system's socket tables (the default)\n"
-    "  --source commands  read the text of \"netstat -ano\" and \"tasklist /fo csv /nh\" (on\n"
-    "                     Windows; elsewhere only with --netstat and --tasklist)\n"
-    "  --netstat FILE     read the output of \"netstat -ano\" from FILE instead of this system\n"
-    "  --tasklist FILE    read the output of \"tasklist /fo csv /nh\" from FILE\n"
-    "  --format text      one line each, as the window copies a row (the default)\n"
-    "  --format csv       a header, then one record per socket (RFC 4180)\n"
-    "  --format json      an array of one object per socket\n"
-    "  --repeat N         run N scans; print the median time of each stage to standard error\n"
-    "  --watch            print the list, then \"+ <row>\" and \"- <row>\" as rows appear and go\n"
-    "                     away, until Ctrl+C\n"
-    "  --interval MS      the time between two scans of --watch (default 1000)\n";
-
-enum class SourceKind { native, commands };
-
-struct Options {
-  std::optional<SourceKind> source;
-  std::optional<std::filesystem::path> netstatFile;
-  std::optional<std::filesystem::path> tasklistFile;
-  RowFormat format = RowFormat::text;
-  int repeat = 1;
-  bool watch = false;
-  std::optional<int> intervalMs;
-};
-
-std::filesystem::path pathFromUtf8(const std::string& text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-int wholeNumber(const std::string& name, const std::string& value, int least) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < least) {
-    throw std::invalid_argument(name + " needs a whole number of at least " +
-                                std::to_string(least));
-  }
-  return number;
-}
-
-RowFormat formatNamed(const std::string& value) {
-  if (value == "text") return RowFormat::text;
-  if (value == "csv") return RowFormat::csv;
-  if (value == "json") return RowFormat::json;
-  throw std::invalid_argument("--format is text, csv or json, not " + value);
-}
-
-// Throws std::invalid_argument with the reason.
-Options parseArguments(const std::vector<std::string>& arguments) {
-  Options options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    if (name == "--watch") {
-      options.watch = true;
-      continue;
-    }
-    if (name != "--netstat" && name != "--tasklist" && name != "--repeat" && name != "--source" &&
-        name != "--interval" && name != "--format") {
-      throw std::invalid_argument("unknown argument: " + name);
-    }
-    if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
-    const std::string& value = arguments[++i];
-    if (name == "--netstat") {
-      options.netstatFile = pathFromUtf8(value);
-    } else if (name == "--tasklist") {
-      options.tasklistFile = pathFromUtf8(value);
-    } else if (name == "--repeat") {
-      options.repeat = wholeNumber(name, value, 1);
-    } else if (name == "--interval") {
-      options.intervalMs = wholeNumber(name, value, 1);
-    } else if (name == "--format") {
-      options.format = formatNamed(value);
-    } else if (value == "native") {
-      options.source = SourceKind::native;
-    } else if (value == "commands") {
-      options.source = SourceKind::commands;
-    } else {
-      throw std::invalid_argument("--source is native or commands, not " + value);
-    }
-  }
-  if (options.netstatFile.has_value() != options.tasklistFile.has_value()) {
-    throw std::invalid_argument("--netstat and --tasklist go together");
-  }
-  if (options.netstatFile && options.source == SourceKind::native) {
-    throw std::invalid_argument(
-        "a recording is replayed by the command source, not --source native");
-  }
-  if (options.source == SourceKind::commands && !options.netstatFile &&
-      !platformCommandOutputSource()) {
-    throw std::invalid_argument(
-        "this system has no listing commands: --source commands needs --netstat and --tasklist");
-  }
-  if (options.intervalMs && !options.watch) {
-    throw std::invalid_argument("--interval goes with --watch");
-  }
-  if (options.watch && options.format != RowFormat::text) {
-    throw std::invalid_argument("--watch writes text only");
-  }
-  if (options.watch && options.repeat > 1) {
-    throw std::invalid_argument("--watch and --repeat do not go together");
-  }
-  return options;
-}
 
 std::shared_ptr<const PortScanSource> sourceFor(const Options& options) {
   if (options.netstatFile) {
@@ -198,16 +91,31 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
   return 0;
 }
 
-}  // namespace
+// Lets every failed write to `out` through as an exception while it lives: OutputFailure with
+// the system's reason from a FileOutput, std::ios_base::failure from any other stream.
+class ThrowOnFailedWrite {
+ public:
+  explicit ThrowOnFailedWrite(std::ostream& out) : out_(out), before_(out.exceptions()) {
+    out_.exceptions(before_ | std::ios::badbit);
+  }
+  ~ThrowOnFailedWrite() { out_.exceptions(before_); }
+  ThrowOnFailedWrite(const ThrowOnFailedWrite&) = delete;
+  ThrowOnFailedWrite& operator=(const ThrowOnFailedWrite&) = delete;
 
-int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                const std::function<bool(int scans)>& stopRequested) {
-  Options options;
-  try {
-    options = parseArguments(arguments);
-  } catch (const std::invalid_argument& invalid) {
-    err << "velkin-scan: " << invalid.what() << "\n" << kUsage;
-    return 2;
+ private:
+  std::ostream& out_;
+  std::ios::iostate before_;
+};
+
+int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
+                 const std::function<bool(int scans)>& stopRequested) {
+  if (options.request == Request::help) {
+    out << usageText();
+    return 0;
+  }
+  if (options.request == Request::version) {
+    out << versionText();
+    return 0;
   }
 
   const VelkinService service(sourceFor(options));
@@ -247,6 +155,33 @@ int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, st
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                const std::function<bool(int scans)>& stopRequested) {
+  Options options;
+  try {
+    options = parseArguments(arguments);
+  } catch (const std::invalid_argument& invalid) {
+    err << "velkin-scan: " << invalid.what() << "\n" << usageText();
+    return 2;
+  }
+
+  // A list that did not reach its reader is a failure, not a scan done.
+  constexpr const char* kCannotWrite = "velkin-scan: the list could not be written";
+  try {
+    const ThrowOnFailedWrite throwing(out);
+    const int exitCode = scanAndWrite(options, out, err, stopRequested);
+    out.flush();
+    return exitCode;
+  } catch (const OutputFailure& failure) {
+    err << kCannotWrite << ": " << failure.what() << ".\n";
+  } catch (const std::ios_base::failure&) {
+    err << kCannotWrite << ".\n";
+  }
+  return 1;
 }
 
 }  // namespace velkin::scan_tool

@@ -13,6 +13,7 @@ namespace velkin::scan_tool {
 //
 //   velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]
 //               [--format text|csv|json] [--repeat N] [--watch [--interval MS]]
+//   velkin-scan --help | -h | --version
 //
 // --source chooses where the scan comes from: this system's socket tables (native, the default)
 // or the text of the listing commands (commands; on Windows the live commands, elsewhere only a
@@ -25,8 +26,11 @@ namespace velkin::scan_tool {
 // `stopRequested` is asked while the tool waits between scans of --watch (several times a
 // second) and gets the number of scans done so far.
 //
-// Returns the exit code: 0 after a scan or a stopped watch, 1 when a scan failed (its text goes
-// to `err`), 2 for a malformed command line (with the usage on `err`).
+// --help and --version write the usage or the version to `out` (see scan_options.h).
+//
+// Returns the exit code: 0 after a scan, a stopped watch, --help or --version; 1 when a scan
+// failed (its text goes to `err`) or `out` failed a write (the reason goes to `err`, and a
+// watch stops); 2 for a malformed command line (with the usage on `err`).
 int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                 const std::function<bool(int scans)>& stopRequested = {});
 

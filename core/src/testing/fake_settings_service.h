@@ -24,6 +24,7 @@ class FakeSettingsService final : public SettingsService {
   bool failWrites = false;
   bool holdWrites = false;
   std::vector<runtime::Promise<void>> heldWrites;
+  std::optional<SettingsNotSaved> notSavedBecause;  // what notSaved() says
 
   std::optional<std::string> getString(const std::string& key) const override {
     if (nonTextKeys.count(key)) return std::nullopt;
@@ -48,6 +49,8 @@ class FakeSettingsService final : public SettingsService {
     nonTextKeys.erase(key);
     return written(key, value);
   }
+
+  std::optional<SettingsNotSaved> notSaved() const override { return notSavedBecause; }
 
  private:
   runtime::Future<void> written(const std::string& key, const std::string& value) {

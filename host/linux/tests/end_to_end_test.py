@@ -8,7 +8,8 @@ socket in the list (searched for and copied to the clipboard through the window)
 details view opened and closed from the keyboard, a process that holds a listener ended from the
 keyboard, a holder whose file name carries markup, a line break and a right-to-left override
 read as its own bytes (escaped) in its row, its details and its confirmation, and exit code 0
-after the window is closed.
+after the window is closed; then, with a settings folder that cannot be created, the window with
+the notice that the settings stay in memory.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
@@ -155,13 +156,11 @@ def main():
 
         live = check_live_mode(program, env, settings_file, screenshot)
 
-        check_start_failure(program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"))
+        kept = check_settings_kept_in_memory(
+            program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"), screenshot)
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
               f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
-              f"{hostile}; "
-              f"{live}; "
-              "an unusable "
-              "settings folder ends the program with exit code 1 and the reason")
+              f"{hostile}; {live}; {kept}")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -175,16 +174,49 @@ def main():
         shutil.rmtree(data_dir, ignore_errors=True)
 
 
-def check_start_failure(program, env):
-    """A settings folder that cannot be created ends start-up: the program says why on standard
-    error and exits with 1."""
+# A spot of the message bar, which stands above the footer across the window's middle.
+NOTICE_SPOT = (550, 705)
+
+
+def luminance(env, window_id, spot):
+    """The brightness (0..1) of one pixel of the window."""
+    line = run("import", "-window", str(window_id), "-crop", f"1x1+{spot[0]}+{spot[1]}",
+               "-depth", "8", "txt:-", env=env).splitlines()[-1]
+    colour = next(word for word in line.split() if word.startswith("#"))
+    red, green, blue = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def check_settings_kept_in_memory(program, env, screenshot):
+    """A settings folder that cannot be created does not stop the program: its window opens with
+    the defaults and says so once on the message bar, which goes after a while; closing the
+    window ends the program with 0."""
+    velkin = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
     try:
-        done = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        raise Failure("velkin kept running without its settings folder")
-    check(done.returncode == 1, f"exit code {done.returncode} without a settings folder, expected 1")
-    check("Velkin could not start: " in done.stderr and "/dev/null/velkin-e2e" in done.stderr,
-          f"no reason given on standard error: {done.stderr!r}")
+        window_id = wait_for("the window without a settings folder",
+                             lambda: velkin_window(velkin, env))
+        wait_for("the settings notice on the message bar",
+                 lambda: luminance(env, window_id, NOTICE_SPOT) < 0.4, timeout=20)
+        if screenshot:
+            base, extension = os.path.splitext(screenshot)
+            run("import", "-window", str(window_id), f"{base}-settings-notice{extension}",
+                env=env)
+        wait_for("the settings notice gone",
+                 lambda: luminance(env, window_id, NOTICE_SPOT) > 0.6, timeout=30)
+        send_delete_window(window_id, env["DISPLAY"])
+        try:
+            code = velkin.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("velkin did not end after its window was closed")
+        output = velkin.stdout.read()
+        check(code == 0, f"exit code {code} without a settings folder, expected 0: {output}")
+        check("could not start" not in output, f"a start failure was reported: {output!r}")
+        return "without a settings folder: window up, the notice shown and gone, exit code 0"
+    finally:
+        if velkin.poll() is None:
+            velkin.kill()
+            velkin.wait()
 
 
 # Window-relative spots of the 1100 x 760 layout: the search field below the count line, the

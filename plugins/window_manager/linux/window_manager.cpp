@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "plugins/screen_info/linux/displays.h"
 #include "plugins/window_manager/linux/window_placement.h"
@@ -16,10 +17,6 @@ namespace {
 void restoreToNormal(QWindow& window) {
   const Qt::WindowStates special = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
   if (window.windowStates() & special) window.setWindowStates(Qt::WindowNoState);
-}
-
-QSize qSize(const LogicalSize& size) {
-  return QSize(size.width, size.height);
 }
 
 }  // namespace
@@ -51,18 +48,30 @@ void WindowManager::prepare(const std::optional<WindowOptions>& given) {
     }
   }
 
+  if (options.minimumSize) minimumSize_ = options.minimumSize;
+  const QRect frame = window.frameGeometry();
+  const bool center = options.center.value_or(false);
+  // A centred window opens on the display under the pointer, any other where it is.
+  const QScreen* screen = center ? screen_info::screenUnderCursor() : window.screen();
+  FitRequest request;
+  request.wanted = options.size.value_or(LogicalSize{frame.width(), frame.height()});
+  request.minimum = minimumSize_.value_or(LogicalSize{});
+  if (screen) request.workArea = workAreaOf(*screen);
+  request.frame = frameExtents(window.frameMargins());
+  if (!center || !screen) request.corner = SystemPoint{frame.x(), frame.y()};
+  applyFit(window, request);
+  unframedFit_ = window.isExposed() ? std::nullopt : std::optional(request);
+}
+
+void WindowManager::applyFit(QWindow& window, const FitRequest& request) {
+  const WindowFit fit = fitWindow(request);
   const QMargins margins = window.frameMargins();
-  if (options.minimumSize) {
-    minimumSize_ = qSize(*options.minimumSize);
-    window.setMinimumSize(clientSizeFor(*minimumSize_, margins));
-    enforceMinimumSize(window);
+  if (minimumSize_) {
+    fittedMinimum_ = QSize(fit.minimum.width, fit.minimum.height);
+    window.setMinimumSize(clientSizeFor(*fittedMinimum_, margins));
   }
-  const std::optional<QSize> size =
-      options.size ? std::optional<QSize>(qSize(*options.size)) : std::nullopt;
-  const QScreen* screen = screen_info::screenUnderCursor();
-  const QRect workArea = screen ? screen->availableGeometry() : QRect();
-  window.setGeometry(placeWindow(window.frameGeometry(), margins, size, minimumSize_,
-                                 options.center.value_or(false) && screen, workArea));
+  watch(window);
+  window.setGeometry(qRect(fit.inner));
 }
 
 void WindowManager::show() {
@@ -87,7 +96,7 @@ void WindowManager::close() {
   topLevel()->close();
 }
 
-void WindowManager::enforceMinimumSize(QWindow& window) {
+void WindowManager::watch(QWindow& window) {
   if (watched_ == &window) return;
   if (watched_) watched_->removeEventFilter(this);
   watched_ = &window;
@@ -95,12 +104,23 @@ void WindowManager::enforceMinimumSize(QWindow& window) {
 }
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != watched_) return QObject::eventFilter(watched, event);
+  QWindow* window = watched_;
+  if (event->type() == QEvent::Expose && unframedFit_ && window->isExposed()) {
+    // On screen now, with the frame the window manager gave it: when that is not the frame the
+    // window was fitted with, fit it again, so that the whole frame lies on the work area.
+    FitRequest request = *std::exchange(unframedFit_, std::nullopt);
+    const FrameExtents frame = frameExtents(window->frameMargins());
+    if (frame != request.frame) {
+      request.frame = frame;
+      applyFit(*window, request);
+    }
+  }
   const bool geometryMayHaveChanged =
       event->type() == QEvent::Resize || event->type() == QEvent::Expose;
-  if (geometryMayHaveChanged && watched == watched_ && minimumSize_) {
-    QWindow* window = watched_;
-    // The frame margins are known only once the window is on screen: keep the hint exact.
-    const QSize minimum = clientSizeFor(*minimumSize_, window->frameMargins());
+  if (geometryMayHaveChanged && fittedMinimum_) {
+    // The frame margins may be known only once the window is on screen: keep the hint exact.
+    const QSize minimum = clientSizeFor(*fittedMinimum_, window->frameMargins());
     if (window->minimumSize() != minimum) window->setMinimumSize(minimum);
     const QSize size = window->size();
     if (size.width() < minimum.width() || size.height() < minimum.height()) {

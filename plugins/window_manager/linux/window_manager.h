@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "plugins/window_manager/window_fit.h"
 #include "plugins/window_manager/window_methods.h"
 
 namespace velkin::window_manager {
@@ -23,15 +24,21 @@ class WindowManager final : public QObject, public SystemWindow {
   void close() override;
 
  protected:
-  // Keeps the window at its minimum size where no window manager does.
+  // Keeps the window at its minimum size where no window manager does, and fits it again once
+  // the window manager's frame is known.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWindow* topLevel() const;
-  void enforceMinimumSize(QWindow& window);
+  void applyFit(QWindow& window, const FitRequest& request);
+  void watch(QWindow& window);
 
   std::function<QWindow*()> view_;
-  std::optional<QSize> minimumSize_;  // outer, logical pixels
+  std::optional<LogicalSize> minimumSize_;  // as the options give it
+  std::optional<QSize> fittedMinimum_;      // outer, within the work area
+  // The fit last applied, until the window is first on screen: a window manager tells its
+  // frame only once it manages the window.
+  std::optional<FitRequest> unframedFit_;
   QPointer<QWindow> watched_;
 };
 

@@ -1,24 +1,33 @@
 #include "plugins/window_manager/linux/window_placement.h"
 
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace velkin::window_manager {
 
-QRect placeWindow(const QRect& frame, const QMargins& margins, const std::optional<QSize>& size,
-                  const std::optional<QSize>& minimum, bool center, const QRect& workArea) {
-  int width = size ? size->width() : frame.width();
-  int height = size ? size->height() : frame.height();
-  if (minimum) {
-    width = std::max(width, minimum->width());
-    height = std::max(height, minimum->height());
+SystemRect systemRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect qRect(const SystemRect& rect) {
+  return QRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+FrameExtents frameExtents(const QMargins& margins) {
+  return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+SystemRect workAreaOf(const QScreen& screen) {
+  QRect area = screen.availableGeometry();
+  const qreal ratio = screen.devicePixelRatio();
+  if (ratio != std::floor(ratio)) {
+    // Qt rounds each of the work area, the frame margins and the window's place to whole pixels
+    // of its own, by up to half of one: a window that filled the work area to the last pixel
+    // could lie a screen pixel beyond it.
+    area.adjust(1, 1, -1, -1);
   }
-  int x = frame.x();
-  int y = frame.y();
-  if (center) {
-    x = workArea.x() + (workArea.width() - width) / 2;
-    y = workArea.y() + (workArea.height() - height) / 2;
-  }
-  return QRect(QPoint(x, y), QSize(width, height)).marginsRemoved(margins);
+  return systemRect(area);
 }
 
 QSize clientSizeFor(const QSize& outer, const QMargins& margins) {

@@ -1,11 +1,12 @@
 #include "plugins/window_manager/windows/window_manager.h"
 
-#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
 #include "plugins/screen_info/windows/displays.h"
 #include "plugins/window_manager/system_window.h"
+#include "plugins/window_manager/window_fit.h"
 #include "runtime/system/utf16.h"
 
 namespace velkin::window_manager {
@@ -19,8 +20,20 @@ int windowMessageDelegate(HWND window, UINT message, WPARAM wparam, LPARAM lpara
              : 0;
 }
 
-int scaled(LONG logical, UINT dpi) {
-  return static_cast<int>(logical * (dpi / 96.0));
+double scaleOf(UINT dpi) {
+  return dpi / 96.0;
+}
+
+SystemRect systemRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The work area of the monitor that holds most of `window`; none when the system says nothing.
+SystemRect workAreaOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return {};
+  return systemRect(info.rcWork);
 }
 
 // The alpha channel travels in the otherwise unused high byte.
@@ -98,9 +111,7 @@ void WindowManager::prepare(const std::optional<WindowOptions>& options) {
   if (!options) return;
   const HWND window = topLevelWindow();
   restoreToNormal(window);
-  if (options->minimumSize) {
-    minimumSize_ = SIZE{options->minimumSize->width, options->minimumSize->height};
-  }
+  if (options->minimumSize) minimumSize_ = options->minimumSize;
   if (options->backgroundColor) backgroundColor_ = colorRef(*options->backgroundColor);
   if (options->title) SetWindowTextW(window, runtime::toWide(*options->title).c_str());
   if (options->skipTaskbar) {
@@ -112,27 +123,25 @@ void WindowManager::prepare(const std::optional<WindowOptions>& options) {
     setStyleBits(window, GWL_STYLE, WS_THICKFRAME, true);
   }
 
+  // The window rectangle is the outer one, frame included: no frame lies outside it.
   RECT bounds{};
   GetWindowRect(window, &bounds);
-  const UINT dpi = windowDpi(window);
-  int width = bounds.right - bounds.left;
-  int height = bounds.bottom - bounds.top;
-  if (options->size) {
-    width = scaled(options->size->width, dpi);
-    height = scaled(options->size->height, dpi);
-  }
-  if (minimumSize_) {
-    width = std::max(width, scaled(minimumSize_->cx, dpi));
-    height = std::max(height, scaled(minimumSize_->cy, dpi));
-  }
-  int x = bounds.left;
-  int y = bounds.top;
+  const double scale = scaleOf(windowDpi(window));
+  FitRequest request;
+  request.scale = scale;
+  request.wanted = options->size.value_or(
+      LogicalSize{static_cast<int>(std::lround((bounds.right - bounds.left) / scale)),
+                  static_cast<int>(std::lround((bounds.bottom - bounds.top) / scale))});
+  request.minimum = minimumSize_.value_or(LogicalSize{});
   if (options->center.value_or(false)) {
     const screen_info::PixelRect work = screen_info::displayUnderCursor().workArea;
-    x = work.x + (work.width - width) / 2;
-    y = work.y + (work.height - height) / 2;
+    request.workArea = {work.x, work.y, work.width, work.height};
+  } else {
+    request.workArea = workAreaOf(window);
+    request.corner = SystemPoint{bounds.left, bounds.top};
   }
-  SetWindowPos(window, nullptr, x, y, width, height,
+  const SystemRect outer = fitWindow(request).outer;
+  SetWindowPos(window, nullptr, outer.x, outer.y, outer.width, outer.height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
@@ -157,10 +166,12 @@ void WindowManager::close() {
 bool WindowManager::handleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                         LRESULT* result) {
   if (message == WM_GETMINMAXINFO && minimumSize_) {
-    const UINT dpi = windowDpi(window);
+    // Never more than the work area of the monitor it is on, which may be smaller.
+    const SystemSize minimum =
+        fittedMinimum(*minimumSize_, workAreaOf(window), scaleOf(windowDpi(window)));
     auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-    limits->ptMinTrackSize.x = scaled(minimumSize_->cx, dpi);
-    limits->ptMinTrackSize.y = scaled(minimumSize_->cy, dpi);
+    limits->ptMinTrackSize.x = minimum.width;
+    limits->ptMinTrackSize.y = minimum.height;
     *result = 0;
     return true;
   }

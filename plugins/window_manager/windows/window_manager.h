@@ -31,7 +31,7 @@ class WindowManager final : public SystemWindow {
   HWND topLevelWindow() const;
 
   VelkinPluginRegistrar* registrar_;
-  std::optional<SIZE> minimumSize_;  // logical pixels
+  std::optional<LogicalSize> minimumSize_;
   std::optional<COLORREF> backgroundColor_;
 };
 

@@ -16,7 +16,9 @@ class OrvaneBootstrap {
   // silently when that fails), has it shown and focused without waiting, opens the settings
   // store and mounts the application root with `home`, overriding the application record and
   // the settings store before `overrides`. Completes once the root is mounted; fails when the
-  // toolkit cannot bind or the settings store cannot be made.
+  // toolkit cannot bind. A settings folder that cannot be made or used does not stop it: the
+  // store then keeps the defaults and every change in memory, and says why (the shell tells the
+  // user once).
   static runtime::Future<void> run(AppSpec spec, HomeBuilder home,
                                    std::vector<runtime::Override> overrides = {});
 

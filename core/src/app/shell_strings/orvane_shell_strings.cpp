@@ -23,6 +23,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Light theme",
          "Dark theme",
          "System theme",
+         {"Using the default settings. Changes will not be saved, because the folder ",
+          " belongs to another account."},
+         {"Using the default settings. Changes will not be saved, because the folder ",
+          " cannot be created or opened."},
      }},
     {OrvaneLocale::ru,
      {
@@ -37,6 +41,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Светлая тема",
          "Тёмная тема",
          "Системная тема",
+         {"Используются настройки по умолчанию. Изменения не будут сохранены: папка ",
+          " принадлежит другой учётной записи."},
+         {"Используются настройки по умолчанию. Изменения не будут сохранены: папку ",
+          " не удаётся создать или открыть."},
      }},
     {OrvaneLocale::id,
      {
@@ -51,6 +59,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Tema terang",
          "Tema gelap",
          "Tema sistem",
+         {"Menggunakan pengaturan bawaan. Perubahan tidak akan disimpan karena folder ",
+          " milik akun lain."},
+         {"Menggunakan pengaturan bawaan. Perubahan tidak akan disimpan karena folder ",
+          " tidak dapat dibuat atau dibuka."},
      }},
     {OrvaneLocale::cs,
      {
@@ -65,6 +77,9 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Světlé téma",
          "Tmavé téma",
          "Systémové téma",
+         {"Používá se výchozí nastavení. Změny se neuloží, protože složka ", " patří jinému účtu."},
+         {"Používá se výchozí nastavení. Změny se neuloží, protože složku ",
+          " nelze vytvořit ani otevřít."},
      }},
     {OrvaneLocale::de,
      {
@@ -79,6 +94,12 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Helles Design",
          "Dunkles Design",
          "Systemdesign",
+         {"Es gelten die Standardeinstellungen. Änderungen werden nicht gespeichert, weil der "
+          "Ordner ",
+          " einem anderen Konto gehört."},
+         {"Es gelten die Standardeinstellungen. Änderungen werden nicht gespeichert, weil der "
+          "Ordner ",
+          " nicht erstellt oder geöffnet werden kann."},
      }},
     {OrvaneLocale::es,
      {
@@ -93,6 +114,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Tema claro",
          "Tema oscuro",
          "Tema del sistema",
+         {"Se usa la configuración predeterminada. Los cambios no se guardarán porque la carpeta ",
+          " pertenece a otra cuenta."},
+         {"Se usa la configuración predeterminada. Los cambios no se guardarán porque la carpeta ",
+          " no se puede crear ni abrir."},
      }},
     {OrvaneLocale::fr,
      {
@@ -107,6 +132,12 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Thème clair",
          "Thème sombre",
          "Thème du système",
+         {"Les paramètres par défaut sont utilisés. Les modifications ne seront pas enregistrées, "
+          "car le dossier ",
+          " appartient à un autre compte."},
+         {"Les paramètres par défaut sont utilisés. Les modifications ne seront pas enregistrées, "
+          "car le dossier ",
+          " ne peut être ni créé ni ouvert."},
      }},
     {OrvaneLocale::it,
      {
@@ -121,6 +152,12 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Tema chiaro",
          "Tema scuro",
          "Tema di sistema",
+         {"Sono in uso le impostazioni predefinite. Le modifiche non verranno salvate, perché la "
+          "cartella ",
+          " appartiene a un altro account."},
+         {"Sono in uso le impostazioni predefinite. Le modifiche non verranno salvate, perché non "
+          "è possibile creare o aprire la cartella ",
+          "."},
      }},
     {OrvaneLocale::nl,
      {
@@ -135,6 +172,12 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Licht thema",
          "Donker thema",
          "Systeemthema",
+         {"De standaardinstellingen worden gebruikt. Wijzigingen worden niet opgeslagen, omdat de "
+          "map ",
+          " van een ander account is."},
+         {"De standaardinstellingen worden gebruikt. Wijzigingen worden niet opgeslagen, omdat de "
+          "map ",
+          " niet kan worden gemaakt of geopend."},
      }},
     {OrvaneLocale::pl,
      {
@@ -149,6 +192,11 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Jasny motyw",
          "Ciemny motyw",
          "Motyw systemowy",
+         {"Używane są ustawienia domyślne. Zmiany nie zostaną zapisane, ponieważ folder ",
+          " należy do innego konta."},
+         {"Używane są ustawienia domyślne. Zmiany nie zostaną zapisane, ponieważ nie można "
+          "utworzyć ani otworzyć folderu ",
+          "."},
      }},
     {OrvaneLocale::pt,
      {
@@ -163,6 +211,11 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Tema claro",
          "Tema escuro",
          "Tema do sistema",
+         {"Usando as configurações padrão. As alterações não serão salvas, porque a pasta ",
+          " pertence a outra conta."},
+         {"Usando as configurações padrão. As alterações não serão salvas, porque não é possível "
+          "criar nem abrir a pasta ",
+          "."},
      }},
     {OrvaneLocale::sv,
      {
@@ -177,6 +230,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Ljust tema",
          "Mörkt tema",
          "Systemtema",
+         {"Standardinställningarna används. Ändringar sparas inte, eftersom mappen ",
+          " tillhör ett annat konto."},
+         {"Standardinställningarna används. Ändringar sparas inte, eftersom mappen ",
+          " inte kan skapas eller öppnas."},
      }},
     {OrvaneLocale::tr,
      {
@@ -191,6 +248,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "Açık tema",
          "Koyu tema",
          "Sistem teması",
+         {"Varsayılan ayarlar kullanılıyor. ",
+          " klasörü başka bir hesaba ait olduğu için değişiklikler kaydedilmeyecek."},
+         {"Varsayılan ayarlar kullanılıyor. ",
+          " klasörü oluşturulamadığı veya açılamadığı için değişiklikler kaydedilmeyecek."},
      }},
     {OrvaneLocale::zh,
      {
@@ -205,6 +266,8 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "浅色主题",
          "深色主题",
          "系统主题",
+         {"正在使用默认设置。文件夹 ", " 属于其他账户，因此更改不会被保存。"},
+         {"正在使用默认设置。无法创建或打开文件夹 ", "，因此更改不会被保存。"},
      }},
     {OrvaneLocale::ja,
      {
@@ -219,6 +282,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "ライトテーマ",
          "ダークテーマ",
          "システムテーマ",
+         {"既定の設定を使用しています。フォルダー ",
+          " は別のアカウントのものであるため、変更は保存されません。"},
+         {"既定の設定を使用しています。フォルダー ",
+          " を作成することも開くこともできないため、変更は保存されません。"},
      }},
     {OrvaneLocale::ko,
      {
@@ -233,6 +300,10 @@ constexpr LocaleTable<OrvaneShellStrings> kShellStrings({{
          "밝은 테마",
          "어두운 테마",
          "시스템 테마",
+         {"기본 설정을 사용 중입니다. ",
+          " 폴더가 다른 계정 소유이므로 변경 사항이 저장되지 않습니다."},
+         {"기본 설정을 사용 중입니다. ",
+          " 폴더를 만들거나 열 수 없으므로 변경 사항이 저장되지 않습니다."},
      }},
 }});
 

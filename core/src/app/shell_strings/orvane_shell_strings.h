@@ -17,6 +17,12 @@ struct FeedbackLabel {
   std::string forSite(std::string_view siteUrl) const;
 };
 
+// A sentence with a value set into it: the text before the value and the text after it.
+struct SentenceWithValue {
+  std::string_view before;
+  std::string_view after;
+};
+
 // The shell's own texts in one interface language.
 struct OrvaneShellStrings {
   std::string_view switchToDark;       // theme button tooltip in the light mode
@@ -30,6 +36,10 @@ struct OrvaneShellStrings {
   std::string_view lightTheme;         // the theme in use, said after the theme button's name
   std::string_view darkTheme;
   std::string_view systemTheme;
+  // Said once when the settings are kept in memory only, around the settings folder: it belongs
+  // to another account; it cannot be created or opened.
+  SentenceWithValue settingsFolderNotOwned;
+  SentenceWithValue settingsFolderUnavailable;
 };
 
 // The record of `locale`; the English record for a value without an entry. Never fails.

@@ -1,18 +1,15 @@
 #include "core/src/services/settings/json_settings_service.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <string_view>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "core/src/services/settings/settings_file.h"
 #include "runtime/async/background.h"
 
 namespace orvane {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -23,36 +20,49 @@ constexpr char kSeparator = '\\';
 constexpr char kSeparator = '/';
 #endif
 
+std::string serialised(const Json& members) {
+  // Text that is not valid UTF-8 is written with U+FFFD in its place, so that the file stays
+  // readable and later writes keep working.
+  return members.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
 // Temporary files that writers left behind when they were stopped in the middle of a write. Only
 // called with the folder locked, when no other writer is in the middle of one.
-void removeLeftTemporaryFiles(const std::string& file) {
-  const fs::path path = pathFromUtf8(file);
-  const std::u8string name = path.filename().u8string();
-  std::error_code error;
-  for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::u8string entryName = entry->path().filename().u8string();
-    if (isTemporaryFileName(
-            std::string_view(reinterpret_cast<const char*>(entryName.data()), entryName.size()),
-            std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) {
-      std::error_code ignored;
-      fs::remove(entry->path(), ignored);
-    }
+void removeLeftTemporaryFiles(const SettingsFolder& folder) {
+  for (const std::string& name : folder.names()) {
+    if (isTemporaryFileName(name, kSettingsFileName)) folder.remove(name);
   }
 }
 
-// The file work of one write, on a thread of its own, with the settings folder locked against
-// the writers of other processes. A broken settings file is kept beside the store before it is
-// replaced. A plain function rather than a lambda inside the write job: g++ 12 mishandles
-// init-captures that move from a coroutine's locals.
-runtime::Future<void> replaceInBackground(std::string file, std::string text,
-                                          std::optional<std::string> brokenContent) {
+// The file work of one write, with the settings folder locked against the writers of other
+// processes: the file as it is now with `changes` over it, so that what other instances wrote
+// meanwhile stays. When the file holds no usable settings, the store's own `values` are written
+// instead, and a broken file is first moved aside as it is (its owner and rights kept; when even
+// that fails, it is replaced all the same).
+void writeChanges(const SettingsFolder& folder, const Json& changes, const Json& values) {
+  const FolderLock lock(folder, FolderLock::Kind::exclusive);
+  removeLeftTemporaryFiles(folder);
+  const FolderFile current = folder.read(kSettingsFileName, kMaxSettingsFileSize);
+  std::optional<Json> members;
+  if (current.kind == FolderFile::Kind::text) members = parseSettingsText(current.text);
+  if (members) {
+    for (const auto& change : changes.items()) (*members)[change.key()] = change.value();
+    replaceFileContents(folder, kSettingsFileName, serialised(*members));
+    return;
+  }
+  const bool broken = current.kind == FolderFile::Kind::tooLarge ||
+                      (current.kind == FolderFile::Kind::text && !current.text.empty());
+  if (broken) folder.rename(kSettingsFileName, kBrokenFileName);
+  replaceFileContents(folder, kSettingsFileName, serialised(values));
+}
+
+// On a thread of its own. A plain function rather than a lambda inside the write job: g++ 12
+// mishandles init-captures that move from a coroutine's locals.
+runtime::Future<void> writeInBackground(std::shared_ptr<const SettingsFolder> folder, Json changes,
+                                        Json values) {
   return runtime::runInBackground(
-      [file = std::move(file), text = std::move(text), brokenContent = std::move(brokenContent)] {
-        const FolderLock lock(lockFileFor(file), FolderLock::Kind::exclusive);
-        removeLeftTemporaryFiles(file);
-        if (brokenContent) writeFileFlushed(file + ".broken", *brokenContent);
-        replaceFileContents(file, temporaryFileFor(file), text);
+      [folder = std::move(folder), changes = std::move(changes), values = std::move(values)] {
+        writeChanges(*folder, changes, values);
       });
 }
 
@@ -68,40 +78,36 @@ std::optional<Json> parseSettingsText(std::string_view text) {
 }
 
 JsonSettingsService::JsonSettingsService(const std::string& directory)
-    : state_(std::make_shared<State>()) {
-  state_->settingsFile = _join(directory);
+    : settingsFile_(_join(directory)), state_(std::make_shared<State>()) {
+  try {
+    state_->folder = SettingsFolder::open(directory);
+  } catch (const SettingsFolderRefused& refused) {
+    notSaved_ = SettingsNotSaved{refused.reason(), directory};
+    return;
+  }
   _loadSync();
 }
 
 std::string JsonSettingsService::_join(const std::string& directory) {
-  fs::create_directories(pathFromUtf8(directory));
-  return directory + kSeparator + "settings.json";
+  std::string file = directory;
+  if (!file.empty() && file.back() != kSeparator) file += kSeparator;
+  return file.append(kSettingsFileName);
 }
 
 void JsonSettingsService::_loadSync() {
-  const fs::path file = pathFromUtf8(state_->settingsFile);
-  std::error_code error;
-  if (!fs::exists(file, error)) return;
-  std::string text;
+  const SettingsFolder& folder = *state_->folder;
+  // A writer of another process that overwrites the file in place holds the folder's lock;
+  // without the lock file (a folder that cannot be written) the file is read all the same.
+  std::optional<FolderLock> lock;
   try {
-    // A writer of another process that overwrites the file in place holds the folder's lock;
-    // without the lock file (a folder that cannot be written) the file is read all the same.
-    std::optional<FolderLock> lock;
-    try {
-      lock.emplace(lockFileFor(state_->settingsFile), FolderLock::Kind::shared);
-    } catch (const fs::filesystem_error&) {
-    }
-    std::ifstream in(file, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return;
-    if (std::optional<Json> members = parseSettingsText(text)) {
-      state_->values = std::move(*members);
-      return;
-    }
-  } catch (const std::exception&) {
-    state_->values = Json::object();
+    lock.emplace(folder, FolderLock::Kind::shared);
+  } catch (const std::filesystem::filesystem_error&) {
   }
-  if (!text.empty()) state_->brokenContent = std::move(text);
+  const FolderFile file = folder.read(kSettingsFileName, kMaxSettingsFileSize);
+  if (file.kind != FolderFile::Kind::text) return;
+  if (std::optional<Json> members = parseSettingsText(file.text)) {
+    state_->values = std::move(*members);
+  }
 }
 
 template <class T>
@@ -135,6 +141,8 @@ runtime::Future<void> JsonSettingsService::setBool(const std::string& key, bool 
 
 runtime::Future<void> JsonSettingsService::_set(const std::string& key, Json value) {
   state_->values[key] = std::move(value);
+  if (!state_->folder) return runtime::makeReadyFuture();  // kept in memory, as told
+  state_->unwritten[key] = ++state_->changes;
   std::optional<runtime::Future<void>> previous = std::move(pendingWrite_);
   runtime::Promise<void> finished;
   pendingWrite_ = finished.future();
@@ -147,14 +155,27 @@ runtime::Future<void> JsonSettingsService::_writeJob(std::shared_ptr<State> stat
   if (previous) co_await *previous;
   std::exception_ptr failure;
   try {
-    // The map as it is now, which may already hold changes made after this job was started.
-    // Text that is not valid UTF-8 is written with U+FFFD in its place, so that the file stays
-    // readable and later writes keep working.
-    std::optional<std::string> broken = state->brokenContent;
-    co_await replaceInBackground(state->settingsFile,
-                                 state->values.dump(2, ' ', false, Json::error_handler_t::replace),
-                                 std::move(broken));
-    state->brokenContent.reset();  // kept: later writes need not keep it again
+    // Every change not yet written, with its value as it is now: this may include changes made
+    // after this job was started, and those of earlier writes that failed. In the order of the
+    // values, so that new keys reach the file in the order they were first set.
+    Json changes = Json::object();
+    std::vector<std::pair<std::string, std::uint64_t>> written;
+    for (const auto& member : state->values.items()) {
+      const auto change = state->unwritten.find(member.key());
+      if (change == state->unwritten.end()) continue;
+      changes[member.key()] = member.value();
+      written.emplace_back(change->first, change->second);
+    }
+    if (!written.empty()) {
+      co_await writeInBackground(state->folder, std::move(changes), state->values);
+      for (const auto& [key, number] : written) {
+        const auto change = state->unwritten.find(key);
+        // A key changed again meanwhile waits for the write of that change.
+        if (change != state->unwritten.end() && change->second == number) {
+          state->unwritten.erase(change);
+        }
+      }
+    }
   } catch (...) {
     failure = std::current_exception();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/src/services/settings/settings_folder.h"
 #include "core/src/services/settings/settings_service.h"
 #include "runtime/async/future.h"
 
@@ -17,35 +20,47 @@ namespace orvane {
 std::optional<nlohmann::ordered_json> parseSettingsText(std::string_view text);
 
 // The settings store on a JSON file, "settings.json" in the settings directory. Loaded once,
-// synchronously, on construction; every change rewrites the whole file through a temporary file
-// of its own, one write after another in call order. Members no one reads are kept as they are.
+// synchronously, on construction; every change is written at once through a temporary file of
+// its own, one write after another in call order. Members no one reads are kept as they are.
+//
 // Several processes may use one settings folder: a lock on the folder ("settings.json.lock")
 // lets one writer at a time replace the file and keeps readers away from a file that is being
-// overwritten in place. A file that cannot be used (not JSON, not an object, nested more than
-// kMaxSettingsDepth levels) reads as an empty store, and is kept as "settings.json.broken" before
-// the first write replaces it.
+// overwritten in place. A write reads the file again under that lock and changes only the keys
+// that this store changed and has not written yet, so that each instance's changes survive the
+// others' writes.
+//
+// A file that cannot be used (not JSON, not an object, nested more than kMaxSettingsDepth levels,
+// larger than kMaxSettingsFileSize) reads as an empty store; the write that replaces it first
+// moves it aside as "settings.json.broken". Anything but a regular file in its place (a link, a
+// FIFO, a device, a folder) is never opened for reading and reads as no file.
+//
+// The folder is the user's own or it is not used at all (SettingsFolder::open): when it cannot
+// be made or opened, or belongs to another account, the store starts empty, keeps its values in
+// memory only, and says why (notSaved).
 class JsonSettingsService final : public SettingsService {
  public:
-  // Creates `directory` with its missing parents and loads the file. A missing, unreadable or
-  // broken file gives an empty store. Throws std::filesystem::filesystem_error when the
-  // directory cannot be created.
+  // Opens `directory` (creating it with its missing parents) and loads the file. Never fails for
+  // the folder's or the file's sake.
   explicit JsonSettingsService(const std::string& directory);
 
   std::optional<std::string> getString(const std::string& key) const override;
   runtime::Future<void> setString(const std::string& key, const std::string& value) override;
   std::optional<bool> getBool(const std::string& key) const override;
   runtime::Future<void> setBool(const std::string& key, bool value) override;
+  std::optional<SettingsNotSaved> notSaved() const override { return notSaved_; }
 
-  const std::string& settingsFile() const { return state_->settingsFile; }
+  // The settings file's path, as text.
+  const std::string& settingsFile() const { return settingsFile_; }
 
  private:
-  // What the write jobs share with the store: they serialise `values` when their turn comes,
-  // and may outlive the store.
+  // What the write jobs share with the store, and may outlive it.
   struct State {
-    std::string settingsFile;
+    std::shared_ptr<const SettingsFolder> folder;  // none when nothing is saved
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    // The content of an unusable settings file, until a write has kept it beside the store.
-    std::optional<std::string> brokenContent;
+    // The keys changed in memory whose latest change is not yet in the file, each with the
+    // number of that change.
+    std::map<std::string, std::uint64_t> unwritten;
+    std::uint64_t changes = 0;
   };
 
   static std::string _join(const std::string& directory);
@@ -57,6 +72,8 @@ class JsonSettingsService final : public SettingsService {
                                          std::optional<runtime::Future<void>> previous,
                                          runtime::Promise<void> finished);
 
+  std::string settingsFile_;
+  std::optional<SettingsNotSaved> notSaved_;
   std::shared_ptr<State> state_;
   // Settles when the most recently started write has finished, whether or not it failed: each
   // write waits for it, so that writes never overlap. None until the first setString.

@@ -2,7 +2,8 @@ import QtQuick
 import Orvane.Ui
 
 // Shows the messenger's messages as a snack bar at the bottom of the area it fills. A message
-// closes by itself after `displayTime`; a new message takes the place of the one shown.
+// closes by itself after `displayTime`, or the time it was given; a new message takes the place
+// of the one shown.
 Item {
     id: host
 
@@ -10,9 +11,11 @@ Item {
     readonly property string text: bar.text
     readonly property bool showing: bar.shown
 
-    function show(text) {
+    // `duration` in milliseconds, for a message that takes longer to read; displayTime without.
+    function show(text, duration) {
         bar.text = text
         bar.shown = true
+        hideTimer.interval = duration > 0 ? duration : host.displayTime
         hideTimer.restart()
     }
 
@@ -44,6 +47,9 @@ Item {
         color: Theme.inverseSurface
         opacity: shown ? 1 : 0
         visible: opacity > 0
+        // Read out as it appears.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
 
         Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: 200 } }

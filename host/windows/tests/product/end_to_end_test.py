@@ -14,9 +14,14 @@ Scenarios, each in a fresh settings folder:
             clipboard, and so do Ctrl+F, a search typed, Down and Ctrl+C; the window is drawn
             (header and list); closing it ends with exit code 0
   dpi144    the same window at 144 DPI: 1650 x 1140, centred, drawn
+  small     a screen of 1366 x 768 (a Wine desktop of that size) at 120 and 144 DPI, where
+            1100 x 760 logical pixels do not fit: the whole window, frame and title bar included,
+            lies on the screen, as large as the screen and drawn; closing it ends with exit
+            code 0 (then the Wine session starts again, on the whole screen)
   dark      app mode dark and theme "system": the dark theme is drawn
-  failure   a settings folder that cannot be created: exit code 1, the reason on standard
-            error, no window
+  memory    a settings folder that cannot be created: the window opens all the same, its
+            message bar says that the settings stay in memory and goes after a while; closing
+            it ends with exit code 0
   end       a test program holds a port, and the recordings name it with its real Windows PID
             (their lines marked to be printed only while it runs): from the keyboard alone, its
             row's details view (Menu, Down, Enter) and, back on the row, Delete opens the
@@ -48,8 +53,11 @@ DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 # field below the count line, the count line, the copy button at the right end of the list's
 # first row.
 SEARCH_FIELD = (500, 144)
+FIRST_ROW = "TCP :135 \u2014 svchost.exe (1012)"
 COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
+# A strip of the message bar, which stands above the footer across the window's middle.
+NOTICE_BAR = (300, 700, 500, 8)
 
 
 def reg_add(key, name, kind, value):
@@ -351,6 +359,83 @@ def scenario_dpi144(session):
     return f"144 DPI: window {size[0]}x{size[1]}, centred, drawn"
 
 
+def settled_geometry(window_id):
+    """The window's X geometry once two looks half a second apart agree."""
+    last = None
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        now = window_geometry(window_id)
+        if now == last:
+            return now
+        last = now
+        time.sleep(0.5)
+    raise Failure(f"the window's geometry did not settle (last {last})")
+
+
+def scenario_small(session):
+    """velkin.exe on a Wine desktop of its own (AppDefaults), whose size is the program's screen.
+    There windows are not left to a window manager: Wine draws their frames, and each one's X
+    window is the whole window, frame and title bar included."""
+    screen = (1366, 768)
+    desktop = "velkin-small-screen"
+    app_key = r"HKCU\Software\Wine\AppDefaults\velkin.exe\Explorer"
+    desktops_key = r"HKCU\Software\Wine\Explorer\Desktops"
+    reg_add(app_key, "Desktop", "REG_SZ", desktop)
+    reg_add(desktops_key, desktop, "REG_SZ", f"{screen[0]}x{screen[1]}")
+    try:
+        return check_small_screen(session, screen)
+    finally:
+        run("wine", "reg", "delete", app_key, "/f", check_status=False)
+        reg_delete(desktops_key, desktop)
+        restart_wine_session()
+
+
+def restart_wine_session():
+    """A Wine desktop of its own leaves its size as what Wine tells every program about the
+    screen: the session starts again, as scripts/wine-tests.sh started it, on the whole screen.
+    Its processes keep none of the test's output pipes open."""
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-k"], **quiet)
+    subprocess.run(["wineserver", "-w"], **quiet)
+    subprocess.run(["wineserver", "-p"], **quiet)
+    subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
+
+
+def check_small_screen(session, screen):
+    seen = []
+    for dpi in (120, 144):
+        scale = dpi / 96
+        session.fresh_start(installer_language="en", dpi=dpi)
+        velkin = session.start()
+        window_id = session.find_window(velkin)
+        x, y, width, height = settled_geometry(window_id)
+        name = f"{screen[0]}x{screen[1]} at {dpi} DPI"
+        check(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1],
+              f"{name}: the window {width}x{height} at ({x}, {y}) leaves the screen")
+        wanted = (int(LOGICAL_WINDOW[0] * scale), int(LOGICAL_WINDOW[1] * scale))
+        expected = (min(wanted[0], screen[0]), min(wanted[1], screen[1]))
+        check((width, height) == expected,
+              f"{name}: the window is {width}x{height}, expected {expected[0]}x{expected[1]}")
+        # The recorded rows listed, so that the picture shows them.
+        wait_for("the first scan", lambda: copy_or_none(window_id, "135", FIRST_ROW),
+                 timeout=120, interval=0)
+        path = session.shot(window_id, f"windows_small_screen_{dpi}.png") or screenshot(
+            window_id, os.path.join("/tmp", f"velkin-small-{os.getpid()}.png"))
+        expect_drawn(path, (width, height), scale)
+        # Closed from the keyboard, as a window on a Wine desktop has no window manager's close.
+        click(window_id, COUNT_LINE, scale)
+        time.sleep(0.5)
+        run("xdotool", "key", "alt+F4")
+        try:
+            velkin.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{name}: velkin.exe did not end after its window was closed")
+        check(velkin.returncode == 0, f"{name}: exit code {velkin.returncode}, expected 0")
+        session.velkin = None
+        seen.append(f"{dpi} DPI: {width}x{height} at ({x}, {y})")
+    return f"a {screen[0]}x{screen[1]} screen: the whole window on it at " + ", ".join(seen)
+
+
 def scenario_dark(session):
     session.fresh_start(installer_language="en", apps_use_light_theme=0)
     velkin = session.start()
@@ -365,23 +450,26 @@ def scenario_dark(session):
     return f"dark app mode: dark theme drawn (mean luminance {body:.2f})"
 
 
-def scenario_failure(session):
+def scenario_memory(session):
     session.fresh_start(installer_language="en")
     velkin = session.start({"ORVANE_DATA_DIR": "Z:\\dev\\null\\velkin-e2e"})
-    seen = False
-    deadline = time.monotonic() + 90
-    while velkin.poll() is None and time.monotonic() < deadline:
-        seen = seen or bool(visible_windows_named("Velkin"))
-        time.sleep(0.1)
-    if velkin.poll() is None:
-        velkin.kill()
-        raise Failure("velkin.exe kept running without its settings folder")
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+    shot = os.path.join("/tmp", f"velkin-memory-{os.getpid()}.png")
+    try:
+        def bar_luminance():
+            return pixel_summary(screenshot(window_id, shot), NOTICE_BAR)[0]
+        wait_for("the settings notice on the message bar", lambda: bar_luminance() < 0.35,
+                 timeout=60)
+        session.shot(window_id, "windows_settings_notice.png")
+        wait_for("the settings notice gone", lambda: bar_luminance() > 0.6, timeout=60)
+    finally:
+        if os.path.exists(shot):
+            os.remove(shot)
     errors = session.error_output()
-    check(velkin.returncode == 1, f"exit code {velkin.returncode}, expected 1: {errors}")
-    check("Velkin could not start: " in errors, f"no reason on standard error: {errors!r}")
-    check(not visible_windows_named("Velkin"), "a window was left behind")
-    return "start failure: exit code 1, reason on standard error, no window left" + (
-        " (the window had appeared while it started)" if seen else "")
+    check("could not start" not in errors, f"a start failure was reported: {errors!r}")
+    session.close(velkin, window_id)
+    return "no settings folder: window up, the notice shown and gone, exit code 0"
 
 
 def scenario_end(session):
@@ -464,8 +552,8 @@ def scenario_end(session):
             f"{next_line!r} in its place" + (f" ({shots})" if shots else ""))
 
 
-SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "dark": scenario_dark,
-             "failure": scenario_failure, "end": scenario_end}
+SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "small": scenario_small,
+             "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end}
 
 
 def main():

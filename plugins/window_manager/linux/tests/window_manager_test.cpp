@@ -71,6 +71,18 @@ TEST_F(WindowManagerTest, CentresOnTheDisplayUnderThePointer) {
   EXPECT_EQ(top_->frameGeometry().center(), screens.at(1)->availableGeometry().center());
 }
 
+// A display smaller than even the minimum: the window and its minimum are the work area's size,
+// on it as a whole.
+TEST_F(WindowManagerTest, OnADisplayTooSmallTheWindowFitsItsWorkArea) {
+  const auto screens = QGuiApplication::screens();
+  ASSERT_GE(screens.size(), 3) << "the test program configures a small display";
+  QCursor::setPos(screens.at(2)->geometry().center());
+  runMethod(kWaitUntilReadyToShow, kAppOptions, *manager_);
+  const QRect work = screens.at(2)->availableGeometry();
+  EXPECT_EQ(top_->frameGeometry(), work);
+  EXPECT_EQ(top_->minimumSize(), work.size());
+}
+
 TEST_F(WindowManagerTest, AMaximisedOrMinimisedWindowIsFirstBroughtBackToNormal) {
   for (const auto state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
     top_->setWindowStates(state);
@@ -143,14 +155,15 @@ TEST(WindowManagerWithoutWindowTest, FailsWithoutAWindowAndLeavesUnknownMethods)
 }  // namespace
 }  // namespace velkin::window_manager
 
-// Two displays side by side, so the tests can put the pointer on either.
+// Two displays side by side, so the tests can put the pointer on either, and a small one.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryFile config;
   config.open();
   config.write(R"({"screens": [
       {"name": "left", "x": 0, "y": 0, "width": 1920, "height": 1080},
-      {"name": "right", "x": 1920, "y": 0, "width": 1280, "height": 1024}]})");
+      {"name": "right", "x": 1920, "y": 0, "width": 1280, "height": 1024},
+      {"name": "small", "x": 3200, "y": 0, "width": 640, "height": 400}]})");
   config.flush();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
   QGuiApplication application(argc, argv);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +16,12 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/testing/scoped_environment.h"
@@ -88,6 +96,7 @@ class OrvaneBootstrapTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime::setUnhandledErrorHandler(std::move(previousHandler_));
+    toolkit_.mounted.reset();  // the store holds its folder open (on Windows: undeletable)
     std::filesystem::remove_all(dataDir_);
   }
 
@@ -162,18 +171,133 @@ TEST_F(OrvaneBootstrapTest, ShowAndFocusIsNotWaitedForAndItsFailureIsReportedNot
   EXPECT_THAT(unhandled_, ElementsAre("cannot show"));
 }
 
-TEST_F(OrvaneBootstrapTest, FailsWhenTheToolkitCannotBindOrTheStoreCannotBeMade) {
+TEST_F(OrvaneBootstrapTest, FailsWhenTheToolkitCannotBind) {
   toolkit_.bindingFails = true;
   EXPECT_THROW(loop_.wait(OrvaneBootstrap::run(toolkit_, kSpec, velkinHome())), std::logic_error);
   EXPECT_FALSE(toolkit_.mounted);
-
-  // The settings directory's place is taken by a file.
-  FakeToolkit blocked;
-  std::filesystem::remove_all(dataDir_ / "velkin");
-  std::ofstream(dataDir_ / "velkin") << "not a folder";
-  EXPECT_ANY_THROW(loop_.wait(OrvaneBootstrap::run(blocked, kSpec, velkinHome())));
-  EXPECT_FALSE(blocked.mounted);
 }
+
+#ifndef _WIN32
+constexpr uid_t kStranger = 65534;  // nobody
+
+// Runs `start` in a child process, as another user than root when `asStranger` (root could make
+// any folder, so a home that cannot be made is one only for someone else), and returns what it
+// wrote.
+std::string inChildProcess(bool asStranger, const std::function<std::string()>& start) {
+  int output[2];
+  if (pipe(output) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(output[0]);
+    std::string said;
+    if (asStranger &&
+        (setgroups(0, nullptr) != 0 || setresgid(kStranger, kStranger, kStranger) != 0 ||
+         setresuid(kStranger, kStranger, kStranger) != 0)) {
+      said = "cannot become the stranger";
+    } else {
+      try {
+        said = start();
+      } catch (const std::exception& error) {
+        said = std::string("failed: ") + error.what();
+      }
+    }
+    [[maybe_unused]] const ssize_t written = write(output[1], said.data(), said.size());
+    _exit(0);
+  }
+  close(output[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(output[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+const char* reasonName(SettingsNotSaved::Reason reason) {
+  return reason == SettingsNotSaved::Reason::folderNotOwned ? "folderNotOwned"
+                                                            : "folderUnavailable";
+}
+
+// A settings folder that cannot be made or used does not stop the program: it starts with the
+// defaults, keeps changes in memory, and the store says why (the window says so once).
+TEST_F(OrvaneBootstrapTest, StartsWithTheDefaultsInMemoryWhenTheSettingsFolderCannotBeUsed) {
+  const bool root = geteuid() == 0;
+  const std::filesystem::path readOnlyHome = dataDir_ / "read-only-home";
+  std::filesystem::create_directories(readOnlyHome);
+  const std::filesystem::path fileInTheWay = dataDir_ / "file-home";
+  std::filesystem::create_directories(fileInTheWay);
+  std::ofstream(fileInTheWay / ".config") << "not a folder";
+  const std::filesystem::path othersHome = dataDir_ / "others-home";
+  std::filesystem::create_directories(othersHome / ".config" / "Orvane" / "velkin");
+  std::ofstream(othersHome / ".config" / "Orvane" / "velkin" / "settings.json")
+      << R"({"locale": "fr"})";
+  // A home below a folder that the user may pass but not read (mode 0711): usable.
+  const std::filesystem::path passOnly = dataDir_ / "pass-only";
+  const std::filesystem::path passedHome = passOnly / "home";
+  std::filesystem::create_directories(passedHome);
+  if (root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(othersHome)) {
+      ASSERT_EQ(lchown(entry.path().c_str(), kStranger, kStranger), 0);
+    }
+    ASSERT_EQ(chown(readOnlyHome.c_str(), kStranger, kStranger), 0);
+    ASSERT_EQ(chown(passedHome.c_str(), kStranger, kStranger), 0);
+  }
+  std::filesystem::permissions(readOnlyHome, std::filesystem::perms(0555));
+  std::filesystem::permissions(passOnly, std::filesystem::perms(0711));
+
+  const struct {
+    const char* what;
+    std::string home;
+    bool asStranger;
+    std::optional<SettingsNotSaved::Reason> reason;  // none: saved
+  } cases[] = {
+      {"a home that does not exist", "/nonexistent", root,
+       SettingsNotSaved::Reason::folderUnavailable},
+      {"a read-only home", readOnlyHome.string(), root,
+       SettingsNotSaved::Reason::folderUnavailable},
+      {"a file where a folder goes", fileInTheWay.string(), false,
+       SettingsNotSaved::Reason::folderUnavailable},
+      // sudo -E: the administrator with the user's home.
+      {"another user's folder", othersHome.string(), false,
+       SettingsNotSaved::Reason::folderNotOwned},
+      {"a home below a folder it may only pass", passedHome.string(), true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Only root can make another user's folder, or be another user.
+    if (!root && (c.reason == SettingsNotSaved::Reason::folderNotOwned || !c.reason)) continue;
+    const std::string said = inChildProcess(c.asStranger, [&] {
+      environment_.set("ORVANE_DATA_DIR", std::nullopt);
+      environment_.set("XDG_CONFIG_HOME", std::nullopt);
+      environment_.set("HOME", c.home);
+      FakeToolkit toolkit;
+      loop_.wait(OrvaneBootstrap::run(toolkit, kSpec, velkinHome()));
+      if (!toolkit.mounted) return std::string("not mounted");
+      const auto settings = toolkit.mounted->read(settingsServiceProvider);
+      const std::optional<SettingsNotSaved> notSaved = settings->notSaved();
+      const std::optional<std::string> before = settings->getString("locale");
+      loop_.wait(settings->setString("locale", "de"));
+      return (notSaved ? std::string(reasonName(notSaved->reason)) + " " + notSaved->folder
+                       : std::string("saved")) +
+             " " + before.value_or("(default)") + " " +
+             settings->getString("locale").value_or("(none)");
+    });
+    EXPECT_EQ(said, (c.reason ? std::string(reasonName(*c.reason)) + " " + c.home +
+                                    "/.config/Orvane/velkin"
+                              : std::string("saved")) +
+                        " (default) de");
+  }
+  if (root) {
+    EXPECT_TRUE(std::filesystem::exists(passedHome / ".config/Orvane/velkin/settings.json"));
+  }
+  EXPECT_FALSE(std::filesystem::exists("/nonexistent"));
+  EXPECT_TRUE(std::filesystem::is_empty(readOnlyHome));
+  std::ifstream kept(othersHome / ".config" / "Orvane" / "velkin" / "settings.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"locale": "fr"})");
+}
+#endif
 
 }  // namespace
 }  // namespace orvane

@@ -194,9 +194,16 @@ Item {
         }
 
         SnackbarHost {
+            id: snackbarHost
             objectName: "snackbarHost"
             anchors.fill: parent
         }
+    }
+
+    SettingsNotice {
+        objectName: "settingsNotice"
+        text: shellBridge.settingsNotice
+        messages: snackbarHost
     }
 
     FooterBar {

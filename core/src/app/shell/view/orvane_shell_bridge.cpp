@@ -44,7 +44,9 @@ void OrvaneShellBridge::rebuild() {
   const ThemeMode mode = container()->read(themeModeProvider);
   const OrvaneLocale language = container()->read(orvaneLocaleProvider);
   strings_ = container()->read(orvaneShellStringsProvider);
-  const ShellContent content = buildShell(*spec_, mode, language, *strings_);
+  // The store does not change while the program runs, nor does what it says of itself.
+  const ShellContent content = buildShell(*spec_, mode, language, *strings_,
+                                          container()->read(settingsServiceProvider)->notSaved());
   footerAddress_ = content.footer.url;
 
   QVariantList languages;
@@ -69,6 +71,7 @@ void OrvaneShellBridge::rebuild() {
   assign(aboutLabel_, qText(content.aboutEntryLabel), &OrvaneShellBridge::aboutLabelChanged);
   assign(footerText_, qText(content.footer.text), &OrvaneShellBridge::footerTextChanged);
   assign(footerUrl_, qText(content.footer.url), &OrvaneShellBridge::footerUrlChanged);
+  assign(settingsNotice_, qText(content.settingsNotice), &OrvaneShellBridge::settingsNoticeChanged);
   emitAssigned();
 }
 

@@ -101,6 +101,8 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   Q_PROPERTY(QString aboutLabel READ aboutLabel NOTIFY aboutLabelChanged)
   Q_PROPERTY(QString footerText READ footerText NOTIFY footerTextChanged)
   Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY footerUrlChanged)
+  // Why the settings are kept in memory only, in the interface language; "" when they are saved.
+  Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY settingsNoticeChanged)
 
  public:
   using UrlOpener = std::function<runtime::Future<void>(std::string)>;
@@ -119,6 +121,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   QString aboutLabel() const { return aboutLabel_; }
   QString footerText() const { return footerText_; }
   QString footerUrl() const { return footerUrl_; }
+  QString settingsNotice() const { return settingsNotice_; }
 
   // Moves the theme mode to the next one of the cycle.
   Q_INVOKABLE void toggleTheme();
@@ -150,6 +153,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   void aboutLabelChanged();
   void footerTextChanged();
   void footerUrlChanged();
+  void settingsNoticeChanged();
 
  protected:
   void rebuild() override;
@@ -171,6 +175,7 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   QString aboutLabel_;
   QString footerText_;
   QString footerUrl_;
+  QString settingsNotice_;
   UrlOpener opener_;
   Clock clock_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/src/analytics/orvane_tracked_url.h"
 #include "core/src/app/shell/links.h"
+#include "runtime/text/visible_text.h"
 
 namespace orvane {
 
@@ -75,8 +76,20 @@ int localYear(std::chrono::system_clock::time_point now) {
   return local.tm_year + 1900;
 }
 
+std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
+                              const OrvaneShellStrings& strings) {
+  if (!notSaved) return {};
+  const SentenceWithValue& sentence = notSaved->reason == SettingsNotSaved::Reason::folderNotOwned
+                                          ? strings.settingsFolderNotOwned
+                                          : strings.settingsFolderUnavailable;
+  // The folder comes from the environment: shown as it is, whatever it holds.
+  return std::string(sentence.before) + runtime::isolatedText(notSaved->folder) +
+         std::string(sentence.after);
+}
+
 ShellContent buildShell(const AppSpec& spec, ThemeMode mode, OrvaneLocale language,
-                        const OrvaneShellStrings& strings) {
+                        const OrvaneShellStrings& strings,
+                        const std::optional<SettingsNotSaved>& notSaved) {
   return ShellContent{
       .title = spec.title,
       .versionLabel = versionLabel(spec),
@@ -85,6 +98,7 @@ ShellContent buildShell(const AppSpec& spec, ThemeMode mode, OrvaneLocale langua
       .languages = languageMenuEntries(language),
       .aboutEntryLabel = std::string(strings.about),
       .footer = footerFor(spec, strings, language),
+      .settingsNotice = settingsNoticeFor(notSaved, strings),
   };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale.h"
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "core/src/services/settings/settings_service.h"
 
 namespace orvane {
 
@@ -67,6 +69,11 @@ std::string aboutSiteLinkTarget(const AppSpec& spec);
 // The year of `now` in the local time zone.
 int localYear(std::chrono::system_clock::time_point now);
 
+// What the window says once when the settings are kept in memory only: why, naming the folder
+// as it is (isolated, its layout controls visible); "" when they are saved.
+std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
+                              const OrvaneShellStrings& strings);
+
 // One build of the shell: everything header and footer show.
 struct ShellContent {
   std::string title;
@@ -76,9 +83,11 @@ struct ShellContent {
   std::vector<LanguageMenuEntry> languages;
   std::string aboutEntryLabel;
   FooterContent footer;
+  std::string settingsNotice;
 };
 
 ShellContent buildShell(const AppSpec& spec, ThemeMode mode, OrvaneLocale language,
-                        const OrvaneShellStrings& strings);
+                        const OrvaneShellStrings& strings,
+                        const std::optional<SettingsNotSaved>& notSaved = std::nullopt);
 
 }  // namespace orvane

@@ -137,6 +137,85 @@ TEST(OrvaneShellStringsTest, FeedbackLabelsPutTheHostNameBetweenTheirTwoParts) {
   EXPECT_EQ(label(OrvaneLocale::ko), "orvane.example에서 피드백");
 }
 
+// The notices of settings kept in memory only, with the folder in its place ("{F}"), in the
+// order of the languages.
+const std::vector<std::string> kExpectedFolderNotOwned = {
+    "Using the default settings. Changes will not be saved, because the folder {F} belongs to "
+    "another account.",
+    "Используются настройки по умолчанию. Изменения не будут сохранены: папка {F} принадлежит "
+    "другой учётной записи.",
+    "Menggunakan pengaturan bawaan. Perubahan tidak akan disimpan karena folder {F} milik akun "
+    "lain.",
+    "Používá se výchozí nastavení. Změny se neuloží, protože složka {F} patří jinému účtu.",
+    "Es gelten die Standardeinstellungen. Änderungen werden nicht gespeichert, weil der Ordner {F} "
+    "einem anderen Konto gehört.",
+    "Se usa la configuración predeterminada. Los cambios no se guardarán porque la carpeta {F} "
+    "pertenece a otra cuenta.",
+    "Les paramètres par défaut sont utilisés. Les modifications ne seront pas enregistrées, car le "
+    "dossier {F} appartient à un autre compte.",
+    "Sono in uso le impostazioni predefinite. Le modifiche non verranno salvate, perché la "
+    "cartella {F} appartiene a un altro account.",
+    "De standaardinstellingen worden gebruikt. Wijzigingen worden niet opgeslagen, omdat de map "
+    "{F} van een ander account is.",
+    "Używane są ustawienia domyślne. Zmiany nie zostaną zapisane, ponieważ folder {F} należy do "
+    "innego konta.",
+    "Usando as configurações padrão. As alterações não serão salvas, porque a pasta {F} pertence a "
+    "outra conta.",
+    "Standardinställningarna används. Ändringar sparas inte, eftersom mappen {F} tillhör ett annat "
+    "konto.",
+    "Varsayılan ayarlar kullanılıyor. {F} klasörü başka bir hesaba ait olduğu için değişiklikler "
+    "kaydedilmeyecek.",
+    "正在使用默认设置。文件夹 {F} 属于其他账户，因此更改不会被保存。",
+    "既定の設定を使用しています。フォルダー {F} "
+    "は別のアカウントのものであるため、変更は保存されません。",
+    "기본 설정을 사용 중입니다. {F} 폴더가 다른 계정 소유이므로 변경 사항이 저장되지 않습니다."};
+const std::vector<std::string> kExpectedFolderUnavailable = {
+    "Using the default settings. Changes will not be saved, because the folder {F} cannot be "
+    "created or opened.",
+    "Используются настройки по умолчанию. Изменения не будут сохранены: папку {F} не удаётся "
+    "создать или открыть.",
+    "Menggunakan pengaturan bawaan. Perubahan tidak akan disimpan karena folder {F} tidak dapat "
+    "dibuat atau dibuka.",
+    "Používá se výchozí nastavení. Změny se neuloží, protože složku {F} nelze vytvořit ani "
+    "otevřít.",
+    "Es gelten die Standardeinstellungen. Änderungen werden nicht gespeichert, weil der Ordner {F} "
+    "nicht erstellt oder geöffnet werden kann.",
+    "Se usa la configuración predeterminada. Los cambios no se guardarán porque la carpeta {F} no "
+    "se puede crear ni abrir.",
+    "Les paramètres par défaut sont utilisés. Les modifications ne seront pas enregistrées, car le "
+    "dossier {F} ne peut être ni créé ni ouvert.",
+    "Sono in uso le impostazioni predefinite. Le modifiche non verranno salvate, perché non è "
+    "possibile creare o aprire la cartella {F}.",
+    "De standaardinstellingen worden gebruikt. Wijzigingen worden niet opgeslagen, omdat de map "
+    "{F} niet kan worden gemaakt of geopend.",
+    "Używane są ustawienia domyślne. Zmiany nie zostaną zapisane, ponieważ nie można utworzyć ani "
+    "otworzyć folderu {F}.",
+    "Usando as configurações padrão. As alterações não serão salvas, porque não é possível criar "
+    "nem abrir a pasta {F}.",
+    "Standardinställningarna används. Ändringar sparas inte, eftersom mappen {F} inte kan skapas "
+    "eller öppnas.",
+    "Varsayılan ayarlar kullanılıyor. {F} klasörü oluşturulamadığı veya açılamadığı için "
+    "değişiklikler kaydedilmeyecek.",
+    "正在使用默认设置。无法创建或打开文件夹 {F}，因此更改不会被保存。",
+    "既定の設定を使用しています。フォルダー {F} "
+    "を作成することも開くこともできないため、変更は保存されません。",
+    "기본 설정을 사용 중입니다. {F} 폴더를 만들거나 열 수 없으므로 변경 사항이 저장되지 않습니다."};
+
+TEST(OrvaneShellStringsTest, TheSettingsNoticesOfEveryLanguagePutTheFolderInTheirSentence) {
+  ASSERT_EQ(kExpectedFolderNotOwned.size(), kOrvaneLocales.size());
+  ASSERT_EQ(kExpectedFolderUnavailable.size(), kOrvaneLocales.size());
+  const auto sentence = [](const SentenceWithValue& text) {
+    return std::string(text.before) + "{F}" + std::string(text.after);
+  };
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const OrvaneShellStrings& strings = orvaneShellStringsFor(kOrvaneLocales[i]);
+    EXPECT_EQ(sentence(strings.settingsFolderNotOwned), kExpectedFolderNotOwned[i])
+        << localeCode(kOrvaneLocales[i]);
+    EXPECT_EQ(sentence(strings.settingsFolderUnavailable), kExpectedFolderUnavailable[i])
+        << localeCode(kOrvaneLocales[i]);
+  }
+}
+
 TEST(OrvaneShellStringsTest, SiteHostNameDropsEverythingButTheHost) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"https://orvane.example", "orvane.example"},

@@ -100,13 +100,15 @@ TEST_F(JsonSettingsServiceTest, UnusableFileGivesAnEmptyStoreAndIsKeptByTheFirst
       "\xff\xfe{\0}",
       "{\"locale\": \"de\", \"size\": 1e400}",  // a number that cannot be held
       std::string(65, '[') + std::string(65, ']'),
+      // Valid, but larger than any settings file: not read at all.
+      "{\"locale\": \"de\", \"pad\": \"" + std::string(kMaxSettingsFileSize, 'x') + "\"}",
   };
   const std::string broken = filePath() + ".broken";
   for (const std::string& content : contents) {
     fs::remove(broken);
     writeFile(content);
     JsonSettingsService store(directory_);
-    EXPECT_EQ(store.getString("locale"), std::nullopt) << content;
+    EXPECT_EQ(store.getString("locale"), std::nullopt) << content.substr(0, 40);
     EXPECT_EQ(readFile(), content) << "left untouched";
     EXPECT_FALSE(fs::exists(broken)) << "kept only when a write replaces it";
     loop_.wait(store.setString("themeMode", "dark"), 30s);
@@ -151,6 +153,48 @@ TEST_F(JsonSettingsServiceTest, AFileNestedDeeperThanTheLimitIsBroken) {
       EXPECT_EQ(Json::parse(readFile())["deep"], Json::parse(c.content)["deep"]);
     }
   }
+}
+
+TEST_F(JsonSettingsServiceTest, AFileLargerThanTheLimitIsBrokenAndKeptAsideWhole) {
+  const auto padded = [](std::size_t size) {
+    std::string text = "{\"locale\": \"de\", \"pad\": \"\"}";
+    text.insert(text.size() - 2, size - text.size(), 'x');
+    return text;
+  };
+  const struct {
+    std::size_t size;
+    bool usable;
+  } cases[] = {{kMaxSettingsFileSize, true}, {kMaxSettingsFileSize + 1, false}};
+  for (const auto& c : cases) {
+    fs::remove(filePath() + ".broken");
+    const std::string content = padded(c.size);
+    ASSERT_EQ(content.size(), c.size);
+    writeFile(content);
+    JsonSettingsService store(directory_);
+    EXPECT_EQ(store.getString("locale"), c.usable ? std::optional<std::string>("de") : std::nullopt)
+        << c.size;
+    loop_.wait(store.setString("themeMode", "dark"), 30s);
+    EXPECT_EQ(Json::parse(readFile()).contains("pad"), c.usable) << c.size;
+    EXPECT_EQ(fs::exists(filePath() + ".broken"), !c.usable) << c.size;
+    if (!c.usable) {
+      EXPECT_EQ(readFile(filePath() + ".broken"), content);
+    }
+  }
+}
+
+// A file with a second name (a hard link) may be any file of the system under its other name:
+// it is not read, and the write replaces this name only.
+TEST_F(JsonSettingsServiceTest, AFileWithAnotherNameIsNeitherReadNorWrittenThrough) {
+  const fs::path elsewhere = root_ / "elsewhere.json";
+  std::ofstream(elsewhere, std::ios::binary) << R"({"token": "not the store's"})";
+  fs::create_directories(directory_);
+  fs::create_hard_link(elsewhere, filePath());
+  JsonSettingsService store(directory_);
+  EXPECT_EQ(store.getString("token"), std::nullopt);
+  loop_.wait(store.setString("locale", "de"), 30s);
+  EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
+  EXPECT_EQ(readFile(elsewhere.string()), R"({"token": "not the store's"})");
+  EXPECT_FALSE(fs::exists(filePath() + ".broken"));
 }
 
 TEST_F(JsonSettingsServiceTest, WritesTwoSpaceIndentedMembersInFileOrderThenNewKeys) {
@@ -251,13 +295,11 @@ TEST_F(JsonSettingsServiceTest, AFailedWriteFailsItsResultKeepsTheValueAndDoesNo
 }
 
 TEST_F(JsonSettingsServiceTest, EachWriteHasATemporaryFileOfItsOwn) {
-  const std::string file = filePath();
-  const std::string first = temporaryFileFor(file);
-  const std::string second = temporaryFileFor(file);
+  const std::string first = temporaryNameFor("settings.json");
+  const std::string second = temporaryNameFor("settings.json");
   EXPECT_NE(first, second);
   for (const std::string& name : {first, second}) {
-    EXPECT_EQ(fs::path(name).parent_path(), fs::path(file).parent_path());
-    EXPECT_TRUE(isTemporaryFileName(fs::path(name).filename().string(), "settings.json")) << name;
+    EXPECT_TRUE(isTemporaryFileName(name, "settings.json")) << name;
   }
   for (const char* other : {"settings.json", "settings.json.tmp", "settings.json.broken",
                             "settings.json.lock", "settings.json.1-x.tmp", "other.json.1-2.tmp",
@@ -273,7 +315,7 @@ TEST_F(JsonSettingsServiceTest, AWriteWaitsForTheFolderLock) {
   JsonSettingsService store(directory_);
   std::optional<runtime::Future<void>> pending;
   {
-    const FolderLock held(lockFileFor(filePath()), FolderLock::Kind::exclusive);
+    const FolderLock held(*SettingsFolder::open(directory_), FolderLock::Kind::exclusive);
     pending = store.setString("locale", "de");
     runtime::Future<void>& write = *pending;
     std::this_thread::sleep_for(300ms);
@@ -310,10 +352,44 @@ TEST_F(JsonSettingsServiceTest, TextThatIsNotUtf8IsWrittenAsReplacementCharacter
   EXPECT_EQ(Json::parse(readFile())["themeMode"], "dark");
 }
 
-TEST_F(JsonSettingsServiceTest, ConstructionFailsWhenTheDirectoryCannotBeCreated) {
+// Nothing to read, nowhere to write: the store starts empty, keeps every change in memory, and
+// says why.
+TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeMadeKeepsTheValuesInMemoryAndSaysWhy) {
   const fs::path blocker = root_ / "file";
   std::ofstream(blocker) << "not a directory";
-  EXPECT_THROW(JsonSettingsService((blocker / "velkin").string()), fs::filesystem_error);
+  for (const fs::path& folder : {blocker / "velkin", blocker}) {
+    JsonSettingsService store(folder.string());
+    EXPECT_EQ(store.notSaved(),
+              (SettingsNotSaved{SettingsNotSaved::Reason::folderUnavailable, folder.string()}));
+    auto write = store.setString("locale", "de");
+    EXPECT_TRUE(write.isReady());
+    loop_.wait(write, 30s);
+    EXPECT_EQ(store.getString("locale"), "de");
+  }
+  EXPECT_EQ(readFile(blocker.string()), "not a directory");
+
+  JsonSettingsService usable(directory_);
+  EXPECT_EQ(usable.notSaved(), std::nullopt);
+}
+
+// Two instances of the program on one folder: each writes its own changes over the file as it
+// is now, so neither drops what the other set meanwhile, nor the members it read at the start.
+TEST_F(JsonSettingsServiceTest, TwoStoresOnOneFolderEachKeepTheOthersChanges) {
+  writeFile(R"({"kept": [1, {"a": null}], "locale": "en"})");
+  JsonSettingsService first(directory_);
+  JsonSettingsService second(directory_);
+  loop_.wait(first.setString("locale", "de"), 30s);
+  loop_.wait(second.setString("themeMode", "dark"), 30s);
+  EXPECT_EQ(readFile(),
+            "{\n  \"kept\": [\n    1,\n    {\n      \"a\": null\n    }\n  ],\n"
+            "  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
+
+  // A key the other set later wins over an earlier value of this store's, and the other way.
+  loop_.wait(second.setString("locale", "fr"), 30s);
+  loop_.wait(first.setBool("liveUpdates", true), 30s);
+  EXPECT_EQ(Json::parse(readFile()), Json::parse(R"({"kept": [1, {"a": null}], "locale": "fr",
+                                                     "themeMode": "dark", "liveUpdates": true})"));
+  EXPECT_EQ(first.getString("locale"), "de") << "each store reads its own values";
 }
 
 #ifdef _WIN32
@@ -362,6 +438,21 @@ TEST_F(JsonSettingsServiceTest, ARenameBlockedForLongerFallsBackToWritingInPlace
   holder.release();
   EXPECT_EQ(readFile(), "{\n  \"locale\": \"de\"\n}");
   EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// Held open, but the file has another name: it is not written in place, since that would write
+// the other file too.
+TEST_F(JsonSettingsServiceTest, ARenameBlockedOverAFileWithAnotherNameFailsAndWritesNothing) {
+  const fs::path elsewhere = root_ / "elsewhere.json";
+  std::ofstream(elsewhere, std::ios::binary) << "{}";
+  fs::create_directories(directory_);
+  fs::create_hard_link(elsewhere, filePath());
+  JsonSettingsService store(directory_);
+  HeldFile holder(filePath(), FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(holder.held());
+  EXPECT_THROW(loop_.wait(store.setString("locale", "de"), 30s), fs::filesystem_error);
+  holder.release();
+  EXPECT_EQ(readFile(elsewhere.string()), "{}");
 }
 
 // Held without sharing writes: neither works, the write fails, and the temporary file keeps the

@@ -50,7 +50,8 @@ TEST(SettingsConcurrencyTest, WritersInSeveralProcessesNeitherFailNorTearTheFile
     EXPECT_THAT(outputs[i], testing::HasSubstr("0 failed, 0 torn reads")) << outputs[i];
   }
 
-  // The last write left a whole map: the members read at the start and one writer's last value.
+  // The last write left a whole map: the members read at the start and every writer's last
+  // value (each write changes its own key over the file as it is then).
   std::ifstream in(fs::path(folder) / "settings.json", std::ios::binary);
   const auto file =
       nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -61,7 +62,7 @@ TEST(SettingsConcurrencyTest, WritersInSeveralProcessesNeitherFailNorTearTheFile
     const std::string key = "writer" + std::to_string(i);
     if (file.value(key, "") == key + "-" + std::to_string(kWrites)) ++lastValues;
   }
-  EXPECT_GE(lastValues, 1) << file.dump();
+  EXPECT_EQ(lastValues, kWriters) << file.dump();
   for (const auto& entry : fs::directory_iterator(folder)) {
     EXPECT_FALSE(isTemporaryFileName(entry.path().filename().string(), "settings.json"))
         << entry.path();

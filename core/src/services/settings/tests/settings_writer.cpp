@@ -7,14 +7,13 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/src/services/settings/json_settings_service.h"
 #include "core/src/services/settings/settings_file.h"
+#include "core/src/services/settings/settings_folder.h"
 #include "runtime/async/run_loop.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +27,7 @@ int main(int argc, char** argv) {
   try {
     runtime::RunLoop loop;
     orvane::JsonSettingsService store(folder);
+    const auto settingsFolder = orvane::SettingsFolder::open(folder);
     int failed = 0;
     int torn = 0;
     std::string firstError;
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
       } catch (const std::exception& error) {
         if (failed++ == 0) firstError = error.what();
       }
-      const orvane::FolderLock lock(orvane::lockFileFor(store.settingsFile()),
-                                    orvane::FolderLock::Kind::shared);
-      std::ifstream in(orvane::pathFromUtf8(store.settingsFile()), std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-      if (!nlohmann::json::accept(text)) ++torn;
+      const orvane::FolderLock lock(*settingsFolder, orvane::FolderLock::Kind::shared);
+      const orvane::FolderFile file =
+          settingsFolder->read(orvane::kSettingsFileName, orvane::kMaxSettingsFileSize);
+      if (file.kind != orvane::FolderFile::Kind::text || !nlohmann::json::accept(file.text)) {
+        ++torn;
+      }
     }
     std::printf("%s: %d writes, %d failed, %d torn reads%s%s\n", key.c_str(), writes, failed, torn,
                 firstError.empty() ? "" : "; first failure: ", firstError.c_str());

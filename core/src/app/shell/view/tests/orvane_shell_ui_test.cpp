@@ -188,13 +188,41 @@ TEST_F(OrvaneShellTest, HeaderBodyAndFooterInEnglish) {
   EXPECT_EQ(bodyRect.bottom(), 760 - 30);
   EXPECT_EQ(bodyRect.width(), 1100);
 
-  // The window's messages appear over the body, above the footer.
+  // The window's messages appear over the body, above the footer; none is there at first.
+  EXPECT_FALSE(scene_->find("snackbarHost")->property("showing").toBool());
   QMetaObject::invokeMethod(body, "say", Q_ARG(QVariant, QStringLiteral("Copied")));
   QQuickItem* snackbar = item("snackbar");
   EXPECT_EQ(text("snackbarText"), "Copied");
   ASSERT_TRUE(QuickScene::waitFor([&] {
     return snackbar->mapToScene(QPointF(0, snackbar->height())).y() == bodyRect.bottom() - 12;
   }));
+}
+
+// Settings kept in memory only are said once, on the message bar, for long enough to read a
+// sentence with a folder in it; a screen reader hears it as it appears. A change of language
+// does not say it again.
+TEST_F(OrvaneShellTest, SettingsKeptInMemoryAreSaidOnceOnTheMessageBar) {
+  settings_->notSavedBecause = SettingsNotSaved{SettingsNotSaved::Reason::folderNotOwned,
+                                                "/home/alice/.config/Orvane/velkin"};
+  mount();
+  const std::string notice =
+      "Using the default settings. Changes will not be saved, because the folder "
+      "\u2068/home/alice/.config/Orvane/velkin\u2069 belongs to another account.";
+  QObject* host = scene_->find("snackbarHost");
+  EXPECT_TRUE(host->property("showing").toBool());
+  EXPECT_EQ(text("snackbarText"), notice);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(item("snackbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), notice);
+
+  runtime::Future<void> german = container_.notifier(orvaneLocaleProvider).set(OrvaneLocale::de);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("settingsNotice").starts_with("Es gelten"); }));
+  QuickScene::pump(std::chrono::milliseconds(4500));  // past the time of a short message
+  EXPECT_TRUE(host->property("showing").toBool());
+  EXPECT_EQ(text("snackbarText"), notice) << "said once";
+  EXPECT_TRUE(QuickScene::waitFor([&] { return !host->property("showing").toBool(); },
+                                  std::chrono::seconds(8)));
 }
 
 // The name is as wide as it is while there is room; in a narrow window it is cut with an

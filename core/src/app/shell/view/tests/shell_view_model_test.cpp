@@ -149,6 +149,38 @@ TEST(ShellContentTest, OneBuildInGerman) {
             "?utm_source=velkin&utm_medium=footer&utm_campaign=v0.1.0");
 }
 
+// Said once when the settings stay in memory: why, and where, the folder shown as it is.
+TEST(SettingsNoticeTest, NamesTheReasonAndTheFolderAsItIs) {
+  using Reason = SettingsNotSaved::Reason;
+  const struct {
+    std::optional<SettingsNotSaved> notSaved;
+    OrvaneLocale language;
+    std::string notice;
+  } cases[] = {
+      {std::nullopt, OrvaneLocale::en, ""},
+      {SettingsNotSaved{Reason::folderNotOwned, "/home/alice/.config/Orvane/velkin"},
+       OrvaneLocale::en,
+       "Using the default settings. Changes will not be saved, because the folder "
+       "\u2068/home/alice/.config/Orvane/velkin\u2069 belongs to another account."},
+      {SettingsNotSaved{Reason::folderUnavailable, "/nonexistent/.config/Orvane/velkin"},
+       OrvaneLocale::de,
+       "Es gelten die Standardeinstellungen. Änderungen werden nicht gespeichert, weil der Ordner "
+       "\u2068/nonexistent/.config/Orvane/velkin\u2069 nicht erstellt oder geöffnet werden kann."},
+      // A home named by whoever set the environment: a line break and a right-to-left override
+      // show as escapes, and cannot turn the sentence around.
+      {SettingsNotSaved{Reason::folderUnavailable, "/tmp/a\nb\u202Egpj.exe"}, OrvaneLocale::ko,
+       "기본 설정을 사용 중입니다. \u2068/tmp/a\\nb\\u202egpj.exe\u2069 폴더를 만들거나 열 수 "
+       "없으므로 변경 사항이 저장되지 않습니다."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settingsNoticeFor(c.notSaved, orvaneShellStringsFor(c.language)), c.notice);
+    EXPECT_EQ(buildShell(kSpec, ThemeMode::light, c.language, orvaneShellStringsFor(c.language),
+                         c.notSaved)
+                  .settingsNotice,
+              c.notice);
+  }
+}
+
 // Sets the process's time zone for one test and restores the previous one.
 class ScopedTimeZone {
  public:
