@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
     "                   [--format text|csv|json] [--repeat N] [--watch [--interval MS]]\n"
+    "       velkin-scan --check PORT [--protocol tcp|udp] [--format text|json]\n"
     "       velkin-scan --help | --version\n"
     "Lists every socket of this system with its owning process, in display order.\n"
     "  --source native    this system's socket tables (the default)\n"
@@ -27,6 +28,8 @@ constexpr std::string_view kUsage =
     "  --watch            the list, then \"+ <row>\" and \"- <row>\" as rows come\n"
     "                     and go, until Ctrl+C (text only)\n"
     "  --interval MS      the time between two scans of --watch (default 1000)\n"
+    "  --check PORT       whether a program may bind PORT, and what keeps it if not\n"
+    "                     (exit code 0 free, 1 not free)\n"
     "  -h, --help         this text\n"
     "  --version          the version\n"
     "Exit codes: 0 done; 1 a scan failed or the list could not be written;\n"

@@ -17,6 +17,7 @@
 #include "runtime/async/run_loop.h"
 #include "runtime/text/visible_text.h"
 #include "tools/velkin_scan/file_output.h"
+#include "tools/velkin_scan/port_check_command.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/row_formats.h"
 #include "tools/velkin_scan/scan_options.h"
@@ -161,6 +162,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
 
 int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                 const std::function<bool(int scans)>& stopRequested) {
+  if (asksForPortCheck(arguments)) return runPortCheckCommand(arguments, out, err);
   Options options;
   try {
     options = parseArguments(arguments);

@@ -14,6 +14,7 @@ namespace velkin::scan_tool {
 //   velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]
 //               [--format text|csv|json] [--repeat N] [--watch [--interval MS]]
 //   velkin-scan --help | -h | --version
+//   velkin-scan --check PORT ...   (a port check instead: see port_check_command.h)
 //
 // --source chooses where the scan comes from: this system's socket tables (native, the default)
 // or the text of the listing commands (commands; on Windows the live commands, elsewhere only a

@@ -7,9 +7,10 @@ size, position and minimum size, the first-run language stored in settings.json,
 socket in the list (searched for and copied to the clipboard through the window) and its
 details view opened and closed from the keyboard, a process that holds a listener ended from the
 keyboard, a holder whose file name carries markup, a line break and a right-to-left override
-read as its own bytes (escaped) in its row, its details and its confirmation, and exit code 0
-after the window is closed; then, with a settings folder that cannot be created, the window with
-the notice that the settings stay in memory.
+read as its own bytes (escaped) in its row, its details and its confirmation, the port check of a
+searched port that no row has (its first command copied from the keyboard), and exit code 0 after
+the window is closed; then, with a settings folder that cannot be created, the window with the
+notice that the settings stay in memory.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 """
@@ -142,6 +143,7 @@ def main():
         details = check_details_view(env, window_id, port, screenshot)
         ended = check_end_process(env, window_id, screenshot)
         hostile = check_hostile_holder(env, window_id, screenshot)
+        checked = check_port_check(env, window_id, screenshot)
 
         if screenshot:
             run("import", "-window", str(window_id), screenshot, env=env)
@@ -160,7 +162,7 @@ def main():
             program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"), screenshot)
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
               f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
-              f"{hostile}; {live}; {kept}")
+              f"{hostile}; {checked}; {live}; {kept}")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -172,6 +174,41 @@ def main():
         listener.close()
         display.close()
         shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def local_ports():
+    """The local ports of every socket of this machine, as text."""
+    listing = run("ss", "-Htuan")
+    return [line.split()[4].rsplit(":", 1)[-1] for line in listing.splitlines()
+            if len(line.split()) > 4]
+
+
+def check_port_check(env, window_id, screenshot):
+    """A search for a port that no row has says what the port check found. A free port below
+    the unprivileged start needs root: this test runs as root, so a bind takes it, but an
+    ordinary program cannot. Tab from the search field reaches the first command, and Space
+    copies it: the sysctl that opens the ports from there on. Returns what was seen."""
+    with open("/proc/sys/net/ipv4/ip_unprivileged_port_start", encoding="ascii") as file:
+        start = int(file.read())
+    if start <= 2:
+        return "port check: skipped, every port is unprivileged here"
+    used = local_ports()
+    # A port that no socket's port contains, so that no row matches the search.
+    port = next(p for p in range(start - 1, 0, -1) if not any(str(p) in u for u in used))
+    run("xdotool", "mousemove", "--window", str(window_id), "200", "100", "click", "1", env=env)
+    press(env, "ctrl+f")
+    run("xdotool", "type", "--delay", "20", str(port), env=env)
+    time.sleep(1.5)  # the search rests, the check runs
+    clear_clipboard(env)
+    press(env, "Tab", "Tab", "Tab", "Tab", "space")
+    expected = f"sudo sysctl -w net.ipv4.ip_unprivileged_port_start={port}"
+    wait_for(f"{expected!r} on the clipboard", lambda: clipboard(env) == expected, timeout=5)
+    if screenshot:
+        run("import", "-window", str(window_id),
+            os.path.join(os.path.dirname(os.path.abspath(screenshot)), "port_check.png"), env=env)
+    press(env, "ctrl+f", "BackSpace")
+    return (f"port check: port {port} below {start} needs root, Tab and Space copy "
+            f"{expected!r}")
 
 
 # A spot of the message bar, which stands above the footer across the window's middle.

@@ -128,6 +128,49 @@ struct AppStrings {
   };
   Ending ending;
 
+  // The port check: what the list says in place of its rows when the search is a port number
+  // that no row has, and the note of Windows' System process on the ports HTTP.sys serves. In
+  // the texts with a gap, {port} stands for the port; {first} and {last} for the ends of a
+  // range (or the port where a range begins); {name} and {pid} for a process; {user} for an
+  // account; {url}, {queue} and {process} for an address of HTTP.sys, its request queue and the
+  // process that serves it.
+  struct PortCheck {
+    std::string_view checking;              // while the check runs ("…": it is under way)
+    std::string_view notUsed;               // no program holds the port
+    std::string_view usedBy;                // a process holds it
+    std::string_view usedByConnection;      // after usedBy: it holds it for a connection only
+    std::string_view usedNotVisible;        // a process of {user} that cannot be seen holds it
+    std::string_view usedNotVisibleNoUser;  // the same without a user
+    std::string_view usedWithoutProcess;    // a closed connection waits out its time on it
+    std::string_view usedUnlisted;          // a bind says it is in use; the list shows nothing
+    std::string_view usedByHttpSys;         // Windows holds it for HTTP.sys
+    std::string_view reservedRange;         // Windows keeps an excluded range for itself
+    std::string_view reservedPort;          // the same for a range of one port
+    std::string_view administeredRange;     // an administrator excluded the range
+    std::string_view administeredPort;      // the same for a range of one port
+    std::string_view refused;               // the system refuses it and says nothing of why
+    std::string_view needsRoot;             // Linux: below the unprivileged start
+    orvane::CountedText dynamicRange;       // in the range the system hands out: {count} ports
+    std::string_view keptFromAutomatic;     // Linux: kept out of automatic assignment
+    std::string_view freeToUse;             // nothing keeps a program from it
+    std::string_view notTried;              // before the system's words when it could not be tried
+    std::string_view appliesTo;             // before the protocols and families a line is about
+    std::string_view remediesHeading;       // above the commands that help
+    std::string_view restartNat;            // Windows: restarting winnat frees reserved ranges
+    std::string_view reserveForProgram;     // Windows: an exclusion of one's own keeps the port
+    std::string_view removeExclusion;       // Windows: an administrator's exclusion undone
+    std::string_view lowerUnprivilegedStart;  // Linux: the sysctl that opens low ports
+    std::string_view keepOutOfAutomatic;      // out of the dynamic range, on the rows' system
+    std::string_view showHiddenOwner;         // Linux: root sees the process that holds it
+    std::string_view httpSysServes;           // the System process's details: above the addresses
+    std::string_view httpSysQueue;            // an address of a request queue and its process
+    std::string_view httpSysQueueNoProcess;   // an address of a request queue without a process
+    std::string_view httpSysReserved;         // an address reserved for {user}
+    std::string_view httpSysAdministrator;    // the request queues are an administrator's to see
+    std::string_view httpSysEnd;              // how the port is freed
+  };
+  PortCheck portCheck;
+
   // The texts below that set a value into a sentence (a name, a user, the system's words) set it
   // as runtime::isolatedText does: its controls spelled out, and its own direction kept from
   // reordering the words around it.

@@ -89,6 +89,66 @@ constinit const AppStrings kAppStringsCs = {
             .systemPortNote = "Tento port patří samotným Windows (HTTP.sys pro webové servery jako "
                               "IIS nebo WinRM, SMB, …). Port uvolníte zastavením této služby.",
         },
+    .portCheck =
+        {
+            .checking = "Kontrolujeme port {port}…",
+            .notUsed = "Port {port} nepoužívá žádný program.",
+            .usedBy = "Port {port} používá {name} ({pid}).",
+            .usedByConnection = "Jde o spojení: zobrazí ho volba „Všechna spojení“.",
+            .usedNotVisible =
+                "Port {port} používá proces uživatele {user}, který pro vás není viditelný.",
+            .usedNotVisibleNoUser = "Port {port} používá proces, který pro vás není viditelný.",
+            .usedWithoutProcess = "Port {port} drží uzavřené spojení, které ještě dobíhá. Systém "
+                                  "ho uvolní během několika minut.",
+            .usedUnlisted = "Port {port} se používá, ale seznam to zatím neukazuje. Obnovte ho a "
+                            "uvidíte, co port drží.",
+            .usedByHttpSys =
+                "Port {port} používá Windows: HTTP.sys na něm obsluhuje adresy uvedené níže.",
+            .reservedRange = "Windows si porty {first}–{last} nechávají pro sebe (vyloučený rozsah "
+                             "portů, často ho rezervuje Hyper-V, WSL nebo Docker).",
+            .reservedPort = "Windows si port {first} nechávají pro sebe (vyloučený rozsah portů, "
+                            "často ho rezervuje Hyper-V, WSL nebo Docker).",
+            .administeredRange =
+                "Správce vyloučil porty {first}–{last} a Windows je neposkytnou žádnému programu.",
+            .administeredPort =
+                "Správce vyloučil port {first} a Windows ho neposkytnou žádnému programu.",
+            .refused = "Systém ho programům odmítá a neříká proč.",
+            .needsRoot = "Může ho použít jen root: v tomto systému porty pod {first} vyžadují "
+                         "oprávnění roota.",
+            .dynamicRange = {.one = {"Leží v dynamickém rozsahu {first}–{last} (",
+                                     " port), ze kterého systém sám přiděluje porty programům, "
+                                     "takže si ho kterýkoli program může kdykoli vzít."},
+                             .few = {"Leží v dynamickém rozsahu {first}–{last} (",
+                                     " porty), ze kterého systém sám přiděluje porty programům, "
+                                     "takže si ho kterýkoli program může kdykoli vzít."},
+                             .other = {"Leží v dynamickém rozsahu {first}–{last} (",
+                                       " portů), ze kterého systém sám přiděluje porty programům, "
+                                       "takže si ho kterýkoli program může kdykoli vzít."}},
+            .keptFromAutomatic = "Je vyňatý z automatického přidělování: žádný program ho "
+                                 "nedostane náhodou a program, který o něj požádá, ho smí použít.",
+            .freeToUse = "Může ho použít kterýkoli program.",
+            .notTried = "Nepodařilo se ho vyzkoušet: ",
+            .appliesTo = "Platí pro: ",
+            .remediesHeading = "Co můžete udělat",
+            .restartNat = "Jako správce restartujte službu NAT. Hyper-V, WSL a Docker si pak své "
+                          "rozsahy zarezervují znovu, obvykle jinde:",
+            .reserveForProgram = "Chcete-li port ponechat pro svůj program, vylučte ho sami, dokud "
+                                 "je služba NAT zastavená:",
+            .removeExclusion = "Jako správce zrušte vyloučení:",
+            .lowerUnprivilegedStart = "Jako root povolte všem programům porty od {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Jako správce ho vyjměte z dynamického rozsahu:",
+                              "Jako root ho vyjměte z automatického přidělování:"),
+            .showHiddenOwner = "Jako root zjistěte, který proces ho drží:",
+            .httpSysServes = "HTTP.sys, webový server vestavěný ve Windows, obsluhuje na portu "
+                             "{port} tyto adresy:",
+            .httpSysQueue = "{url}: fronta požadavků {queue}, obsluhuje ji {process}",
+            .httpSysQueueNoProcess =
+                "{url}: fronta požadavků {queue}, není k ní připojen žádný proces",
+            .httpSysReserved = "{url}: rezervováno pro {user}",
+            .httpSysAdministrator = "Který proces obsluhuje kterou adresu, vidí jen správce.",
+            .httpSysEnd = "Ukončením tohoto procesu nebo zastavením jeho služby se port uvolní.",
+        },
 };
 
 }  // namespace velkin

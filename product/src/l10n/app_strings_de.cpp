@@ -85,6 +85,69 @@ constinit const AppStrings kAppStringsDe = {
             .systemPortNote = "Dieser Port gehört Windows selbst (HTTP.sys für Webserver wie IIS "
                               "oder WinRM, SMB, …). Wird dieser Dienst beendet, ist der Port frei.",
         },
+    .portCheck =
+        {
+            .checking = "Port {port} wird geprüft…",
+            .notUsed = "Port {port} wird von keinem Programm verwendet.",
+            .usedBy = "Port {port} wird von {name} ({pid}) verwendet.",
+            .usedByConnection = "Es ist eine Verbindung: „Alle Verbindungen“ zeigt sie.",
+            .usedNotVisible = "Port {port} wird von einem Prozess von {user} verwendet, der für "
+                              "Sie nicht sichtbar ist.",
+            .usedNotVisibleNoUser =
+                "Port {port} wird von einem Prozess verwendet, der für Sie nicht sichtbar ist.",
+            .usedWithoutProcess =
+                "Port {port} wird von einer geschlossenen Verbindung gehalten, deren Wartezeit "
+                "noch läuft. Das System gibt ihn in wenigen Minuten frei.",
+            .usedUnlisted = "Port {port} ist belegt, aber die Liste zeigt das noch nicht. "
+                            "Aktualisieren Sie sie, um zu sehen, was ihn belegt.",
+            .usedByHttpSys = "Port {port} wird von Windows verwendet: HTTP.sys bedient darauf die "
+                             "Adressen unten.",
+            .reservedRange =
+                "Windows behält die Ports {first}–{last} für sich (ein ausgeschlossener "
+                "Portbereich, oft von Hyper-V, WSL oder Docker reserviert).",
+            .reservedPort = "Windows behält Port {first} für sich (ein ausgeschlossener "
+                            "Portbereich, oft von Hyper-V, WSL oder Docker reserviert).",
+            .administeredRange = "Ein Administrator hat die Ports {first}–{last} ausgeschlossen, "
+                                 "und Windows verweigert sie jedem Programm.",
+            .administeredPort = "Ein Administrator hat Port {first} ausgeschlossen, und Windows "
+                                "verweigert ihn jedem Programm.",
+            .refused = "Das System verweigert ihn Programmen und sagt nicht, warum.",
+            .needsRoot = "Nur root kann ihn verwenden: Auf diesem System brauchen Ports unter "
+                         "{first} Root-Rechte.",
+            .dynamicRange = {.one = {"Er liegt im dynamischen Bereich {first}–{last} (",
+                                     " Port), aus dem das System selbst Ports vergibt; jedes "
+                                     "Programm kann ihn also jederzeit bekommen."},
+                             .other = {"Er liegt im dynamischen Bereich {first}–{last} (",
+                                       " Ports), aus dem das System selbst Ports vergibt; jedes "
+                                       "Programm kann ihn also jederzeit bekommen."}},
+            .keptFromAutomatic =
+                "Er ist von der automatischen Vergabe ausgenommen: Kein Programm bekommt ihn "
+                "zufällig, und ein Programm, das ihn anfordert, darf ihn verwenden.",
+            .freeToUse = "Jedes Programm darf ihn verwenden.",
+            .notTried = "Er ließ sich nicht prüfen: ",
+            .appliesTo = "Gilt für: ",
+            .remediesHeading = "Was Sie tun können",
+            .restartNat = "Starten Sie als Administrator den NAT-Dienst neu. Hyper-V, WSL und "
+                          "Docker reservieren ihre Bereiche dann neu, meist an anderer Stelle:",
+            .reserveForProgram = "Um den Port für Ihr Programm zu behalten, schließen Sie ihn "
+                                 "selbst aus, solange der NAT-Dienst angehalten ist:",
+            .removeExclusion = "Heben Sie als Administrator den Ausschluss auf:",
+            .lowerUnprivilegedStart = "Erlauben Sie als root jedem Programm die Ports ab {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Nehmen Sie ihn als Administrator aus dem dynamischen Bereich:",
+                              "Nehmen Sie ihn als root von der automatischen Vergabe aus:"),
+            .showHiddenOwner = "Sehen Sie als root nach, welcher Prozess ihn belegt:",
+            .httpSysServes = "HTTP.sys, der in Windows eingebaute Webserver, bedient auf Port "
+                             "{port} diese Adressen:",
+            .httpSysQueue = "{url}: Anforderungswarteschlange {queue}, bedient von {process}",
+            .httpSysQueueNoProcess =
+                "{url}: Anforderungswarteschlange {queue}, ohne angeschlossenen Prozess",
+            .httpSysReserved = "{url}: reserviert für {user}",
+            .httpSysAdministrator =
+                "Welcher Prozess welche Adresse bedient, sieht nur ein Administrator.",
+            .httpSysEnd =
+                "Wenn Sie diesen Prozess beenden oder seinen Dienst anhalten, wird der Port frei.",
+        },
 };
 
 }  // namespace velkin

@@ -86,6 +86,63 @@ constinit const AppStrings kAppStringsEn = {
             .systemPortNote = "This port belongs to Windows itself (HTTP.sys for web servers such "
                               "as IIS or WinRM, SMB, …). Stopping that service frees the port.",
         },
+    .portCheck =
+        {
+            .checking = "Checking port {port}…",
+            .notUsed = "Port {port} is not used by any program.",
+            .usedBy = "Port {port} is used by {name} ({pid}).",
+            .usedByConnection = "It is a connection: All connections lists it.",
+            .usedNotVisible =
+                "Port {port} is used by a process of {user} that is not visible to you.",
+            .usedNotVisibleNoUser = "Port {port} is used by a process that is not visible to you.",
+            .usedWithoutProcess = "Port {port} is held by a connection that has closed and is "
+                                  "waiting out its time. The system frees it within a few minutes.",
+            .usedUnlisted = "Port {port} is in use, but the list does not show it yet. Refresh to "
+                            "see what holds it.",
+            .usedByHttpSys =
+                "Port {port} is used by Windows: HTTP.sys serves it for the addresses below.",
+            .reservedRange = "Windows keeps ports {first}–{last} for itself (an excluded port "
+                             "range, often reserved by Hyper-V, WSL or Docker).",
+            .reservedPort = "Windows keeps port {first} for itself (an excluded port range, often "
+                            "reserved by Hyper-V, WSL or Docker).",
+            .administeredRange = "An administrator has excluded ports {first}–{last}, and Windows "
+                                 "refuses them to every program.",
+            .administeredPort = "An administrator has excluded port {first}, and Windows refuses "
+                                "it to every program.",
+            .refused = "The system refuses it to programs and does not say why.",
+            .needsRoot =
+                "Only root can use it: on this system, ports below {first} need root rights.",
+            .dynamicRange = {.one = {"It lies in the dynamic range {first}–{last} (",
+                                     " port), from which the system hands out ports by itself, so "
+                                     "any program may take it at any moment."},
+                             .other = {"It lies in the dynamic range {first}–{last} (",
+                                       " ports), from which the system hands out ports by itself, "
+                                       "so any program may take it at any moment."}},
+            .keptFromAutomatic = "It is kept out of automatic assignment: no program gets it by "
+                                 "chance, and a program that asks for it may use it.",
+            .freeToUse = "Any program may use it.",
+            .notTried = "It could not be tried: ",
+            .appliesTo = "Applies to: ",
+            .remediesHeading = "What you can do",
+            .restartNat = "As administrator, restart the NAT service. Hyper-V, WSL and Docker then "
+                          "reserve their ranges anew, usually elsewhere:",
+            .reserveForProgram = "To keep the port for your program, exclude it yourself while the "
+                                 "NAT service is stopped:",
+            .removeExclusion = "As administrator, remove the exclusion:",
+            .lowerUnprivilegedStart = "As root, let every program use the ports from {first} on:",
+            .keepOutOfAutomatic =
+                forRowsSystem("As administrator, keep it out of the dynamic range:",
+                              "As root, keep it out of automatic assignment:"),
+            .showHiddenOwner = "As root, see which process holds it:",
+            .httpSysServes = "HTTP.sys, the web server built into Windows, serves port {port} for "
+                             "these addresses:",
+            .httpSysQueue = "{url}: request queue {queue}, served by {process}",
+            .httpSysQueueNoProcess = "{url}: request queue {queue}, with no process attached",
+            .httpSysReserved = "{url}: reserved for {user}",
+            .httpSysAdministrator =
+                "Only an administrator can see which process serves each address.",
+            .httpSysEnd = "Ending that process, or stopping its service, frees the port.",
+        },
 };
 
 }  // namespace velkin

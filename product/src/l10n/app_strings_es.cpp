@@ -85,6 +85,68 @@ constinit const AppStrings kAppStringsEs = {
                 "Este puerto pertenece al propio Windows (HTTP.sys para servidores web como IIS o "
                 "WinRM, SMB, …). Al detener ese servicio, el puerto queda libre.",
         },
+    .portCheck =
+        {
+            .checking = "Comprobando el puerto {port}…",
+            .notUsed = "Ningún programa usa el puerto {port}.",
+            .usedBy = "El puerto {port} lo usa {name} ({pid}).",
+            .usedByConnection = "Es una conexión: aparece con «Todas las conexiones».",
+            .usedNotVisible =
+                "El puerto {port} lo usa un proceso de {user} que no es visible para usted.",
+            .usedNotVisibleNoUser =
+                "El puerto {port} lo usa un proceso que no es visible para usted.",
+            .usedWithoutProcess =
+                "El puerto {port} lo retiene una conexión ya cerrada que está agotando su tiempo "
+                "de espera. El sistema lo liberará en unos minutos.",
+            .usedUnlisted = "El puerto {port} está en uso, pero la lista aún no lo muestra. "
+                            "Actualícela para ver qué lo ocupa.",
+            .usedByHttpSys =
+                "El puerto {port} lo usa Windows: HTTP.sys atiende en él las direcciones de abajo.",
+            .reservedRange = "Windows se reserva los puertos {first}–{last} (un intervalo de "
+                             "puertos excluido, que suelen reservar Hyper-V, WSL o Docker).",
+            .reservedPort = "Windows se reserva el puerto {first} (un intervalo de puertos "
+                            "excluido, que suelen reservar Hyper-V, WSL o Docker).",
+            .administeredRange = "Un administrador excluyó los puertos {first}–{last}, y Windows "
+                                 "se los niega a todos los programas.",
+            .administeredPort = "Un administrador excluyó el puerto {first}, y Windows se lo niega "
+                                "a todos los programas.",
+            .refused = "El sistema se lo niega a los programas y no dice por qué.",
+            .needsRoot = "Solo root puede usarlo: en este sistema, los puertos por debajo de "
+                         "{first} requieren permisos de root.",
+            .dynamicRange =
+                {.one = {"Está en el intervalo dinámico {first}–{last} (",
+                         " puerto), del que el sistema reparte puertos por su cuenta, así que "
+                         "cualquier programa puede tomarlo en cualquier momento."},
+                 .other = {"Está en el intervalo dinámico {first}–{last} (",
+                           " puertos), del que el sistema reparte puertos por su cuenta, así que "
+                           "cualquier programa puede tomarlo en cualquier momento."}},
+            .keptFromAutomatic = "Está excluido de la asignación automática: ningún programa lo "
+                                 "recibe por casualidad, y un programa que lo pida puede usarlo.",
+            .freeToUse = "Cualquier programa puede usarlo.",
+            .notTried = "No se pudo probar: ",
+            .appliesTo = "Se aplica a: ",
+            .remediesHeading = "Qué puede hacer",
+            .restartNat = "Como administrador, reinicie el servicio NAT. Hyper-V, WSL y Docker "
+                          "volverán a reservar sus intervalos, normalmente en otro lugar:",
+            .reserveForProgram = "Para conservar el puerto para su programa, exclúyalo usted mismo "
+                                 "mientras el servicio NAT está detenido:",
+            .removeExclusion = "Como administrador, quite la exclusión:",
+            .lowerUnprivilegedStart =
+                "Como root, permita que todos los programas usen los puertos desde el {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Como administrador, sáquelo del intervalo dinámico:",
+                              "Como root, exclúyalo de la asignación automática:"),
+            .showHiddenOwner = "Como root, vea qué proceso lo ocupa:",
+            .httpSysServes = "HTTP.sys, el servidor web integrado en Windows, atiende en el puerto "
+                             "{port} estas direcciones:",
+            .httpSysQueue = "{url}: cola de solicitudes {queue}, atendida por {process}",
+            .httpSysQueueNoProcess =
+                "{url}: cola de solicitudes {queue}, sin ningún proceso conectado",
+            .httpSysReserved = "{url}: reservada para {user}",
+            .httpSysAdministrator =
+                "Solo un administrador puede ver qué proceso atiende cada dirección.",
+            .httpSysEnd = "Si finaliza ese proceso o detiene su servicio, el puerto queda libre.",
+        },
 };
 
 }  // namespace velkin

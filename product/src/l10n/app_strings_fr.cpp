@@ -87,6 +87,71 @@ constinit const AppStrings kAppStringsFr = {
             .systemPortNote = "Ce port appartient à Windows lui-même (HTTP.sys pour les serveurs "
                               "web comme IIS ou WinRM, SMB, …). Arrêter ce service libère le port.",
         },
+    .portCheck =
+        {
+            .checking = "Vérification du port {port}…",
+            .notUsed = "Aucun programme n’utilise le port {port}.",
+            .usedBy = "Le port {port} est utilisé par {name} ({pid}).",
+            .usedByConnection =
+                "C’est une connexion\u00A0: «\u00A0Toutes les connexions\u00A0» l’affiche.",
+            .usedNotVisible =
+                "Le port {port} est utilisé par un processus de {user} qui vous est invisible.",
+            .usedNotVisibleNoUser =
+                "Le port {port} est utilisé par un processus qui vous est invisible.",
+            .usedWithoutProcess =
+                "Le port {port} est retenu par une connexion fermée qui attend la fin de son "
+                "délai. Le système le libère d’ici quelques minutes.",
+            .usedUnlisted = "Le port {port} est utilisé, mais la liste ne le montre pas encore. "
+                            "Actualisez-la pour voir ce qui l’occupe.",
+            .usedByHttpSys = "Le port {port} est utilisé par Windows\u00A0: HTTP.sys y sert les "
+                             "adresses ci-dessous.",
+            .reservedRange = "Windows garde les ports {first}–{last} pour lui (une plage de ports "
+                             "exclue, souvent réservée par Hyper-V, WSL ou Docker).",
+            .reservedPort = "Windows garde le port {first} pour lui (une plage de ports exclue, "
+                            "souvent réservée par Hyper-V, WSL ou Docker).",
+            .administeredRange = "Un administrateur a exclu les ports {first}–{last}, et Windows "
+                                 "les refuse à tous les programmes.",
+            .administeredPort = "Un administrateur a exclu le port {first}, et Windows le refuse à "
+                                "tous les programmes.",
+            .refused = "Le système le refuse aux programmes sans dire pourquoi.",
+            .needsRoot = "Seul root peut l’utiliser\u00A0: sur ce système, les ports inférieurs à "
+                         "{first} exigent les droits root.",
+            .dynamicRange =
+                {.one = {"Il se trouve dans la plage dynamique {first}–{last} (",
+                         "\u00A0port), dans laquelle le système attribue lui-même des ports, si "
+                         "bien que n’importe quel programme peut le prendre à tout moment."},
+                 .other = {"Il se trouve dans la plage dynamique {first}–{last} (",
+                           "\u00A0ports), dans laquelle le système attribue lui-même des ports, si "
+                           "bien que n’importe quel programme peut le prendre à tout moment."}},
+            .keptFromAutomatic =
+                "Il est exclu de l’attribution automatique\u00A0: aucun programme ne l’obtient par "
+                "hasard, et un programme qui le demande peut l’utiliser.",
+            .freeToUse = "N’importe quel programme peut l’utiliser.",
+            .notTried = "Impossible de l’essayer\u00A0: ",
+            .appliesTo = "Concerne\u00A0: ",
+            .remediesHeading = "Ce que vous pouvez faire",
+            .restartNat =
+                "En tant qu’administrateur, redémarrez le service NAT. Hyper-V, WSL et Docker "
+                "réservent alors de nouveau leurs plages, le plus souvent ailleurs\u00A0:",
+            .reserveForProgram = "Pour garder le port pour votre programme, excluez-le vous-même "
+                                 "pendant que le service NAT est arrêté\u00A0:",
+            .removeExclusion = "En tant qu’administrateur, supprimez l’exclusion\u00A0:",
+            .lowerUnprivilegedStart = "En tant que root, autorisez tous les programmes à utiliser "
+                                      "les ports à partir de {first}\u00A0:",
+            .keepOutOfAutomatic =
+                forRowsSystem("En tant qu’administrateur, retirez-le de la plage dynamique\u00A0:",
+                              "En tant que root, excluez-le de l’attribution automatique\u00A0:"),
+            .showHiddenOwner = "En tant que root, voyez quel processus l’occupe\u00A0:",
+            .httpSysServes = "HTTP.sys, le serveur web intégré à Windows, sert sur le port {port} "
+                             "ces adresses\u00A0:",
+            .httpSysQueue = "{url}\u00A0: file de requêtes {queue}, servie par {process}",
+            .httpSysQueueNoProcess =
+                "{url}\u00A0: file de requêtes {queue}, sans processus attaché",
+            .httpSysReserved = "{url}\u00A0: réservée pour {user}",
+            .httpSysAdministrator =
+                "Seul un administrateur peut voir quel processus sert chaque adresse.",
+            .httpSysEnd = "Terminer ce processus, ou arrêter son service, libère le port.",
+        },
 };
 
 }  // namespace velkin

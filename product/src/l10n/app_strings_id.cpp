@@ -80,6 +80,68 @@ constinit const AppStrings kAppStringsId = {
                 "Port ini milik Windows sendiri (HTTP.sys untuk server web seperti IIS atau WinRM, "
                 "SMB, …). Menghentikan layanan tersebut akan membebaskan port ini.",
         },
+    .portCheck =
+        {
+            .checking = "Memeriksa port {port}…",
+            .notUsed = "Port {port} tidak dipakai oleh program mana pun.",
+            .usedBy = "Port {port} dipakai oleh {name} ({pid}).",
+            .usedByConnection = "Ini sebuah koneksi: “Semua koneksi” menampilkannya.",
+            .usedNotVisible =
+                "Port {port} dipakai oleh proses milik {user} yang tidak terlihat oleh Anda.",
+            .usedNotVisibleNoUser =
+                "Port {port} dipakai oleh proses yang tidak terlihat oleh Anda.",
+            .usedWithoutProcess =
+                "Port {port} ditahan oleh koneksi yang sudah ditutup dan sedang menunggu waktunya "
+                "habis. Sistem akan melepaskannya dalam beberapa menit.",
+            .usedUnlisted = "Port {port} sedang dipakai, tetapi daftar belum menampilkannya. Muat "
+                            "ulang untuk melihat apa yang menahannya.",
+            .usedByHttpSys =
+                "Port {port} dipakai oleh Windows: HTTP.sys melayaninya untuk alamat di bawah ini.",
+            .reservedRange =
+                "Windows menyimpan port {first}–{last} untuk dirinya sendiri (rentang port yang "
+                "dikecualikan, sering dicadangkan oleh Hyper-V, WSL, atau Docker).",
+            .reservedPort =
+                "Windows menyimpan port {first} untuk dirinya sendiri (rentang port yang "
+                "dikecualikan, sering dicadangkan oleh Hyper-V, WSL, atau Docker).",
+            .administeredRange = "Administrator telah mengecualikan port {first}–{last}, dan "
+                                 "Windows menolaknya untuk semua program.",
+            .administeredPort = "Administrator telah mengecualikan port {first}, dan Windows "
+                                "menolaknya untuk semua program.",
+            .refused = "Sistem menolaknya untuk program dan tidak menyebutkan alasannya.",
+            .needsRoot = "Hanya root yang dapat memakainya: di sistem ini, port di bawah {first} "
+                         "memerlukan hak root.",
+            .dynamicRange = {.other = {"Port ini berada dalam rentang dinamis {first}–{last} (",
+                                       " port), tempat sistem membagikan port dengan sendirinya, "
+                                       "jadi program mana pun bisa mengambilnya kapan saja."}},
+            .keptFromAutomatic =
+                "Port ini dikecualikan dari penetapan otomatis: tidak ada program yang "
+                "mendapatkannya secara kebetulan, dan program yang memintanya boleh memakainya.",
+            .freeToUse = "Program mana pun boleh memakainya.",
+            .notTried = "Port ini tidak dapat dicoba: ",
+            .appliesTo = "Berlaku untuk: ",
+            .remediesHeading = "Yang dapat Anda lakukan",
+            .restartNat = "Sebagai administrator, mulai ulang layanan NAT. Hyper-V, WSL, dan "
+                          "Docker lalu mencadangkan rentangnya lagi, biasanya di tempat lain:",
+            .reserveForProgram = "Agar port tetap untuk program Anda, kecualikan sendiri selagi "
+                                 "layanan NAT dihentikan:",
+            .removeExclusion = "Sebagai administrator, hapus pengecualiannya:",
+            .lowerUnprivilegedStart =
+                "Sebagai root, izinkan semua program memakai port mulai dari {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Sebagai administrator, keluarkan port ini dari rentang dinamis:",
+                              "Sebagai root, kecualikan port ini dari penetapan otomatis:"),
+            .showHiddenOwner = "Sebagai root, lihat proses mana yang menahannya:",
+            .httpSysServes =
+                "HTTP.sys, server web bawaan Windows, melayani port {port} untuk alamat berikut:",
+            .httpSysQueue = "{url}: antrean permintaan {queue}, dilayani oleh {process}",
+            .httpSysQueueNoProcess =
+                "{url}: antrean permintaan {queue}, tanpa proses yang terhubung",
+            .httpSysReserved = "{url}: dicadangkan untuk {user}",
+            .httpSysAdministrator =
+                "Hanya administrator yang dapat melihat proses mana yang melayani setiap alamat.",
+            .httpSysEnd =
+                "Mengakhiri proses itu, atau menghentikan layanannya, akan melepaskan port.",
+        },
 };
 
 }  // namespace velkin

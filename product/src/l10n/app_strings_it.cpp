@@ -87,6 +87,67 @@ constinit const AppStrings kAppStringsIt = {
                 "Questa porta appartiene a Windows stesso (HTTP.sys per server web come IIS o "
                 "WinRM, SMB, …). Arrestando quel servizio la porta si libera.",
         },
+    .portCheck =
+        {
+            .checking = "Controllo della porta {port}…",
+            .notUsed = "Nessun programma usa la porta {port}.",
+            .usedBy = "La porta {port} è usata da {name} ({pid}).",
+            .usedByConnection = "È una connessione: la mostra «Tutte le connessioni».",
+            .usedNotVisible =
+                "La porta {port} è usata da un processo di {user} che non è visibile per te.",
+            .usedNotVisibleNoUser =
+                "La porta {port} è usata da un processo che non è visibile per te.",
+            .usedWithoutProcess =
+                "La porta {port} è trattenuta da una connessione chiusa che sta esaurendo il suo "
+                "tempo di attesa. Il sistema la libera entro pochi minuti.",
+            .usedUnlisted = "La porta {port} è in uso, ma l’elenco non lo mostra ancora. "
+                            "Aggiornalo per vedere cosa la occupa.",
+            .usedByHttpSys =
+                "La porta {port} è usata da Windows: HTTP.sys vi serve gli indirizzi qui sotto.",
+            .reservedRange = "Windows tiene per sé le porte {first}–{last} (un intervallo di porte "
+                             "escluso, spesso riservato da Hyper-V, WSL o Docker).",
+            .reservedPort = "Windows tiene per sé la porta {first} (un intervallo di porte "
+                            "escluso, spesso riservato da Hyper-V, WSL o Docker).",
+            .administeredRange = "Un amministratore ha escluso le porte {first}–{last}, e Windows "
+                                 "le nega a ogni programma.",
+            .administeredPort = "Un amministratore ha escluso la porta {first}, e Windows la nega "
+                                "a ogni programma.",
+            .refused = "Il sistema la nega ai programmi e non dice perché.",
+            .needsRoot = "Solo root può usarla: su questo sistema le porte sotto la {first} "
+                         "richiedono i diritti di root.",
+            .dynamicRange = {.one = {"Si trova nell’intervallo dinamico {first}–{last} (",
+                                     " porta), da cui il sistema assegna porte da solo, quindi "
+                                     "qualsiasi programma può prenderla in qualsiasi momento."},
+                             .other = {"Si trova nell’intervallo dinamico {first}–{last} (",
+                                       " porte), da cui il sistema assegna porte da solo, quindi "
+                                       "qualsiasi programma può prenderla in qualsiasi momento."}},
+            .keptFromAutomatic = "È esclusa dall’assegnazione automatica: nessun programma la "
+                                 "ottiene per caso, e un programma che la chiede può usarla.",
+            .freeToUse = "Qualsiasi programma può usarla.",
+            .notTried = "Non è stato possibile provarla: ",
+            .appliesTo = "Riguarda: ",
+            .remediesHeading = "Cosa puoi fare",
+            .restartNat = "Come amministratore, riavvia il servizio NAT. Hyper-V, WSL e Docker "
+                          "riserveranno di nuovo i loro intervalli, di solito altrove:",
+            .reserveForProgram = "Per tenere la porta per il tuo programma, escludila tu stesso "
+                                 "mentre il servizio NAT è fermo:",
+            .removeExclusion = "Come amministratore, rimuovi l’esclusione:",
+            .lowerUnprivilegedStart =
+                "Come root, consenti a ogni programma le porte dalla {first} in su:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Come amministratore, toglila dall’intervallo dinamico:",
+                              "Come root, escludila dall’assegnazione automatica:"),
+            .showHiddenOwner = "Come root, guarda quale processo la occupa:",
+            .httpSysServes = "HTTP.sys, il server web integrato in Windows, serve sulla porta "
+                             "{port} questi indirizzi:",
+            .httpSysQueue = "{url}: coda di richieste {queue}, servita da {process}",
+            .httpSysQueueNoProcess = "{url}: coda di richieste {queue}, senza processi collegati",
+            .httpSysReserved = "{url}: riservato a {user}",
+            .httpSysAdministrator =
+                "Solo un amministratore può vedere quale processo serve ciascun indirizzo.",
+            .httpSysEnd =
+                "Terminando quel processo, o fermando il suo servizio, la porta si libera.",
+        },
 };
 
 }  // namespace velkin

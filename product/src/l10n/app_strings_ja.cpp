@@ -81,6 +81,67 @@ constinit const AppStrings kAppStringsJa = {
                 "このポートは Windows 自体のものです（IIS や WinRM などの Web サーバー用の "
                 "HTTP.sys、SMB など）。そのサービスを停止するとポートが解放されます。",
         },
+    .portCheck =
+        {
+            .checking = "ポート {port} を確認しています…",
+            .notUsed = "ポート {port} を使っているプログラムはありません。",
+            .usedBy = "ポート {port} は {name} ({pid}) が使っています。",
+            .usedByConnection = "これは接続です。「すべての接続」をオンにすると表示されます。",
+            .usedNotVisible = "ポート {port} は、{user} の表示権限のないプロセスが使っています。",
+            .usedNotVisibleNoUser = "ポート {port} は、表示権限のないプロセスが使っています。",
+            .usedWithoutProcess = "ポート {port} "
+                                  "は、閉じられて待機時間が過ぎるのを待っている接続が保持しています"
+                                  "。数分以内にシステムが解放します。",
+            .usedUnlisted = "ポート {port} "
+                            "は使用中ですが、一覧にはまだ表示されていません。更新すると、何が使って"
+                            "いるかがわかります。",
+            .usedByHttpSys = "ポート {port} は Windows が使っています。HTTP.sys "
+                             "がこのポートで下のアドレスを処理しています。",
+            .reservedRange = "Windows はポート {first}–{last} "
+                             "を自分用に確保しています（除外ポート範囲で、多くの場合 "
+                             "Hyper-V、WSL、Docker が予約しています）。",
+            .reservedPort =
+                "Windows はポート {first} を自分用に確保しています（除外ポート範囲で、多くの場合 "
+                "Hyper-V、WSL、Docker が予約しています）。",
+            .administeredRange = "管理者がポート {first}–{last} を除外しているため、Windows "
+                                 "はどのプログラムにもこれらを使わせません。",
+            .administeredPort = "管理者がポート {first} を除外しているため、Windows "
+                                "はどのプログラムにもこのポートを使わせません。",
+            .refused = "システムはプログラムにこのポートを使わせず、理由も示しません。",
+            .needsRoot = "このポートを使えるのは root だけです。このシステムでは、{first} "
+                         "未満のポートに root 権限が必要です。",
+            .dynamicRange =
+                {.other = {"このポートは動的範囲 {first}–{last}（",
+                           " ポート）に含まれます。システムはこの範囲から自動でポートを割り当てるた"
+                           "め、どのプログラムがいつ使ってもおかしくありません。"}},
+            .keptFromAutomatic =
+                "このポートは自動割り当てから除外されています。偶然どこかのプログラムに割り当てられ"
+                "ることはなく、明示的に求めたプログラムは使えます。",
+            .freeToUse = "どのプログラムでも使えます。",
+            .notTried = "このポートを試せませんでした：",
+            .appliesTo = "対象：",
+            .remediesHeading = "できること",
+            .restartNat = "管理者として NAT サービスを再起動します。すると Hyper-V、WSL、Docker "
+                          "が範囲を予約し直し、たいていは別の場所になります：",
+            .reserveForProgram = "ポートを自分のプログラム用に確保するには、NAT "
+                                 "サービスの停止中に自分で除外します：",
+            .removeExclusion = "管理者として除外を解除します：",
+            .lowerUnprivilegedStart =
+                "root として、{first} 以上のポートをすべてのプログラムに許可します：",
+            .keepOutOfAutomatic =
+                forRowsSystem("管理者として、このポートを動的範囲から外します：",
+                              "root として、このポートを自動割り当てから除外します："),
+            .showHiddenOwner = "root として、このポートを使っているプロセスを確認します：",
+            .httpSysServes = "Windows に組み込まれた Web サーバー HTTP.sys が、ポート {port} "
+                             "で次のアドレスを処理しています：",
+            .httpSysQueue = "{url}：要求キュー {queue}、処理しているのは {process}",
+            .httpSysQueueNoProcess = "{url}：要求キュー {queue}、接続しているプロセスなし",
+            .httpSysReserved = "{url}：{user} 用に予約済み",
+            .httpSysAdministrator =
+                "各アドレスをどのプロセスが処理しているかは、管理者にしか見えません。",
+            .httpSysEnd =
+                "そのプロセスを終了するか、そのサービスを停止すると、ポートが解放されます。",
+        },
 };
 
 }  // namespace velkin

@@ -83,6 +83,59 @@ constinit const AppStrings kAppStringsKo = {
             .systemPortNote = "이 포트는 Windows 자체의 것입니다(IIS나 WinRM 같은 웹 서버용 "
                               "HTTP.sys, SMB 등). 해당 서비스를 중지하면 포트가 해제됩니다.",
         },
+    .portCheck =
+        {
+            .checking = "포트 {port} 확인 중…",
+            .notUsed = "포트 {port}을(를) 사용하는 프로그램이 없습니다.",
+            .usedBy = "포트 {port}은(는) {name} ({pid})이(가) 사용 중입니다.",
+            .usedByConnection = "연결입니다. ‘모든 연결’을 켜면 표시됩니다.",
+            .usedNotVisible = "포트 {port}은(는) 볼 수 없는 {user}의 프로세스가 사용 중입니다.",
+            .usedNotVisibleNoUser = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다.",
+            .usedWithoutProcess = "포트 {port}은(는) 닫힌 뒤 대기 시간이 끝나기를 기다리는 연결이 "
+                                  "잡고 있습니다. 몇 분 안에 시스템이 해제합니다.",
+            .usedUnlisted = "포트 {port}은(는) 사용 중이지만 목록에는 아직 표시되지 않습니다. 새로 "
+                            "고치면 무엇이 사용 중인지 볼 수 있습니다.",
+            .usedByHttpSys = "포트 {port}은(는) Windows가 사용 중입니다. HTTP.sys가 이 포트에서 "
+                             "아래 주소를 처리합니다.",
+            .reservedRange =
+                "Windows가 포트 {first}–{last}을(를) 자체용으로 확보하고 있습니다(제외된 포트 "
+                "범위로, 대개 Hyper-V, WSL 또는 Docker가 예약합니다).",
+            .reservedPort = "Windows가 포트 {first}을(를) 자체용으로 확보하고 있습니다(제외된 포트 "
+                            "범위로, 대개 Hyper-V, WSL 또는 Docker가 예약합니다).",
+            .administeredRange = "관리자가 포트 {first}–{last}을(를) 제외했으며, Windows는 어떤 "
+                                 "프로그램에도 이를 내주지 않습니다.",
+            .administeredPort = "관리자가 포트 {first}을(를) 제외했으며, Windows는 어떤 "
+                                "프로그램에도 이를 내주지 않습니다.",
+            .refused = "시스템이 프로그램에 이 포트를 내주지 않으며 이유도 알려 주지 않습니다.",
+            .needsRoot = "root만 사용할 수 있습니다. 이 시스템에서는 {first} 미만의 포트에 root "
+                         "권한이 필요합니다.",
+            .dynamicRange = {.other = {"이 포트는 동적 범위 {first}–{last}(",
+                                       "개 포트)에 속합니다. 시스템이 이 범위에서 포트를 알아서 "
+                                       "할당하므로 어떤 프로그램이든 언제든 가져갈 수 있습니다."}},
+            .keptFromAutomatic = "이 포트는 자동 할당에서 제외되어 있습니다. 어떤 프로그램도 "
+                                 "우연히 받지 않으며, 요청하는 프로그램은 사용할 수 있습니다.",
+            .freeToUse = "어떤 프로그램이든 사용할 수 있습니다.",
+            .notTried = "이 포트를 시도하지 못했습니다: ",
+            .appliesTo = "적용 대상: ",
+            .remediesHeading = "할 수 있는 일",
+            .restartNat = "관리자로 NAT 서비스를 다시 시작하세요. 그러면 Hyper-V, WSL, Docker가 "
+                          "범위를 다시 예약하며, 대개 다른 곳이 됩니다:",
+            .reserveForProgram =
+                "포트를 내 프로그램용으로 지키려면 NAT 서비스가 멈춘 동안 직접 제외하세요:",
+            .removeExclusion = "관리자로 제외를 해제하세요:",
+            .lowerUnprivilegedStart = "root로 {first}번부터의 포트를 모든 프로그램에 허용하세요:",
+            .keepOutOfAutomatic = forRowsSystem("관리자로 이 포트를 동적 범위에서 빼세요:",
+                                                "root로 이 포트를 자동 할당에서 제외하세요:"),
+            .showHiddenOwner = "root로 이 포트를 잡고 있는 프로세스를 확인하세요:",
+            .httpSysServes =
+                "Windows에 내장된 웹 서버 HTTP.sys가 포트 {port}에서 다음 주소를 처리합니다:",
+            .httpSysQueue = "{url}: 요청 큐 {queue}, 처리 프로세스 {process}",
+            .httpSysQueueNoProcess = "{url}: 요청 큐 {queue}, 연결된 프로세스 없음",
+            .httpSysReserved = "{url}: {user}용으로 예약됨",
+            .httpSysAdministrator =
+                "각 주소를 어떤 프로세스가 처리하는지는 관리자만 볼 수 있습니다.",
+            .httpSysEnd = "그 프로세스를 종료하거나 해당 서비스를 중지하면 포트가 해제됩니다.",
+        },
 };
 
 }  // namespace velkin

@@ -84,6 +84,66 @@ constinit const AppStrings kAppStringsNl = {
             .systemPortNote = "Deze poort is van Windows zelf (HTTP.sys voor webservers zoals IIS "
                               "of WinRM, SMB, …). Stop die service om de poort vrij te maken.",
         },
+    .portCheck =
+        {
+            .checking = "Poort {port} controleren…",
+            .notUsed = "Poort {port} wordt door geen enkel programma gebruikt.",
+            .usedBy = "Poort {port} wordt gebruikt door {name} ({pid}).",
+            .usedByConnection = "Het is een verbinding: ‘Alle verbindingen’ toont hem.",
+            .usedNotVisible = "Poort {port} wordt gebruikt door een proces van {user} dat niet "
+                              "zichtbaar is voor jou.",
+            .usedNotVisibleNoUser =
+                "Poort {port} wordt gebruikt door een proces dat niet zichtbaar is voor jou.",
+            .usedWithoutProcess =
+                "Poort {port} wordt vastgehouden door een gesloten verbinding die haar wachttijd "
+                "uitzit. Het systeem geeft hem binnen enkele minuten vrij.",
+            .usedUnlisted = "Poort {port} is in gebruik, maar de lijst toont dat nog niet. "
+                            "Vernieuw de lijst om te zien wat hem bezet.",
+            .usedByHttpSys = "Poort {port} wordt gebruikt door Windows: HTTP.sys bedient er de "
+                             "adressen hieronder op.",
+            .reservedRange =
+                "Windows houdt de poorten {first}–{last} voor zichzelf (een uitgesloten "
+                "poortbereik, vaak gereserveerd door Hyper-V, WSL of Docker).",
+            .reservedPort = "Windows houdt poort {first} voor zichzelf (een uitgesloten "
+                            "poortbereik, vaak gereserveerd door Hyper-V, WSL of Docker).",
+            .administeredRange = "Een beheerder heeft de poorten {first}–{last} uitgesloten, en "
+                                 "Windows weigert ze aan elk programma.",
+            .administeredPort = "Een beheerder heeft poort {first} uitgesloten, en Windows weigert "
+                                "hem aan elk programma.",
+            .refused = "Het systeem weigert hem aan programma’s en zegt niet waarom.",
+            .needsRoot = "Alleen root kan hem gebruiken: op dit systeem vereisen poorten onder "
+                         "{first} rootrechten.",
+            .dynamicRange = {.one = {"Hij ligt in het dynamische bereik {first}–{last} (",
+                                     " poort), waaruit het systeem zelf poorten uitdeelt, dus elk "
+                                     "programma kan hem op elk moment krijgen."},
+                             .other = {"Hij ligt in het dynamische bereik {first}–{last} (",
+                                       " poorten), waaruit het systeem zelf poorten uitdeelt, dus "
+                                       "elk programma kan hem op elk moment krijgen."}},
+            .keptFromAutomatic =
+                "Hij is uitgesloten van automatische toewijzing: geen programma krijgt hem "
+                "toevallig, en een programma dat erom vraagt, mag hem gebruiken.",
+            .freeToUse = "Elk programma mag hem gebruiken.",
+            .notTried = "Hij kon niet worden geprobeerd: ",
+            .appliesTo = "Geldt voor: ",
+            .remediesHeading = "Wat je kunt doen",
+            .restartNat = "Start als beheerder de NAT-service opnieuw. Hyper-V, WSL en Docker "
+                          "reserveren hun bereiken dan opnieuw, meestal ergens anders:",
+            .reserveForProgram = "Om de poort voor je programma te houden, sluit je hem zelf uit "
+                                 "terwijl de NAT-service gestopt is:",
+            .removeExclusion = "Hef als beheerder de uitsluiting op:",
+            .lowerUnprivilegedStart = "Sta als root elk programma de poorten vanaf {first} toe:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Haal hem als beheerder uit het dynamische bereik:",
+                              "Sluit hem als root uit van automatische toewijzing:"),
+            .showHiddenOwner = "Bekijk als root welk proces hem bezet:",
+            .httpSysServes =
+                "HTTP.sys, de webserver die in Windows zit, bedient op poort {port} deze adressen:",
+            .httpSysQueue = "{url}: aanvraagwachtrij {queue}, bediend door {process}",
+            .httpSysQueueNoProcess = "{url}: aanvraagwachtrij {queue}, zonder gekoppeld proces",
+            .httpSysReserved = "{url}: gereserveerd voor {user}",
+            .httpSysAdministrator = "Alleen een beheerder kan zien welk proces elk adres bedient.",
+            .httpSysEnd = "Als je dat proces beëindigt of zijn service stopt, komt de poort vrij.",
+        },
 };
 
 }  // namespace velkin

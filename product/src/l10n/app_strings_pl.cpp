@@ -94,6 +94,68 @@ constinit const AppStrings kAppStringsPl = {
                 "Ten port należy do samego Windows (HTTP.sys dla serwerów WWW, takich jak IIS czy "
                 "WinRM, SMB, …). Zatrzymanie tej usługi zwalnia port.",
         },
+    .portCheck =
+        {
+            .checking = "Sprawdzamy port {port}…",
+            .notUsed = "Żaden program nie używa portu {port}.",
+            .usedBy = "Port {port} jest używany przez {name} ({pid}).",
+            .usedByConnection = "To połączenie: pokazuje je przełącznik „Wszystkie połączenia”.",
+            .usedNotVisible =
+                "Port {port} jest używany przez proces użytkownika {user}, niewidoczny dla Ciebie.",
+            .usedNotVisibleNoUser = "Port {port} jest używany przez proces niewidoczny dla Ciebie.",
+            .usedWithoutProcess = "Port {port} trzyma zamknięte połączenie, które odczekuje swój "
+                                  "czas. System zwolni go w ciągu kilku minut.",
+            .usedUnlisted = "Port {port} jest zajęty, ale lista jeszcze tego nie pokazuje. Odśwież "
+                            "ją, aby zobaczyć, co go trzyma.",
+            .usedByHttpSys = "Port {port} jest używany przez Windows: HTTP.sys obsługuje na nim "
+                             "adresy podane niżej.",
+            .reservedRange = "Windows zatrzymuje porty {first}–{last} dla siebie (wykluczony "
+                             "zakres portów, często rezerwowany przez Hyper-V, WSL lub Docker).",
+            .reservedPort = "Windows zatrzymuje port {first} dla siebie (wykluczony zakres portów, "
+                            "często rezerwowany przez Hyper-V, WSL lub Docker).",
+            .administeredRange = "Administrator wykluczył porty {first}–{last} i Windows odmawia "
+                                 "ich każdemu programowi.",
+            .administeredPort =
+                "Administrator wykluczył port {first} i Windows odmawia go każdemu programowi.",
+            .refused = "System odmawia go programom i nie podaje powodu.",
+            .needsRoot = "Może go użyć tylko root: w tym systemie porty poniżej {first} wymagają "
+                         "uprawnień roota.",
+            .dynamicRange = {.one = {"Należy do zakresu dynamicznego {first}–{last} (",
+                                     " port), z którego system sam przydziela porty, więc każdy "
+                                     "program może go w każdej chwili zająć."},
+                             .few = {"Należy do zakresu dynamicznego {first}–{last} (",
+                                     " porty), z którego system sam przydziela porty, więc każdy "
+                                     "program może go w każdej chwili zająć."},
+                             .many = {"Należy do zakresu dynamicznego {first}–{last} (",
+                                      " portów), z którego system sam przydziela porty, więc każdy "
+                                      "program może go w każdej chwili zająć."}},
+            .keptFromAutomatic =
+                "Jest wyłączony z automatycznego przydziału: żaden program nie dostanie go "
+                "przypadkiem, a program, który o niego poprosi, może go używać.",
+            .freeToUse = "Może go używać każdy program.",
+            .notTried = "Nie udało się go sprawdzić: ",
+            .appliesTo = "Dotyczy: ",
+            .remediesHeading = "Co możesz zrobić",
+            .restartNat = "Jako administrator uruchom ponownie usługę NAT. Hyper-V, WSL i Docker "
+                          "zarezerwują wtedy swoje zakresy od nowa, zwykle gdzie indziej:",
+            .reserveForProgram = "Aby zachować port dla swojego programu, wyklucz go sam, póki "
+                                 "usługa NAT jest zatrzymana:",
+            .removeExclusion = "Jako administrator usuń wykluczenie:",
+            .lowerUnprivilegedStart =
+                "Jako root pozwól wszystkim programom używać portów od {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Jako administrator usuń go z zakresu dynamicznego:",
+                              "Jako root wyłącz go z automatycznego przydziału:"),
+            .showHiddenOwner = "Jako root sprawdź, który proces go trzyma:",
+            .httpSysServes =
+                "HTTP.sys, serwer WWW wbudowany w Windows, obsługuje na porcie {port} te adresy:",
+            .httpSysQueue = "{url}: kolejka żądań {queue}, obsługuje ją {process}",
+            .httpSysQueueNoProcess = "{url}: kolejka żądań {queue}, bez podłączonego procesu",
+            .httpSysReserved = "{url}: zarezerwowany dla {user}",
+            .httpSysAdministrator =
+                "Który proces obsługuje który adres, widzi tylko administrator.",
+            .httpSysEnd = "Zakończenie tego procesu lub zatrzymanie jego usługi zwolni port.",
+        },
 };
 
 }  // namespace velkin

@@ -85,6 +85,66 @@ constinit const AppStrings kAppStringsPt = {
             .systemPortNote = "Esta porta pertence ao próprio Windows (HTTP.sys para servidores "
                               "web como IIS ou WinRM, SMB, …). Parar esse serviço libera a porta.",
         },
+    .portCheck =
+        {
+            .checking = "Verificando a porta {port}…",
+            .notUsed = "Nenhum programa usa a porta {port}.",
+            .usedBy = "A porta {port} é usada por {name} ({pid}).",
+            .usedByConnection = "É uma conexão: “Todas as conexões” a mostra.",
+            .usedNotVisible =
+                "A porta {port} é usada por um processo de {user} que não é visível para você.",
+            .usedNotVisibleNoUser =
+                "A porta {port} é usada por um processo que não é visível para você.",
+            .usedWithoutProcess = "A porta {port} está presa a uma conexão já fechada que aguarda "
+                                  "o fim do seu tempo. O sistema a libera em poucos minutos.",
+            .usedUnlisted = "A porta {port} está em uso, mas a lista ainda não mostra isso. "
+                            "Atualize para ver o que a ocupa.",
+            .usedByHttpSys =
+                "A porta {port} é usada pelo Windows: o HTTP.sys atende nela os endereços abaixo.",
+            .reservedRange =
+                "O Windows guarda as portas {first}–{last} para si (um intervalo de portas "
+                "excluído, muitas vezes reservado pelo Hyper-V, WSL ou Docker).",
+            .reservedPort = "O Windows guarda a porta {first} para si (um intervalo de portas "
+                            "excluído, muitas vezes reservado pelo Hyper-V, WSL ou Docker).",
+            .administeredRange = "Um administrador excluiu as portas {first}–{last}, e o Windows "
+                                 "as nega a todos os programas.",
+            .administeredPort = "Um administrador excluiu a porta {first}, e o Windows a nega a "
+                                "todos os programas.",
+            .refused = "O sistema a nega aos programas e não diz por quê.",
+            .needsRoot = "Só o root pode usá-la: neste sistema, as portas abaixo de {first} exigem "
+                         "direitos de root.",
+            .dynamicRange =
+                {.one = {"Ela está no intervalo dinâmico {first}–{last} (",
+                         " porta), do qual o sistema distribui portas por conta própria, então "
+                         "qualquer programa pode pegá-la a qualquer momento."},
+                 .other = {"Ela está no intervalo dinâmico {first}–{last} (",
+                           " portas), do qual o sistema distribui portas por conta própria, então "
+                           "qualquer programa pode pegá-la a qualquer momento."}},
+            .keptFromAutomatic = "Ela fica fora da atribuição automática: nenhum programa a recebe "
+                                 "por acaso, e um programa que a peça pode usá-la.",
+            .freeToUse = "Qualquer programa pode usá-la.",
+            .notTried = "Não foi possível testá-la: ",
+            .appliesTo = "Vale para: ",
+            .remediesHeading = "O que você pode fazer",
+            .restartNat = "Como administrador, reinicie o serviço NAT. O Hyper-V, o WSL e o Docker "
+                          "reservam então seus intervalos de novo, geralmente em outro lugar:",
+            .reserveForProgram = "Para manter a porta para o seu programa, exclua-a você mesmo "
+                                 "enquanto o serviço NAT estiver parado:",
+            .removeExclusion = "Como administrador, remova a exclusão:",
+            .lowerUnprivilegedStart =
+                "Como root, permita que todos os programas usem as portas a partir de {first}:",
+            .keepOutOfAutomatic = forRowsSystem("Como administrador, tire-a do intervalo dinâmico:",
+                                                "Como root, exclua-a da atribuição automática:"),
+            .showHiddenOwner = "Como root, veja qual processo a ocupa:",
+            .httpSysServes = "O HTTP.sys, o servidor web embutido no Windows, atende na porta "
+                             "{port} estes endereços:",
+            .httpSysQueue = "{url}: fila de solicitações {queue}, atendida por {process}",
+            .httpSysQueueNoProcess = "{url}: fila de solicitações {queue}, sem processo conectado",
+            .httpSysReserved = "{url}: reservado para {user}",
+            .httpSysAdministrator =
+                "Só um administrador pode ver qual processo atende cada endereço.",
+            .httpSysEnd = "Encerrar esse processo, ou parar o serviço dele, libera a porta.",
+        },
 };
 
 }  // namespace velkin

@@ -83,6 +83,64 @@ constinit const AppStrings kAppStringsSv = {
             .systemPortNote = "Den här porten tillhör Windows självt (HTTP.sys för webbservrar som "
                               "IIS eller WinRM, SMB, …). Porten blir fri när den tjänsten stoppas.",
         },
+    .portCheck =
+        {
+            .checking = "Kontrollerar port {port}…",
+            .notUsed = "Port {port} används inte av något program.",
+            .usedBy = "Port {port} används av {name} ({pid}).",
+            .usedByConnection = "Det är en anslutning: ”Alla anslutningar” visar den.",
+            .usedNotVisible =
+                "Port {port} används av en process som tillhör {user} och inte är synlig för dig.",
+            .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
+            .usedWithoutProcess = "Port {port} hålls av en stängd anslutning som väntar ut sin "
+                                  "tid. Systemet frigör den inom några minuter.",
+            .usedUnlisted = "Port {port} används, men listan visar det inte än. Uppdatera för att "
+                            "se vad som håller den.",
+            .usedByHttpSys =
+                "Port {port} används av Windows: HTTP.sys betjänar adresserna nedan på den.",
+            .reservedRange =
+                "Windows behåller portarna {first}–{last} för sig själv (ett undantaget "
+                "portintervall, ofta reserverat av Hyper-V, WSL eller Docker).",
+            .reservedPort = "Windows behåller port {first} för sig själv (ett undantaget "
+                            "portintervall, ofta reserverat av Hyper-V, WSL eller Docker).",
+            .administeredRange = "En administratör har undantagit portarna {first}–{last}, och "
+                                 "Windows nekar alla program dem.",
+            .administeredPort =
+                "En administratör har undantagit port {first}, och Windows nekar alla program den.",
+            .refused = "Systemet nekar program den och säger inte varför.",
+            .needsRoot = "Bara root kan använda den: på det här systemet kräver portar under "
+                         "{first} root-behörighet.",
+            .dynamicRange = {.one = {"Den ligger i det dynamiska intervallet {first}–{last} (",
+                                     " port), som systemet delar ut portar från på egen hand, så "
+                                     "vilket program som helst kan ta den när som helst."},
+                             .other = {"Den ligger i det dynamiska intervallet {first}–{last} (",
+                                       " portar), som systemet delar ut portar från på egen hand, "
+                                       "så vilket program som helst kan ta den när som helst."}},
+            .keptFromAutomatic = "Den är undantagen från automatisk tilldelning: inget program får "
+                                 "den av en slump, och ett program som ber om den får använda den.",
+            .freeToUse = "Vilket program som helst får använda den.",
+            .notTried = "Den gick inte att prova: ",
+            .appliesTo = "Gäller: ",
+            .remediesHeading = "Det här kan du göra",
+            .restartNat = "Starta om NAT-tjänsten som administratör. Hyper-V, WSL och Docker "
+                          "reserverar då sina intervall på nytt, oftast någon annanstans:",
+            .reserveForProgram = "Om du vill behålla porten för ditt program undantar du den själv "
+                                 "medan NAT-tjänsten är stoppad:",
+            .removeExclusion = "Ta bort undantaget som administratör:",
+            .lowerUnprivilegedStart = "Låt som root alla program använda portarna från {first}:",
+            .keepOutOfAutomatic =
+                forRowsSystem("Ta som administratör bort den från det dynamiska intervallet:",
+                              "Undanta den som root från automatisk tilldelning:"),
+            .showHiddenOwner = "Se som root vilken process som håller den:",
+            .httpSysServes = "HTTP.sys, webbservern som är inbyggd i Windows, betjänar de här "
+                             "adresserna på port {port}:",
+            .httpSysQueue = "{url}: begärandekö {queue}, betjänas av {process}",
+            .httpSysQueueNoProcess = "{url}: begärandekö {queue}, utan ansluten process",
+            .httpSysReserved = "{url}: reserverad för {user}",
+            .httpSysAdministrator =
+                "Bara en administratör kan se vilken process som betjänar varje adress.",
+            .httpSysEnd = "Om du avslutar den processen eller stoppar dess tjänst blir porten fri.",
+        },
 };
 
 }  // namespace velkin

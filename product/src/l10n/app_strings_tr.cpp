@@ -81,6 +81,63 @@ constinit const AppStrings kAppStringsTr = {
                 "Bu port Windows’un kendisine ait (IIS veya WinRM gibi web sunucuları için "
                 "HTTP.sys, SMB, …). Bu hizmeti durdurmak portu serbest bırakır.",
         },
+    .portCheck =
+        {
+            .checking = "{port} numaralı port denetleniyor…",
+            .notUsed = "{port} numaralı portu hiçbir program kullanmıyor.",
+            .usedBy = "{port} numaralı portu {name} ({pid}) kullanıyor.",
+            .usedByConnection = "Bu bir bağlantı: “Tüm bağlantılar” onu gösterir.",
+            .usedNotVisible = "{port} numaralı portu, {user} kullanıcısına ait ve sizin için "
+                              "görünür olmayan bir süreç kullanıyor.",
+            .usedNotVisibleNoUser =
+                "{port} numaralı portu, sizin için görünür olmayan bir süreç kullanıyor.",
+            .usedWithoutProcess =
+                "{port} numaralı portu, kapanmış ve bekleme süresini dolduran bir bağlantı "
+                "tutuyor. Sistem onu birkaç dakika içinde serbest bırakır.",
+            .usedUnlisted = "{port} numaralı port kullanımda, ancak liste bunu henüz göstermiyor. "
+                            "Onu neyin tuttuğunu görmek için listeyi yenileyin.",
+            .usedByHttpSys = "{port} numaralı portu Windows kullanıyor: HTTP.sys bu portta "
+                             "aşağıdaki adreslere hizmet veriyor.",
+            .reservedRange = "Windows {first}–{last} portlarını kendine ayırıyor (hariç tutulan "
+                             "bir port aralığı; bunu çoğu zaman Hyper-V, WSL veya Docker ayırır).",
+            .reservedPort = "Windows {first} numaralı portu kendine ayırıyor (hariç tutulan bir "
+                            "port aralığı; bunu çoğu zaman Hyper-V, WSL veya Docker ayırır).",
+            .administeredRange = "Bir yönetici {first}–{last} portlarını hariç tuttu ve Windows "
+                                 "bunları hiçbir programa vermiyor.",
+            .administeredPort = "Bir yönetici {first} numaralı portu hariç tuttu ve Windows onu "
+                                "hiçbir programa vermiyor.",
+            .refused = "Sistem onu programlara vermiyor ve nedenini söylemiyor.",
+            .needsRoot = "Onu yalnızca root kullanabilir: bu sistemde {first} altındaki portlar "
+                         "root hakları gerektirir.",
+            .dynamicRange =
+                {.other = {"Port, sistemin portları kendiliğinden dağıttığı {first}–{last} dinamik "
+                           "aralığında (",
+                           " port), bu yüzden herhangi bir program onu her an alabilir."}},
+            .keptFromAutomatic = "Port otomatik atamanın dışında tutuluyor: hiçbir program onu "
+                                 "tesadüfen almaz, onu isteyen bir program ise kullanabilir.",
+            .freeToUse = "Herhangi bir program onu kullanabilir.",
+            .notTried = "Port denenemedi: ",
+            .appliesTo = "Geçerli olduğu yer: ",
+            .remediesHeading = "Yapabilecekleriniz",
+            .restartNat = "Yönetici olarak NAT hizmetini yeniden başlatın. Hyper-V, WSL ve Docker "
+                          "aralıklarını o zaman yeniden, genellikle başka bir yerde ayırır:",
+            .reserveForProgram = "Portu kendi programınız için tutmak isterseniz NAT hizmeti "
+                                 "durdurulmuşken onu kendiniz hariç tutun:",
+            .removeExclusion = "Yönetici olarak hariç tutmayı kaldırın:",
+            .lowerUnprivilegedStart = "Root olarak tüm programların {first} ve üstündeki portları "
+                                      "kullanmasına izin verin:",
+            .keepOutOfAutomatic = forRowsSystem("Yönetici olarak onu dinamik aralığın dışına alın:",
+                                                "Root olarak onu otomatik atamanın dışında tutun:"),
+            .showHiddenOwner = "Root olarak onu hangi sürecin tuttuğuna bakın:",
+            .httpSysServes = "Windows’a yerleşik web sunucusu HTTP.sys, {port} numaralı portta şu "
+                             "adreslere hizmet veriyor:",
+            .httpSysQueue = "{url}: {queue} istek kuyruğu, hizmet veren: {process}",
+            .httpSysQueueNoProcess = "{url}: {queue} istek kuyruğu, bağlı süreç yok",
+            .httpSysReserved = "{url}: {user} için ayrılmış",
+            .httpSysAdministrator =
+                "Hangi adrese hangi sürecin hizmet verdiğini yalnızca bir yönetici görebilir.",
+            .httpSysEnd = "O süreci sonlandırmak ya da hizmetini durdurmak portu serbest bırakır.",
+        },
 };
 
 }  // namespace velkin

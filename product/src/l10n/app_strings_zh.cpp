@@ -77,6 +77,53 @@ constinit const AppStrings kAppStringsZh = {
             .systemPortNote = "此端口属于 Windows 本身（HTTP.sys 用于 IIS 或 WinRM 等 Web "
                               "服务器，SMB，……）。停止该服务即可释放端口。",
         },
+    .portCheck =
+        {
+            .checking = "正在检查端口 {port}…",
+            .notUsed = "没有任何程序在使用端口 {port}。",
+            .usedBy = "端口 {port} 正被 {name} ({pid}) 使用。",
+            .usedByConnection = "这是一个连接：打开“所有连接”即可看到。",
+            .usedNotVisible = "端口 {port} 正被 {user} 的一个你无权查看的进程使用。",
+            .usedNotVisibleNoUser = "端口 {port} 正被一个你无权查看的进程使用。",
+            .usedWithoutProcess =
+                "端口 {port} 被一个已关闭、正在等待超时的连接占用。系统会在几分钟内释放它。",
+            .usedUnlisted = "端口 {port} 正在使用中，但列表尚未显示。刷新即可看到占用它的程序。",
+            .usedByHttpSys = "端口 {port} 由 Windows 使用：HTTP.sys 在该端口上为下列地址提供服务。",
+            .reservedRange =
+                "Windows 为自己保留了端口 {first}–{last}（这是一个排除的端口范围，通常由 "
+                "Hyper-V、WSL 或 Docker 预留）。",
+            .reservedPort = "Windows 为自己保留了端口 {first}（这是一个排除的端口范围，通常由 "
+                            "Hyper-V、WSL 或 Docker 预留）。",
+            .administeredRange =
+                "管理员已排除端口 {first}–{last}，Windows 不会把它们分配给任何程序。",
+            .administeredPort = "管理员已排除端口 {first}，Windows 不会把它分配给任何程序。",
+            .refused = "系统拒绝程序使用它，且未说明原因。",
+            .needsRoot = "只有 root 才能使用它：在此系统上，低于 {first} 的端口需要 root 权限。",
+            .dynamicRange =
+                {.other = {"它位于动态端口范围 {first}–{last}（",
+                           " 个端口）内，系统会自行从中分配端口，因此任何程序都可能随时占用它。"}},
+            .keptFromAutomatic =
+                "它已被排除在自动分配之外：没有程序会偶然得到它，而明确请求它的程序可以使用它。",
+            .freeToUse = "任何程序都可以使用它。",
+            .notTried = "无法尝试该端口：",
+            .appliesTo = "适用于：",
+            .remediesHeading = "你可以这样做",
+            .restartNat = "以管理员身份重启 NAT 服务。之后 Hyper-V、WSL 和 Docker "
+                          "会重新预留各自的范围，通常会换到别处：",
+            .reserveForProgram = "若要为你的程序保留此端口，请在 NAT 服务停止期间自行排除它：",
+            .removeExclusion = "以管理员身份移除该排除：",
+            .lowerUnprivilegedStart = "以 root 身份允许所有程序使用从 {first} 开始的端口：",
+            .keepOutOfAutomatic = forRowsSystem("以管理员身份将它移出动态端口范围：",
+                                                "以 root 身份将它排除在自动分配之外："),
+            .showHiddenOwner = "以 root 身份查看占用它的进程：",
+            .httpSysServes =
+                "Windows 内置的 Web 服务器 HTTP.sys 在端口 {port} 上为这些地址提供服务：",
+            .httpSysQueue = "{url}：请求队列 {queue}，由 {process} 提供服务",
+            .httpSysQueueNoProcess = "{url}：请求队列 {queue}，没有连接任何进程",
+            .httpSysReserved = "{url}：为 {user} 保留",
+            .httpSysAdministrator = "只有管理员才能看到每个地址由哪个进程提供服务。",
+            .httpSysEnd = "结束该进程或停止其服务即可释放此端口。",
+        },
 };
 
 }  // namespace velkin

@@ -5,7 +5,9 @@ Runs inside the Wine session of scripts/wine-tests.sh (DISPLAY and WINEPREFIX se
 netstat.exe and tasklist.exe are replaced in the prefix by a program that prints recorded Windows
 outputs, and the program reads them (VELKIN_SCAN_SOURCE=commands) instead of Wine's socket tables,
 whose owners are all PID 0, so the command path runs: cmd.exe by its full path, chcp, netstat,
-tasklist.
+tasklist. netsh.exe is replaced the same way, with a recording for each command line (Wine's own
+prints nothing), so the port check reads excluded port ranges through its real path: netsh by
+its full path, its output decoded.
 
 Scenarios, each in a fresh settings folder:
   german    first run with the installer's language "de" in the registry: window "Velkin",
@@ -27,15 +29,24 @@ Scenarios, each in a fresh settings folder:
             row's details view (Menu, Down, Enter) and, back on the row, Delete opens the
             confirmation, where Enter on Cancel ends nothing; Delete, Tab and Enter end it, and
             the list, scanned again, holds the next row of its port instead of its own
+  portcheck a search for port 50000, which no row has and the recorded excluded range 49990-50089
+            holds: the list says so in place of its rows, and Tab from the search field reaches
+            the first command, which Space copies ("net stop winnat"); a screenshot
+  scantool  velkin-scan.exe --check against the recordings and Wine's real binds: 50000 is
+            reserved by the system (exit code 1, in text and json), a port held by a program of
+            the test's is in use (a bind that gives 10048), the System process's 2869 is served
+            by HTTP.sys for the recorded request queue, a free port is free (exit code 0)
 
 Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
-                          [--port-holder EXE] [--screenshots DIR] [SCENARIO ...]
+                          [--port-holder EXE] [--scan-tool EXE] [--screenshots DIR]
+                          [SCENARIO ...]
 """
 
 import argparse
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -56,8 +67,9 @@ SEARCH_FIELD = (500, 144)
 FIRST_ROW = "TCP :135 \u2014 svchost.exe (1012)"
 COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
-# A strip of the message bar, which stands above the footer across the window's middle.
-NOTICE_BAR = (300, 700, 500, 8)
+# A strip of the message bar above its text: the bar stands over the list, above the footer,
+# across the window's middle.
+NOTICE_BAR = (300, 646, 500, 8)
 
 
 def reg_add(key, name, kind, value):
@@ -143,6 +155,12 @@ class Session:
             shutil.copyfile(args.recorded_command, os.path.join(system32, f"{command}.exe"))
             self.record(command)
             reg_add(r"HKCU\Software\Wine\DllOverrides", f"{command}.exe", "REG_SZ", "native")
+        # netsh prints a recording of each command line: netsh.<arguments>.recorded.
+        shutil.copyfile(args.recorded_command, os.path.join(system32, "netsh.exe"))
+        for name in os.listdir(args.fixtures):
+            if name.startswith("netsh.") and name.endswith(".recorded"):
+                shutil.copyfile(os.path.join(args.fixtures, name), os.path.join(system32, name))
+        reg_add(r"HKCU\Software\Wine\DllOverrides", "netsh.exe", "REG_SZ", "native")
 
     def record(self, command, extra_lines=()):
         """The stand-in for `command` prints the recorded fixture, then `extra_lines`."""
@@ -552,8 +570,126 @@ def scenario_end(session):
             f"{next_line!r} in its place" + (f" ({shots})" if shots else ""))
 
 
+def scenario_portcheck(session):
+    session.fresh_start(installer_language="en")
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    # The list is there once its first row copies; its confirmation goes away.
+    copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)")
+    time.sleep(5)
+    subprocess.run(["xclip", "-selection", "clipboard"], input="(cleared by the test)", text=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    click(window_id, COUNT_LINE, 1.0)  # the window has the keyboard; no field is focused
+    run("xdotool", "key", "ctrl+f")
+    time.sleep(0.5)
+    run("xdotool", "type", "--delay", "40", "50000")
+    expected = "net stop winnat"
+    time.sleep(3)  # the search rests, and netsh runs eight times through the stand-in
+
+    # Until the verdict is there, the fourth Tab finds no command.
+    def copied():
+        run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "space")
+        if wait_for_clipboard(expected, timeout=3):
+            return True
+        run("xdotool", "key", "ctrl+f")  # back to the field for another try
+        time.sleep(1.0)
+        return None
+    try:
+        wait_for("the port check's first command", copied, timeout=90, interval=0)
+    except Failure:
+        session.shot(window_id, "windows_port_check_failed.png")
+        raise Failure(f"Tab and Space on the verdict copy {clipboard()!r}, expected {expected!r}")
+    time.sleep(2)  # the copy's check mark goes back
+    path = session.shot(window_id, "windows_port_check.png")
+    session.close(velkin, window_id)
+    return ("port check: port 50000 in the recorded excluded range 49990-50089, the list says so "
+            f"and the first command copies as {expected!r}" +
+            (f" ({os.path.basename(path)})" if path else ""))
+
+
+def wait_for_clipboard(expected, timeout):
+    try:
+        return wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected,
+                        timeout=timeout)
+    except Failure:
+        return False
+
+
+def scan_tool(session, *arguments):
+    """velkin-scan.exe with `arguments` in this session: its exit code and standard output."""
+    tool = session.args.scan_tool
+    check(tool, "no --scan-tool given")
+    env = dict(os.environ, WINEDEBUG="-all")
+    done = subprocess.run(["wine", tool, *arguments], capture_output=True, timeout=300, env=env)
+    return done.returncode, done.stdout.decode("utf-8", errors="replace").replace("\r\n", "\n")
+
+
+def scenario_scantool(session):
+    recordings = ["--source", "commands"]
+    code, text = scan_tool(session, "--check", "50000", *recordings)
+    check(code == 1, f"exit code {code} for the reserved port: {text}")
+    lines = text.splitlines()
+    check(len(lines) == 4, f"not one line for each protocol and family: {text!r}")
+    for line in lines[:2]:
+        check("reserved by the system: the excluded port range 49990\u201350089 refuses every bind"
+              in line, f"TCP: {line!r}")
+    for line in lines[2:]:
+        check(line.split(" \u2014 ", 1)[1].startswith("free"), f"UDP: {line!r}")
+    code, text = scan_tool(session, "--check", "50000", "--format", "json", *recordings)
+    report = json.loads(text)
+    reserved = report["checks"][0]["verdicts"][0]
+    check(code == 1 and not report["free"], f"json: exit code {code}, free {report['free']}")
+    check(reserved["kind"] == "reservedRange" and reserved["range"] == {"first": 49990,
+                                                                         "last": 50089}
+          and not reserved["administered"], f"json: {reserved}")
+    dynamic = report["checks"][2]["verdicts"][-1]
+    check(dynamic["kind"] == "dynamicRange" and dynamic["range"]["first"] == 49152,
+          f"json, UDP: {report['checks'][2]}")
+
+    code, text = scan_tool(session, "--check", "55000", "--protocol", "tcp", *recordings)
+    check(code == 1 and "administered port exclusion 55000 refuses every bind" in text,
+          f"the administered exclusion: {text!r}")
+
+    holder_program = session.args.port_holder
+    check(holder_program, "no --port-holder given")
+    holder = subprocess.Popen(["wine", holder_program], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        pid, port = (int(value) for value in holder.stdout.readline().split())
+        code, text = scan_tool(session, "--check", str(port), "--protocol", "tcp",
+                               "--format", "json", *recordings)
+    finally:
+        holder.kill()
+        holder.wait()
+    held = json.loads(text)["checks"][0]
+    check(code == 1 and held["bind"]["outcome"] == "inUse" and held["bind"]["code"] == 10048,
+          f"the held port {port}: exit code {code}, {held}")
+    check(held["verdicts"][0]["kind"] == "usedUnlisted", f"the held port {port}: {held}")
+
+    # The System process holds 2869 in the recordings, and HTTP.sys serves it for a request
+    # queue of svchost.exe (netsh's recording); a listener of this test makes the bind find it
+    # in use.
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as listener:
+        listener.bind(("0.0.0.0", 2869))
+        listener.listen()
+        code, text = scan_tool(session, "--check", "2869", "--protocol", "tcp", "--format",
+                               "json", *recordings)
+    served = json.loads(text)["checks"][0]["verdicts"][0]
+    check(code == 1 and served["kind"] == "servedByHttpSys", f"port 2869: {served}")
+    queue = served["requestQueues"][0]
+    check(queue["urls"] == ["HTTP://+:2869/UPNPHOST/"] and queue["processes"][0]["pid"] == 2216,
+          f"port 2869's request queue: {queue}")
+
+    code, text = scan_tool(session, "--check", "47123", *recordings)
+    check(code == 0, f"exit code {code} for a free port: {text}")
+    return ("scan tool: 50000 reserved by the recorded range (exit code 1), 55000 an administered "
+            f"exclusion, port {port} of PID {pid} in use by a bind that gave 10048, 2869 served "
+            "by HTTP.sys for svchost.exe (2216), 47123 free (exit code 0)")
+
+
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "small": scenario_small,
-             "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end}
+             "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end,
+             "portcheck": scenario_portcheck, "scantool": scenario_scantool}
 
 
 def main():
@@ -563,6 +699,7 @@ def main():
     parser.add_argument("--recorded-command", required=True)
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--port-holder")
+    parser.add_argument("--scan-tool")
     parser.add_argument("--screenshots")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
     args = parser.parse_args()

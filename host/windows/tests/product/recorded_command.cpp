@@ -1,7 +1,11 @@
-// A stand-in for a system command (netstat.exe, tasklist.exe) in a Wine prefix's system folder:
-// prints the recording that lies beside it, <name>.recorded, byte for byte, and ends with the
-// code in <name>.exitcode (0 when there is none). Wine runs it in place of its own program of
-// that name when the name has a "native" DLL override.
+// A stand-in for a system command (netstat.exe, tasklist.exe, netsh.exe) in a Wine prefix's
+// system folder: prints the recording that lies beside it, byte for byte, and ends with the code
+// in <name>.exitcode (0 when there is none). Wine runs it in place of its own program of that
+// name when the name has a "native" DLL override.
+//
+// The recording of a command with arguments is <name>.<arguments>.recorded, the arguments
+// joined by "_" ("netsh.interface_ipv4_show_excludedportrange_protocol=tcp.recorded"), when
+// there is one; else <name>.recorded.
 //
 // A line of the recording that starts with "?<pid> " stands for a process that really runs: it
 // is printed, without that mark, only while the process <pid> runs, so that a scan after the
@@ -30,6 +34,17 @@ std::wstring recordingPath(const wchar_t* extension) {
   return path + extension;
 }
 
+// The recording of this run's arguments, when there is one; else the command's own.
+std::wstring recordingOf(int argc, wchar_t** argv) {
+  std::wstring key;
+  for (int i = 1; i < argc; ++i) key += (i > 1 ? L"_" : L"") + std::wstring(argv[i]);
+  if (!key.empty()) {
+    const std::wstring keyed = recordingPath((L"." + key + L".recorded").c_str());
+    if (GetFileAttributesW(keyed.c_str()) != INVALID_FILE_ATTRIBUTES) return keyed;
+  }
+  return recordingPath(L".recorded");
+}
+
 // Whether the process `pid` has not ended.
 bool runs(DWORD pid) {
   const std::unique_ptr<void, decltype(&CloseHandle)> process(
@@ -53,11 +68,11 @@ void printLine(const std::string& line) {
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
   // Binary: the recording's CR LF line ends must not become CR CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
   const std::unique_ptr<FILE, FileCloser> recording(
-      _wfopen(recordingPath(L".recorded").c_str(), L"rb"));
+      _wfopen(recordingOf(argc, argv).c_str(), L"rb"));
   if (!recording) {
     std::fputs("no recording beside the program\n", stderr);
     return 2;

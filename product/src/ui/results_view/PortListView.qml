@@ -216,7 +216,8 @@ Item {
             objectName: "noMatches"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            visible: listRoot.bridge.rowCount === 0
+            // A search for a port that no row has says what the port check found instead.
+            visible: listRoot.bridge.rowCount === 0 && !portCheck.shown
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: listRoot.bridge.noMatchesText
@@ -425,6 +426,16 @@ Item {
                 onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
                 onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
             }
+        }
+
+        // After the list, so that Tab reaches its copy buttons where it would reach the rows.
+        PortCheckView {
+            id: portCheck
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: liveNotice.bottom
+            anchors.bottom: parent.bottom
+            visible: listRoot.bridge.rowCount === 0 && shown
         }
     }
 }

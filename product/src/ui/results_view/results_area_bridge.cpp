@@ -15,8 +15,10 @@
 
 #include "core/src/app/shell/file_location.h"
 #include "product/src/di/live_updates.h"
+#include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
+#include "product/src/ui/results_view/port_check_view_model.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
@@ -335,6 +337,7 @@ bool ResultsAreaBridge::showDetails(int row) {
   if (!container() || !state_ || row < 0 || std::size_t(row) >= entries.size()) return false;
   detailsRow_ = *entries[std::size_t(row)].row;
   detailsScan_ = state_->sharedRows();
+  askHttpService();
   buildDetails(*container()->read(appStringsProvider));
   emitAssigned();
   return true;
@@ -359,9 +362,31 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   view.holdersHeading = qText(content.holdersHeading);
   for (const std::string& holder : content.holders) view.holders.append(qText(holder));
   view.note = content.note ? qText(*content.note) : QString();
+  // The System process's ports that HTTP.sys serves are named with what serves them.
+  if (detailsHttp_) {
+    if (const auto note = httpSysNote(*detailsRow_, *detailsScan_, *detailsHttp_, strings)) {
+      view.note = qText(*note);
+    }
+  }
   view.hasFileLocation = content.fileLocation.has_value();
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
+}
+
+void ResultsAreaBridge::askHttpService() {
+  detailsHttp_.reset();
+  const std::uint64_t asked = ++detailsAsked_;
+  if (detailsRow_->ownerStatus() != OwnerStatus::known || detailsRow_->pid() != 4) return;
+  runtime::Future<HttpServiceFacts> http =
+      container()->read(portFactsSourceProvider)->httpService();
+  http.whenSettled([self = QPointer<ResultsAreaBridge>(this),
+                    asked](const runtime::Future<HttpServiceFacts>& done) {
+    // A failure leaves the note as it is: what HTTP.sys serves is an extra.
+    if (!self || !self->container() || done.error() || asked != self->detailsAsked_) return;
+    self->detailsHttp_ = done.value();
+    self->buildDetails(*self->container()->read(appStringsProvider));
+    self->emitAssigned();
+  });
 }
 
 void ResultsAreaBridge::openFileLocation(int row) {

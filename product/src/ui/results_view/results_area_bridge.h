@@ -10,11 +10,13 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QWindow>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/models/ports_state.h"
+#include "product/src/logic/port_check/port_facts.h"
 #include "product/src/ui/results_view/current_row.h"
 #include "product/src/ui/results_view/port_list_model.h"
 #include "product/src/ui/results_view/process_ending_view_model.h"
@@ -347,6 +349,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void followCurrentRow();
   // The details view of detailsRow_ in `strings`.
   void buildDetails(const AppStrings& strings);
+  // For Windows' System process: what HTTP.sys serves, for the details' note.
+  void askHttpService();
   // Ends the confirmed process in `manner` and shows what came of it.
   void runEnd(EndManner manner);
 
@@ -380,6 +384,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The row whose details are shown, and every row of its scan.
   std::optional<PortRow> detailsRow_;
   PortsState::Rows detailsScan_;
+  // What HTTP.sys serves, asked for when the details of Windows' System process are shown, and
+  // which asking is the latest.
+  std::optional<HttpServiceFacts> detailsHttp_;
+  std::uint64_t detailsAsked_ = 0;
   ProcessDetailsView details_;
   // What the copy button of each field copies.
   std::vector<std::string> detailsCopyValues_;
