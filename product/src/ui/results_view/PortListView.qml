@@ -4,10 +4,10 @@ import QtQuick.Controls
 import Orvane.Ui
 import Velkin.Ui
 
-// The list view of the results area: the count line, the switches, the refresh button, the
-// search field and the list of rows with their actions, details view and confirmation. The area
-// makes it anew each time the list is shown, so the search field starts empty and the switch off
-// after every load, as the state does.
+// The list view of the results area: the header (count line, the choice between cards and table,
+// the switches, refresh), the search field with the filter menu, and the rows as cards or as a
+// table, with their actions, details view and confirmation. The area makes it anew each time the
+// list is shown, so the search field starts empty after every load, as the state does.
 Item {
     id: listRoot
     objectName: "listView"
@@ -21,20 +21,26 @@ Item {
     // the next list gives it back there.
     signal refreshRequested(focusAt: string)
 
+    // The rows as they are shown now: the cards, or the table's lines.
+    readonly property ListView activeList: bridge.layout.table ? portTable.rows : portList
+    readonly property real rowHeight: bridge.layout.table ? Theme.tableRowHeight
+                                                          : Theme.listRowHeight
+    readonly property bool listFocused: portList.activeFocus || portTable.rows.activeFocus
+
     // Scans again; the keyboard comes back to the same control in the new list.
     function refresh() {
-        listRoot.refreshRequested(portList.activeFocus ? "list"
+        listRoot.refreshRequested(listFocused ? "list"
                                   : searchField.activeFocus ? "search"
-                                  : refreshButton.activeFocus ? "refresh" : "")
+                                  : header.refreshFocused ? "refresh" : "")
     }
 
     Component.onCompleted: {
         if (focusOnStart === "list" && bridge.rowCount > 0)
-            portList.forceActiveFocus(Qt.OtherFocusReason)
+            activeList.forceActiveFocus(Qt.OtherFocusReason)
         else if (focusOnStart === "list" || focusOnStart === "search")
             searchField.forceActiveFocus(Qt.OtherFocusReason)
         else if (focusOnStart === "refresh")
-            refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+            header.focusRefresh()
     }
 
     Shortcut {
@@ -50,16 +56,141 @@ Item {
         }
     }
 
-    // Declared first: the keyboard's reading order goes from the search field to the
-    // switches, the refresh button and the list.
+    // The rows that the list shows at once: a page for Page Up and Page Down.
+    function pageRows(): int {
+        return Math.max(1, Math.floor(activeList.height / rowHeight))
+    }
+    function move(how: int) {
+        bridge.moveCurrentRow(how, pageRows())
+        activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+    }
+    // The current row's view, brought on screen; null without a current row.
+    function currentRowView(): RowView {
+        if (bridge.currentRow < 0) return null
+        activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+        return activeList.itemAtIndex(bridge.currentRow) as RowView
+    }
+    function copyCurrentRow() {
+        const view = currentRowView()
+        if (view) bridge.copyRow(view, view.copyText)
+    }
+    function openRowActions(row: int) {
+        if (row !== bridge.currentRow) bridge.selectRow(row)
+        const view = currentRowView()
+        if (!view) return
+        const at = view.mapToItem(activeList, Theme.spacingL, view.height)
+        rowActions.hasFileLocation = view.hasFileLocation
+        rowActions.browserOffered = view.isTcpListener
+        rowActions.endOffered = bridge.endOffered(bridge.currentRow)
+        rowActions.returnFocusTo = activeList
+        rowActions.popup(activeList, at.x, at.y)
+        rowActions.currentIndex = 0
+    }
+    // The details view of the current row; the keyboard comes back to the row.
+    function showCurrentDetails() {
+        if (!bridge.showDetails(bridge.currentRow)) return
+        detailsDialog.returnFocusTo = activeList
+        detailsDialog.open()
+    }
+    // Asks before the current row's process is ended; the keyboard comes back to the row.
+    function endCurrentProcess() {
+        if (bridge.askToEnd(bridge.currentRow)) endDialog.returnFocusTo = activeList
+    }
+
+    // The row at the top of the viewport stays there through live updates.
+    function reportTopRow(list: ListView) {
+        if (list !== activeList) return
+        bridge.setTopRow(list.contentY > list.originY ? list.indexAt(0, list.contentY) : -1)
+    }
+
+    // Entering the rows with Tab: the top row on screen becomes current.
+    function enterRows(list: ListView) {
+        if (list.activeFocus && bridge.currentRow < 0 && list.count > 0)
+            bridge.selectRow(Math.max(0, list.indexAt(0, list.contentY + 1)))
+    }
+
+    // The keys of the rows, whichever way they are shown: each list forwards its keys here.
+    Item {
+        id: rowKeys
+        Keys.onPressed: (event) => {
+            const moves = {
+                [Qt.Key_Up]: ResultsAreaBridge.Move.Up,
+                [Qt.Key_Down]: ResultsAreaBridge.Move.Down,
+                [Qt.Key_PageUp]: ResultsAreaBridge.Move.PageUp,
+                [Qt.Key_PageDown]: ResultsAreaBridge.Move.PageDown,
+                [Qt.Key_Home]: ResultsAreaBridge.Move.Home,
+                [Qt.Key_End]: ResultsAreaBridge.Move.End
+            }
+            const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+            if (plain && moves[event.key] !== undefined) {
+                listRoot.move(moves[event.key])
+            } else if (event.matches(StandardKey.Copy)) {
+                listRoot.copyCurrentRow()
+            } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                  || event.key === Qt.Key_Menu))
+                       || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                listRoot.openRowActions(listRoot.bridge.currentRow < 0 ? 0
+                                                                       : listRoot.bridge.currentRow)
+            } else if (plain && event.key === Qt.Key_Delete) {
+                listRoot.endCurrentProcess()
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    // The other look keeps the current row in view, and the keyboard where it was: once the
+    // new look has its rows.
+    property bool keyboardOnRows
+    Connections {
+        target: listRoot.bridge.layout
+        function onTableChanged() {
+            listRoot.keyboardOnRows = portList.activeFocus || portTable.activeFocus
+            lookChanged.restart()
+        }
+    }
+    Timer {
+        id: lookChanged
+        interval: 0
+        onTriggered: {
+            listRoot.showCurrentRow()
+            if (listRoot.keyboardOnRows) listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+    function showCurrentRow() {
+        if (bridge.currentRow >= 0) activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+    }
+    // After a live update, the row that was at the top of `list` stays there.
+    function keepTopRow(list: ListView, row: int) {
+        // The view keeps its rows in place when others go in above them; if it did not, the row
+        // goes back to the top.
+        list.forceLayout()
+        if (list.indexAt(0, list.contentY + 1) !== row)
+            list.positionViewAtIndex(row, ListView.Beginning)
+    }
+
+    Connections {
+        target: listRoot.bridge
+        function onEndConfirmationReady() { endDialog.open() }
+        // The process is gone, or its PID names another now: the list scans again, and the
+        // keyboard comes back to it.
+        function onProcessEnded() { endDialog.close() }
+        function onTopRowMoved(row: int) { listRoot.keepTopRow(listRoot.activeList, row) }
+        // Sorted anew: the current row stays in view.
+        function onOrderChanged() { listRoot.showCurrentRow() }
+    }
+
+    // Declared first: the keyboard's reading order goes from the search field to the filter
+    // menu, the header's controls and the list.
     SearchField {
         id: searchField
         objectName: "searchField"
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: filterButton.left
         anchors.top: header.bottom
         anchors.leftMargin: Theme.spacingL
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingXs
         anchors.topMargin: Theme.spacingXs
         placeholderText: listRoot.bridge.searchHint
         onTextChanged: listRoot.bridge.setQuery(text)
@@ -69,9 +200,9 @@ Item {
             if (searchField.text !== "") {
                 searchField.clear()
             } else if (listRoot.bridge.rowCount > 0) {
-                portList.forceActiveFocus(Qt.OtherFocusReason)
+                listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
             } else {
-                refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+                header.focusRefresh()
             }
             event.accepted = true
         }
@@ -80,104 +211,28 @@ Item {
             event.accepted = listRoot.bridge.rowCount > 0
             if (!event.accepted) return
             listRoot.bridge.selectRow(0)
-            portList.positionViewAtBeginning()
-            portList.forceActiveFocus(Qt.OtherFocusReason)
+            listRoot.activeList.positionViewAtBeginning()
+            listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
+    FilterButton {
+        id: filterButton
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacingS
+        anchors.verticalCenter: searchField.verticalCenter
+        bridge: listRoot.bridge
+    }
 
-    Item {
+    ListHeader {
         id: header
-        objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.leftMargin: Theme.spacingL
         anchors.rightMargin: Theme.spacingS
         anchors.topMargin: Theme.spacingS
-        height: Theme.listHeaderHeight
-
-        PlainText {
-            objectName: "countLine"
-            anchors.left: parent.left
-            anchors.right: showAllLabel.left
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.countLine
-            font.family: Theme.titleMedium.family
-            font.pixelSize: Theme.titleMedium.pixelSize
-            font.weight: Font.Bold
-            color: Theme.onSurface
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            Accessible.role: Accessible.StatusBar
-            Accessible.name: text
-        }
-        PlainText {
-            id: showAllLabel
-            objectName: "showAllLabel"
-            anchors.right: showAllSwitch.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.showAllText
-            font: Theme.bodyMedium
-            color: Theme.outline
-        }
-        ToggleSwitch {
-            id: showAllSwitch
-            objectName: "showAll"
-            anchors.right: liveLabel.left
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            // Switching does not take the keyboard focus from the search field.
-            focusPolicy: Qt.TabFocus
-            checked: listRoot.bridge.showAll
-            Accessible.name: listRoot.bridge.showAllText
-            // The bridge decides: when it keeps its value, the switch goes back to it. A toggle
-            // from code leaves the binding above in place, as the user's does.
-            onToggled: {
-                listRoot.bridge.setShowAll(checked)
-                if (checked !== listRoot.bridge.showAll) showAllSwitch.toggle()
-            }
-        }
-        PlainText {
-            id: liveLabel
-            objectName: "liveLabel"
-            anchors.right: liveSwitch.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.liveText
-            font: Theme.bodyMedium
-            color: Theme.outline
-        }
-        ToggleSwitch {
-            id: liveSwitch
-            objectName: "liveSwitch"
-            anchors.right: refreshButton.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.TabFocus
-            checked: listRoot.bridge.live
-            Accessible.name: listRoot.bridge.liveText
-            Accessible.description: listRoot.bridge.liveHint
-            onToggled: {
-                listRoot.bridge.setLive(checked)
-                if (checked !== listRoot.bridge.live) liveSwitch.toggle()
-            }
-
-            PlainToolTip {
-                text: listRoot.bridge.liveHint
-                visible: liveSwitch.hovered
-            }
-        }
-        IconButton {
-            id: refreshButton
-            objectName: "refreshButton"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "refresh"
-            toolTipText: listRoot.bridge.refreshText
-            onClicked: listRoot.refresh()
-        }
+        bridge: listRoot.bridge
+        onRefreshRequested: listRoot.refresh()
     }
 
     Divider {
@@ -225,6 +280,7 @@ Item {
             color: Theme.outline
         }
 
+        // The rows as cards.
         ListView {
             id: portList
             objectName: "portList"
@@ -232,118 +288,23 @@ Item {
             anchors.right: parent.right
             anchors.top: liveNotice.bottom
             anchors.bottom: parent.bottom
-            visible: listRoot.bridge.rowCount > 0
+            visible: !listRoot.bridge.layout.table && listRoot.bridge.rowCount > 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // The view's own current item would keep its row alive when scrolled away:
             // the current row is the bridge's, and its row view takes the focus.
             currentIndex: -1
             keyNavigationEnabled: false
-            activeFocusOnTab: true
-            model: listRoot.bridge.rows
+            activeFocusOnTab: visible
+            model: visible ? listRoot.bridge.rows : null
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine
 
-            // The row at the top of the viewport stays there through live updates.
-            function reportTopRow() {
-                listRoot.bridge.setTopRow(contentY > originY ? indexAt(0, contentY) : -1)
-            }
-            onContentYChanged: reportTopRow()
-            Component.onCompleted: reportTopRow()
-
-            // The rows that the list shows at once: a page for Page Up and Page Down.
-            function pageRows(): int {
-                return Math.max(1, Math.floor(height / Theme.listRowHeight))
-            }
-            function move(how: int) {
-                listRoot.bridge.moveCurrentRow(how, pageRows())
-                positionViewAtIndex(listRoot.bridge.currentRow, ListView.Contain)
-            }
-            // The current row's view, brought on screen; null without a current row.
-            function currentTile(): PortTile {
-                if (listRoot.bridge.currentRow < 0) return null
-                positionViewAtIndex(listRoot.bridge.currentRow, ListView.Contain)
-                return itemAtIndex(listRoot.bridge.currentRow) as PortTile
-            }
-            function copyCurrentRow() {
-                const tile = currentTile()
-                if (tile) listRoot.bridge.copyRow(tile, tile.copyText)
-            }
-            function openRowActions(row: int) {
-                if (row !== listRoot.bridge.currentRow) listRoot.bridge.selectRow(row)
-                const tile = currentTile()
-                if (!tile) return
-                const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
-                rowActions.hasFileLocation = tile.hasFileLocation
-                rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
-                rowActions.returnFocusTo = portList
-                rowActions.popup(portList, at.x, at.y)
-                rowActions.currentIndex = 0
-            }
-            // The details view of the current row; the keyboard comes back to the row.
-            function showCurrentDetails() {
-                if (!listRoot.bridge.showDetails(listRoot.bridge.currentRow)) return
-                detailsDialog.returnFocusTo = portList
-                detailsDialog.open()
-            }
-
-            // Asks before the current row's process is ended; the keyboard comes back to
-            // the row.
-            function endCurrentProcess() {
-                if (listRoot.bridge.askToEnd(listRoot.bridge.currentRow))
-                    endDialog.returnFocusTo = portList
-            }
-            Connections {
-                target: listRoot.bridge
-                function onEndConfirmationReady() { endDialog.open() }
-                // The process is gone, or its PID names another now: the list scans
-                // again, and the keyboard comes back to it.
-                function onProcessEnded() { endDialog.close() }
-            }
-
-            // Entering the list with Tab: the top row on screen becomes current.
-            onActiveFocusChanged: {
-                if (activeFocus && listRoot.bridge.currentRow < 0 && count > 0)
-                    listRoot.bridge.selectRow(Math.max(0, indexAt(0, contentY + 1)))
-            }
-
-            Keys.onPressed: (event) => {
-                const moves = {
-                    [Qt.Key_Up]: ResultsAreaBridge.Move.Up,
-                    [Qt.Key_Down]: ResultsAreaBridge.Move.Down,
-                    [Qt.Key_PageUp]: ResultsAreaBridge.Move.PageUp,
-                    [Qt.Key_PageDown]: ResultsAreaBridge.Move.PageDown,
-                    [Qt.Key_Home]: ResultsAreaBridge.Move.Home,
-                    [Qt.Key_End]: ResultsAreaBridge.Move.End
-                }
-                const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-                if (plain && moves[event.key] !== undefined) {
-                    move(moves[event.key])
-                } else if (event.matches(StandardKey.Copy)) {
-                    copyCurrentRow()
-                } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                      || event.key === Qt.Key_Menu))
-                           || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
-                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow)
-                } else if (plain && event.key === Qt.Key_Delete) {
-                    endCurrentProcess()
-                } else {
-                    return
-                }
-                event.accepted = true
-            }
-
-            Connections {
-                target: listRoot.bridge
-                function onTopRowMoved(row: int) {
-                    // The view keeps its rows in place when others go in above them; if
-                    // it did not, the row goes back to the top.
-                    portList.forceLayout()
-                    if (portList.indexAt(0, portList.contentY + 1) !== row)
-                        portList.positionViewAtIndex(row, ListView.Beginning)
-                }
-            }
+            onContentYChanged: listRoot.reportTopRow(portList)
+            Component.onCompleted: listRoot.reportTopRow(portList)
+            onActiveFocusChanged: listRoot.enterRows(portList)
+            Keys.forwardTo: [rowKeys]
 
             delegate: PortTile {
                 id: tile
@@ -362,70 +323,34 @@ Item {
                 }
                 onActionsRequested: {
                     portList.forceActiveFocus(Qt.MouseFocusReason)
-                    portList.openRowActions(tile.index)
+                    listRoot.openRowActions(tile.index)
                 }
             }
+        }
 
-            // The actions of the current row. Each entry is one more item here.
-            PopupMenu {
-                id: rowActions
-                objectName: "rowActions"
-                title: listRoot.bridge.rowActionsText
-
-                // Whether the current row's executable is known: only then can it be shown.
-                property bool hasFileLocation
-                // Whether its process may be ended from here.
-                property bool endOffered
-
-                PopupMenuItem {
-                    objectName: "rowActionCopy"
-                    text: listRoot.bridge.copyText
-                    onTriggered: portList.copyCurrentRow()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionDetails"
-                    text: listRoot.bridge.detailsText
-                    onTriggered: portList.showCurrentDetails()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionOpenFileLocation"
-                    text: listRoot.bridge.openFileLocationText
-                    visible: rowActions.hasFileLocation
-                    // Left out of the menu and of its keys without a location.
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: listRoot.bridge.openFileLocation(listRoot.bridge.currentRow)
-                }
-                PopupMenuItem {
-                    objectName: "rowActionEnd"
-                    text: listRoot.bridge.endProcessText
-                    visible: rowActions.endOffered
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: portList.endCurrentProcess()
-                }
+        // The rows as a table.
+        PortTable {
+            id: portTable
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: liveNotice.bottom
+            anchors.bottom: parent.bottom
+            visible: listRoot.bridge.layout.table && listRoot.bridge.rowCount > 0
+            bridge: listRoot.bridge
+            rowKeys: rowKeys
+            onRowChosen: (row) => {
+                listRoot.bridge.selectRow(row)
+                portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
             }
-
-            EndProcessDialog {
-                id: endDialog
-                objectName: "endDialog"
-                ending: listRoot.bridge.ending
-                onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
-                onForceRequested: listRoot.bridge.forceEnd()
-                onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            onRowActionsRequested: (row) => {
+                portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
+                listRoot.openRowActions(row)
             }
-
-            ProcessDetailsDialog {
-                id: detailsDialog
-                objectName: "detailsDialog"
-                details: listRoot.bridge.details
-                copiedText: listRoot.bridge.copiedText
-                closeText: Toolkit.close
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
-                onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
-                onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
-            }
+        }
+        Connections {
+            target: portTable.rows
+            function onContentYChanged() { listRoot.reportTopRow(portTable.rows) }
+            function onActiveFocusChanged() { listRoot.enterRows(portTable.rows) }
         }
 
         // After the list, so that Tab reaches its copy buttons where it would reach the rows.
@@ -437,5 +362,34 @@ Item {
             anchors.bottom: parent.bottom
             visible: listRoot.bridge.rowCount === 0 && shown
         }
+    }
+
+    RowActionsMenu {
+        id: rowActions
+        bridge: listRoot.bridge
+        onCopyRequested: listRoot.copyCurrentRow()
+        onDetailsRequested: listRoot.showCurrentDetails()
+        onEndRequested: listRoot.endCurrentProcess()
+    }
+
+    EndProcessDialog {
+        id: endDialog
+        objectName: "endDialog"
+        ending: listRoot.bridge.ending
+        onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
+        onForceRequested: listRoot.bridge.forceEnd()
+        onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    ProcessDetailsDialog {
+        id: detailsDialog
+        objectName: "detailsDialog"
+        details: listRoot.bridge.details
+        copiedText: listRoot.bridge.copiedText
+        closeText: Toolkit.close
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+        onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
+        onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "product/src/l10n/app_strings.h"
+#include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/ui/results_view/live_rows.h"
 
@@ -28,6 +29,9 @@ class PortListModel final : public QAbstractListModel {
     glanceIsPathRole,              // the glance is a path (elided in the middle)
     spokenNameRole,                // what a screen reader says of the row, before its live state
     hasFileLocationRole,           // whether "Open file location" is offered: the path is known
+    cellsRole,                     // the table's cells, by column (ListColumn order)
+    portNameLineRole,              // "5432 · postgresql", or "" without a name
+    isTcpListenerRole,             // whether "Open in browser" is offered
   };
 
   explicit PortListModel(QObject* parent = nullptr);
@@ -39,13 +43,20 @@ class PortListModel final : public QAbstractListModel {
   // The texts of the rows' owners; the rows shown take them at once.
   void setStrings(const AppStrings& strings);
 
+  // Where the names of remote addresses come from; none shows addresses alone. The rows shown
+  // ask for the names of their addresses. The names must outlive their use here.
+  void setHostNames(HostNames* names);
+  // Names arrived: the rows shown take them.
+  void hostNamesArrived();
+
   // Shows `rows` (none for std::nullopt) without marks. The rows shown before are replaced in
   // place: the view keeps the row views it has and refreshes their texts, and only the
   // difference in length is inserted or removed at the end.
   void setRows(std::optional<FilteredRows> rows);
 
   // Follows a live update to `rows`; returns the edits it made.
-  std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now);
+  std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now,
+                                   const LiveRows::Order& before = {});
 
   // Ends the marks whose time is over; returns the edits it made.
   std::vector<ListEdit> expireMarks(LiveRows::Clock::time_point now);
@@ -59,7 +70,11 @@ class PortListModel final : public QAbstractListModel {
  private:
   void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
 
+  // The name of `row`'s remote address, when names are shown and it is known.
+  std::optional<std::string> remoteNameOf(const PortRow& row) const;
+
   const AppStrings* strings_ = &kAppStringsEn;
+  HostNames* hostNames_ = nullptr;
   LiveRows rows_;
   // What the view reads: the rows, or the list on its way there while an update is applied.
   const std::vector<LiveRows::Entry>* reading_ = &rows_.entries();

@@ -14,6 +14,8 @@
 #endif
 
 #include "core/src/app/shell/file_location.h"
+#include "core/src/app/shell/links.h"
+#include "product/src/di/host_names_provider.h"
 #include "product/src/di/live_updates.h"
 #include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
@@ -22,6 +24,7 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/table_view_model.h"
 #include "runtime/async/event_loop.h"
 
 namespace velkin {
@@ -86,12 +89,24 @@ ResultsView resultsViewOf(ResultsAreaBridge::View view) {
   return ResultsView::loading;
 }
 
+RowFiltersView filtersViewOf(const RowFilters& filters) {
+  return {filters.tcp, filters.udp, filters.ipv4, filters.ipv6, filters.loopback};
+}
+
+// Names that arrive together are shown together.
+constexpr std::chrono::milliseconds kNamesSettle{150};
+
 }  // namespace
 
-ResultsAreaBridge::ResultsAreaBridge(QObject* parent) : ProviderBridge(parent), rows_(this) {
+ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
+    : ProviderBridge(parent), layout_(this), rows_(this) {
   watch(portsProvider);
   watch(liveUpdatesProvider);
   watch(appStringsProvider);
+  watch(listLayoutProvider);
+  namesArrived_.setSingleShot(true);
+  namesArrived_.setInterval(kNamesSettle);
+  connect(&namesArrived_, &QTimer::timeout, this, [this] { rows_.hostNamesArrived(); });
   liveTimer_.setInterval(kLiveInterval);
   connect(&liveTimer_, &QTimer::timeout, this, &ResultsAreaBridge::liveTick);
   expiryTimer_.setSingleShot(true);
@@ -110,15 +125,46 @@ void ResultsAreaBridge::attached() {
   }
 }
 
+const std::vector<std::uint32_t>* ResultsAreaBridge::orderFor(const PortsState& state,
+                                                              const ListSort& sort) {
+  if (sort.keys.empty() || resultsViewFor(state) != ResultsView::list) return nullptr;
+  if (orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
+    order_ = sortedOrder(state.rows(), sort);
+    orderedRows_ = state.sharedRows();
+    orderedBy_ = sort;
+  }
+  return &order_;
+}
+
+void ResultsAreaBridge::followHostNames(bool on) {
+  if (on == (hostNames_ != nullptr)) return;
+  if (on) {
+    hostNames_ = std::make_unique<HostNames>(container()->read(reverseLookupProvider));
+    hostNames_->setOnNamed([this] {
+      if (!namesArrived_.isActive()) namesArrived_.start();
+    });
+  }
+  rows_.setHostNames(on ? hostNames_.get() : nullptr);
+  if (!on) {
+    namesArrived_.stop();
+    hostNames_.reset();
+  }
+  emit hostNamesChanged();
+}
+
 void ResultsAreaBridge::rebuild() {
   std::shared_ptr<const PortsState> state = container()->read(portsProvider);
   const bool live = container()->read(liveUpdatesProvider);
   const AppStrings& strings = *container()->read(appStringsProvider);
-  ResultsAreaContent content = buildResultsArea(*state, strings);
+  const ListLayout& layout = container()->read(listLayoutProvider);
+  layout_.attach(container());
+  layout_.show(layout, strings);
+  followHostNames(layout.hostNames);
+  ResultsAreaContent content = buildResultsArea(*state, strings, orderFor(*state, layout.sort));
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
   assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
-  assign(showAll_, content.showAll, &ResultsAreaBridge::showAllChanged);
+  assign(showAll_, state->showAll(), &ResultsAreaBridge::showAllChanged);
   assign(live_, live, &ResultsAreaBridge::liveChanged);
   assign(liveNotice_, qText(content.liveNotice), &ResultsAreaBridge::liveNoticeChanged);
   assign(liveText_, qText(strings.live), &ResultsAreaBridge::liveTextChanged);
@@ -140,6 +186,13 @@ void ResultsAreaBridge::rebuild() {
   assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
   assign(rowDepartingText_, qText(strings.rowDeparting),
          &ResultsAreaBridge::rowDepartingTextChanged);
+  assign(filters_, filtersViewOf(state->filters()), &ResultsAreaBridge::filtersChanged);
+  assign(filterText_, qText(strings.table.filter), &ResultsAreaBridge::filterTextChanged);
+  assign(loopbackText_, qText(strings.table.loopback), &ResultsAreaBridge::loopbackTextChanged);
+  assign(showHostNamesText_, qText(strings.table.showHostNames),
+         &ResultsAreaBridge::showHostNamesTextChanged);
+  assign(openInBrowserText_, qText(strings.table.openInBrowser),
+         &ResultsAreaBridge::openInBrowserTextChanged);
 
   const View view = viewOf(content.view);
   const bool viewSwitched = view != view_;
@@ -149,15 +202,23 @@ void ResultsAreaBridge::rebuild() {
     emit viewChanged();
   }
   // A change of language alone, or a notice alone, leaves the rows as they are.
+  const bool sameOrder = layout.sort == sort_;
   const bool sameList = state_ && state->sharedRows() == state_->sharedRows() &&
                         state->phase() == state_->phase() && state->query() == state_->query() &&
-                        state->showAll() == state_->showAll();
-  if (state != state_ && !sameList) {
-    if (state_ && content.rows && isLiveUpdate(*state_, *state)) {
+                        state->showAll() == state_->showAll() &&
+                        state->filters() == state_->filters() && sameOrder;
+  if ((state != state_ || !sameOrder) && !sameList) {
+    if (state_ && content.rows && sameOrder && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
       const int topBefore = topRow_;
+      LiveRows::Order before;
+      if (!layout.sort.keys.empty()) {
+        before = [sort = layout.sort](const PortRow& a, const PortRow& b) {
+          return sortsBefore(a, b, sort);
+        };
+      }
       const std::vector<ListEdit> edits =
-          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now());
+          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now(), before);
       if (topBefore >= 0) {
         const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
         if (topAfter && int(*topAfter) != topBefore) {
@@ -174,7 +235,9 @@ void ResultsAreaBridge::rebuild() {
     followCurrentRow();
   }
   state_ = std::move(state);
+  sort_ = layout.sort;
   emitAssigned();
+  if (!sameOrder) emit orderChanged();
   // Entering the list: it is made with its rows and texts in place.
   if (viewSwitched && view == View::List) {
     view_ = view;
@@ -274,6 +337,44 @@ void ResultsAreaBridge::setShowAll(bool showAll) {
 
 void ResultsAreaBridge::setLive(bool on) {
   if (container()) (void)container()->notifier(liveUpdatesProvider).set(on);
+}
+
+void ResultsAreaBridge::setFilter(Filter filter, bool shown) {
+  if (!container()) return;
+  PortsController& ports = container()->notifier(portsProvider);
+  RowFilters filters = container()->read(portsProvider)->filters();
+  switch (filter) {
+    case Filter::Tcp:
+      filters.tcp = shown;
+      break;
+    case Filter::Udp:
+      filters.udp = shown;
+      break;
+    case Filter::Ipv4:
+      filters.ipv4 = shown;
+      break;
+    case Filter::Ipv6:
+      filters.ipv6 = shown;
+      break;
+    case Filter::Loopback:
+      filters.loopback = shown;
+      break;
+  }
+  ports.setFilters(filters);
+}
+
+void ResultsAreaBridge::setHostNames(bool on) {
+  if (container()) container()->notifier(listLayoutProvider).setHostNames(on);
+}
+
+void ResultsAreaBridge::openInBrowser(int row) {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (!state_ || row < 0 || std::size_t(row) >= entries.size()) return;
+  std::optional<std::string> address =
+      browserAddressFor(*entries[std::size_t(row)].row, state_->rows());
+  if (!address) return;
+  // Not waited for: a browser that cannot be started changes nothing in the window.
+  runtime::Future<void> opened = orvane::openUrl(std::move(*address));
 }
 
 void ResultsAreaBridge::setTopRow(int row) {

@@ -15,9 +15,11 @@
 #include <optional>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/ports_state.h"
 #include "product/src/logic/port_check/port_facts.h"
 #include "product/src/ui/results_view/current_row.h"
+#include "product/src/ui/results_view/list_layout_bridge.h"
 #include "product/src/ui/results_view/port_list_model.h"
 #include "product/src/ui/results_view/process_ending_view_model.h"
 
@@ -163,6 +165,27 @@ struct EndProcessView {
   friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
 };
 
+// The kinds of sockets the filter menu shows or hides.
+struct RowFiltersView {
+  Q_GADGET
+  QML_VALUE_TYPE(rowFilters)
+
+  Q_PROPERTY(bool tcp MEMBER tcp)
+  Q_PROPERTY(bool udp MEMBER udp)
+  Q_PROPERTY(bool ipv4 MEMBER ipv4)
+  Q_PROPERTY(bool ipv6 MEMBER ipv6)
+  Q_PROPERTY(bool loopback MEMBER loopback)
+
+ public:
+  bool tcp = true;
+  bool udp = true;
+  bool ipv4 = true;
+  bool ipv6 = true;
+  bool loopback = true;
+
+  friend bool operator==(const RowFiltersView&, const RowFiltersView&) = default;
+};
+
 // Brings the port list screen's state to its views. It watches the port list, live mode and the
 // screen's texts and rebuilds on every change of any: the view to show, the message, the count
 // line, the switches, the texts, and the rows of the list (the filtered rows, worked out once per
@@ -180,6 +203,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The keys that move the current row.
   enum class Move { Up, Down, PageUp, PageDown, Home, End };
   Q_ENUM(Move)
+
+  // The kinds of sockets of the filter menu.
+  enum class Filter { Tcp, Udp, Ipv4, Ipv6, Loopback };
+  Q_ENUM(Filter)
 
   Q_PROPERTY(View view READ view NOTIFY viewChanged FINAL)
   // The failed and empty-scan views' message; empty in the other views. (The type is named in
@@ -220,6 +247,18 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The state of a row that a live update brought or took away, as a screen reader says it.
   Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged FINAL)
   Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged FINAL)
+  // The list's looks: cards or table, the table's columns, the order.
+  Q_PROPERTY(velkin::ListLayoutBridge* layout READ layout CONSTANT FINAL)
+  // The filter menu: the kinds of sockets shown, its title and its entry of the loopback
+  // addresses.
+  Q_PROPERTY(velkin::RowFiltersView filters READ filters NOTIFY filtersChanged FINAL)
+  Q_PROPERTY(QString filterText READ filterText NOTIFY filterTextChanged FINAL)
+  Q_PROPERTY(QString loopbackText READ loopbackText NOTIFY loopbackTextChanged FINAL)
+  // Whether remote addresses are shown with the names of reverse lookups, and its switch's text.
+  Q_PROPERTY(bool hostNames READ hostNames NOTIFY hostNamesChanged FINAL)
+  Q_PROPERTY(QString showHostNamesText READ showHostNamesText NOTIFY showHostNamesTextChanged FINAL)
+  // The row actions' entry that opens a TCP listener in the browser.
+  Q_PROPERTY(QString openInBrowserText READ openInBrowserText NOTIFY openInBrowserTextChanged FINAL)
 
   explicit ResultsAreaBridge(QObject* parent = nullptr);
 
@@ -249,6 +288,21 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   EndProcessView ending() const { return ending_; }
   QString rowAppearedText() const { return rowAppearedText_; }
   QString rowDepartingText() const { return rowDepartingText_; }
+  ListLayoutBridge* layout() { return &layout_; }
+  RowFiltersView filters() const { return filters_; }
+  QString filterText() const { return filterText_; }
+  QString loopbackText() const { return loopbackText_; }
+  bool hostNames() const { return hostNames_ != nullptr; }
+  QString showHostNamesText() const { return showHostNamesText_; }
+  QString openInBrowserText() const { return openInBrowserText_; }
+
+  // Shows or hides a kind of socket; it is stored.
+  Q_INVOKABLE void setFilter(velkin::ResultsAreaBridge::Filter filter, bool shown);
+  // Shows the names of remote addresses, or the addresses alone; it is stored.
+  Q_INVOKABLE void setHostNames(bool on);
+  // Opens the TCP listener of `row` in the browser (its address as browserAddressFor gives it),
+  // through the system's link opener; not waited for. Any other row opens nothing.
+  Q_INVOKABLE void openInBrowser(int row);
 
   // Starts a scan; does not wait for it.
   Q_INVOKABLE void load();
@@ -328,6 +382,14 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // After a live update moved the row that was at the top of the viewport to `row`: the view
   // keeps it at the top, where the user saw it.
   void topRowMoved(int row);
+  // The list took another order: the view brings the current row into view.
+  void orderChanged();
+  void filtersChanged();
+  void filterTextChanged();
+  void loopbackTextChanged();
+  void hostNamesChanged();
+  void showHostNamesTextChanged();
+  void openInBrowserTextChanged();
   // A copied row's confirmation, to be shown as a short message.
   void copyConfirmed(const QString& text);
 
@@ -354,7 +416,25 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Ends the confirmed process in `manner` and shows what came of it.
   void runEnd(EndManner manner);
 
+  // The order of the state's rows that `sort` gives, worked out once for each list and order;
+  // null for the default order.
+  const std::vector<std::uint32_t>* orderFor(const PortsState& state, const ListSort& sort);
+  // Host names on or off, as the layout says.
+  void followHostNames(bool on);
+
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
+  ListSort sort_;                            // and the order they were shown in
+  PortsState::Rows orderedRows_;
+  ListSort orderedBy_;
+  std::vector<std::uint32_t> order_;
+  ListLayoutBridge layout_;
+  RowFiltersView filters_;
+  QString filterText_;
+  QString loopbackText_;
+  std::unique_ptr<HostNames> hostNames_;
+  QTimer namesArrived_;
+  QString showHostNamesText_;
+  QString openInBrowserText_;
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;

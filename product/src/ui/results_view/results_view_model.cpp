@@ -107,6 +107,11 @@ std::string portTileSpokenName(const PortRow& row, const AppStrings& strings) {
 }
 
 std::string portTileSubtitle(const PortRow& row) {
+  return portTileSubtitle(row, kAppStringsEn, std::nullopt);
+}
+
+std::string portTileSubtitle(const PortRow& row, const AppStrings& strings,
+                             const std::optional<std::string>& remoteName) {
   static constexpr std::string_view kSeparator = " \u00B7 ";
   // A recorded listing may carry any bytes in its columns too.
   std::string subtitle = runtime::visibleText(row.protocol());
@@ -114,7 +119,8 @@ std::string portTileSubtitle(const PortRow& row) {
   subtitle += runtime::visibleText(row.localAddress());
   if (const std::string_view remote = row.remoteAddress(); !remote.empty()) {
     subtitle += " \u2192 ";
-    subtitle += runtime::visibleText(remote);
+    subtitle += remoteName && !remoteName->empty() ? strings.remoteNamedLine(remote, *remoteName)
+                                                   : runtime::visibleText(remote);
   }
   if (row.state()) {
     subtitle += kSeparator;
@@ -127,11 +133,12 @@ std::string portBadgeText(const PortRow& row) {
   return ":" + std::to_string(row.port());
 }
 
-ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings) {
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
+                                    const std::vector<std::uint32_t>* order) {
   ResultsAreaContent content{
       resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
   if (content.view == ResultsView::list) {
-    content.rows = state.filtered();
+    content.rows = order ? state.filtered(*order) : state.filtered();
     content.countLine = strings.foundLine(content.rows->size());
     content.showAll = state.showAll();
     if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
@@ -142,7 +149,8 @@ ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& s
 bool isLiveUpdate(const PortsState& before, const PortsState& after) {
   return resultsViewFor(before) == ResultsView::list &&
          resultsViewFor(after) == ResultsView::list && before.sharedRows() != after.sharedRows() &&
-         before.query() == after.query() && before.showAll() == after.showAll();
+         before.query() == after.query() && before.showAll() == after.showAll() &&
+         before.filters() == after.filters();
 }
 
 bool liveScanning(bool liveOn, bool windowShown, ResultsView view) {

@@ -68,6 +68,10 @@ std::vector<std::string> hostedServices(const ProcessDetails& details);
 // A row's subtitle: protocol, local address (with " → " and the remote address for a
 // connection) and, when present, the state, joined by " · ".
 std::string portTileSubtitle(const PortRow& row);
+// The same with the name of the remote address, when one is known, marked as the name its side
+// gives itself.
+std::string portTileSubtitle(const PortRow& row, const AppStrings& strings,
+                             const std::optional<std::string>& remoteName);
 
 // The text of a row's port badge: ":" and the port.
 std::string portBadgeText(const PortRow& row);
@@ -84,7 +88,9 @@ struct ResultsAreaContent {
   std::string liveNotice;
 };
 
-ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings);
+// `order`, when given, is the list's sorted order (a permutation of the state's rows).
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
+                                    const std::vector<std::uint32_t>* order = nullptr);
 
 // Whether the change from `before` to `after` is a live update of a shown list (new rows under
 // the same search and toggle), which the list follows row by row, rather than a new list.

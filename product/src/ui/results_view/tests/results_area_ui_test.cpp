@@ -350,7 +350,8 @@ TEST_F(ResultsAreaTest, SearchAndSwitchChangeTheCountAndListWhileTheFieldKeepsTe
   EXPECT_EQ(netstatCalls(), 1) << "searching and switching start no scan";
 }
 
-TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAndTheSwitchOff) {
+// The search text goes with a reload; the switch, the user's choice, stays.
+TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAndTheSwitchKept) {
   answerNextScan();
   mount();
   ASSERT_TRUE(waitForItem("portList"));
@@ -366,14 +367,15 @@ TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAn
     EXPECT_EQ(item(control), nullptr) << control;
   }
   EXPECT_EQ(state()->query(), "");
-  EXPECT_FALSE(state()->showAll());
+  EXPECT_TRUE(state()->showAll());
 
   scan.resolve(netstatText(kSockets));
   ASSERT_TRUE(waitForItem("portList"));
   EXPECT_EQ(text("searchField"), "");
-  EXPECT_FALSE(item("showAll")->property("checked").toBool());
-  EXPECT_EQ(text("countLine"), "4 connections");
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  EXPECT_EQ(text("countLine"), "5 connections");
   EXPECT_EQ(netstatCalls(), 2);
+  EXPECT_EQ(settings_->flags["showAll"], true) << "kept for the next start too";
 }
 
 TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) {
@@ -597,6 +599,9 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
                                  "endProcessText",
                                  "rowAppearedText",
                                  "rowDepartingText",
+                                 "loopbackText",
+                                 "showHostNamesText",
+                                 "openInBrowserText",
                                  more};
   };
   const auto withoutLiveText = [](std::set<std::string> names) {
@@ -630,7 +635,7 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
              scan = &holdNextScan();
              ports.load();
            },
-           {"view", "countLine", "showAll", "rowCount", "currentRow"}},
+           {"view", "countLine", "rowCount", "currentRow"}},
           {"the scan fails",
            [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
            {"view", "message"}},
@@ -902,14 +907,16 @@ TEST_F(ResultsKeyboardTest, SearchKeysAndRefreshKeepTheKeyboardWhereItWas) {
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("searchField")->hasActiveFocus(); }));
 }
 
-// Tab goes from the search field through the switches, the refresh button and the list, and
-// on out of the list; Shift+Tab comes back the same way.
+// Tab goes from the search field through the filter menu, the cards-or-table choice, the
+// switches, the refresh button and the list, and on out of the list; Shift+Tab comes back the
+// same way.
 TEST_F(ResultsKeyboardTest, TabGoesThroughTheControlsInReadingOrder) {
   answerNextScan();
   mount();
   ASSERT_TRUE(waitForItem("portList"));
   focusSearchField();
-  const std::vector<std::string> order = {"searchField", "showAll", "liveSwitch", "refreshButton",
+  const std::vector<std::string> order = {"searchField",   "filterButton", "layoutChoice",
+                                          "showAll",       "liveSwitch",   "refreshButton",
                                           "portList"};
   const auto focusedName = [&]() -> std::string {
     for (QQuickItem* at = focused(); at; at = at->parentItem()) {
