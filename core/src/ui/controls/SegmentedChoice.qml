@@ -30,7 +30,9 @@ Item {
         if (hadFocus) (toSecond ? secondSegment : firstSegment).forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // The frame, over the sides' fill.
     Rectangle {
+        z: 1
         anchors.fill: parent
         radius: height / 2
         color: "transparent"
@@ -46,6 +48,7 @@ Item {
             id: firstSegment
             objectName: "firstSegment"
             height: parent.height
+            firstSide: true
             text: choice.firstText
             checked: !choice.second
             onClicked: choice.choose(false)

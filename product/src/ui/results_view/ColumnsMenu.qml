@@ -18,6 +18,16 @@ PopupMenu {
     title: layout.columnsMenuText
     onOpened: currentIndex = 0
 
+    // A column shown or hidden changes the entries: that waits until the menu has closed, so that
+    // no entry goes while its press is still being handled.
+    property int pendingColumn: -1
+    property bool pendingShown
+    onClosed: {
+        if (menu.pendingColumn < 0) return
+        menu.layout.setColumnShown(menu.pendingColumn, menu.pendingShown)
+        menu.pendingColumn = -1
+    }
+
     Instantiator {
         model: menu.layout.columnEntries
         delegate: PopupMenuItem {
@@ -30,7 +40,8 @@ PopupMenu {
             checkable: true
             checked: modelData.shown
             onTriggered: {
-                menu.layout.setColumnShown(entry.modelData.column, !entry.modelData.shown)
+                menu.pendingColumn = entry.modelData.column
+                menu.pendingShown = !entry.modelData.shown
                 entry.checked = Qt.binding(() => entry.modelData.shown)
             }
         }

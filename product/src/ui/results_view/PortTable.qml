@@ -40,7 +40,8 @@ Item {
         columnsMenu.column = cell.column
         columnsMenu.canMoveLeft = cell.canMoveLeft
         columnsMenu.canMoveRight = cell.canMoveRight
-        columnsMenu.returnFocusTo = header.activeFocus ? cell : rowsView
+        // The header, not the column's cell: a column hidden from the menu takes its cell along.
+        columnsMenu.returnFocusTo = header.activeFocus ? header : rowsView
         const at2 = cell.mapToItem(table, 0, cell.height)
         columnsMenu.popup(table, at2.x, at2.y)
     }
@@ -119,6 +120,7 @@ Item {
                 model: table.bridge.layout.columns
                 delegate: TableHeaderCell {
                     id: headerCell
+                    objectName: "header_" + headerCell.column
                     focus: headerCell.index === header.focusedColumn
                     onSortRequested: (add) => {
                         header.focusedColumn = headerCell.index

@@ -29,11 +29,11 @@ ListLayoutController* ListLayoutBridge::controller() const {
 }
 
 void ListLayoutBridge::show(const ListLayout& layout, const AppStrings& strings) {
-  const bool textsChanged = &strings != strings_;
   layout_ = layout;
   strings_ = &strings;
   const AppStrings::Table& t = strings.table;
-  if (textsChanged) {
+  if (&strings != textsOf_) {
+    textsOf_ = &strings;
     layoutChoiceText_ = qText(t.layoutChoice);
     cardsText_ = qText(t.cards);
     tableText_ = qText(t.table);

@@ -106,6 +106,7 @@ class ListLayoutBridge : public QObject {
   runtime::ProviderContainer* container_ = nullptr;
   ListLayout layout_;
   const AppStrings* strings_ = &kAppStringsEn;
+  const AppStrings* textsOf_ = nullptr;  // the language of the texts below
   bool table_ = false;
   TableColumnsModel columns_;
   int tableWidth_ = 0;

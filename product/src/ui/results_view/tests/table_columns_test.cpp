@@ -23,8 +23,8 @@ std::string shownOf(const TableColumns& columns) {
 }
 
 constexpr char kDefaults[] =
-    "port:64 protocol:72 localAddress:170 remoteAddress:170 state:112 processName:170 pid:72 "
-    "user:100 portName:110";
+    "port:84 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72 "
+    "user:100 portName:108";
 
 TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefault) {
   const struct {
@@ -34,14 +34,14 @@ TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefau
       {std::nullopt, std::nullopt, kDefaults},
       {"", "", kDefaults},
       {"pid:90,port:50", std::nullopt,
-       "pid:90 port:50 protocol:72 localAddress:170 remoteAddress:170 state:112 processName:170 "
-       "user:100 portName:110"},
+       "pid:90 port:50 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 "
+       "user:100 portName:108"},
       // Widths out of range are brought into it, odd ones and unknown names passed over.
       {"port:5,pid:99999,user:x,nonsense:80,port:300", std::nullopt,
-       "port:40 pid:800 user:100 protocol:72 localAddress:170 remoteAddress:170 state:112 "
-       "processName:170 portName:110"},
+       "port:40 pid:800 user:100 protocol:88 localAddress:168 remoteAddress:176 state:108 "
+       "processName:160 portName:108"},
       {std::nullopt, "user,portName,nonsense",
-       "port:64 protocol:72 localAddress:170 remoteAddress:170 state:112 processName:170 pid:72"},
+       "port:84 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72"},
       // Hiding everything shows everything.
       {std::nullopt, "port,protocol,localAddress,remoteAddress,state,processName,pid,user,portName",
        kDefaults},
@@ -57,7 +57,7 @@ TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefau
 
 TEST(TableColumnsTest, ColumnsAreResizedMovedAndHidden) {
   TableColumns columns;
-  EXPECT_EQ(columns.shownWidth(), 1040) << "the default fits the default window";
+  EXPECT_EQ(columns.shownWidth(), 1064) << "the default fits the default window";
   columns = columns.resized(ListColumn::process, 260).resized(ListColumn::port, 2);
   EXPECT_EQ(columns.columns()[5].width, 260);
   EXPECT_EQ(columns.columns()[0].width, TableColumns::kNarrowest);
@@ -65,7 +65,7 @@ TEST(TableColumnsTest, ColumnsAreResizedMovedAndHidden) {
   columns = columns.withShown(ListColumn::protocol, false);
   // Moving passes over hidden columns: port moves past the hidden protocol to after localAddress.
   columns = columns.moved(ListColumn::port, 1);
-  EXPECT_EQ(shownOf(columns).substr(0, 33), "localAddress:170 port:40 remoteAd");
+  EXPECT_EQ(shownOf(columns).substr(0, 33), "localAddress:168 port:40 remoteAd");
   columns = columns.moved(ListColumn::port, -5);
   EXPECT_EQ(shownOf(columns).substr(0, 8), "port:40 ");
   EXPECT_FALSE(columns.canMove(ListColumn::port, -1));
