@@ -18,6 +18,17 @@ bool startsWithCaseless(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+std::string remoteHostOf(const PortRow& row) {
+  std::string_view remote = row.remoteAddress();
+  if (remote.empty()) return {};
+  if (remote.starts_with('[')) {
+    const std::size_t close = remote.find(']');
+    return std::string(close == std::string_view::npos ? remote.substr(1)
+                                                       : remote.substr(1, close - 1));
+  }
+  return std::string(remote.substr(0, remote.rfind(':')));
+}
+
 HostNames::HostNames(std::shared_ptr<const ReverseLookup> lookup)
     : HostNames(std::move(lookup), Limits{}, &Clock::now) {}
 

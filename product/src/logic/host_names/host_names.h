@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "product/src/logic/host_names/reverse_lookup.h"
+#include "product/src/logic/models/port_row.h"
 #include "runtime/async/future.h"
 
 namespace velkin {
+
+// The remote host of a connection, as a reverse lookup asks for it: its remote address without
+// the port and the brackets ("140.82.112.3", "fe80::2%3"); "" for a row without a peer.
+std::string remoteHostOf(const PortRow& row);
 
 // The names of remote addresses, found by reverse lookups in the background and kept for a
 // while. Asking never waits: a name not known yet is asked for, a few lookups at a time (the

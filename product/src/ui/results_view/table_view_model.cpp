@@ -57,12 +57,6 @@ std::string remoteAddressText(const PortRow& row, const AppStrings& strings,
   return runtime::visibleText(remote);
 }
 
-std::string remoteHostOf(const PortRow& row) {
-  const std::string_view remote = row.remoteAddress();
-  if (remote.empty()) return {};
-  return std::string(hostOf(remote));
-}
-
 TableCells tableCells(const PortRow& row, const AppStrings& strings,
                       std::optional<std::string_view> remoteName) {
   TableCells cells;

@@ -31,10 +31,6 @@ TableCells tableCells(const PortRow& row, const AppStrings& strings,
 std::string remoteAddressText(const PortRow& row, const AppStrings& strings,
                               std::optional<std::string_view> remoteName);
 
-// The remote host of a connection, as a reverse lookup asks for it: the address without its
-// port and brackets; "" for a row without one.
-std::string remoteHostOf(const PortRow& row);
-
 // A header's state for a screen reader: its direction when it is a key, with its place among
 // several ("descending, sort key 2"); "" when it is none.
 std::string headerSortState(ListColumn column, const ListSort& sort, const AppStrings& strings);

@@ -1,5 +1,7 @@
 #include "product/src/ui/results_view/table_view_model.h"
 
+#include "product/src/logic/host_names/host_names.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
