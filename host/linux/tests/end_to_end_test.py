@@ -200,7 +200,8 @@ def check_port_check(env, window_id, screenshot):
     run("xdotool", "type", "--delay", "20", str(port), env=env)
     time.sleep(1.5)  # the search rests, the check runs
     clear_clipboard(env)
-    press(env, "Tab", "Tab", "Tab", "Tab", "space")
+    # The filter menu, the cards-or-table choice, the two switches, refresh, the command.
+    press(env, "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
     expected = f"sudo sysctl -w net.ipv4.ip_unprivileged_port_start={port}"
     wait_for(f"{expected!r} on the clipboard", lambda: clipboard(env) == expected, timeout=5)
     if screenshot:

@@ -588,7 +588,8 @@ def scenario_portcheck(session):
 
     # Until the verdict is there, the fourth Tab finds no command.
     def copied():
-        run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "space")
+        # The filter menu, the cards-or-table choice, the two switches, refresh, the command.
+        run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
         if wait_for_clipboard(expected, timeout=3):
             return True
         run("xdotool", "key", "ctrl+f")  # back to the field for another try

@@ -1,14 +1,37 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Ui
 import Velkin.Ui
 
 // The port list screen: everything below the header bar and above the footer. The phase of the
 // port list decides the whole view: the loading view, the failure message, the empty-scan
-// message, or the count line, switch, refresh button, search field and list.
-Item {
+// message, or the count line, switch, refresh button, search field and list. It adds "Save
+// list…" and "Show host names" to the window's menu.
+ShellBody {
     id: area
 
     objectName: "resultsArea"
+
+    menuActions: [
+        T.Action {
+            objectName: "saveListEntry"
+            text: areaBridge.saveListText
+            enabled: areaBridge.view === ResultsAreaBridge.View.List && !areaBridge.saving
+            onTriggered: areaBridge.saveList()
+        },
+        T.Action {
+            id: hostNamesEntry
+            objectName: "hostNamesEntry"
+            text: areaBridge.showHostNamesText
+            checkable: true
+            checked: areaBridge.hostNames
+            // The bridge decides the mark: a press asks for the other state.
+            onTriggered: {
+                areaBridge.setHostNames(!areaBridge.hostNames)
+                hostNamesEntry.checked = Qt.binding(() => areaBridge.hostNames)
+            }
+        }
+    ]
 
     // Where the keyboard was when a refresh took the list away ("list", "search", "refresh" or
     // ""): the list made after the load gives it back there.
@@ -19,6 +42,7 @@ Item {
         objectName: "resultsAreaBridge"
         onCopyConfirmed: (text) => Messenger.show(text)
         onProcessEnded: (text) => Messenger.show(text)
+        onListSaved: (text) => Messenger.show(text)
     }
 
     // F5 and Ctrl+R scan again; the list view has its own, which also keeps the focus.

@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -24,6 +26,7 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/save_file_provider.h"
 #include "product/src/ui/results_view/table_view_model.h"
 #include "runtime/async/event_loop.h"
 
@@ -193,6 +196,7 @@ void ResultsAreaBridge::rebuild() {
          &ResultsAreaBridge::showHostNamesTextChanged);
   assign(openInBrowserText_, qText(strings.table.openInBrowser),
          &ResultsAreaBridge::openInBrowserTextChanged);
+  assign(saveListText_, qText(strings.table.saveList), &ResultsAreaBridge::saveListTextChanged);
 
   const View view = viewOf(content.view);
   const bool viewSwitched = view != view_;
@@ -375,6 +379,55 @@ void ResultsAreaBridge::openInBrowser(int row) {
   if (!address) return;
   // Not waited for: a browser that cannot be started changes nothing in the window.
   runtime::Future<void> opened = orvane::openUrl(std::move(*address));
+}
+
+namespace {
+
+// The native handle of the window the list is in: the host's top-level window.
+std::uint64_t ownerWindowOf(const QObject* bridgeParent) {
+  const auto* item = qobject_cast<const QQuickItem*>(bridgeParent);
+  QWindow* window = item ? item->window() : nullptr;
+  if (!window) return 0;
+#ifdef Q_OS_WIN
+  // The view is a child of the host's native window.
+  return std::uint64_t(reinterpret_cast<std::uintptr_t>(
+      ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT)));
+#else
+  while (window->parent()) window = window->parent();
+  // Only an X11 window has an id that the desktop portal takes.
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
+  return std::uint64_t(window->winId());
+#endif
+}
+
+}  // namespace
+
+void ResultsAreaBridge::saveList() {
+  if (!container() || saving_ || view_ != View::List) return;
+  std::vector<PortRow> rows;
+  std::optional<std::map<std::string, std::string>> names;
+  if (hostNames_) names.emplace();
+  for (const LiveRows::Entry& entry : rows_.liveRows().entries()) {
+    if (entry.mark == RowMark::departing) continue;  // gone from the system
+    rows.push_back(*entry.row);
+    if (names) {
+      const std::string host = remoteHostOf(*entry.row);
+      if (host.empty()) continue;
+      if (const auto name = hostNames_->knownName(host)) names->emplace(host, *name);
+    }
+  }
+  saving_ = true;
+  emit savingChanged();
+  runtime::Future<std::optional<std::string>> saved =
+      saveShownList(std::move(rows), std::move(names), *container()->read(appStringsProvider),
+                    ownerWindowOf(parent()), container()->read(saveFileAskerProvider));
+  saved.whenSettled([self = QPointer<ResultsAreaBridge>(this)](
+                        const runtime::Future<std::optional<std::string>>& done) {
+    if (!self) return;
+    self->saving_ = false;
+    emit self->savingChanged();
+    if (!done.error() && done.value()) emit self->listSaved(qText(*done.value()));
+  });
 }
 
 void ResultsAreaBridge::setTopRow(int row) {

@@ -259,6 +259,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_PROPERTY(QString showHostNamesText READ showHostNamesText NOTIFY showHostNamesTextChanged FINAL)
   // The row actions' entry that opens a TCP listener in the browser.
   Q_PROPERTY(QString openInBrowserText READ openInBrowserText NOTIFY openInBrowserTextChanged FINAL)
+  // The window menu's entry that saves the rows shown, and whether a save is under way (its
+  // dialog open, or its file being written).
+  Q_PROPERTY(QString saveListText READ saveListText NOTIFY saveListTextChanged FINAL)
+  Q_PROPERTY(bool saving READ saving NOTIFY savingChanged FINAL)
 
   explicit ResultsAreaBridge(QObject* parent = nullptr);
 
@@ -295,6 +299,13 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   bool hostNames() const { return hostNames_ != nullptr; }
   QString showHostNamesText() const { return showHostNamesText_; }
   QString openInBrowserText() const { return openInBrowserText_; }
+  QString saveListText() const { return saveListText_; }
+  bool saving() const { return saving_; }
+
+  // Asks where to save the rows the list shows (the search and the filters applied, in the list's
+  // order, with the remote names when they are shown), writes them there, and says how it went
+  // through listSaved; nothing when the user cancels. Not waited for.
+  Q_INVOKABLE void saveList();
 
   // Shows or hides a kind of socket; it is stored.
   Q_INVOKABLE void setFilter(velkin::ResultsAreaBridge::Filter filter, bool shown);
@@ -390,6 +401,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void hostNamesChanged();
   void showHostNamesTextChanged();
   void openInBrowserTextChanged();
+  void saveListTextChanged();
+  void savingChanged();
+  // The message of a save: where the rows went, or why they did not.
+  void listSaved(const QString& message);
   // A copied row's confirmation, to be shown as a short message.
   void copyConfirmed(const QString& text);
 
@@ -435,6 +450,8 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QTimer namesArrived_;
   QString showHostNamesText_;
   QString openInBrowserText_;
+  QString saveListText_;
+  bool saving_ = false;
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;

@@ -284,14 +284,16 @@ TEST_F(PortCheckUiTest, TabReachesTheCommandsCopyButtonsAndSpaceCopies) {
   mount();
   search("50000");
   ASSERT_TRUE(QuickScene::waitFor([&] { return !shown("copyCommand").empty(); }));
-  // From the search field: the two switches, the refresh button, then the first command.
+  // From the search field: the filter menu, the cards-or-table choice, the two switches, the
+  // refresh button, then the first command.
   std::vector<QString> order;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QTest::keyClick(&scene_->window(), Qt::Key_Tab);
     QQuickItem* at = scene_->window().activeFocusItem();
     order.push_back(at ? at->objectName() : QString());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"showAll", "liveSwitch", "refreshButton", "copyCommand"}));
+  EXPECT_EQ(order, (std::vector<QString>{"filterButton", "firstSegment", "showAll", "liveSwitch",
+                                         "refreshButton", "copyCommand"}));
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(&scene_->window(), Qt::Key_Space);
   EXPECT_TRUE(QuickScene::waitFor(

@@ -34,6 +34,7 @@
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "product/src/ui/results_view/list_sort.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
+#include "product/src/ui/results_view/save_file_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
 
@@ -175,7 +176,10 @@ class PortTableTest : public ::testing::Test {
         servicesFileProvider.overrideWithValue(std::filesystem::path()),
         reverseLookupProvider.overrideWithValue(std::shared_ptr<const ReverseLookup>(lookup_)),
         processEndingProvider.overrideWithValue(std::make_shared<const ProcessEndingViewModel>(
-            ender_, EndRules{.ownPid = 777, .windows = false}, [] {}))});
+            ender_, EndRules{.ownPid = 777, .windows = false}, [] {})),
+        // The save dialog answers with the file the test chose.
+        saveFileAskerProvider.overrideWithValue(SaveFileAsker(
+            [this](orvane::SaveFileRequest) { return runtime::makeReadyFuture(saveChoice_); }))});
   }
 
   // The shown item of this name, through the visual tree (where the repeaters' items are, and
@@ -270,6 +274,7 @@ class PortTableTest : public ::testing::Test {
   std::shared_ptr<RowsSource> source_ = std::make_shared<RowsSource>();
   std::shared_ptr<FakeLookup> lookup_ = std::make_shared<FakeLookup>();
   std::shared_ptr<FakeEnder> ender_ = std::make_shared<FakeEnder>();
+  std::optional<orvane::SaveFileChoice> saveChoice_;
   std::unique_ptr<runtime::ProviderContainer> container_ = makeContainer();
   orvane::DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
@@ -683,6 +688,41 @@ TEST_F(PortTableTest, RemoteAddressesShowTheNamesTheirSideGivesOnRequest) {
   QMetaObject::invokeMethod(bridge(), "setHostNames", Q_ARG(bool, false));
   ASSERT_TRUE(QuickScene::waitFor(
       [&] { return cell(6, ListColumn::remoteAddress) == "140.82.112.3:443"; }));
+}
+
+// "Save list…" writes the rows shown, in the list's order, after the search and the filters.
+TEST_F(PortTableTest, SaveListWritesTheRowsShownWhereTheUserChose) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string file = folder.filePath("shown ports.csv").toStdString();
+  saveChoice_ = orvane::SaveFileChoice{file, 0};
+  settings_->texts["sort"] = "-port";
+  mount();
+  showTable();
+  click(item("searchField"));
+  type("proto:tcp");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("rowCount").toInt() == 4; }));
+  QObject* entry = object("saveListEntry");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->property("text").toString(), "Save list\u2026");
+  EXPECT_TRUE(entry->property("enabled").toBool());
+  QMetaObject::invokeMethod(entry, "trigger");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return home_->property("messageCount").toInt() == 1; }));
+  EXPECT_EQ(home_->property("lastMessage").toString().toStdString(),
+            "Saved 4 rows to \u2068" + file + "\u2069");
+  QFile written(QString::fromStdString(file));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[0].startsWith("protocol,localAddress,foreignAddress,port,"));
+  EXPECT_TRUE(lines[1].startsWith("TCP,127.0.0.1:8080,")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[4].startsWith("TCP,0.0.0.0:80,")) << lines[4].toStdString();
+
+  // Cancelled: nothing is said.
+  saveChoice_.reset();
+  QMetaObject::invokeMethod(entry, "trigger");
+  QuickScene::pump(std::chrono::milliseconds(200));
+  EXPECT_EQ(home_->property("messageCount").toInt(), 1);
 }
 
 void PortTableTest::takeScreenshots(const char* theme, const char* locale) {

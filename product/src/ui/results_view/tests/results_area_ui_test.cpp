@@ -602,6 +602,7 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
                                  "loopbackText",
                                  "showHostNamesText",
                                  "openInBrowserText",
+                                 "saveListText",
                                  more};
   };
   const auto withoutLiveText = [](std::set<std::string> names) {
