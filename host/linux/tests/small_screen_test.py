@@ -10,6 +10,7 @@ the minimum size the window manager is given fits the screen too.
 Usage: small_screen_test.py PATH/TO/velkin [SCREENSHOT_DIR]
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -21,7 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_testing import Failure, check, run, start_xvfb, wait_for  # noqa: E402
 
 WINDOW = (1100, 760)  # logical pixels, frame included
-CASES = [((1366, 768), 1.25), ((1920, 1080), 1.5)]
+# Each screen with the list as a table, once in each theme, for its screenshot.
+CASES = [((1366, 768), 1.25, "light"), ((1920, 1080), 1.5, "dark")]
 
 
 def cardinals(env, window, name):
@@ -72,11 +74,16 @@ def settled_frame(env, window_id):
     raise Failure(f"the window's frame did not settle (last {last})")
 
 
-def check_case(program, screen, scale, shots):
+def check_case(program, screen, scale, theme, shots):
     server, display = start_xvfb(screen)
     manager = velkin = None
     data_dir = tempfile.mkdtemp(prefix="velkin-small-screen-")
     try:
+        os.makedirs(os.path.join(data_dir, "velkin"))
+        with open(os.path.join(data_dir, "velkin", "settings.json"), "w",
+                  encoding="utf-8") as file:
+            json.dump({"locale": "en", "themeMode": theme, "listView": "table",
+                       "showAll": True, "sort": "processName"}, file)
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "LC_ALL", "LANGUAGE",
                      "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
@@ -117,6 +124,7 @@ def check_case(program, screen, scale, shots):
               f"{name}: the minimum size {minimum} does not fit the work area {work}")
         if shots:
             os.makedirs(shots, exist_ok=True)
+            time.sleep(2)  # the first scan, in the table
             shot = f"small_screen_{screen[0]}x{screen[1]}_{round(scale * 100)}.png"
             run("import", "-window", "root", os.path.join(shots, shot), env=env)
         return f"{name}: frame {width}x{height} at ({x}, {y}) in the work area {ww}x{wh}"
@@ -140,8 +148,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        for screen, scale in CASES:
-            print(check_case(program, screen, scale, shots), flush=True)
+        for screen, scale, theme in CASES:
+            print(check_case(program, screen, scale, theme, shots), flush=True)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
