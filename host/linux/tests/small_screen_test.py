@@ -5,7 +5,8 @@ For each case an Xvfb of the screen's size with openbox managing it (so the wind
 and a title bar), and `velkin` scaled by QT_SCALE_FACTOR: 1100 x 760 logical pixels are larger
 than a 1366 x 768 screen at 125 % and than a 1920 x 1080 one at 150 %. The whole frame, title
 bar included, lies on the work area, as large as the work area allows and centred in it, and
-the minimum size the window manager is given fits the screen too.
+the minimum size the window manager is given fits the screen too. The list is shown as a table
+(light on the first screen, dark on the second), with a few sockets of the test's own.
 
 Usage: small_screen_test.py PATH/TO/velkin [SCREENSHOT_DIR]
 """
@@ -13,6 +14,7 @@ Usage: small_screen_test.py PATH/TO/velkin [SCREENSHOT_DIR]
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -74,10 +76,33 @@ def settled_frame(env, window_id):
     raise Failure(f"the window's frame did not settle (last {last})")
 
 
+def open_sockets():
+    """A few listeners of this test's own and a connection to one of them, for the screenshot's
+    table to show more than the machine's few sockets."""
+    sockets = []
+    for family, address in ((socket.AF_INET, "127.0.0.1"), (socket.AF_INET6, "::1"),
+                            (socket.AF_INET, "127.0.0.1")):
+        try:
+            listener = socket.socket(family, socket.SOCK_STREAM)
+            listener.bind((address, 0))
+            listener.listen()
+            sockets.append(listener)
+        except OSError:
+            continue
+    if sockets:
+        client = socket.create_connection(sockets[0].getsockname()[:2])
+        sockets.extend([client, sockets[0].accept()[0]])
+    udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    udp.bind(("127.0.0.1", 0))
+    sockets.append(udp)
+    return sockets
+
+
 def check_case(program, screen, scale, theme, shots):
     server, display = start_xvfb(screen)
     manager = velkin = None
     data_dir = tempfile.mkdtemp(prefix="velkin-small-screen-")
+    sockets = open_sockets()
     try:
         os.makedirs(os.path.join(data_dir, "velkin"))
         with open(os.path.join(data_dir, "velkin", "settings.json"), "w",
@@ -136,6 +161,8 @@ def check_case(program, screen, scale, theme, shots):
         server.terminate()
         server.wait()
         shutil.rmtree(data_dir, ignore_errors=True)
+        for held in sockets:
+            held.close()
 
 
 def main():
