@@ -23,6 +23,15 @@ void prefetchTexts(const PortRow& row) {
 #endif
 }
 
+void prefetchRow(const PortRow* row) {
+#if defined(__GNUC__)
+  __builtin_prefetch(row);
+  __builtin_prefetch(reinterpret_cast<const char*>(row) + 64);
+#else
+  (void)row;
+#endif
+}
+
 }  // namespace
 
 PortsState::PortsState(PortsPhase phase, Rows rows, std::string query, bool showAll,
@@ -80,8 +89,14 @@ FilteredRows PortsState::filtered(const std::vector<std::uint32_t>& order) const
   return FilteredRows(rows_, matchingIndices(query, &order));
 }
 
-std::vector<std::uint32_t> PortsState::matchingIndices(
-    RowQuery& query, const std::vector<std::uint32_t>* order) const {
+bool PortsState::anyListed() const {
+  RowQuery query(query_);
+  return !matchingIndices(query, nullptr, 1).empty();
+}
+
+std::vector<std::uint32_t> PortsState::matchingIndices(RowQuery& query,
+                                                       const std::vector<std::uint32_t>* order,
+                                                       std::size_t most) const {
   const std::vector<PortRow>& rows = *rows_;
   const std::size_t count = order ? std::min(order->size(), rows.size()) : rows.size();
   const auto at = [order](std::size_t k) { return order ? (*order)[k] : std::uint32_t(k); };
@@ -89,8 +104,12 @@ std::vector<std::uint32_t> PortsState::matchingIndices(
   const bool filtering = filters_ != RowFilters{};
   std::vector<std::uint32_t> indices;
   // The row texts live on the heap in scan order, not display order: fetch a few rows ahead.
+  // In a sorted order the rows themselves are all over the list too: fetch them further ahead,
+  // so that their texts' addresses are at hand when those are fetched.
   constexpr std::size_t kAhead = 8;
+  constexpr std::size_t kRowsAhead = 16;
   for (std::size_t k = 0; k < count; ++k) {
+    if (order && k + kRowsAhead < count) prefetchRow(&rows[at(k + kRowsAhead)]);
     if (searching && k + kAhead < count) prefetchTexts(rows[at(k + kAhead)]);
     const std::uint32_t i = at(k);
     const PortRow& row = rows[i];
@@ -98,6 +117,7 @@ std::vector<std::uint32_t> PortsState::matchingIndices(
     if (filtering && !filters_.admits(row)) continue;
     if (searching && !query.matches(row)) continue;
     indices.push_back(i);
+    if (indices.size() == most) break;
   }
   return indices;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,11 +67,15 @@ class PortsState {
   // The same rows in the order of `order`, a permutation of the indices of every row (the list
   // sorted by a column).
   FilteredRows filtered(const std::vector<std::uint32_t>& order) const;
+  // Whether filtered() lists any row: it stops at the first.
+  bool anyListed() const;
 
  private:
   // The indices of the rows that filtered() lists, in the order of `order` (else of rows).
+  // (At most `most` of them.)
   std::vector<std::uint32_t> matchingIndices(RowQuery& query,
-                                             const std::vector<std::uint32_t>* order) const;
+                                             const std::vector<std::uint32_t>* order,
+                                             std::size_t most = SIZE_MAX) const;
 
   PortsPhase phase_;
   Rows rows_;

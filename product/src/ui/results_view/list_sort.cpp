@@ -102,34 +102,54 @@ bool parseIpv6(std::string_view text, std::array<std::uint8_t, 16>& out) {
   return true;
 }
 
-std::optional<AddressKey> addressKeyOf(std::string_view address) {
+// The host of an address ("10.0.0.1", "[fe80::1%2]") as it sorts, the port left at 0; the zone
+// views `host`.
+std::optional<AddressKey> hostKeyOf(std::string_view host) {
   AddressKey key;
-  std::string_view host;
-  std::string_view port;
-  if (address.starts_with('[')) {
-    const std::size_t close = address.find(']');
-    if (close == std::string_view::npos || address.substr(close + 1, 1) != ":") return std::nullopt;
-    host = address.substr(1, close - 1);
-    port = address.substr(close + 2);
+  key.port = 0;
+  if (host.starts_with('[')) {
+    if (!host.ends_with(']')) return std::nullopt;
+    host = host.substr(1, host.size() - 2);
     if (const std::size_t percent = host.find('%'); percent != std::string_view::npos) {
       key.zone = host.substr(percent + 1);
       host = host.substr(0, percent);
     }
     if (!parseIpv6(host, key.bytes)) return std::nullopt;
     key.family = 6;
-  } else {
-    const std::size_t colon = address.rfind(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    host = address.substr(0, colon);
-    port = address.substr(colon + 1);
-    if (!parseIpv4(host, key.bytes.data())) return std::nullopt;
-    key.family = 4;
+    return key;
   }
-  if (port != "*") {
-    const auto number = numberOf(port, 10, 65535);
-    if (!number) return std::nullopt;
-    key.port = *number;
+  if (!parseIpv4(host, key.bytes.data())) return std::nullopt;
+  key.family = 4;
+  return key;
+}
+
+// The host and the port of an address: "[fe80::1%2]:80" gives "[fe80::1%2]" and "80".
+std::pair<std::string_view, std::string_view> hostAndPort(std::string_view address) {
+  if (address.starts_with('[')) {
+    const std::size_t close = address.find(']');
+    if (close != std::string_view::npos && address.substr(close + 1, 1) == ":") {
+      return {address.substr(0, close + 1), address.substr(close + 2)};
+    }
+    return {address, {}};
   }
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string_view::npos) return {address, {}};
+  return {address.substr(0, colon), address.substr(colon + 1)};
+}
+
+// The port of an address: a number, -1 for "*"; none when it is neither.
+std::optional<std::int64_t> portKeyOf(std::string_view port) {
+  if (port == "*") return -1;
+  if (const auto number = numberOf(port, 10, 65535)) return *number;
+  return std::nullopt;
+}
+
+std::optional<AddressKey> addressKeyOf(std::string_view address) {
+  const auto [host, portText] = hostAndPort(address);
+  std::optional<AddressKey> key = hostKeyOf(host);
+  const std::optional<std::int64_t> port = portKeyOf(portText);
+  if (!key || !port) return std::nullopt;
+  key->port = *port;
   return key;
 }
 
@@ -228,67 +248,164 @@ auto defaultKey(const PortRow& row) {
 
 constexpr std::uint64_t kMissing = std::numeric_limits<std::uint64_t>::max();
 
-// Each row's place in `column`, as a number: equal values get equal numbers, and a row without
-// a value kMissing.
-std::vector<std::uint64_t> ranksIn(const std::vector<PortRow>& rows, ListColumn column) {
-  std::vector<std::uint64_t> ranks(rows.size(), kMissing);
-  if (isNumberColumn(column)) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (const auto value = numberIn(rows[i], column)) {
-        // Order-preserving from signed to unsigned, short of kMissing.
-        ranks[i] = std::min(std::uint64_t(*value) ^ (std::uint64_t{1} << 63), kMissing - 1);
-      }
-    }
-    return ranks;
+// Each row's place in a column as a number from 0 to `highest`: equal values get equal numbers,
+// and a row without a value kMissing.
+struct Ranks {
+  std::vector<std::uint64_t> values;
+  std::uint64_t highest = 0;
+};
+
+// Dense numbers for values that sort as `ids` order them: `ids[i]` names row i's value among
+// `count` distinct ones (kMissing for none), `less` orders two of those.
+template <class Less>
+Ranks denseRanks(const std::vector<std::uint64_t>& ids, std::size_t count, Less less) {
+  std::vector<std::uint32_t> byValue(count);
+  for (std::uint32_t id = 0; id < count; ++id) byValue[id] = id;
+  std::sort(byValue.begin(), byValue.end(), less);
+  std::vector<std::uint64_t> rankOf(count);
+  std::uint64_t rank = 0;
+  for (std::size_t place = 0; place < count; ++place) {
+    if (place > 0 && less(byValue[place - 1], byValue[place])) ++rank;
+    rankOf[byValue[place]] = rank;
   }
-  if (isAddressColumn(column)) {
-    struct Keyed {
-      std::optional<AddressKey> key;
-      std::string_view text;
-      std::uint32_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const std::string_view text = addressIn(rows[i], column);
-      if (!text.empty()) keyed.push_back({addressKeyOf(text), text, std::uint32_t(i)});
-    }
-    const auto less = [](const Keyed& a, const Keyed& b) {
-      if (a.key && b.key) {
-        if (const auto order = *a.key <=> *b.key; order != 0) return order < 0;
-        return a.text < b.text;
-      }
-      if (a.key || b.key) return a.key.has_value();
-      return a.text < b.text;
-    };
-    std::sort(keyed.begin(), keyed.end(), less);
-    std::uint64_t rank = 0;
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-      if (i > 0 && less(keyed[i - 1], keyed[i])) ++rank;
-      ranks[keyed[i].index] = rank;
-    }
-    return ranks;
-  }
-  // Texts: few distinct ones (process names, states, users), ranked once each.
-  std::unordered_map<std::string_view, std::uint32_t> distinct;
-  std::vector<std::uint32_t> textOf(rows.size(), std::numeric_limits<std::uint32_t>::max());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (const auto text = textIn(rows[i], column)) {
-      textOf[i] = distinct.try_emplace(*text, std::uint32_t(distinct.size())).first->second;
-    }
-  }
-  std::vector<std::pair<std::string, std::string_view>> texts(distinct.size());
-  for (const auto& [text, id] : distinct) texts[id] = {runtime::toLower(text), text};
-  std::vector<std::uint32_t> byText(texts.size());
-  for (std::uint32_t id = 0; id < byText.size(); ++id) byText[id] = id;
-  std::sort(byText.begin(), byText.end(),
-            [&texts](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
-  std::vector<std::uint64_t> rankOfText(texts.size());
-  for (std::size_t place = 0; place < byText.size(); ++place) rankOfText[byText[place]] = place;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (textOf[i] != std::numeric_limits<std::uint32_t>::max()) ranks[i] = rankOfText[textOf[i]];
+  Ranks ranks{std::vector<std::uint64_t>(ids.size(), kMissing), rank};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] != kMissing) ranks.values[i] = rankOf[ids[i]];
   }
   return ranks;
+}
+
+// Addresses: each distinct host parsed and ranked once (a busy list has far fewer hosts than
+// rows), then host and port make the number; what is no address ranks after every address, by
+// its text.
+Ranks addressRanks(const std::vector<PortRow>& rows, ListColumn column) {
+  // A host as two numbers and its zone: compared as fast as numbers are.
+  struct Host {
+    std::string_view text;
+    bool address = false;
+    std::uint8_t family = 0;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::string_view zone;
+  };
+  const auto hostOfText = [](std::string_view text) {
+    Host host;
+    host.text = text;
+    const std::optional<AddressKey> key = hostKeyOf(text);
+    if (!key) return host;
+    host.address = true;
+    host.family = key->family;
+    for (int i = 0; i < 8; ++i) {
+      host.high = host.high << 8 | key->bytes[std::size_t(i)];
+      host.low = host.low << 8 | key->bytes[std::size_t(i) + 8];
+    }
+    host.zone = key->zone;
+    return host;
+  };
+  std::vector<Host> hosts;
+  std::unordered_map<std::string_view, std::uint32_t> hostIds;
+  std::vector<std::string_view> others;  // addresses that are none, whole
+  std::unordered_map<std::string_view, std::uint32_t> otherIds;
+  struct Place {
+    std::uint32_t id = 0;
+    std::int64_t port = 0;
+    bool address = false;
+    bool present = false;
+  };
+  std::vector<Place> places(rows.size());
+  hostIds.reserve(rows.size() / 4);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view text = addressIn(rows[i], column);
+    if (text.empty()) continue;
+    const auto [host, portText] = hostAndPort(text);
+    const std::optional<std::int64_t> port = portKeyOf(portText);
+    std::optional<std::uint32_t> hostId;
+    if (port) {
+      const auto [found, added] = hostIds.try_emplace(host, std::uint32_t(hosts.size()));
+      if (added) hosts.push_back(hostOfText(host));
+      if (hosts[found->second].address) hostId = found->second;
+    }
+    if (hostId) {
+      places[i] = {*hostId, *port, true, true};
+    } else {
+      const auto [found, added] = otherIds.try_emplace(text, std::uint32_t(others.size()));
+      if (added) others.push_back(text);
+      places[i] = {found->second, 0, false, true};
+    }
+  }
+  std::vector<std::uint64_t> hostOf(hosts.size());
+  for (std::uint32_t id = 0; id < hosts.size(); ++id) hostOf[id] = id;
+  const Ranks hostRanks =
+      denseRanks(hostOf, hosts.size(), [&hosts](std::uint32_t a, std::uint32_t b) {
+        const Host& x = hosts[a];
+        const Host& y = hosts[b];
+        return std::tie(x.family, x.high, x.low, x.zone, x.text) <
+               std::tie(y.family, y.high, y.low, y.zone, y.text);
+      });
+  std::vector<std::uint64_t> otherOf(others.size());
+  for (std::uint32_t id = 0; id < others.size(); ++id) otherOf[id] = id;
+  const Ranks otherRanks =
+      denseRanks(otherOf, others.size(),
+                 [&others](std::uint32_t a, std::uint32_t b) { return others[a] < others[b]; });
+  // A host's rank and its port (-1 to 65535, one added) in 17 bits.
+  constexpr int kPortBits = 17;
+  const std::uint64_t firstOther = hosts.empty() ? 0 : (hostRanks.highest + 1) << kPortBits;
+  Ranks ranks{std::vector<std::uint64_t>(rows.size(), kMissing), 0};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Place& place = places[i];
+    if (!place.present) continue;
+    const std::uint64_t rank =
+        place.address ? (hostRanks.values[place.id] << kPortBits) | std::uint64_t(place.port + 1)
+                      : firstOther + otherRanks.values[place.id];
+    ranks.values[i] = rank;
+    ranks.highest = std::max(ranks.highest, rank);
+  }
+  return ranks;
+}
+
+Ranks ranksIn(const std::vector<PortRow>& rows, ListColumn column) {
+  if (isNumberColumn(column)) {
+    Ranks ranks{std::vector<std::uint64_t>(rows.size(), kMissing), 0};
+    std::optional<std::int64_t> lowest;
+    for (const PortRow& row : rows) {
+      if (const auto value = numberIn(row, column))
+        lowest = std::min(lowest.value_or(*value), *value);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (const auto value = numberIn(rows[i], column)) {
+        // Unsigned arithmetic: the span of two 64-bit values can exceed the signed range.
+        ranks.values[i] = std::min(std::uint64_t(*value) - std::uint64_t(*lowest), kMissing - 1);
+        ranks.highest = std::max(ranks.highest, ranks.values[i]);
+      }
+    }
+    return ranks;
+  }
+  if (isAddressColumn(column)) return addressRanks(rows, column);
+  // Texts: few distinct ones (process names, states, users), ranked once each.
+  std::unordered_map<std::string_view, std::uint32_t> distinct;
+  std::vector<std::string_view> texts;
+  std::vector<std::uint64_t> ids(rows.size(), kMissing);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (const auto text = textIn(rows[i], column)) {
+      const auto [found, added] = distinct.try_emplace(*text, std::uint32_t(texts.size()));
+      if (added) texts.push_back(*text);
+      ids[i] = found->second;
+    }
+  }
+  std::vector<std::string> lowered;
+  lowered.reserve(texts.size());
+  for (const std::string_view text : texts) lowered.push_back(runtime::toLower(text));
+  return denseRanks(ids, texts.size(), [&](std::uint32_t a, std::uint32_t b) {
+    if (lowered[a] != lowered[b]) return lowered[a] < lowered[b];
+    return texts[a] < texts[b];
+  });
+}
+
+// How many bits a number up to `highest` takes.
+int bitsFor(std::uint64_t highest) {
+  int bits = 0;
+  while (bits < 64 && (highest >> bits) != 0) ++bits;
+  return bits;
 }
 
 }  // namespace
@@ -359,28 +476,42 @@ std::vector<std::uint32_t> sortedOrder(const std::vector<PortRow>& rows, const L
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::uint32_t(i);
   if (sort.keys.empty()) return order;
 
-  // Each key's ranks, turned around for a descending key; a missing value stays last.
-  std::vector<std::vector<std::uint64_t>> ranks;
+  // Each key's ranks, turned around for a descending key, a missing value after the rest
+  // (highest + 1) in either direction.
+  std::vector<Ranks> ranks;
+  int bits = 0;
   for (const SortKey& key : sort.keys) {
-    std::vector<std::uint64_t> rank = ranksIn(rows, key.column);
-    if (key.descending) {
-      for (std::uint64_t& value : rank) {
-        if (value != kMissing) value = kMissing - 1 - value;
+    Ranks rank = ranksIn(rows, key.column);
+    for (std::uint64_t& value : rank.values) {
+      if (value == kMissing) {
+        value = rank.highest + 1;
+      } else if (key.descending) {
+        value = rank.highest - value;
       }
     }
+    rank.highest += 1;
+    bits += bitsFor(rank.highest);
     ranks.push_back(std::move(rank));
   }
-  if (ranks.size() == 1) {
-    // One key: pairs of rank and index sort fastest, and the index keeps ties in place.
+  if (bits <= 64) {
+    // The keys packed into one number, paired with the row's index, which keeps ties in place:
+    // the fastest sort there is for them.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> items(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) items[i] = {ranks[0][i], std::uint32_t(i)};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      std::uint64_t packed = 0;
+      for (const Ranks& rank : ranks) {
+        const int width = bitsFor(rank.highest);
+        packed = (width == 64 ? 0 : packed << width) | rank.values[i];
+      }
+      items[i] = {packed, std::uint32_t(i)};
+    }
     std::sort(items.begin(), items.end());
     for (std::size_t i = 0; i < items.size(); ++i) order[i] = items[i].second;
     return order;
   }
   std::sort(order.begin(), order.end(), [&ranks](std::uint32_t a, std::uint32_t b) {
-    for (const std::vector<std::uint64_t>& rank : ranks) {
-      if (rank[a] != rank[b]) return rank[a] < rank[b];
+    for (const Ranks& rank : ranks) {
+      if (rank.values[a] != rank.values[b]) return rank.values[a] < rank.values[b];
     }
     return a < b;
   });

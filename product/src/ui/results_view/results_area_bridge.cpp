@@ -28,6 +28,7 @@
 #include "product/src/ui/results_view/results_view_model.h"
 #include "product/src/ui/results_view/save_file_provider.h"
 #include "product/src/ui/results_view/table_view_model.h"
+#include "runtime/async/background.h"
 #include "runtime/async/event_loop.h"
 
 namespace velkin {
@@ -96,6 +97,9 @@ RowFiltersView filtersViewOf(const RowFilters& filters) {
   return {filters.tcp, filters.udp, filters.ipv4, filters.ipv6, filters.loopback};
 }
 
+// A list at least this long is searched off the loop.
+constexpr std::size_t kSearchOffLoopRows = 20'000;
+
 // Names that arrive together are shown together.
 constexpr std::chrono::milliseconds kNamesSettle{150};
 
@@ -131,12 +135,12 @@ void ResultsAreaBridge::attached() {
 const std::vector<std::uint32_t>* ResultsAreaBridge::orderFor(const PortsState& state,
                                                               const ListSort& sort) {
   if (sort.keys.empty() || resultsViewFor(state) != ResultsView::list) return nullptr;
-  if (orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
-    order_ = sortedOrder(state.rows(), sort);
+  if (!order_ || orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
+    order_ = std::make_shared<const std::vector<std::uint32_t>>(sortedOrder(state.rows(), sort));
     orderedRows_ = state.sharedRows();
     orderedBy_ = sort;
   }
-  return &order_;
+  return order_.get();
 }
 
 void ResultsAreaBridge::followHostNames(bool on) {
@@ -163,10 +167,22 @@ void ResultsAreaBridge::rebuild() {
   layout_.attach(container());
   layout_.show(layout, strings);
   followHostNames(layout.hostNames);
-  ResultsAreaContent content = buildResultsArea(*state, strings, orderFor(*state, layout.sort));
+  const bool sameOrder = layout.sort == sort_;
+  // Typing in a long list: the search runs off the loop, so that no frame waits for it.
+  const bool offLoop = state_ && sameOrder && resultsViewFor(*state) == ResultsView::list &&
+                       view_ == View::List && isSearchOnly(*state_, *state) &&
+                       state->rows().size() >= kSearchOffLoopRows;
+  ResultsAreaContent content =
+      buildResultsArea(*state, strings, orderFor(*state, layout.sort), !offLoop);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
-  assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
+  if (offLoop) {
+    // The count line of the rows shown, in the language now.
+    assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+           &ResultsAreaBridge::countLineChanged);
+  } else {
+    assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
+  }
   assign(showAll_, state->showAll(), &ResultsAreaBridge::showAllChanged);
   assign(live_, live, &ResultsAreaBridge::liveChanged);
   assign(liveNotice_, qText(content.liveNotice), &ResultsAreaBridge::liveNoticeChanged);
@@ -206,12 +222,14 @@ void ResultsAreaBridge::rebuild() {
     emit viewChanged();
   }
   // A change of language alone, or a notice alone, leaves the rows as they are.
-  const bool sameOrder = layout.sort == sort_;
   const bool sameList = state_ && state->sharedRows() == state_->sharedRows() &&
                         state->phase() == state_->phase() && state->query() == state_->query() &&
                         state->showAll() == state_->showAll() &&
                         state->filters() == state_->filters() && sameOrder;
-  if ((state != state_ || !sameOrder) && !sameList) {
+  if (offLoop) {
+    searchOffLoop(state);
+  } else if ((state != state_ || !sameOrder) && !sameList) {
+    ++searches_;  // a search still running is for a list no longer there
     if (state_ && content.rows && sameOrder && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
       const int topBefore = topRow_;
@@ -248,6 +266,36 @@ void ResultsAreaBridge::rebuild() {
     emit viewChanged();
   }
   updateLiveScanning();
+}
+
+void ResultsAreaBridge::searchOffLoop(std::shared_ptr<const PortsState> state) {
+  const std::uint64_t search = ++searches_;
+  auto work = [state, order = orderedRows_ == state->sharedRows() ? order_ : nullptr] {
+    return order ? state->filtered(*order) : state->filtered();
+  };
+  runtime::Future<FilteredRows> searched = runtime::runInBackground(std::move(work));
+  searched.whenSettled([self = QPointer<ResultsAreaBridge>(this),
+                        search](const runtime::Future<FilteredRows>& done) {
+    if (!self || !self->container() || search != self->searches_) return;
+    if (done.error()) {
+      // No thread for it: the search on the loop, as for a short list.
+      self->state_.reset();
+      self->rebuild();
+      return;
+    }
+    self->showSearched(done.value());
+  });
+}
+
+void ResultsAreaBridge::showSearched(FilteredRows rows) {
+  rows_.setRows(std::move(rows));
+  expiryTimer_.stop();
+  const AppStrings& strings = *container()->read(appStringsProvider);
+  assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+         &ResultsAreaBridge::countLineChanged);
+  assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
+  followCurrentRow();
+  emitAssigned();
 }
 
 void ResultsAreaBridge::updateLiveScanning() {

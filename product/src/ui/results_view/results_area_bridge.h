@@ -436,12 +436,18 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   const std::vector<std::uint32_t>* orderFor(const PortsState& state, const ListSort& sort);
   // Host names on or off, as the layout says.
   void followHostNames(bool on);
+  // A search of a long list, off the loop: the rows and the count line follow when it is done,
+  // unless the list changed again meanwhile.
+  void searchOffLoop(std::shared_ptr<const PortsState> state);
+  void showSearched(FilteredRows rows);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   ListSort sort_;                            // and the order they were shown in
   PortsState::Rows orderedRows_;
   ListSort orderedBy_;
-  std::vector<std::uint32_t> order_;
+  std::shared_ptr<const std::vector<std::uint32_t>> order_;
+  // Which search off the loop is the latest; any other change of the rows drops an earlier one.
+  std::uint64_t searches_ = 0;
   ListLayoutBridge layout_;
   RowFiltersView filters_;
   QString filterText_;

@@ -134,12 +134,14 @@ std::string portBadgeText(const PortRow& row) {
 }
 
 ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
-                                    const std::vector<std::uint32_t>* order) {
+                                    const std::vector<std::uint32_t>* order, bool withRows) {
   ResultsAreaContent content{
       resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
   if (content.view == ResultsView::list) {
-    content.rows = order ? state.filtered(*order) : state.filtered();
-    content.countLine = strings.foundLine(content.rows->size());
+    if (withRows) {
+      content.rows = order ? state.filtered(*order) : state.filtered();
+      content.countLine = strings.foundLine(content.rows->size());
+    }
     content.showAll = state.showAll();
     if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
   }
@@ -151,6 +153,12 @@ bool isLiveUpdate(const PortsState& before, const PortsState& after) {
          resultsViewFor(after) == ResultsView::list && before.sharedRows() != after.sharedRows() &&
          before.query() == after.query() && before.showAll() == after.showAll() &&
          before.filters() == after.filters();
+}
+
+bool isSearchOnly(const PortsState& before, const PortsState& after) {
+  return before.sharedRows() == after.sharedRows() && before.phase() == after.phase() &&
+         before.showAll() == after.showAll() && before.filters() == after.filters() &&
+         before.query() != after.query();
 }
 
 bool liveScanning(bool liveOn, bool windowShown, ResultsView view) {

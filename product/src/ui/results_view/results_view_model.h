@@ -88,9 +88,15 @@ struct ResultsAreaContent {
   std::string liveNotice;
 };
 
-// `order`, when given, is the list's sorted order (a permutation of the state's rows).
+// `order`, when given, is the list's sorted order (a permutation of the state's rows). Without
+// `withRows` the list view's rows and count line are left out (a search worked out elsewhere).
 ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
-                                    const std::vector<std::uint32_t>* order = nullptr);
+                                    const std::vector<std::uint32_t>* order = nullptr,
+                                    bool withRows = true);
+
+// Whether the change from `before` to `after` is only another search text over the same list,
+// filters and toggle.
+bool isSearchOnly(const PortsState& before, const PortsState& after);
 
 // Whether the change from `before` to `after` is a live update of a shown list (new rows under
 // the same search and toggle), which the list follows row by row, rather than a new list.

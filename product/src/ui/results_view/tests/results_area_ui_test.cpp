@@ -563,12 +563,15 @@ TEST_F(ResultsAreaTest, TypingInAHundredThousandRowsNarrowsTheListAndKeepsFocus)
   EXPECT_EQ(text("countLine"), "100000 connections");
   focusSearchField();
 
+  // A list this long is searched off the loop: the rows follow the keystrokes.
   QQuickWindow& window = scene_->window();
   for (const char key : std::string("service42")) QTest::keyClick(&window, key);
-  EXPECT_EQ(text("countLine"), "2200 connections") << "service42.exe and service420 to 429";
+  EXPECT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "2200 connections"; }))
+      << "service42.exe and service420 to 429";
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
+  EXPECT_EQ(text("searchField"), "service42") << "every keystroke reached the field";
   for (int i = 0; i < 9; ++i) QTest::keyClick(&window, Qt::Key_Backspace);
-  EXPECT_EQ(text("countLine"), "100000 connections");
+  EXPECT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "100000 connections"; }));
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
 }
 
@@ -916,9 +919,8 @@ TEST_F(ResultsKeyboardTest, TabGoesThroughTheControlsInReadingOrder) {
   mount();
   ASSERT_TRUE(waitForItem("portList"));
   focusSearchField();
-  const std::vector<std::string> order = {"searchField",   "filterButton", "layoutChoice",
-                                          "showAll",       "liveSwitch",   "refreshButton",
-                                          "portList"};
+  const std::vector<std::string> order = {"searchField", "filterButton",  "layoutChoice", "showAll",
+                                          "liveSwitch",  "refreshButton", "portList"};
   const auto focusedName = [&]() -> std::string {
     for (QQuickItem* at = focused(); at; at = at->parentItem()) {
       const std::string name = at->objectName().toStdString();
