@@ -12,8 +12,7 @@ Item {
 
     // The refresh button was pressed.
     signal refreshRequested()
-    // Whether the keyboard is on the refresh button, which a refresh gives it back to.
-    readonly property bool refreshFocused: refreshButton.activeFocus
+    // The keyboard to the refresh button.
     function focusRefresh() {
         refreshButton.forceActiveFocus(Qt.OtherFocusReason)
     }

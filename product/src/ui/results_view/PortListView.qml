@@ -6,41 +6,54 @@ import Velkin.Ui
 
 // The list view of the results area: the header (count line, the choice between cards and table,
 // the switches, refresh), the search field with the filter menu, and the rows as cards or as a
-// table, with their actions, details view and confirmation. The area makes it anew each time the
-// list is shown, so the search field starts empty after every load, as the state does.
+// table, with their actions, details view and confirmation. The area makes it once; a load hides
+// it, and when it comes back the search field is empty, as the state's search is, and the
+// keyboard is where it was.
 Item {
     id: listRoot
     objectName: "listView"
 
     required property ResultsAreaBridge bridge
-    // Where the keyboard was when a refresh took the previous list away ("list", "search",
-    // "refresh" or ""): this list gives it back there.
-    required property string focusOnStart
-
-    // Asks for a new scan, with where the keyboard is ("list", "search", "refresh" or ""), so that
-    // the next list gives it back there.
-    signal refreshRequested(focusAt: string)
 
     // The rows as they are shown now: the cards, or the table's lines.
     readonly property ListView activeList: bridge.layout.table ? portTable.rows : portList
     readonly property real rowHeight: bridge.layout.table ? Theme.tableRowHeight
                                                           : Theme.listRowHeight
-    readonly property bool listFocused: portList.activeFocus || portTable.rows.activeFocus
-
     // Scans again; the keyboard comes back to the same control in the new list.
     function refresh() {
-        listRoot.refreshRequested(listFocused ? "list"
-                                  : searchField.activeFocus ? "search"
-                                  : header.refreshFocused ? "refresh" : "")
+        bridge.load()
     }
 
-    Component.onCompleted: {
-        if (focusOnStart === "list" && bridge.rowCount > 0)
-            activeList.forceActiveFocus(Qt.OtherFocusReason)
-        else if (focusOnStart === "list" || focusOnStart === "search")
-            searchField.forceActiveFocus(Qt.OtherFocusReason)
-        else if (focusOnStart === "refresh")
-            header.focusRefresh()
+    // The control of this view that has the keyboard: the rows (whichever row), or the control
+    // itself. A load hides the view, which takes the keyboard from it; it comes back there.
+    property Item keyboardAt
+    function keyboardHome(item: Item): Item {
+        if (!inView(item)) return null
+        const rows = rowsHolding(item)
+        return rows ? rows : item
+    }
+    function inView(item: Item): bool {
+        if (!item) return false
+        return item === listRoot || inView(item.parent)
+    }
+    function rowsHolding(item: Item): Item {
+        if (!item || item === listRoot) return null
+        if (item === portList || item === portTable.rows) return item
+        return rowsHolding(item.parent)
+    }
+    Connections {
+        target: listRoot.Window.window
+        function onActiveFocusItemChanged() {
+            const home = listRoot.keyboardHome(listRoot.Window.activeFocusItem)
+            if (home) listRoot.keyboardAt = home
+        }
+    }
+    onVisibleChanged: {
+        if (!visible) return
+        // Back after a load: the state's search is empty again, and so is the field.
+        searchField.clear()
+        if (keyboardAt && keyboardAt.visible && !keyboardHome(Window.activeFocusItem))
+            keyboardAt.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Shortcut {
@@ -296,7 +309,7 @@ Item {
             currentIndex: -1
             keyNavigationEnabled: false
             activeFocusOnTab: visible
-            model: visible ? listRoot.bridge.rows : null
+            model: listRoot.bridge.rows
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine

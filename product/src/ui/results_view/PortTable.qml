@@ -164,7 +164,7 @@ Item {
         currentIndex: -1
         keyNavigationEnabled: false
         activeFocusOnTab: true
-        model: table.visible ? table.bridge.rows : null
+        model: table.bridge.rows
         ScrollBar.vertical: ScrollBar {}
         ScrollBar.horizontal: ScrollBar {}
         Accessible.role: Accessible.Table

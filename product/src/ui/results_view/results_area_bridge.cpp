@@ -270,13 +270,32 @@ void ResultsAreaBridge::rebuild() {
 
 void ResultsAreaBridge::searchOffLoop(std::shared_ptr<const PortsState> state) {
   const std::uint64_t search = ++searches_;
+  if (searchRunning_) {
+    queuedSearch_ = std::move(state);
+    return;
+  }
+  startSearch(std::move(state), search);
+}
+
+void ResultsAreaBridge::startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search) {
+  searchRunning_ = true;
   auto work = [state, order = orderedRows_ == state->sharedRows() ? order_ : nullptr] {
     return order ? state->filtered(*order) : state->filtered();
   };
   runtime::Future<FilteredRows> searched = runtime::runInBackground(std::move(work));
   searched.whenSettled([self = QPointer<ResultsAreaBridge>(this),
                         search](const runtime::Future<FilteredRows>& done) {
-    if (!self || !self->container() || search != self->searches_) return;
+    if (!self) return;
+    self->searchRunning_ = false;
+    if (std::shared_ptr<const PortsState> queued = std::move(self->queuedSearch_)) {
+      // A newer search waited for this one, which is out of date: that one runs now, unless
+      // the list was replaced meanwhile.
+      self->queuedSearch_.reset();
+      if (self->container() && queued == self->container()->read(portsProvider))
+        self->startSearch(std::move(queued), self->searches_);
+      return;
+    }
+    if (!self->container() || search != self->searches_) return;
     if (done.error()) {
       // No thread for it: the search on the loop, as for a short list.
       self->state_.reset();
@@ -521,13 +540,13 @@ void ResultsAreaBridge::moveCurrentRow(Move move, int pageRows) {
 void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   // The confirmation follows once the clipboard has taken the text, on a later turn of the loop,
-  // and only while the row's view is still part of the screen: a row that was scrolled away or
-  // whose list was replaced meanwhile has been taken out of the window. A write that did not
-  // take is not reported.
+  // and only while the row's view is still on screen: a row that was scrolled away meanwhile has
+  // been taken out of the window, and one whose list a load hid is not visible. A write that did
+  // not take is not reported.
   QMetaObject::invokeMethod(
       this,
       [this, row = QPointer<QQuickItem>(row), text, confirmation = copiedText_] {
-        if (!row || !row->window()) return;
+        if (!row || !row->window() || !row->isVisible()) return;
         if (QGuiApplication::clipboard()->text() != text) return;
         emit copyConfirmed(confirmation);
       },

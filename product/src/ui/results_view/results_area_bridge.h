@@ -439,6 +439,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // A search of a long list, off the loop: the rows and the count line follow when it is done,
   // unless the list changed again meanwhile.
   void searchOffLoop(std::shared_ptr<const PortsState> state);
+  void startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search);
   void showSearched(FilteredRows rows);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
@@ -448,6 +449,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   std::shared_ptr<const std::vector<std::uint32_t>> order_;
   // Which search off the loop is the latest; any other change of the rows drops an earlier one.
   std::uint64_t searches_ = 0;
+  // One search runs off the loop at a time; the newest one asked meanwhile waits for it, and
+  // those it replaced are never run.
+  bool searchRunning_ = false;
+  std::shared_ptr<const PortsState> queuedSearch_;
   ListLayoutBridge layout_;
   RowFiltersView filters_;
   QString filterText_;

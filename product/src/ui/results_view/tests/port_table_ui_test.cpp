@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,6 +314,13 @@ TEST_F(PortTableTest, TheTableIsChosenBesideTheSwitchesShowsTwentyRowsAndIsKept)
     if (shown.top() >= -0.5 && shown.bottom() <= rows->height() + 0.5) ++whole;
   }
   EXPECT_GE(whole, 20);
+  // A line scrolled away leaves the window (the view makes only the lines in view).
+  QPointer<QQuickItem> first = line(0);
+  ASSERT_TRUE(first);
+  QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+  QMetaObject::invokeMethod(rows, "forceLayout");
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_TRUE(!first || !first->window()) << "a line out of view is kept";
 
   restart();
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("tableRows") != nullptr; }))

@@ -198,12 +198,19 @@ class ResultsAreaTest : public ::testing::Test {
   }
 
   // The item of this name that is on screen. Views that were taken off the screen linger a
-  // little until they are deleted; they do not count.
+  // little until they are deleted, and the list view is hidden while another view stands in its
+  // place; what they hold does not count.
   QQuickItem* item(const char* name) const {
     for (QQuickItem* found : scene_->window().contentItem()->findChildren<QQuickItem*>(name)) {
-      if (found->window()) return found;
+      if (found->window() && !inHiddenListView(found)) return found;
     }
     return nullptr;
+  }
+  static bool inHiddenListView(QQuickItem* found) {
+    for (QQuickItem* at = found; at; at = at->parentItem()) {
+      if (at->objectName() == "listView") return !at->isVisible();
+    }
+    return false;
   }
   QString text(const char* name) const {
     QQuickItem* found = item(name);
