@@ -56,4 +56,8 @@ std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
   return nullptr;
 }
 
+std::shared_ptr<const PortScanSource> withRelayOwners(std::shared_ptr<const PortScanSource> source) {
+  return source;
+}
+
 }  // namespace velkin
