@@ -140,8 +140,9 @@ std::vector<LinuxProcessStat> parseProcStats(std::string_view output) {
     if (after.size() < 20) continue;
     const auto start = decimal(after[19], UINT64_MAX);
     if (!start) continue;
+    const char state = after[0].size() == 1 ? after[0][0] : '?';
     stats.push_back({std::int64_t(*pid), runtime::decodeUtf8(line.substr(open + 2, close - open - 2)),
-                     *start});
+                     *start, state});
   }
   return stats;
 }

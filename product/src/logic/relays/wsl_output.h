@@ -45,6 +45,7 @@ struct LinuxProcessStat {
   std::int64_t pid = 0;
   std::string commandName;
   std::uint64_t startTicks = 0;
+  char state = '?';  // 'R', 'S', …; 'Z' once it has ended and waits to be reaped
 
   friend bool operator==(const LinuxProcessStat&, const LinuxProcessStat&) = default;
 };

@@ -42,7 +42,7 @@ WslFacts twoDistributions() {
            {"Ubuntu",
             {{"TCP", "0.0.0.0:80", 80, {{"nginx", 812}, {"nginx", 813}}},
              {"TCP", "[::]:3000", 3000, {{"node", 900}}}},
-            {{812, "nginx", 5123}, {813, "nginx", 5124}}}}};
+            {{812, "nginx", 5123, 'S'}, {813, "nginx", 5124, 'S'}}}}};
 }
 
 TEST(RelayOwnersTest, AWslRelayNamesTheDistributionThatSeesTheListenersProcess) {

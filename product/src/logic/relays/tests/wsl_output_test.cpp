@@ -80,7 +80,7 @@ TEST(WslOutputTest, StatLinesGiveTheNameAndTheStart) {
       "77 (a) b (c)) R 1 77 77 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 99 0 0\n"
       "88 (short) S 1 2 3\n"
       "cat: /proc/99/stat: No such file or directory\n";
-  const std::vector<LinuxProcessStat> expected = {{1234, "nginx", 5123}, {77, "a) b (c)", 99}};
+  const std::vector<LinuxProcessStat> expected = {{1234, "nginx", 5123, 'S'}, {77, "a) b (c)", 99, 'R'}};
   EXPECT_EQ(parseProcStats(output), expected);
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t kLargestReply = 16 * 1024 * 1024;
 constexpr std::string_view kRequest =
     "GET /containers/json HTTP/1.0\r\nHost: docker\r\nUser-Agent: Velkin\r\n\r\n";
 
-relays::EngineFacts gap(relays::RelayGap gap, std::string text = {}) {
+relays::EngineFacts gapOf(RelayGap gap, std::string text = {}) {
   return {gap, std::move(text), {}};
 }
 
@@ -24,11 +24,11 @@ relays::EngineFacts systemGap(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-      return gap(relays::RelayGap::engineMissing);
+      return gapOf(RelayGap::engineMissing);
     case ERROR_ACCESS_DENIED:
-      return gap(relays::RelayGap::engineRefused);
+      return gapOf(RelayGap::engineRefused);
     default:
-      return gap(relays::RelayGap::notAnswering, runtime::systemErrorText(error));
+      return gapOf(RelayGap::notAnswering, runtime::systemErrorText(error));
   }
 }
 
@@ -90,17 +90,17 @@ relays::EngineFacts askEngine(const std::wstring& pipeName, std::chrono::millise
     if (reply.size() > kLargestReply) return systemGap(ERROR_INSUFFICIENT_BUFFER);
   }
   const auto http = relays::parseHttpReply(reply);
-  if (!http) return gap(relays::RelayGap::notAnswering, "The engine's reply is not HTTP.");
+  if (!http) return gapOf(RelayGap::notAnswering, "The engine's reply is not HTTP.");
   if (http->status != 200) {
-    return gap(relays::RelayGap::notAnswering,
+    return gapOf(RelayGap::notAnswering,
                "HTTP " + std::to_string(http->status) +
                    (http->reason.empty() ? std::string() : " " + http->reason));
   }
   auto containers = relays::parseEngineContainers(http->body);
   if (!containers) {
-    return gap(relays::RelayGap::notAnswering, "The engine's reply is no list of containers.");
+    return gapOf(RelayGap::notAnswering, "The engine's reply is no list of containers.");
   }
-  return {relays::RelayGap::none, {}, std::move(*containers)};
+  return {RelayGap::none, {}, std::move(*containers)};
 }
 
 }  // namespace velkin::windows_relays
