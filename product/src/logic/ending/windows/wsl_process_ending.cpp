@@ -64,12 +64,6 @@ runtime::Future<void> pauseInBackground(std::chrono::milliseconds duration) {
   return runtime::runInBackground([duration] { ::Sleep(DWORD(duration.count())); });
 }
 
-std::string wslRootKillCommand(const std::string& distribution, std::int64_t pid) {
-  const bool quoted = distribution.find_first_of(" \t\"") != std::string::npos;
-  return "wsl.exe -d " + (quoted ? "\"" + distribution + "\"" : distribution) + " -u root kill " +
-         std::to_string(pid);
-}
-
 runtime::Future<EndReport> endInWsl(EndRequest request, windows_relays::WslRun run, Pause pause,
                                     std::chrono::milliseconds patience) {
   if (request.targets.empty()) co_return EndReport{.outcome = EndOutcome::alreadyGone};

@@ -31,8 +31,4 @@ runtime::Future<void> pauseInBackground(std::chrono::milliseconds duration);
 runtime::Future<EndReport> endInWsl(EndRequest request, windows_relays::WslRun run, Pause pause,
                                     std::chrono::milliseconds patience = kWslPatience);
 
-// The command that ends the process as the distribution's root, for the user to copy when its
-// default user may not: "wsl.exe -d Ubuntu -u root kill 812".
-std::string wslRootKillCommand(const std::string& distribution, std::int64_t pid);
-
 }  // namespace velkin::windows_ending

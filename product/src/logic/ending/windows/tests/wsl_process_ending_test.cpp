@@ -126,10 +126,5 @@ TEST(WslProcessEndingTest, ARefusalAndAProcessThatStaysAreSaid) {
   EXPECT_EQ(noWsl.systemText, "Cannot start wsl.exe");
 }
 
-TEST(WslProcessEndingTest, TheRootCommandNamesTheDistributionAsOneArgument) {
-  EXPECT_EQ(wslRootKillCommand("Ubuntu", 812), "wsl.exe -d Ubuntu -u root kill 812");
-  EXPECT_EQ(wslRootKillCommand("Debian 12", 7), "wsl.exe -d \"Debian 12\" -u root kill 7");
-}
-
 }  // namespace
 }  // namespace velkin::windows_ending
