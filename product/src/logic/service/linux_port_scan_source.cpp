@@ -12,6 +12,7 @@
 #include "product/src/logic/service/linux/socket_tables.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "runtime/async/background.h"
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
