@@ -27,7 +27,8 @@ import threading
 import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
-        "processName", "path", "commandLine", "user", "description", "services", "startTime"]
+        "processName", "path", "commandLine", "user", "description", "services", "startTime",
+        "netns", "container"]
 
 
 def scan(tool, form):
