@@ -7,6 +7,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "product/src/logic/relays/docker_engine_reply.h"
+#include "runtime/text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto containers = velkin::relays::parseEngineContainers(text)) {
     for (const velkin::relays::EngineContainer& container : *containers) {
       FUZZ_CHECK(!container.id.empty());
-      FUZZ_CHECK(!container.name.starts_with('/'));
+      FUZZ_CHECK(container.name.size() < text.size() && runtime::isValidUtf8(container.name));
       for (const velkin::relays::PublishedPort& port : container.ports) {
         FUZZ_CHECK(port.publicPort >= 1 && port.privatePort >= 1);
         for (const char c : port.type) FUZZ_CHECK(!(c >= 'A' && c <= 'Z'));
