@@ -82,9 +82,10 @@ int main() {
     (void)medianMs(true, 3, withRows);  // warm
     const double with = medianMs(true, kRepeats, withRows);
     const double without = medianMs(false, kRepeats, withoutRows);
-    std::printf("%3zu namespaces: scan %.2f ms (%zu rows), own namespace only %.2f ms (%zu rows), "
-                "%.2fx\n",
-                count, with, withRows, without, withoutRows, with / without);
+    std::printf(
+        "%3zu namespaces: scan %.2f ms (%zu rows), own namespace only %.2f ms (%zu rows), "
+        "%.2fx\n",
+        count, with, withRows, without, withoutRows, with / without);
   }
   for (const pid_t child : children) {
     ::kill(child, SIGKILL);

@@ -15,8 +15,7 @@ std::shared_ptr<const PortScanSource> chooseScanSource(const char* choice) {
 }
 
 const runtime::Provider<std::shared_ptr<const PortScanSource>> portScanSourceProvider(
-    "portScanSourceProvider",
-    [](runtime::Ref&) {
+    "portScanSourceProvider", [](runtime::Ref&) {
       return withRelayOwners(chooseScanSource(std::getenv("VELKIN_SCAN_SOURCE")));
     });
 

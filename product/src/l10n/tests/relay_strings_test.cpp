@@ -45,9 +45,9 @@ const std::vector<Gapped> kGapped = {
     {"stopContainer", &Texts::stopContainer, {}},
 };
 
-constexpr std::string_view kAllGaps[] = {"{relay}",     "{name}",    "{pid}",
+constexpr std::string_view kAllGaps[] = {"{relay}",        "{name}",      "{pid}",
                                          "{distribution}", "{container}", "{runtime}",
-                                         "{namespace}", "{address}", "{port}"};
+                                         "{namespace}",    "{address}",   "{port}"};
 
 TEST(RelayStringsTest, EveryTextOfEveryLanguageHasItsGapsAndIsItsOwn) {
   for (const orvane::OrvaneLocale locale : orvane::kOrvaneLocales) {

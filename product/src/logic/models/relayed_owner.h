@@ -20,11 +20,11 @@ enum class RelayKind : std::uint8_t {
 
 // Why the owner behind a relay is not known.
 enum class RelayGap : std::uint8_t {
-  none,            // it is known
-  notAnswering,    // the system behind (WSL, Docker's engine) could not be asked: `gapText` says why
-  engineMissing,   // Docker's engine is not running, or not installed: its pipe is not there
-  engineRefused,   // the engine's pipe refuses this user (not in the docker-users group)
-  noListener,      // it answered, and nothing there listens on the port
+  none,           // it is known
+  notAnswering,   // the system behind (WSL, Docker's engine) could not be asked: `gapText` says why
+  engineMissing,  // Docker's engine is not running, or not installed: its pipe is not there
+  engineRefused,  // the engine's pipe refuses this user (not in the docker-users group)
+  noListener,     // it answered, and nothing there listens on the port
 };
 
 // What holds a port behind a relay, as far as it can be found. An immutable value.

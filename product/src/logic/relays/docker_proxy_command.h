@@ -10,8 +10,8 @@
 namespace velkin::relays {
 
 struct ProxiedPort {
-  std::string protocol;     // "TCP" or "UDP" (also for SCTP's "sctp", upper-cased)
-  std::string hostIp;       // may be empty: the engine passes "0.0.0.0" or "::" for every address
+  std::string protocol;  // "TCP" or "UDP" (also for SCTP's "sctp", upper-cased)
+  std::string hostIp;    // may be empty: the engine passes "0.0.0.0" or "::" for every address
   std::uint16_t hostPort = 0;
   std::string containerIp;  // the container's address on the engine's network
   std::uint16_t containerPort = 0;

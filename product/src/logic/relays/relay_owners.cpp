@@ -65,10 +65,10 @@ std::shared_ptr<const PortRow> wslListenerRow(const LinuxListener& listener,
     others->push_back(
         {other.pid, std::make_shared<const std::string>(other.name), detailsOf(other)});
   }
-  return std::make_shared<const PortRow>(
-      listener.protocol, listener.localAddress, listener.port, first.pid, state,
-      std::make_shared<const std::string>(first.name), foreign, detailsOf(first),
-      OwnerStatus::known, std::move(others));
+  return std::make_shared<const PortRow>(listener.protocol, listener.localAddress, listener.port,
+                                         first.pid, state,
+                                         std::make_shared<const std::string>(first.name), foreign,
+                                         detailsOf(first), OwnerStatus::known, std::move(others));
 }
 
 std::shared_ptr<const RelayedOwner> wslOwnerOf(const PortRow& row, const WslFacts& facts) {
@@ -219,7 +219,8 @@ std::vector<PortRow> withDockerProxyOwners(std::vector<PortRow> rows,
     }
     found.emplace_back(i, std::move(owner));
   }
-  for (auto& [index, owner] : found) rows[index] = std::move(rows[index]).withRelay(std::move(owner));
+  for (auto& [index, owner] : found)
+    rows[index] = std::move(rows[index]).withRelay(std::move(owner));
   return rows;
 }
 

@@ -55,6 +55,7 @@ using AddressesOf = std::function<std::vector<std::string>(const NetworkPlace& p
 
 // `rows` with each docker-proxy's owner set: the socket that listens on the container's port in
 // the network namespace that has the container's address, from docker-proxy's command line.
-std::vector<PortRow> withDockerProxyOwners(std::vector<PortRow> rows, const AddressesOf& addressesOf);
+std::vector<PortRow> withDockerProxyOwners(std::vector<PortRow> rows,
+                                           const AddressesOf& addressesOf);
 
 }  // namespace velkin::relays

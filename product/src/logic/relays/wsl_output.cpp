@@ -116,7 +116,8 @@ std::vector<LinuxListener> parseSsListeners(std::string_view output) {
     if (colon == std::string_view::npos) continue;
     const auto port = decimal(local.substr(colon + 1), 65535);
     if (!port) continue;
-    LinuxListener listener{std::move(protocol), runtime::decodeUtf8(local), std::uint16_t(*port), {}};
+    LinuxListener listener{
+        std::move(protocol), runtime::decodeUtf8(local), std::uint16_t(*port), {}};
     // The processes: everything after the peer's column.
     const std::size_t peerEnd = fields[4].data() + fields[4].size() - line.data();
     listener.processes = processesOf(line.substr(peerEnd));
@@ -141,8 +142,8 @@ std::vector<LinuxProcessStat> parseProcStats(std::string_view output) {
     const auto start = decimal(after[19], UINT64_MAX);
     if (!start) continue;
     const char state = after[0].size() == 1 ? after[0][0] : '?';
-    stats.push_back({std::int64_t(*pid), runtime::decodeUtf8(line.substr(open + 2, close - open - 2)),
-                     *start, state});
+    stats.push_back({std::int64_t(*pid),
+                     runtime::decodeUtf8(line.substr(open + 2, close - open - 2)), *start, state});
   }
   return stats;
 }

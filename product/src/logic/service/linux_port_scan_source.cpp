@@ -67,7 +67,8 @@ std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
   return nullptr;
 }
 
-std::shared_ptr<const PortScanSource> withRelayOwners(std::shared_ptr<const PortScanSource> source) {
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
   return source;
 }
 

@@ -52,21 +52,23 @@ runtime::Future<std::vector<PortRow>> RelayingPortScanSource::relay(std::shared_
   bool asked = false;
   if (shared->askWsl && relays::hasRelayRows(rows, RelayKind::wsl)) {
     asked = true;
-    runtime::Future<relays::WslFacts> facts = factsOf(
-        keptAnswer(shared->wsl.answer, shared->wsl.asked, shared->clock(), shared->keptFor,
-                   shared->askWsl),
-        [](std::string text) { return relays::WslFacts{{}, std::move(text)}; });
+    runtime::Future<relays::WslFacts> facts =
+        factsOf(keptAnswer(shared->wsl.answer, shared->wsl.asked, shared->clock(), shared->keptFor,
+                           shared->askWsl),
+                [](std::string text) {
+                  return relays::WslFacts{{}, std::move(text)};
+                });
     const relays::WslFacts wsl = co_await facts;
     rows = relays::withWslOwners(std::move(rows), wsl);
   }
   if (shared->askEngine && relays::hasRelayRows(rows, RelayKind::dockerDesktop)) {
     asked = true;
-    runtime::Future<relays::EngineFacts> facts = factsOf(
-        keptAnswer(shared->engine.answer, shared->engine.asked, shared->clock(), shared->keptFor,
-                   shared->askEngine),
-        [](std::string text) {
-          return relays::EngineFacts{RelayGap::notAnswering, std::move(text), {}};
-        });
+    runtime::Future<relays::EngineFacts> facts =
+        factsOf(keptAnswer(shared->engine.answer, shared->engine.asked, shared->clock(),
+                           shared->keptFor, shared->askEngine),
+                [](std::string text) {
+                  return relays::EngineFacts{RelayGap::notAnswering, std::move(text), {}};
+                });
     const relays::EngineFacts engine = co_await facts;
     rows = relays::withEngineOwners(std::move(rows), engine);
   }

@@ -54,7 +54,8 @@ std::shared_ptr<const PortScanSource> platformPortScanSource() {
   return kSource;
 }
 
-std::shared_ptr<const PortScanSource> withRelayOwners(std::shared_ptr<const PortScanSource> source) {
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
   return std::make_shared<const RelayingPortScanSource>(
       std::move(source), [] { return windows_relays::askWsl(windows_relays::runWsl); },
       [] { return runtime::runInBackground([] { return windows_relays::askEngine(); }); });

@@ -40,8 +40,8 @@ class Lines {
     }
     if (characters > kShownValueLength) {
       line.value = line.copyValue.substr(0, cut) + "\u2026";
-      line.shortenedNote = strings_.valueShortened.forCount(
-          orvane::localePluralRule(strings_.locale), characters);
+      line.shortenedNote =
+          strings_.valueShortened.forCount(orvane::localePluralRule(strings_.locale), characters);
     } else {
       line.value = line.copyValue;
     }

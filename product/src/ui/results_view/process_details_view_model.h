@@ -27,8 +27,8 @@ enum class DetailField {
   parentPid,
   description,
   company,
-  services,  // the services hosted in the process (Windows)
-  unit,      // its systemd unit (Linux)
+  services,          // the services hosted in the process (Windows)
+  unit,              // its systemd unit (Linux)
   container,         // the container that its socket lives in (Linux)
   networkNamespace,  // the network namespace of its socket, when not the system's own
 };

@@ -170,8 +170,7 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
     case EndOutcome::notAllowed:
       if (!named->distribution.empty()) {
         // Inside WSL: its own root may, without a password.
-        view.message =
-            AppStrings::filled(texts.notAllowedUser, name, pid, strings.unknownValue);
+        view.message = AppStrings::filled(texts.notAllowedUser, name, pid, strings.unknownValue);
         view.command = wslRootKillCommand(named->distribution, pid);
       } else if (windows) {
         view.message = AppStrings::filled(texts.needsAdministrator, name, pid);

@@ -86,11 +86,10 @@ std::optional<std::string> relayNote(const PortRow& row, const AppStrings& strin
   const std::string name = owner->listener ? listenerName(*owner->listener) : std::string();
   const std::string address = owner->listener ? owner->listener->localAddress()
                                               : owner->innerAddress.value_or(std::string());
-  const std::string container =
-      owner->container ? owner->container->shownName()
-                       : (owner->listener && owner->listener->place()
-                              ? owner->listener->place()->namespaceText()
-                              : std::string());
+  const std::string container = owner->container ? owner->container->shownName()
+                                                 : (owner->listener && owner->listener->place()
+                                                        ? owner->listener->place()->namespaceText()
+                                                        : std::string());
   const auto withText = [&](std::string_view text) {
     return filledIn(text, {{"{relay}", relay}}) + runtime::isolatedText(owner->gapText);
   };

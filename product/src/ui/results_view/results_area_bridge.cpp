@@ -443,7 +443,8 @@ bool ResultsAreaBridge::askToEnd(int row) {
         if (content.distribution) {
           line(strings.relays.fieldDistribution, runtime::visibleText(*content.distribution));
         }
-        if (content.container) line(strings.relays.fieldContainer, runtime::visibleText(*content.container));
+        if (content.container)
+          line(strings.relays.fieldContainer, runtime::visibleText(*content.container));
         view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
         view.holdersHeading = qText(content.holdersHeading);
         for (const std::string& holder : content.holders) view.holders.append(qText(holder));

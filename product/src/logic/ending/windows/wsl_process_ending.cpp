@@ -36,7 +36,8 @@ runtime::Future<Looked> look(const windows_relays::WslRun& run, const std::strin
 
 // The stat of `target` when the process it names still runs; null when it is gone or its PID
 // names another process now.
-const LinuxProcessStat* statOf(const EndTarget& target, const std::vector<LinuxProcessStat>& stats) {
+const LinuxProcessStat* statOf(const EndTarget& target,
+                               const std::vector<LinuxProcessStat>& stats) {
   for (const LinuxProcessStat& stat : stats) {
     if (stat.pid == target.pid) return stat.state == 'Z' ? nullptr : &stat;
   }
@@ -71,7 +72,8 @@ runtime::Future<EndReport> endInWsl(EndRequest request, windows_relays::WslRun r
   // Every target is looked at before any is signalled; one that is no longer itself spares all.
   runtime::Future<Looked> first = look(run, distribution, request.targets);
   const Looked before = co_await first;
-  if (before.failure) co_return EndReport{.outcome = EndOutcome::failed, .systemText = *before.failure};
+  if (before.failure)
+    co_return EndReport{.outcome = EndOutcome::failed, .systemText = *before.failure};
   std::vector<EndTarget> running;
   for (const EndTarget& target : request.targets) {
     if (const LinuxProcessStat* stat = statOf(target, before.stats)) {
@@ -84,8 +86,8 @@ runtime::Future<EndReport> endInWsl(EndRequest request, windows_relays::WslRun r
   if (running.empty()) {
     co_return EndReport{.outcome = EndOutcome::alreadyGone, .about = pidsOf(request.targets)};
   }
-  std::vector<std::string> kill = {"-d", distribution, "-e", "kill", "-s",
-                                   request.manner == EndManner::force ? "KILL" : "TERM"};
+  std::vector<std::string> kill = {
+      "-d", distribution, "-e", "kill", "-s", request.manner == EndManner::force ? "KILL" : "TERM"};
   for (const EndTarget& target : running) kill.push_back(std::to_string(target.pid));
   windows_relays::CommandRun signalled;
   try {

@@ -32,7 +32,8 @@ TEST(CgroupContainerTest, EachRuntimesGroupNamesItsContainer) {
       {"0::/libpod_parent/libpod-" + id + "\n", ContainerRef{"podman", id}},
       // Kubernetes with containerd, CRI-O, and the cgroupfs layout
       {"0::/kubepods.slice/kubepods-besteffort.slice/kubepods-besteffort-pod1a2b.slice/"
-       "cri-containerd-" + id + ".scope\n",
+       "cri-containerd-" +
+           id + ".scope\n",
        ContainerRef{"containerd", id}},
       {"0::/kubepods.slice/kubepods-burstable.slice/crio-" + id + ".scope\n",
        ContainerRef{"cri-o", id}},

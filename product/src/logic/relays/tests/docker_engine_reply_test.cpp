@@ -41,13 +41,15 @@ TEST(DockerEngineReplyTest, ContainersAndTheirPublishedPorts) {
 }
 
 TEST(DockerEngineReplyTest, ABodyThatIsNoArrayOfContainersIsNone) {
-  for (const std::string& body : std::vector<std::string>{"", "{}", "{\"message\":\"page not found\"}", "[", "[1,2", "\"text\"",
-        std::string(40, '[') + std::string(40, ']')}) {
+  for (const std::string& body :
+       std::vector<std::string>{"", "{}", "{\"message\":\"page not found\"}", "[", "[1,2",
+                                "\"text\"", std::string(40, '[') + std::string(40, ']')}) {
     EXPECT_FALSE(parseEngineContainers(body)) << body;
   }
   EXPECT_TRUE(parseEngineContainers("[]"));
-  EXPECT_TRUE(parseEngineContainers("[{\"Id\":\"a\",\"Labels\":{\"x\":\"[[[[[[[[[[[[[[[[[[[[[["
-                                    "[[[[[[[[[[[[[[[[[[[\"}}]"));
+  EXPECT_TRUE(
+      parseEngineContainers("[{\"Id\":\"a\",\"Labels\":{\"x\":\"[[[[[[[[[[[[[[[[[[[[[["
+                            "[[[[[[[[[[[[[[[[[[[\"}}]"));
 }
 
 TEST(DockerEngineReplyTest, HttpRepliesOfEachFraming) {
@@ -57,8 +59,8 @@ TEST(DockerEngineReplyTest, HttpRepliesOfEachFraming) {
     std::string reason, body;
   };
   const Case cases[] = {
-      {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]extra",
-       200, "OK", "[]"},
+      {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]extra", 200,
+       "OK", "[]"},
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\n[{}\r\n1;ext=1\r\n]\r\n0\r\n\r\n",
        200, "OK", "[{}]"},
       {"HTTP/1.0 200 OK\r\nServer: Docker/24.0.7\r\n\r\n[1]\n", 200, "OK", "[1]\n"},

@@ -17,10 +17,9 @@ PortRow row(std::string protocol, std::string local, std::int64_t port, std::int
     details = std::make_shared<const ProcessDetails>(ProcessDetails{.commandLine = commandLine});
   }
   const bool tcp = protocol == "TCP";
-  return PortRow(protocol, local, port, pid,
-                 tcp ? std::optional<std::string>("LISTENING") : std::nullopt,
-                 std::make_shared<const std::string>(std::move(name)),
-                 tcp ? "0.0.0.0:0" : "*:*", details);
+  return PortRow(
+      protocol, local, port, pid, tcp ? std::optional<std::string>("LISTENING") : std::nullopt,
+      std::make_shared<const std::string>(std::move(name)), tcp ? "0.0.0.0:0" : "*:*", details);
 }
 
 TEST(RelayOwnersTest, RelaysAreKnownByTheirProcessesNames) {
@@ -67,8 +66,9 @@ TEST(RelayOwnersTest, AWslRelayNamesTheDistributionThatSeesTheListenersProcess) 
 
 TEST(RelayOwnersTest, AWslRelayWithoutAListenerOrAnAnswerSaysSo) {
   const auto ownerOf = [](std::int64_t port, const WslFacts& facts) {
-    return *withWslOwners({row("TCP", "127.0.0.1:" + std::to_string(port), port, 1, "wslrelay.exe")},
-                          facts)[0]
+    return *withWslOwners(
+                {row("TCP", "127.0.0.1:" + std::to_string(port), port, 1, "wslrelay.exe")},
+                facts)[0]
                 .relay();
   };
   EXPECT_EQ(ownerOf(8080, twoDistributions()).gap, RelayGap::noListener);
@@ -77,7 +77,8 @@ TEST(RelayOwnersTest, AWslRelayWithoutAListenerOrAnAnswerSaysSo) {
   EXPECT_EQ(failed.gap, RelayGap::notAnswering);
   EXPECT_EQ(failed.gapText, "wsl.exe: not found");
   // a listener that no distribution's processes show: there, but not whose
-  const RelayedOwner unseen = ownerOf(80, WslFacts{{{"Debian", {{"TCP", "0.0.0.0:80", 80, {}}}, {}}}});
+  const RelayedOwner unseen =
+      ownerOf(80, WslFacts{{{"Debian", {{"TCP", "0.0.0.0:80", 80, {}}}, {}}}});
   EXPECT_EQ(unseen.gap, RelayGap::none);
   EXPECT_FALSE(unseen.distribution);
   ASSERT_TRUE(unseen.listener);

@@ -28,8 +28,8 @@ TEST(WslOutputTest, TheRunningDistributionsAreReadInEachEncodingWslWrites) {
       {utf16le(u"\uFEFFUbuntu-22.04\r\n\r\n  docker-desktop  \r\n"),
        {"Ubuntu-22.04", "docker-desktop"}},
       {utf16le(u"Ub\u00FCntu \u4E2D\n"), {"Ub\u00FCntu \u4E2D"}},  // any name, by its characters
-      {utf16le(u"Ubuntu\r\n") + "x", {"Ubuntu"}},                 // an odd last byte: cut short
-      {utf16le(u"\xD800Kali\r\n"), {"\uFFFDKali"}},               // a lone surrogate
+      {utf16le(u"Ubuntu\r\n") + "x", {"Ubuntu"}},                  // an odd last byte: cut short
+      {utf16le(u"\xD800Kali\r\n"), {"\uFFFDKali"}},                // a lone surrogate
       {"Ubuntu\nAlpine\n", {"Ubuntu", "Alpine"}},                  // WSL_UTF8=1
       {"", {}},
       {utf16le(u"\r\n"), {}},
@@ -50,7 +50,7 @@ TEST(WslOutputTest, SsListenersNameTheirProcesses) {
       "udp   UNCONN 0 0 0.0.0.0:5353 0.0.0.0:* users:((\"avahi\",pid=9,fd=12))\n"
       "tcp   LISTEN 0 10 [fe80::1%eth0]:8080 [::]:*\n"
       "State  Recv-Q Send-Q Local Address:Port Peer Address:Port Process\n"  // a heading
-      "LISTEN 0 511 0.0.0.0:http 0.0.0.0:*\n"                                   // a service name
+      "LISTEN 0 511 0.0.0.0:http 0.0.0.0:*\n"                                // a service name
       "LISTEN 0 511 0.0.0.0:99999 0.0.0.0:*\n"
       "LISTEN 0 511 nocolon 0.0.0.0:*\n"
       "LISTEN 0 511\n"
@@ -80,7 +80,8 @@ TEST(WslOutputTest, StatLinesGiveTheNameAndTheStart) {
       "77 (a) b (c)) R 1 77 77 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 99 0 0\n"
       "88 (short) S 1 2 3\n"
       "cat: /proc/99/stat: No such file or directory\n";
-  const std::vector<LinuxProcessStat> expected = {{1234, "nginx", 5123, 'S'}, {77, "a) b (c)", 99, 'R'}};
+  const std::vector<LinuxProcessStat> expected = {{1234, "nginx", 5123, 'S'},
+                                                  {77, "a) b (c)", 99, 'R'}};
   EXPECT_EQ(parseProcStats(output), expected);
 }
 

@@ -34,8 +34,7 @@ relays::EngineFacts systemGap(DWORD error) {
 
 // One read or write on the pipe, waited for until `deadline`; the error code, 0 when it went
 // through.
-DWORD transfer(HANDLE pipe, bool write, void* buffer, DWORD size, DWORD& done,
-               ULONGLONG deadline) {
+DWORD transfer(HANDLE pipe, bool write, void* buffer, DWORD size, DWORD& done, ULONGLONG deadline) {
   runtime::UniqueHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!event.valid()) return ::GetLastError();
   OVERLAPPED overlapped{};
@@ -60,9 +59,9 @@ relays::EngineFacts askEngine(const std::wstring& pipeName, std::chrono::millise
   const ULONGLONG deadline = ::GetTickCount64() + ULONGLONG(limit.count());
   runtime::UniqueHandle pipe;
   for (;;) {
-    pipe = runtime::UniqueHandle(::CreateFileW(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                               nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                                               nullptr));
+    pipe =
+        runtime::UniqueHandle(::CreateFileW(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                            nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
     if (pipe.valid()) break;
     const DWORD error = ::GetLastError();
     // Every instance is busy: wait for one, within the limit.
@@ -74,8 +73,8 @@ relays::EngineFacts askEngine(const std::wstring& pipeName, std::chrono::millise
   }
   std::string request(kRequest);
   DWORD done = 0;
-  if (const DWORD error = transfer(pipe.get(), true, request.data(), DWORD(request.size()), done,
-                                   deadline)) {
+  if (const DWORD error =
+          transfer(pipe.get(), true, request.data(), DWORD(request.size()), done, deadline)) {
     return systemGap(error);
   }
   std::string reply;
@@ -93,8 +92,8 @@ relays::EngineFacts askEngine(const std::wstring& pipeName, std::chrono::millise
   if (!http) return gapOf(RelayGap::notAnswering, "The engine's reply is not HTTP.");
   if (http->status != 200) {
     return gapOf(RelayGap::notAnswering,
-               "HTTP " + std::to_string(http->status) +
-                   (http->reason.empty() ? std::string() : " " + http->reason));
+                 "HTTP " + std::to_string(http->status) +
+                     (http->reason.empty() ? std::string() : " " + http->reason));
   }
   auto containers = relays::parseEngineContainers(http->body);
   if (!containers) {

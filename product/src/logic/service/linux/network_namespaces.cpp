@@ -205,8 +205,8 @@ NamespaceSockets readNamespaceSockets(int procFd, const std::vector<FoundNamespa
     bool read = false;
     for (const std::int64_t member : space.members) {
       if (mayJoin && options.useNetlink) {
-        const UniqueFd ns{::openat(procFd, (std::to_string(member) + "/ns/net").c_str(),
-                                   O_RDONLY | O_CLOEXEC)};
+        const UniqueFd ns{
+            ::openat(procFd, (std::to_string(member) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC)};
         if (ns.valid() && readInside(ns.get(), sockets)) {
           read = true;
           break;

@@ -248,7 +248,8 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
           sockets::portRowOf(socket, 0, nullptr, std::move(unseen), OwnerStatus::notVisible));
     }
     if (i >= ownSockets) {
-      rows.back() = std::move(rows.back()).withPlace(elsewhere.placeOf(i - ownSockets, holding.pid));
+      rows.back() =
+          std::move(rows.back()).withPlace(elsewhere.placeOf(i - ownSockets, holding.pid));
     }
   }
   if (timings) {

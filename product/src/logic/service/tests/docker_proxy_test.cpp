@@ -96,9 +96,9 @@ TEST(DockerProxyTest, TheProxysRowNamesTheListenerInTheNamespaceWithTheContainer
     GTEST_SKIP() << "no veth pairs here";
   }
   EXPECT_EQ(run({"ip", "link", "set", inside, "netns", pid}), 0);
-  EXPECT_EQ(run({"nsenter", "-t", pid, "-n", "ip", "addr", "add", containerIp + "/24", "dev",
-                 inside}),
-            0);
+  EXPECT_EQ(
+      run({"nsenter", "-t", pid, "-n", "ip", "addr", "add", containerIp + "/24", "dev", inside}),
+      0);
   EXPECT_EQ(run({"nsenter", "-t", pid, "-n", "ip", "link", "set", inside, "up"}), 0);
   EXPECT_EQ(run({"nsenter", "-t", pid, "-n", "ip", "link", "set", "lo", "up"}), 0);
   (void)!::write(go[1], "g", 1);

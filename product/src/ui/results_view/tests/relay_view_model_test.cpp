@@ -91,11 +91,11 @@ TEST(RelayViewModelTest, ARowSaysWhereItLivesAndWhatARelayPassesItsPortOnTo) {
       {dockerProxy(), "Relay for nginx (400) in container web"},
       {desktop(), "Relay for container db"},
       {desktop(RelayGap::engineRefused), "Relay; what stands behind it is not known"},
-      {row(4100, "wslrelay.exe").withRelay(owner({.kind = RelayKind::wsl,
-                                                   .listener = std::make_shared<const PortRow>(
-                                                       "TCP", "0.0.0.0:80", 80, 0, "LISTENING",
-                                                       nullptr, "0.0.0.0:0", nullptr,
-                                                       OwnerStatus::notVisible)})),
+      {row(4100, "wslrelay.exe")
+           .withRelay(owner({.kind = RelayKind::wsl,
+                             .listener = std::make_shared<const PortRow>(
+                                 "TCP", "0.0.0.0:80", 80, 0, "LISTENING", nullptr, "0.0.0.0:0",
+                                 nullptr, OwnerStatus::notVisible)})),
        "Relay for a server in WSL"},
       {inNamespace({.key = 1, .inode = 4026532235, .memberPid = 9, .container = kWeb}),
        "Container web (docker) \u00B7 /usr/bin/python3"},
@@ -164,15 +164,17 @@ TEST(RelayViewModelTest, TheDetailsNameThePlaceAndTheCommandThatStopsTheContaine
   // Where ending would end the relay itself, the note says what that does.
   const ProcessDetailsContent unknown =
       buildProcessDetails(desktop(RelayGap::engineRefused), {}, en);
-  EXPECT_TRUE(words(*unknown.relayNote).ends_with(
-      "Ending it breaks the forwarding and leaves the server behind it running."));
+  EXPECT_TRUE(
+      words(*unknown.relayNote)
+          .ends_with("Ending it breaks the forwarding and leaves the server behind it running."));
   EXPECT_FALSE(unknown.relayCommand);
 }
 
 TEST(RelayViewModelTest, StopCommandsOnlyForNamesAShellTakesAsOneWord) {
   const auto commandFor = [](ContainerRef container) {
     return stopContainerCommand(
-        row(1, "docker-proxy").withRelay(owner({.kind = RelayKind::dockerProxy, .container = container})));
+        row(1, "docker-proxy")
+            .withRelay(owner({.kind = RelayKind::dockerProxy, .container = container})));
   };
   EXPECT_EQ(commandFor({"podman", "abc", "api-1.v2_x"}), "podman stop api-1.v2_x");
   EXPECT_EQ(commandFor({"docker", "0123456789abcdef"}), "docker stop 0123456789ab");
@@ -222,8 +224,8 @@ TEST(RelayViewModelTest, EndingARelayOffersWhatHoldsThePortBehindIt) {
   ASSERT_EQ(ender->requests.size(), 1u);
   EXPECT_EQ(ender->requests[0].targets[0].distribution, "Ubuntu");
   // A refusal inside WSL gives the distribution's root command, not a restart of Velkin.
-  const EndOutcomeView refused = describeEndReport(
-      wsl, {.outcome = EndOutcome::notAllowed, .about = {812}}, en, true);
+  const EndOutcomeView refused =
+      describeEndReport(wsl, {.outcome = EndOutcome::notAllowed, .about = {812}}, en, true);
   EXPECT_EQ(refused.command, "wsl.exe -d Ubuntu -u root kill 812");
   EXPECT_FALSE(refused.restartAsAdministrator);
 
@@ -262,9 +264,9 @@ TEST(RelayViewModelTest, TheSearchFindsTheContainerTheNamespaceAndWhatIsBehindAR
   const PortRow inBlue = row(9, "python3", "0.0.0.0:8765")
                              .withPlace(std::make_shared<const NetworkPlace>(
                                  NetworkPlace{.key = 1, .name = "blue", .memberPid = 9}));
-  const PortsState state(PortsPhase::ready,
-                         {wslRelay(), dockerProxy(), desktop(), inBlue, row(5, "sshd", "0.0.0.0:22")},
-                         "", true);
+  const PortsState state(
+      PortsPhase::ready,
+      {wslRelay(), dockerProxy(), desktop(), inBlue, row(5, "sshd", "0.0.0.0:22")}, "", true);
   const auto found = [&state](std::string query) {
     std::vector<std::int64_t> pids;
     for (const PortRow& shown : state.copyWith(std::move(query))->filtered()) {

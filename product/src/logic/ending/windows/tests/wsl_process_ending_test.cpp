@@ -13,8 +13,8 @@ namespace {
 using windows_relays::CommandRun;
 
 std::string stat(std::int64_t pid, const char* name, std::uint64_t start, char state = 'S') {
-  return std::to_string(pid) + " (" + name + ") " + state + " 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " +
-         std::to_string(start) + " 0 0\n";
+  return std::to_string(pid) + " (" + name + ") " + state +
+         " 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start) + " 0 0\n";
 }
 
 // A distribution as the test plays it: which processes run, what kill does to them.
@@ -41,7 +41,8 @@ struct Distribution {
           done.errors = "kill: (" + arguments.back() + ") - Operation not permitted\n";
         } else if (termsIgnored == 0 || arguments[5] == "KILL") {
           termsIgnored = 0;
-          for (std::size_t i = 6; i < arguments.size(); ++i) running.erase(std::stoll(arguments[i]));
+          for (std::size_t i = 6; i < arguments.size(); ++i)
+            running.erase(std::stoll(arguments[i]));
         }
       }
       return runtime::makeReadyFuture(std::move(done));
@@ -70,7 +71,8 @@ TEST(WslProcessEndingTest, TheListedProcessIsCheckedThenSignalledAsDataAndWaited
   EXPECT_EQ(report.outcome, EndOutcome::ended);
   EXPECT_EQ(report.about, std::vector<std::int64_t>{812});
   ASSERT_GE(ubuntu.calls.size(), 3u);
-  EXPECT_EQ(ubuntu.calls[0], (std::vector<std::string>{"-d", "Ubuntu", "-e", "cat", "/proc/812/stat"}));
+  EXPECT_EQ(ubuntu.calls[0],
+            (std::vector<std::string>{"-d", "Ubuntu", "-e", "cat", "/proc/812/stat"}));
   EXPECT_EQ(ubuntu.calls[1],
             (std::vector<std::string>{"-d", "Ubuntu", "-e", "kill", "-s", "TERM", "812"}));
 }
@@ -82,7 +84,7 @@ TEST(WslProcessEndingTest, AProcessThatIsNoLongerTheListedOneIsLeftAlone) {
     EndOutcome outcome;
   };
   const Case cases[] = {
-      {stat(812, "nginx", 9999), EndOutcome::replaced},   // the PID was given again
+      {stat(812, "nginx", 9999), EndOutcome::replaced},    // the PID was given again
       {stat(812, "python3", 5123), EndOutcome::replaced},  // it runs another program now
       {stat(812, "nginx", 5123, 'Z'), EndOutcome::alreadyGone},
       {"", EndOutcome::alreadyGone},

@@ -17,9 +17,8 @@ std::wstring testPipe(const wchar_t* name) {
 
 // One engine of the test's: answers one request on `pipe` with `reply`, then closes.
 std::thread serveOnce(const std::wstring& pipe, std::string reply, std::string* request) {
-  runtime::UniqueHandle server(::CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_DUPLEX,
-                                                  PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0,
-                                                  nullptr));
+  runtime::UniqueHandle server(::CreateNamedPipeW(
+      pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr));
   EXPECT_TRUE(server.valid());
   return std::thread([server = std::move(server), reply = std::move(reply), request]() mutable {
     if (!::ConnectNamedPipe(server.get(), nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) {
@@ -43,11 +42,11 @@ TEST(EnginePipeTest, TheContainersComeFromTheEnginesReplyOverItsPipe) {
   const std::string body =
       R"([{"Id":"aa11","Names":["/web"],"Image":"nginx","Ports":[{"IP":"0.0.0.0","PrivatePort":80,"PublicPort":8080,"Type":"tcp"}]}])";
   std::string request;
-  std::thread engine = serveOnce(
-      pipe,
-      "HTTP/1.0 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-          std::to_string(body.size()) + "\r\n\r\n" + body,
-      &request);
+  std::thread engine =
+      serveOnce(pipe,
+                "HTTP/1.0 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body,
+                &request);
   const relays::EngineFacts facts = askEngine(pipe);
   engine.join();
   EXPECT_TRUE(request.starts_with("GET /containers/json HTTP/1.0\r\n")) << request;
@@ -72,9 +71,8 @@ TEST(EnginePipeTest, AnEngineThatIsNotThereOrAnswersWrongIsSaid) {
 
 TEST(EnginePipeTest, AnEngineThatDoesNotAnswerInTimeIsLeft) {
   const std::wstring pipe = testPipe(L"silent");
-  runtime::UniqueHandle server(::CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_DUPLEX,
-                                                  PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0,
-                                                  nullptr));
+  runtime::UniqueHandle server(::CreateNamedPipeW(
+      pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr));
   ASSERT_TRUE(server.valid());
   const ULONGLONG started = ::GetTickCount64();
   const relays::EngineFacts facts = askEngine(pipe, std::chrono::milliseconds(300));

@@ -64,7 +64,8 @@ TEST(WslCommandsTest, EachRunningDistributionIsAskedForItsListenersAndTheirProce
   EXPECT_EQ(facts.distributions[0].name, "Ubuntu");
   EXPECT_EQ(facts.distributions[0].listeners.size(), 2u);
   EXPECT_EQ(facts.distributions[0].processes,
-            (std::vector<relays::LinuxProcessStat>{{812, "nginx", 5123, 'S'}, {813, "nginx", 5124, 'S'}}));
+            (std::vector<relays::LinuxProcessStat>{{812, "nginx", 5123, 'S'},
+                                                   {813, "nginx", 5124, 'S'}}));
   EXPECT_EQ(facts.distributions[1].name, "Debian 12");
   EXPECT_TRUE(facts.distributions[1].processes.empty());
   // The distribution's name is one argument, whatever it holds; no process list is asked for

@@ -89,7 +89,7 @@ class NamespacedListener {
   bool ready_ = false;
 };
 
-#define REQUIRE_NAMESPACES(listener)                                                         \
+#define REQUIRE_NAMESPACES(listener) \
   if (!(listener).ready()) GTEST_SKIP() << "no network namespace of the test's own: needs root"
 
 std::vector<const PortRow*> rowsOfPort(const std::vector<PortRow>& rows, std::uint16_t port) {
@@ -112,7 +112,8 @@ TEST(NetworkNamespacesTest, AListenerInANamespaceOfItsOwnIsListedWithItsNamespac
   EXPECT_EQ(row.place()->inode, listener.namespaceInode());
   EXPECT_EQ(row.place()->memberPid, listener.pid());
   EXPECT_FALSE(row.place()->container);
-  EXPECT_EQ(row.place()->namespaceText(), "net:[" + std::to_string(listener.namespaceInode()) + "]");
+  EXPECT_EQ(row.place()->namespaceText(),
+            "net:[" + std::to_string(listener.namespaceInode()) + "]");
   // As root its holder is seen as any other.
   EXPECT_EQ(row.ownerStatus(), OwnerStatus::known);
   EXPECT_EQ(row.pid(), listener.pid());
@@ -248,7 +249,8 @@ TEST(NetworkNamespacesTest, AContainersNameComesFromItsRuntimesState) {
   const std::string id = "3f2a1b9c0d4e5f60718293a4b5c6d7e8f90123456789abcdef0123456789abcd";
   const std::string docker = root + "/var/lib/docker/containers/" + id;
   ASSERT_EQ(std::system(("mkdir -p " + docker + " " + root +
-                         "/var/lib/containers/storage/overlay-containers").c_str()),
+                         "/var/lib/containers/storage/overlay-containers")
+                            .c_str()),
             0);
   const auto write = [](const std::string& path, const std::string& text) {
     FILE* file = std::fopen(path.c_str(), "w");
