@@ -1,6 +1,7 @@
 #include "product/src/logic/service/windows_port_scan_source.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <utility>
 
