@@ -1,7 +1,6 @@
 #include "product/src/logic/service/windows_port_scan_source.h"
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -55,11 +54,25 @@ std::shared_ptr<const PortScanSource> platformPortScanSource() {
   return kSource;
 }
 
-std::shared_ptr<const PortScanSource> withRelayOwners(
-    std::shared_ptr<const PortScanSource> source) {
+namespace {
+
+std::shared_ptr<const PortScanSource> relayingOver(std::shared_ptr<const PortScanSource> source) {
   return std::make_shared<const RelayingPortScanSource>(
       std::move(source), [] { return windows_relays::askWsl(windows_relays::runWsl); },
       [] { return runtime::runInBackground([] { return windows_relays::askEngine(); }); });
+}
+
+}  // namespace
+
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
+  // The system's sources are constants, and so is the relaying source over each: every user of
+  // a scan shares what WSL and the engine said, as it shares the scan's own memory.
+  static const auto kOverTables = relayingOver(platformPortScanSource());
+  static const auto kOverCommands = relayingOver(platformCommandPortScanSource());
+  if (source == platformPortScanSource()) return kOverTables;
+  if (source == platformCommandPortScanSource()) return kOverCommands;
+  return relayingOver(std::move(source));
 }
 
 }  // namespace velkin
