@@ -2,6 +2,8 @@
 
 #include <QMetaProperty>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
 #include <set>
 #include <string>
 
@@ -151,6 +153,90 @@ Item {
   // The text, the edit, both buttons, the field's hint, the tooltip, the menu entry and the
   // snack bar.
   EXPECT_EQ(drawn, 8);
+}
+
+// Every control that takes the keyboard shows the same ring while it has it and the keyboard is
+// in use: a switch reached with Tab, a button that a dialog gives the keyboard as it opens (each
+// time it opens, also when the button had it the time before), a button that a menu gives it
+// back. A click takes the ring away, and the next key brings it back.
+TEST(FocusRing, EveryControlWithTheKeyboardShowsTheSameRingEveryTime) {
+  QuickScene scene({600, 400});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  Row {
+    IconButton { objectName: "icon"; toolTipText: "Refresh" }
+    ToggleSwitch { objectName: "switch"; focusPolicy: Qt.TabFocus }
+    TextButton { objectName: "open"; text: "Open"; onClicked: dialog.open() }
+  }
+  DialogFrame {
+    id: dialog
+    objectName: "dialog"
+    onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
+    TextButton { id: cancel; objectName: "cancel"; text: "Cancel"; onClicked: dialog.close() }
+  }
+}
+)");
+  ASSERT_NE(root, nullptr);
+  QQuickWindow& window = scene.window();
+  window.requestActivate();
+  const auto ring = [&](const char* name) {
+    QQuickItem* ringItem = scene.item(name)->findChild<QQuickItem*>("focusRing");
+    EXPECT_NE(ringItem, nullptr) << name;
+    return ringItem && ringItem->isVisible();
+  };
+  const auto ringWidth = [&](const char* name) {
+    return scene.item(name)
+        ->findChild<QObject*>("focusRing")
+        ->property("border")
+        .value<QObject*>()
+        ->property("width")
+        .toReal();
+  };
+  const auto click = [&](QQuickItem* target) {
+    QTest::mouseClick(
+        &window, Qt::LeftButton, {},
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+  };
+
+  scene.item("icon")->forceActiveFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(ring("icon"));
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_TRUE(scene.item("switch")->hasActiveFocus());
+  EXPECT_TRUE(ring("switch"));
+  EXPECT_FALSE(ring("icon"));
+  EXPECT_EQ(ringWidth("switch"), ringWidth("icon"));
+  // The ring lies around the track, clear of it.
+  QQuickItem* switchRing = scene.item("switch")->findChild<QQuickItem*>("focusRing");
+  EXPECT_GT(switchRing->width(),
+            scene.item("switch")->property("indicator").value<QQuickItem*>()->width());
+
+  // A click on a button gives it the keyboard without a ring; the next key shows it.
+  click(scene.item("open"));
+  QObject* dialog = scene.find("dialog");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  QQuickItem* cancel = scene.item("cancel");
+  ASSERT_TRUE(cancel->hasActiveFocus());
+  EXPECT_TRUE(ring("cancel")) << "the dialog gave it the keyboard";
+  click(cancel);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog->property("visible").toBool(); }));
+  ASSERT_TRUE(scene.item("open")->hasActiveFocus());
+  EXPECT_FALSE(ring("open")) << "clicked";
+  QTest::keyClick(&window, Qt::Key_Shift);
+  EXPECT_TRUE(ring("open")) << "a key was pressed";
+
+  // Opened from the keyboard again and again: the ring is on Cancel every time.
+  for (int opening = 0; opening < 4; ++opening) {
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+    ASSERT_TRUE(cancel->hasActiveFocus()) << opening;
+    EXPECT_TRUE(ring("cancel")) << opening;
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog->property("visible").toBool(); }));
+    ASSERT_TRUE(scene.item("open")->hasActiveFocus()) << opening;
+    EXPECT_TRUE(ring("open")) << "given back from the keyboard, " << opening;
+  }
 }
 
 }  // namespace

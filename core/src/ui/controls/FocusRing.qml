@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Templates as T
+import Orvane.Ui
+
+// The ring that marks the control with the keyboard, the same on every control: while the
+// control has the keyboard and the user works with it, whatever gave it the keyboard (Tab, a
+// dialog that opened on it, a menu that gave it back). Placed over the control's shape.
+Rectangle {
+    id: ring
+    objectName: "focusRing"
+
+    required property T.Control control
+    readonly property bool shown: control.enabled && control.activeFocus
+                                  && (control.visualFocus || FocusCue.keyboard)
+
+    color: "transparent"
+    border.width: Theme.focusRingWidth
+    border.color: Theme.secondary
+    visible: shown
+}
