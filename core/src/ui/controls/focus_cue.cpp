@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace orvane {
 
@@ -22,13 +23,24 @@ bool FocusCue::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       setKeyboard(true);
+      setPointerActive(false);
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
       setKeyboard(false);
+      setPointerActive(true);
       break;
+    case QEvent::MouseMove: {
+      // Only a move of the pointer itself: a window may repeat a move where nothing moved.
+      const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+      if (at != lastPointer_) {
+        lastPointer_ = at;
+        setPointerActive(true);
+      }
+      break;
+    }
     default:
       break;
   }
@@ -39,6 +51,12 @@ void FocusCue::setKeyboard(bool keyboard) {
   if (keyboard_ == keyboard) return;
   keyboard_ = keyboard;
   emit keyboardChanged();
+}
+
+void FocusCue::setPointerActive(bool active) {
+  if (pointerActive_ == active) return;
+  pointerActive_ = active;
+  emit pointerActiveChanged();
 }
 
 }  // namespace orvane

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -317,6 +319,75 @@ TEST_F(OrvaneShellTest, ChoosingGermanChangesEveryTextAtOnceAndMovesTheCheckMark
   EXPECT_EQ(text("footerText"), "Orvane — Werkzeuge für Ihren PC · Feedback auf orvane.example");
   openPopup("languageButton", "languageMenu");
   EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"language_de"});
+}
+
+// Sixteen entries of 48 px do not fit a window of the default size, nor a smaller one: the
+// menu then scrolls, with its scroll bar in sight from the moment it opens, and the keyboard
+// brings every entry into view, the last one too, wherever the pointer rests. Where they fit, no
+// scroll bar is shown.
+TEST_F(OrvaneShellTest, TheLanguageMenuFitsOrScrollsVisiblyAndTheKeyboardReachesEveryEntry) {
+  mount();
+  scene_->window().requestActivate();
+  QObject* menu = scene_->find("languageMenu");
+  const auto inView = [&](const char* name) {
+    QQuickItem* entry = item(name);
+    QQuickItem* list = menu->property("contentItem").value<QQuickItem*>();
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+    return entry->isVisible() && shown.contains(at);
+  };
+  const auto scrollBarShown = [&] {
+    QQuickItem* bar = scene_->item("languageMenuScrollBar");
+    return bar && bar->isVisible() && bar->opacity() > 0.5 && bar->width() > 0;
+  };
+  const struct {
+    int height;
+    bool scrolls;
+  } cases[] = {{760, true}, {480, true}, {1000, false}};
+  for (const auto& c : cases) {
+    scene_->window().resize(1100, c.height);
+    ASSERT_TRUE(QuickScene::waitFor([&] {
+      QQuickItem* footer = item("footer");
+      return footer->mapToScene(QPointF(0, footer->height())).y() == c.height;
+    }));
+    item("languageButton")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&scene_->window(), Qt::Key_Space);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    QuickScene::pump(std::chrono::milliseconds(200));
+    EXPECT_TRUE(inView("language_en")) << c.height;
+    EXPECT_EQ(scrollBarShown(), c.scrolls) << c.height;
+    EXPECT_EQ(inView("language_ko"), !c.scrolls) << c.height;
+    // The pointer rests on Русский, which its move made current: the keys go on from there to
+    // 한국어, the sixteenth, and the entries they scroll under the pointer do not take over.
+    QQuickItem* russian = item("language_ru");
+    QTest::mouseMove(&scene_->window(), QPoint(10, c.height / 2));
+    QTest::mouseMove(&scene_->window(),
+                     russian->mapToScene(QPointF(russian->width() / 2, 24)).toPoint());
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("currentIndex").toInt() == 1; }));
+    for (int i = 0; i < 14; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Down);
+    QuickScene::pump(std::chrono::milliseconds(300));
+    EXPECT_EQ(scene_->window().activeFocusItem(), item("language_ko")) << c.height;
+    EXPECT_TRUE(inView("language_ko")) << c.height;
+    EXPECT_TRUE(scrollBarShown() == c.scrolls) << c.height << " after the keys";
+    for (int i = 0; i < 15; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Up);
+    QuickScene::pump(std::chrono::milliseconds(300));
+    EXPECT_TRUE(inView("language_en")) << c.height;
+    QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed("languageMenu"));
+  }
+
+  // The mouse wheel scrolls it too.
+  scene_->window().resize(1100, 760);
+  QuickScene::pump(std::chrono::milliseconds(100));
+  openPopup("languageButton", "languageMenu");
+  QQuickItem* list = menu->property("contentItem").value<QQuickItem*>();
+  const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+  for (int i = 0; i < 10; ++i) {
+    QWheelEvent wheel(over, scene_->window().mapToGlobal(over), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&scene_->window(), &wheel);
+  }
+  EXPECT_TRUE(QuickScene::waitFor([&] { return inView("language_ko"); }));
 }
 
 TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
