@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -229,11 +230,18 @@ TEST_F(OrvaneShellTest, SettingsKeptInMemoryAreSaidOnceOnTheMessageBar) {
 
 // The name is as wide as it is while there is room; in a narrow window it is cut with an
 // ellipsis and takes exactly the room that the actions leave, 16 px away from them. The version
-// follows the name 8 px after its end either way.
+// follows the name 8 px after its end either way. The widths of the texts are fractions of a
+// pixel, as Windows' fonts give them at 150 %: the name is not cut by a fraction.
 TEST_F(OrvaneShellTest, TheNameIsCutWhereTheActionsLeaveNoRoomForIt) {
   mount();
   QQuickItem* header = item("header");
   QQuickItem* title = item("title");
+  for (const char* text : {"title", "versionLabel"}) {
+    QFont font = item(text)->property("font").value<QFont>();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.37);
+    item(text)->setProperty("font", font);
+  }
+  ASSERT_NE(title->implicitWidth(), std::floor(title->implicitWidth()));
   QQuickItem* version = item("versionLabel");
   QQuickItem* themeButton = item("themeButton");
   const auto left = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).x(); };
