@@ -9,9 +9,10 @@ Rectangle {
     id: ring
     objectName: "focusRing"
 
-    required property T.Control control
+    // The control, or any other item that takes the keyboard (a list, a text to scroll).
+    required property Item control
     readonly property bool shown: control.enabled && control.activeFocus
-                                  && (control.visualFocus || FocusCue.keyboard)
+                                  && (FocusCue.keyboard || ((control as T.Control)?.visualFocus ?? false))
 
     color: "transparent"
     border.width: Theme.focusRingWidth

@@ -23,7 +23,7 @@ Item {
         // Opened from the more menu, whose entry is gone once it closes: the keyboard goes back
         // to the menu's button.
         aboutDialog.returnFocusTo = moreButton
-        aboutDialog.show(shellBridge.aboutContent())
+        aboutDialog.show(shellBridge.aboutContent(), shellBridge.openSourceNotices())
     }
 
     // Header bar.
@@ -208,7 +208,6 @@ Item {
     AboutDialog {
         id: aboutDialog
         objectName: "aboutDialog"
-        notices: shellBridge.openSourceNotices()
         onSiteLinkActivated: shellBridge.openSiteLink()
     }
 }

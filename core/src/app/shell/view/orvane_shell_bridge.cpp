@@ -108,9 +108,10 @@ AboutDialogContent OrvaneShellBridge::aboutContent() const {
           qText(about.siteLinkTarget), qText(about.freeToUse), qText(about.legalLine)};
 }
 
-QVariantList OrvaneShellBridge::openSourceNotices() {
+QVariantList OrvaneShellBridge::openSourceNotices() const {
   QVariantList notices;
-  for (const OpenSourceNotice& notice : orvane::openSourceNotices(qVersion())) {
+  if (!strings_) return notices;
+  for (const OpenSourceNotice& notice : orvane::openSourceNotices(qVersion(), *strings_)) {
     notices.append(
         QVariant::fromValue(OpenSourceNoticeEntry{qText(notice.component), qText(notice.version),
                                                   qText(notice.license), qText(notice.text)}));

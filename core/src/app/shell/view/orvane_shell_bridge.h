@@ -133,8 +133,9 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void openSiteLink();
   // The About dialog's content, with the local year of this moment.
   Q_INVOKABLE orvane::AboutDialogContent aboutContent() const;
-  // The components that ship with the program: one OpenSourceNoticeEntry each.
-  Q_INVOKABLE static QVariantList openSourceNotices();
+  // The components that ship with the program, in the interface language of this moment: one
+  // OpenSourceNoticeEntry each.
+  Q_INVOKABLE QVariantList openSourceNotices() const;
 
   // How addresses are opened (the default browser) and where the time comes from (the system
   // clock); tests replace them.

@@ -443,6 +443,71 @@ TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
   EXPECT_EQ(text("aboutLegalLine"), "© 2027 Orvane — Werkzeuge für Ihren PC");
   EXPECT_EQ(text("aboutFreeToUse"), "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.");
   EXPECT_EQ(text("aboutCloseButton"), "Schließen");
+  // The notices speak German too.
+  const QVariantList german = scene_->find("licensePage")->property("notices").toList();
+  ASSERT_GE(german.size(), 2);
+  EXPECT_TRUE(german[0].value<OpenSourceNoticeEntry>().text.startsWith(
+      "Die Benutzeroberfläche ist mit den Qt-Bibliotheken"));
+}
+
+// The notices page scrolls with the mouse wheel and from the keyboard, to its last notice.
+TEST_F(OrvaneShellTest, TheNoticesPageScrollsWithTheWheelAndTheKeys) {
+  mount();
+  scene_->window().resize(1100, 600);
+  QuickScene::pump(std::chrono::milliseconds(100));
+  openAbout();
+  click("viewLicensesButton");
+  QObject* page = scene_->find("licensePage");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return page->property("opened").toBool(); }));
+  QQuickItem* list = item("licenseList");
+  QuickScene::pump(std::chrono::milliseconds(200));
+  const auto contentY = [&] { return list->property("contentY").toReal(); };
+  const auto atEnd = [&] { return list->property("atYEnd").toBool(); };
+  ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "too short to scroll";
+  const qreal top = contentY();
+
+  const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+  // Turns of the wheel as a mouse makes them, a moment apart.
+  ulong timestamp = 1000;
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(over, scene_->window().mapToGlobal(over), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(timestamp += 200);
+    QGuiApplication::sendEvent(&scene_->window(), &event);
+  };
+  QTest::mouseMove(&scene_->window(), over.toPoint());
+  wheel(-120);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() > top; })) << "one step of the wheel";
+  for (int i = 0; i < 60 && !atEnd(); ++i) {
+    wheel(-120);
+    QuickScene::pump(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(QuickScene::waitFor(atEnd)) << "the wheel reaches the last notice";
+  for (int i = 0; i < 60 && contentY() > top; ++i) {
+    wheel(120);
+    QuickScene::pump(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() <= top; }));
+
+  // From the keyboard: the page opened with the keyboard on the notices, the arrows and pages
+  // move them, Tab goes to the close button and back, and the notices show the ring.
+  scene_->window().requestActivate();
+  EXPECT_TRUE(list->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("licensePageCloseButton")->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(list->hasActiveFocus());
+  EXPECT_TRUE(list->findChild<QQuickItem*>("focusRing")->isVisible());
+  QTest::keyClick(&scene_->window(), Qt::Key_Down);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() > top; })) << "Down";
+  QTest::keyClick(&scene_->window(), Qt::Key_End);
+  EXPECT_TRUE(QuickScene::waitFor(atEnd)) << "End";
+  QTest::keyClick(&scene_->window(), Qt::Key_Home);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() <= top; })) << "Home";
+  QTest::keyClick(&scene_->window(), Qt::Key_PageDown);
+  EXPECT_TRUE(QuickScene::waitFor(
+      [&] { return atEnd() || contentY() > top + list->height() / 2; }))
+      << "Page Down";
 }
 
 // The header from the keyboard: Tab reaches its buttons, Space opens a menu on its current
