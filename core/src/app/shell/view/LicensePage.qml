@@ -40,55 +40,61 @@ DialogFrame {
             elide: Text.ElideRight
         }
 
-        ListView {
-            id: noticeList
-            objectName: "licenseList"
+        // The notices, a step inside the ring that marks them while they have the keyboard.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: Theme.spacingL
-            Layout.bottomMargin: Theme.spacingL
-            clip: true
-            spacing: Theme.paragraphGap
-            model: page.notices
-            boundsBehavior: Flickable.StopAtBounds
-            activeFocusOnTab: true
-            KeyNavigation.tab: closeButton
-            KeyNavigation.backtab: closeButton
-            ScrollBar.vertical: ScrollBar {
-                policy: noticeList.contentHeight > noticeList.height ? ScrollBar.AlwaysOn
-                                                                     : ScrollBar.AsNeeded
-            }
-            Accessible.role: Accessible.List
-            Accessible.name: page.heading
-
-            // Moves the text by `step` pixels (down when positive), within its ends.
-            function scrollBy(step: real) {
-                const top = originY
-                const bottom = Math.max(originY, originY + contentHeight - height)
-                contentY = Math.max(top, Math.min(bottom, contentY + step))
-            }
-            Keys.onPressed: (event) => {
-                const line = Theme.listRowHeight / 2
-                const pageStep = Math.max(line, height - line)
-                if (event.key === Qt.Key_Down) scrollBy(line)
-                else if (event.key === Qt.Key_Up) scrollBy(-line)
-                else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space) scrollBy(pageStep)
-                else if (event.key === Qt.Key_PageUp) scrollBy(-pageStep)
-                else if (event.key === Qt.Key_End) scrollBy(contentHeight)
-                else if (event.key === Qt.Key_Home) scrollBy(-contentHeight)
-                else return
-                event.accepted = true
-            }
-
-            delegate: LicenseNotice {
-                // Room for the scroll bar on the right.
-                width: ListView.view.width - Theme.spacingM
-            }
+            Layout.topMargin: Theme.spacingM
+            Layout.bottomMargin: Theme.spacingM
 
             FocusRing {
                 anchors.fill: parent
                 radius: Theme.extraSmallRadius
                 control: noticeList
+            }
+
+            ListView {
+                id: noticeList
+                objectName: "licenseList"
+                anchors.fill: parent
+                anchors.margins: Theme.spacingXs
+                clip: true
+                spacing: Theme.paragraphGap
+                model: page.notices
+                boundsBehavior: Flickable.StopAtBounds
+                activeFocusOnTab: true
+                KeyNavigation.tab: closeButton
+                KeyNavigation.backtab: closeButton
+                ScrollBar.vertical: ScrollBar {
+                    policy: noticeList.contentHeight > noticeList.height ? ScrollBar.AlwaysOn
+                                                                         : ScrollBar.AsNeeded
+                }
+                Accessible.role: Accessible.List
+                Accessible.name: page.heading
+
+                // Moves the text by `step` pixels (down when positive), within its ends.
+                function scrollBy(step: real) {
+                    const top = originY
+                    const bottom = Math.max(originY, originY + contentHeight - height)
+                    contentY = Math.max(top, Math.min(bottom, contentY + step))
+                }
+                Keys.onPressed: (event) => {
+                    const line = Theme.listRowHeight / 2
+                    const pageStep = Math.max(line, height - line)
+                    if (event.key === Qt.Key_Down) scrollBy(line)
+                    else if (event.key === Qt.Key_Up) scrollBy(-line)
+                    else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space) scrollBy(pageStep)
+                    else if (event.key === Qt.Key_PageUp) scrollBy(-pageStep)
+                    else if (event.key === Qt.Key_End) scrollBy(contentHeight)
+                    else if (event.key === Qt.Key_Home) scrollBy(-contentHeight)
+                    else return
+                    event.accepted = true
+                }
+
+                delegate: LicenseNotice {
+                    // Room for the scroll bar on the right.
+                    width: ListView.view.width - Theme.spacingM
+                }
             }
         }
 

@@ -497,7 +497,7 @@ TEST_F(OrvaneShellTest, TheNoticesPageScrollsWithTheWheelAndTheKeys) {
   EXPECT_TRUE(item("licensePageCloseButton")->hasActiveFocus());
   QTest::keyClick(&scene_->window(), Qt::Key_Tab);
   EXPECT_TRUE(list->hasActiveFocus());
-  EXPECT_TRUE(list->findChild<QQuickItem*>("focusRing")->isVisible());
+  EXPECT_TRUE(list->parentItem()->findChild<QQuickItem*>("focusRing")->isVisible());
   QTest::keyClick(&scene_->window(), Qt::Key_Down);
   EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() > top; })) << "Down";
   QTest::keyClick(&scene_->window(), Qt::Key_End);
