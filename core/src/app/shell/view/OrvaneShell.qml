@@ -17,6 +17,8 @@ Item {
     OrvaneShellBridge {
         id: shellBridge
         objectName: "shellBridge"
+        // No program opened the address: said over the window, with the address to copy.
+        onOpenFailed: (failure) => linkFailure.show(failure)
     }
 
     function openAbout() {
@@ -203,6 +205,12 @@ Item {
         text: shellBridge.footerText
         url: shellBridge.footerUrl
         onClicked: shellBridge.openFooter()
+    }
+
+    OpenFailedDialog {
+        id: linkFailure
+        objectName: "linkFailedDialog"
+        onCopyRequested: (value) => shellBridge.copyText(value)
     }
 
     AboutDialog {

@@ -74,6 +74,22 @@ int localYear(std::chrono::system_clock::time_point now);
 std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
                               const OrvaneShellStrings& strings);
 
+// What the window says when the system opened nothing for an address or a path: the heading,
+// what to do instead, the value to copy as it is shown, the system's own words, and the copy
+// button's labels before and after it copied.
+struct OpenFailureContent {
+  std::string title;
+  std::string hint;
+  std::string value;
+  std::string reason;
+  std::string copyLabel;
+  std::string copiedLabel;
+};
+
+// When no program opened the link `url`; `reason` is what the system said.
+OpenFailureContent linkNotOpened(std::string_view url, std::string_view reason,
+                                 const OrvaneShellStrings& strings);
+
 // One build of the shell: everything header and footer show.
 struct ShellContent {
   std::string title;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -505,8 +506,7 @@ TEST_F(OrvaneShellTest, TheNoticesPageScrollsWithTheWheelAndTheKeys) {
   QTest::keyClick(&scene_->window(), Qt::Key_Home);
   EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() <= top; })) << "Home";
   QTest::keyClick(&scene_->window(), Qt::Key_PageDown);
-  EXPECT_TRUE(QuickScene::waitFor(
-      [&] { return atEnd() || contentY() > top + list->height() / 2; }))
+  EXPECT_TRUE(QuickScene::waitFor([&] { return atEnd() || contentY() > top + list->height() / 2; }))
       << "Page Down";
 }
 
@@ -601,34 +601,58 @@ TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
   EXPECT_TRUE(unhandled_.empty());
 }
 
-TEST_F(OrvaneShellTest, AnAddressThatCannotBeOpenedChangesNothingOnTheScreen) {
+// When no program opens an address, the window says so, with the address to copy and the
+// system's words: from the keyboard, the copy button has it first; Escape closes, and the window
+// goes on as before. Nothing is left to the report of unhandled errors.
+TEST_F(OrvaneShellTest, AnAddressThatNoProgramOpensIsSaidInTheWindowWithTheAddressToCopy) {
   mount();
   bridge_->setUrlOpener([](std::string url) {
     return runtime::makeFailedFuture<void>(
         std::make_exception_ptr(StateError("xdg-open failed for \"" + url + "\" (code 3)")));
   });
+  scene_->window().requestActivate();
+  QObject* dialog = scene_->find("linkFailedDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->property("visible").toBool());
 
   click("footer");
-  QuickScene::pump(std::chrono::milliseconds(50));
-  ASSERT_EQ(unhandled_.size(), 1u);
-  EXPECT_EQ(unhandled_[0], std::string("xdg-open failed for \"") + kFooterEn + "\" (code 3)");
-  EXPECT_EQ(text("footerText"), "Orvane — utilities for your PC · Feedback on orvane.example");
-  EXPECT_FALSE(scene_->find("aboutDialog")->property("visible").toBool());
-  EXPECT_FALSE(scene_->find("snackbar")->property("visible").toBool());
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_EQ(text("openFailedTitle"), "The link could not be opened");
+  EXPECT_EQ(text("openFailedHint"),
+            "No program on this computer opened the address. Copy it and open it in your browser.");
+  EXPECT_EQ(text("openFailedValue"), kFooterEn);
+  EXPECT_EQ(text("openFailedReason"),
+            std::string("xdg-open failed for \"") + kFooterEn + "\" (code 3)");
+  EXPECT_EQ(dialog->property("title").toString().toStdString(), "The link could not be opened");
+  EXPECT_TRUE(unhandled_.empty());
 
+  QQuickItem* copy = item("openFailedCopy");
+  EXPECT_EQ(scene_->window().activeFocusItem(), copy);
+  EXPECT_TRUE(copy->findChild<QQuickItem*>("focusRing")->isVisible());
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&scene_->window(), Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), kFooterEn);
+  EXPECT_EQ(text("openFailedCopy"), "Copied");
+  QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+  ASSERT_TRUE(waitClosed("linkFailedDialog"));
+
+  // The About dialog's link, in German now: the message speaks German, over the About dialog,
+  // which stays open once it is closed.
+  runtime::Future<void> german = container_.notifier(orvaneLocaleProvider).set(OrvaneLocale::de);
   openAbout();
   click("siteLink");
-  QuickScene::pump(std::chrono::milliseconds(50));
-  ASSERT_EQ(unhandled_.size(), 2u);
-  EXPECT_NE(unhandled_[1].find(kSiteLink), std::string::npos);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_EQ(text("openFailedTitle"), "Der Link konnte nicht geöffnet werden");
+  EXPECT_EQ(text("openFailedValue"), kSiteLink);
+  EXPECT_EQ(text("openFailedCopy"), "Adresse kopieren") << "a new message, not yet copied";
+  click("openFailedClose");
+  ASSERT_TRUE(waitClosed("linkFailedDialog"));
   EXPECT_TRUE(scene_->find("aboutDialog")->property("opened").toBool());
-  EXPECT_EQ(text("aboutFreeToUse"), "This utility is free to use and share.");
-
-  // The window stays usable.
   click("aboutCloseButton");
   ASSERT_TRUE(waitClosed("aboutDialog"));
   click("themeButton");
-  EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to dark");
+  EXPECT_EQ(text("themeButton", "toolTipText"), "Zum dunklen Design wechseln");
+  EXPECT_TRUE(unhandled_.empty());
 }
 
 // Whatever moves the shell (the theme mode, the language), each property of its bridge signals

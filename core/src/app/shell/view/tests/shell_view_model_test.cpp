@@ -238,6 +238,23 @@ TEST(LocalYearTest, TheYearOfTheLocalDateAroundNewYear) {
   }
 }
 
+// What the window says of a link that no program opened: in the interface language, the address
+// to copy and the system's words, both shown as they are (a line break spelled out).
+TEST(ShellViewModelTest, ALinkThatNoProgramOpenedIsSaidWithTheAddressAndTheSystemsWords) {
+  const OpenFailureContent english =
+      linkNotOpened("https://orvane.example/feedback/", "xdg-open failed\nfor it (code 3)",
+                    orvaneShellStringsFor(OrvaneLocale::en));
+  EXPECT_EQ(english.title, "The link could not be opened");
+  EXPECT_EQ(english.value, "https://orvane.example/feedback/");
+  EXPECT_EQ(english.reason, "xdg-open failed\\nfor it (code 3)");
+  EXPECT_EQ(english.copyLabel, "Copy address");
+  EXPECT_EQ(english.copiedLabel, "Copied");
+  const OpenFailureContent japanese = linkNotOpened("https://orvane.example/ja/feedback/", "",
+                                                    orvaneShellStringsFor(OrvaneLocale::ja));
+  EXPECT_EQ(japanese.title, "リンクを開けませんでした");
+  EXPECT_EQ(japanese.copyLabel, "アドレスをコピー");
+}
+
 // Every component that ships, with its notice in the interface language: Qt with the version it
 // runs with, the JSON library, and in a Windows build the GNU C++ runtime and MinGW-w64's POSIX
 // threads library (libwinpthread-1.dll), whose licence texts follow their words.
