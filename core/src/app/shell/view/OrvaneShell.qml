@@ -102,6 +102,7 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTipText: shellBridge.languageToolTip
+                toolTipShown: !languageMenu.visible
                 // The current choice, said after the button's name.
                 Accessible.description: {
                     const current = shellBridge.languages[shellBridge.currentLanguage]
@@ -145,6 +146,7 @@ Item {
                 objectName: "moreButton"
                 iconName: "more_vert"
                 toolTipText: Toolkit.showMenu
+                toolTipShown: !moreMenu.visible
                 onClicked: moreMenu.open()
 
                 PopupMenu {

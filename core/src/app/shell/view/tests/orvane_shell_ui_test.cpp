@@ -587,6 +587,39 @@ TEST_F(OrvaneShellTest, TheHeaderWorksFromTheKeyboardAndNamesItsButtons) {
   EXPECT_EQ(focusedName(), "moreButton");
 }
 
+// A menu button's tooltip goes when its menu opens: the more menu's one entry, About, which
+// opens right under the button, is not covered. It comes back once the menu has closed.
+TEST_F(OrvaneShellTest, AMenuButtonsToolTipDoesNotCoverItsMenu) {
+  mount();
+  for (const char* name : {"moreButton", "languageButton"}) {
+    const std::string button = name;
+    QObject* toolTip = scene_->find(QString::fromStdString(button + "ToolTip"));
+    ASSERT_NE(toolTip, nullptr) << button;
+    QQuickItem* target = item(name);
+    QTest::mouseMove(
+        &scene_->window(),
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    ASSERT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }))
+        << button;
+    const char* menu = button == "moreButton" ? "moreMenu" : "languageMenu";
+    openPopup(name, menu);
+    EXPECT_TRUE(QuickScene::waitFor([&] { return !toolTip->property("visible").toBool(); }))
+        << button;
+    QuickScene::pump(std::chrono::milliseconds(800));  // past the tooltip's delay
+    EXPECT_FALSE(toolTip->property("visible").toBool()) << button;
+    QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(menu));
+    QTest::mouseMove(&scene_->window(), QPoint(550, 400));
+    QTest::mouseMove(
+        &scene_->window(),
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    EXPECT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }))
+        << button << " after the menu";
+    QTest::mouseMove(&scene_->window(), QPoint(550, 400));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !toolTip->property("visible").toBool(); }));
+  }
+}
+
 TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
   mount();
   QQuickItem* footer = item("footer");
