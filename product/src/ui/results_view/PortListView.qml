@@ -270,11 +270,14 @@ Item {
                 const tile = currentTile()
                 if (tile) listRoot.bridge.copyRow(tile, tile.copyText)
             }
-            function openRowActions(row: int) {
+            // The actions of `row`: at the pointer for a right click (`pointer`, in the row's
+            // view), under the row's start for the keyboard.
+            function openRowActions(row: int, atPointer: bool, pointer: point) {
                 if (row !== listRoot.bridge.currentRow) listRoot.bridge.selectRow(row)
                 const tile = currentTile()
                 if (!tile) return
-                const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
+                const at = atPointer ? tile.mapToItem(portList, pointer.x, pointer.y)
+                                     : tile.mapToItem(portList, Theme.spacingL, tile.height)
                 rowActions.hasFileLocation = tile.hasFileLocation
                 rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
                 rowActions.returnFocusTo = portList
@@ -325,7 +328,8 @@ Item {
                 } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                                       || event.key === Qt.Key_Menu))
                            || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
-                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow)
+                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow,
+                                   false, Qt.point(0, 0))
                 } else if (plain && event.key === Qt.Key_Delete) {
                     endCurrentProcess()
                 } else {
@@ -360,9 +364,9 @@ Item {
                     listRoot.bridge.selectRow(tile.index)
                     portList.forceActiveFocus(Qt.MouseFocusReason)
                 }
-                onActionsRequested: {
+                onActionsRequested: (at) => {
                     portList.forceActiveFocus(Qt.MouseFocusReason)
-                    portList.openRowActions(tile.index)
+                    portList.openRowActions(tile.index, true, at)
                 }
             }
 

@@ -851,6 +851,40 @@ TEST_F(ResultsKeyboardTest, CtrlCAndTheActionsMenuCopyTheCurrentRowWithTheConfir
   }
 }
 
+// A right click opens a row's actions at the pointer, as desktop menus open, wherever in the row
+// it is; the keys open them under the row's start. The clicked row becomes current.
+TEST_F(ResultsKeyboardTest, ARightClickOpensTheRowsActionsAtThePointer) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  ASSERT_NE(menu, nullptr);
+  const auto menuTopLeft = [&] {
+    QQuickItem* surface = menu->property("background").value<QQuickItem*>();
+    return surface->mapToScene(QPointF(0, 0));
+  };
+  for (const QPointF inRow : {QPointF(500, 20), QPointF(120, 50), QPointF(900, 36)}) {
+    QQuickItem* row = tile(2);
+    ASSERT_NE(row, nullptr);
+    const QPoint at = row->mapToScene(inRow).toPoint();
+    QTest::mouseClick(&scene_->window(), Qt::RightButton, {}, at);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(currentRow(), 2);
+    const QPointF opened = menuTopLeft();
+    EXPECT_NEAR(opened.x(), at.x(), 1) << inRow.x();
+    EXPECT_NEAR(opened.y(), at.y(), 1) << inRow.y();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !menu->property("visible").toBool(); }));
+  }
+  // From the keyboard: under the start of the current row.
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  QQuickItem* row = tile(2);
+  EXPECT_NEAR(menuTopLeft().x(), row->mapToScene(QPointF(16, 0)).x(), 1);
+  EXPECT_NEAR(menuTopLeft().y(), row->mapToScene(QPointF(0, row->height())).y(), 1);
+  key(Qt::Key_Escape);
+}
+
 TEST_F(ResultsKeyboardTest, SearchKeysAndRefreshKeepTheKeyboardWhereItWas) {
   answerNextScan();
   mount();
