@@ -397,8 +397,9 @@ TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) 
   EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
             "error_outline");
   EXPECT_EQ(text("messageAction"), "Try again");
-  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
-    EXPECT_EQ(item(control), nullptr) << control;
+  for (const char* control :
+       {"countLine", "showAll", "liveSwitch", "refreshButton", "searchField"}) {
+    EXPECT_TRUE(!item(control) || !item(control)->isVisible()) << control;
   }
 
   auto& scan = holdNextScan();
@@ -410,7 +411,10 @@ TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) 
   EXPECT_EQ(netstatCalls(), 2);
 }
 
-TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithoutTheControls) {
+// The empty scan shows its message and, of the controls, only the All connections and Live
+// switches: with Live on, the next scan that finds a socket brings the list, under the switch as
+// it was set. Try again scans at once.
+TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithTheSwitchesThatWatchForSockets) {
   answerNextScan({}, {});
   mount();
   ASSERT_TRUE(waitForItem("message"));
@@ -419,14 +423,47 @@ TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithoutTheControls) {
   EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
             "lan_outline");
   EXPECT_EQ(text("messageAction"), "Try again");
-  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField", "portList"}) {
+  for (const char* control : {"countLine", "refreshButton", "searchField", "portList"}) {
     EXPECT_EQ(item(control), nullptr) << control;
   }
+  ASSERT_NE(item("showAll"), nullptr);
+  ASSERT_NE(item("liveSwitch"), nullptr);
+  EXPECT_TRUE(item("showAll")->isVisible());
+  EXPECT_EQ(text("showAllLabel"), "All connections");
+  EXPECT_EQ(text("liveLabel"), "Live");
+  EXPECT_FALSE(item("showAll")->property("checked").toBool());
+  EXPECT_FALSE(item("liveSwitch")->property("checked").toBool());
+  // Named for a screen reader, and on the keyboard's way after the button.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(item("showAll"))->text(QAccessible::Name),
+            "All connections");
+  scene_->window().requestActivate();
+  item("messageAction")->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("showAll")->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Space);
+  EXPECT_TRUE(state()->showAll());
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("liveSwitch")->hasActiveFocus());
 
+  // Live on: stored, and the machine's first connection comes into the list by itself.
+  answerNextScan({{"TCP", "192.168.1.5:50000", "ESTABLISHED", 7}}, kProcesses);
+  QTest::keyClick(&scene_->window(), Qt::Key_Space);
+  EXPECT_EQ(settings_->flags["liveUpdates"], true);
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(text("countLine"), "1 connection") << "the connection, under the switch as it was set";
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  click(item("liveSwitch"));
+  EXPECT_EQ(settings_->flags["liveUpdates"], false);
+
+  answerNextScan({}, {});
+  click(item("refreshButton"));
+  ASSERT_TRUE(waitForItem("message"));
+  const int calls = netstatCalls();
   answerNextScan();
   click(item("messageAction"));
   ASSERT_TRUE(waitForItem("portList"));
-  EXPECT_EQ(netstatCalls(), 2);
+  EXPECT_EQ(netstatCalls(), calls + 1);
 }
 
 TEST_F(ResultsAreaTest, RowsThatAllHideBehindTheSwitchLeaveTheListViewWithNoMatches) {
