@@ -1,7 +1,7 @@
 // What reading each owner's details costs a Linux scan: about ten thousand loopback sockets held
 // by about a thousand processes (children of this program, ten sockets each), scanned with the
-// owners' details and with their names only; then a live update with nothing new, and a new pass
-// over the same processes, with the number of processes each one read again.
+// owners' details and with their names only; then a live update with nothing new (every process's
+// descriptors walked again, no holder read again), with the number of processes each one read.
 //
 //   velkin_owner_details_bench [--processes N] [--sockets-each K] [--runs R] [--user NAME]
 //
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "bench/linux_scan/loopback_sockets.h"
@@ -129,10 +130,10 @@ double timeMs(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The time of the stage that reads the processes, in milliseconds.
-double processesStage(const ScanTimings& stages) {
+// The time of the stage `name`, in milliseconds.
+double stageMs(const ScanTimings& stages, std::string_view name) {
   for (const ScanStage& stage : stages) {
-    if (stage.name == "processes")
+    if (stage.name == name)
       return std::chrono::duration<double, std::milli>(stage.duration).count();
   }
   return 0;
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
   namesOnly.ownerDetails = false;
 
   std::size_t rows = 0;
-  std::vector<double> detailed, named, unchanged, newPass, detailedStage, namedStage;
-  std::size_t readUnchanged = 0, readNewPass = 0, readFirst = 0;
+  std::vector<double> detailed, named, unchanged, unchangedOwners, detailedStage, namedStage;
+  std::size_t readUnchanged = 0, readFirst = 0;
   linux_sockets::socketRows(withDetails);  // warm-up
   for (int run = 0; run < options.runs; ++run) {
     // Alternated, so that drift hits both alike.
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     const linux_sockets::RememberingScan first =
         linux_sockets::socketRowsRemembering(withDetails, nullptr, &stages);
     detailed.push_back(timeMs(start));
-    detailedStage.push_back(processesStage(stages));
+    detailedStage.push_back(stageMs(stages, "processes"));
     rows = first.rows.size();
     readFirst = first.processesRead;
 
@@ -166,19 +167,16 @@ int main(int argc, char** argv) {
     start = Clock::now();
     linux_sockets::socketRowsRemembering(namesOnly, nullptr, &stages);
     named.push_back(timeMs(start));
-    namedStage.push_back(processesStage(stages));
+    namedStage.push_back(stageMs(stages, "processes"));
 
-    // A live update a second later, the machine unchanged: the memory serves.
+    // A live update a second later, the machine unchanged: the descriptors are walked again,
+    // and the memory of the processes serves.
+    stages.clear();
     start = Clock::now();
-    readUnchanged = linux_sockets::socketRowsRemembering(withDetails, first.memory).processesRead;
+    readUnchanged =
+        linux_sockets::socketRowsRemembering(withDetails, first.memory, &stages).processesRead;
     unchanged.push_back(timeMs(start));
-
-    // A new pass over the same processes (as after a new socket): each is known by its start.
-    start = Clock::now();
-    readNewPass = linux_sockets::socketRowsRemembering(withDetails, first.memory, nullptr,
-                                                       std::chrono::milliseconds(0))
-                      .processesRead;
-    newPass.push_back(timeMs(start));
+    unchangedOwners.push_back(stageMs(stages, "owners"));
   }
 
   std::printf("%zu processes of %s holding %d sockets each; %zu rows; median of %d runs\n",
@@ -192,7 +190,7 @@ int main(int argc, char** argv) {
               median(detailedStage), median(namedStage));
   std::printf("  %-48s %8.2f ms  (%zu processes read)\n", "live update, nothing new",
               median(unchanged), readUnchanged);
-  std::printf("  %-48s %8.2f ms  (%zu processes read)\n", "new pass over the same processes",
-              median(newPass), readNewPass);
+  std::printf("  %-48s %8.2f ms\n", "  of which the stage \"owners\" (descriptors)",
+              median(unchangedOwners));
   return 0;
 }

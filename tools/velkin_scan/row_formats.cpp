@@ -29,6 +29,19 @@ Json objectOf(const PortRow& row) {
   object["port"] = row.port();
   object["state"] = text(row.state());
   object["pid"] = row.ownerStatus() == OwnerStatus::known ? Json(row.pid()) : Json(nullptr);
+  // Every process that holds the socket, the one `pid` names first; none when no process holds
+  // it any more, unknown when its holders cannot be seen.
+  switch (row.ownerStatus()) {
+    case OwnerStatus::known:
+      object["holders"] = row.holderPids();
+      break;
+    case OwnerStatus::noProcess:
+      object["holders"] = Json::array();
+      break;
+    case OwnerStatus::notVisible:
+      object["holders"] = nullptr;
+      break;
+  }
   object["processName"] = row.processName() ? Json(*row.processName()) : Json(nullptr);
   object["path"] = detail(&ProcessDetails::path);
   object["commandLine"] = detail(&ProcessDetails::commandLine);
@@ -63,7 +76,7 @@ std::string csvValue(const Json& value) {
     std::string joined;
     for (const Json& item : value) {
       if (!joined.empty()) joined += ';';
-      joined += item.get<std::string>();
+      joined += item.is_string() ? item.get<std::string>() : item.dump();
     }
     return joined;
   }

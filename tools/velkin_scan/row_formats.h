@@ -17,9 +17,9 @@ enum class RowFormat {
 
 // The keys of the csv header and of each json object, in their order.
 inline constexpr std::string_view kRowKeys[] = {
-    "protocol",    "localAddress", "foreignAddress", "port",        "state",
-    "pid",         "processName",  "path",           "commandLine", "user",
-    "description", "services",     "startTime"};
+    "protocol", "localAddress", "foreignAddress", "port",     "state",
+    "pid",      "holders",      "processName",    "path",     "commandLine",
+    "user",     "description",  "services",       "startTime"};
 
 // Writes `rows` to `out` in `format`. csv and json keep each value exactly, as their quoting and
 // escaping carry any character; a byte sequence that is not UTF-8 (a process may name itself with

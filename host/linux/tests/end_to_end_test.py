@@ -18,6 +18,7 @@ Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -448,21 +449,26 @@ def check_details_view(env, window_id, port, screenshot):
 
 
 def check_end_process(env, window_id, screenshot):
-    """Ends a process that holds a listener, from the keyboard alone and through the program's
-    own code: the port searched for, Down to its row, Delete asks (the confirmation starts on
-    Cancel), Tab to "End process", Enter. The process ends, and the list, scanned again, no longer
-    has its port. Returns what was seen."""
+    """Ends a process that holds a listener, and the worker it forked that shares it, from the
+    keyboard alone and through the program's own code: the port searched for, Down to its row,
+    Delete asks (the confirmation starts on Cancel), Tab to "End process", Enter. Both end, and the
+    list, scanned again, no longer has the port. Returns what was seen."""
     holder = subprocess.Popen(
         [sys.executable, "-c",
-         "import socket, time\n"
+         "import os, socket, time\n"
          "s = socket.socket()\n"
          "s.bind(('127.0.0.1', 0))\n"
          "s.listen()\n"
-         "print(s.getsockname()[1], flush=True)\n"
+         "worker = os.fork()\n"
+         "if worker == 0:\n"
+         "    time.sleep(600)\n"
+         "    os._exit(0)\n"
+         "print(s.getsockname()[1], worker, flush=True)\n"
          "time.sleep(600)\n"],
         stdout=subprocess.PIPE, text=True)
+    worker = None
     try:
-        port = int(holder.stdout.readline())
+        port, worker = (int(word) for word in holder.stdout.readline().split())
         line = f"TCP :{port} \u2014 "
 
         def keys(*names):
@@ -498,16 +504,29 @@ def check_end_process(env, window_id, screenshot):
         keys("Tab", "Return")
         code = wait_for("the holder's end", holder.poll, timeout=10)
         check(code == -15, f"the holder ended with {code}, expected the polite request (SIGTERM)")
+        wait_for("the worker's end", lambda: not process_runs(worker), timeout=10)
         time.sleep(2)  # the scan that follows
         left = search_and_copy()
-        check(not left.startswith(line), f"the ended process's port is still listed: {left!r}")
+        check(not left.startswith(line), f"the ended processes' port is still listed: {left!r}")
         keys("Escape", "Escape")
     finally:
         if holder.poll() is None:
             holder.kill()
         holder.wait()
+        if worker and process_runs(worker):
+            os.kill(worker, signal.SIGKILL)
     return (f"end process: Delete on port {port}, Enter on Cancel ended nothing, Tab and Enter "
-            "ended it with SIGTERM, and the scan that followed no longer listed its port")
+            "ended it and the worker that shared its listener with SIGTERM, and the scan that "
+            "followed no longer listed its port")
+
+
+def process_runs(pid):
+    """Whether process `pid` runs: there, and not a zombie waiting to be reaped."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] not in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
 
 
 # A program named to deceive: markup that would be drawn as rich text, a line break that would

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/src/app/locale/orvane_locale.h"
 #include "core/src/app/locale/plural.h"
@@ -76,6 +78,7 @@ struct AppStrings {
   std::string_view unknownValue;        // the system does not say
   std::string_view portsHeading;        // above the ports the process holds
   std::string_view copyPorts;           // the copy button of those ports
+  std::string_view holdersHeading;      // above the other processes that hold the row's socket
   // Under a value too long to show whole (a command line can be a megabyte long): how many
   // characters it has, and that its copy button copies every one.
   orvane::CountedText valueShortened;
@@ -88,18 +91,31 @@ struct AppStrings {
   std::string_view pm = {};
 
   orvane::CountedText foundLineForms;  // the count line in each form the language's rule picks
+  // Before a row's glance line: how many other processes hold its socket too.
+  orvane::CountedText sharedWith;
+  // The last line of a list that shows only its first entries: how many more there are.
+  orvane::CountedText moreItems;
 
   // Ending the process of a row. In the texts with a gap, {name} stands for the process's name,
   // {pid} for its PID and {user} for the account it runs as.
   struct Ending {
     std::string_view entry;            // the row actions' entry ("…": a confirmation follows)
     std::string_view title;            // the confirmation's title
+    std::string_view titleMany;        // its title when several processes are to be ended
     std::string_view endProcess;       // its button that ends the process
     std::string_view cancel;           // its button that ends nothing
     orvane::CountedText alsoChildren;  // the choice to end the process's children with it
-    std::string_view ended;            // after it ended
+    // Above the other processes that hold the same sockets, which end with it.
+    std::string_view alsoHolders;
+    // A process that holds the same sockets but cannot be ended.
+    std::string_view keepsPort;
+    std::string_view portsHeadingMany;  // above the ports when several processes are to be ended
+    std::string_view ended;             // after it ended
     // After `ended`, for the chosen children that still run; it brings its own punctuation.
     orvane::CountedText childrenLeft;
+    // After `ended`, for the other processes that held the same sockets and ended too; it brings
+    // its own punctuation.
+    orvane::CountedText othersEnded;
     std::string_view alreadyGone;         // it had ended before it was asked: nothing was ended
     std::string_view replaced;            // its PID names another program now: nothing was ended
     std::string_view stillRunning;        // it was asked and still runs
@@ -160,6 +176,11 @@ struct AppStrings {
   // The texts below that set a value into a sentence (a name, a user, the system's words) set it
   // as runtime::isolatedText does: its controls spelled out, and its own direction kept from
   // reordering the words around it.
+
+  // `text` with each of its gaps ("{port}") replaced by the value given for it; text that names
+  // no gap given stays as it is.
+  static std::string withGaps(std::string_view text,
+                              std::span<const std::pair<std::string_view, std::string_view>> gaps);
 
   // `text` with {name}, {pid} and {user} replaced by the values given.
   static std::string filled(std::string_view text, std::string_view name, std::int64_t pid,

@@ -45,20 +45,28 @@ constinit const AppStrings kAppStringsKo = {
     .unknownValue = "알 수 없음",
     .portsHeading = "이 프로세스의 포트",
     .copyPorts = "포트 복사",
+    .holdersHeading = "이 소켓을 가진 다른 프로세스",
     .valueShortened = {.other = {"일부만 표시: 총 ", "자, 복사하면 전체가 복사됩니다"}},
     .dateTimePattern = "yyyy. M. d. AP h:mm:ss",
     .am = "오전",
     .pm = "오후",
     .foundLineForms = {.other = {"연결 ", "개"}},
+    .sharedWith = {.other = {"다른 프로세스 ", "개와 공유"}},
+    .moreItems = {.other = {"외 ", "개"}},
     .ending =
         {
             .entry = "프로세스 종료…",
             .title = "이 프로세스를 종료할까요?",
+            .titleMany = "이 프로세스들을 종료할까요?",
             .endProcess = "프로세스 종료",
             .cancel = "취소",
             .alsoChildren = {.other = {"하위 프로세스 ", "개도 함께 종료"}},
+            .alsoHolders = "같은 소켓을 가지고 있어 함께 종료됩니다",
+            .keepsPort = "{name} ({pid})은(는) 종료할 수 없어 포트가 계속 열려 있습니다.",
+            .portsHeadingMany = "이 프로세스들의 포트",
             .ended = "{name} ({pid}) 종료됨",
             .childrenLeft = {.other = {". 하위 프로세스 ", "개가 아직 실행 중입니다."}},
+            .othersEnded = {.other = {". 다른 프로세스 ", "개도 종료됨"}},
             .alreadyGone =
                 "{name} ({pid})은(는) 이미 종료되었습니다. 아무것도 종료하지 않았습니다.",
             .replaced =

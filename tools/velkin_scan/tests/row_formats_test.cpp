@@ -33,8 +33,10 @@ std::vector<PortRow> sampleRows() {
       {"UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen, OwnerStatus::notVisible},
       {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
        OwnerStatus::noProcess},
-      {"TCP", "127.0.0.1:80", 80, 7, "LISTENING",
-       std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), ""},
+      PortRow("TCP", "127.0.0.1:80", 80, 7, "LISTENING",
+              std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), "")
+          .withOtherHolders(std::make_shared<const std::vector<SocketHolder>>(
+              std::vector<SocketHolder>{{9}, {12}})),
   };
 }
 
@@ -54,6 +56,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "port": 135,
     "state": "LISTENING",
     "pid": 1012,
+    "holders": [
+      1012
+    ],
     "processName": "svchost.exe",
     "path": "C:\\Windows\\System32\\svchost.exe",
     "commandLine": "C:\\Windows\\system32\\svchost.exe -k \"net, svcs\" -p",
@@ -72,6 +77,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "port": 5353,
     "state": null,
     "pid": null,
+    "holders": null,
     "processName": null,
     "path": null,
     "commandLine": null,
@@ -87,6 +93,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "port": 4000,
     "state": "TIME_WAIT",
     "pid": null,
+    "holders": [],
     "processName": null,
     "path": null,
     "commandLine": null,
@@ -101,21 +108,25 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
   EXPECT_NE(json.find("\"processName\": \"n\xC3\xA4me, \\\"odd\\\"\\nline\""), std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("foreignAddress": null)"), std::string::npos);
+  // Every process that holds the socket, the one the row names first.
+  EXPECT_NE(json.find("\"pid\": 7,\n    \"holders\": [\n      7,\n      9,\n      12\n    ]"),
+            std::string::npos)
+      << json;
 }
 
 TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
-      "protocol,localAddress,foreignAddress,port,state,pid,processName,path,commandLine,user,"
-      "description,services,startTime\r\n"
-      "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,svchost.exe,"
+      "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
+      "user,description,services,startTime\r\n"
+      "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
       "2026-12-16T08:01:02Z\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,root,,,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,\r\n";
+      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,\r\n";
   EXPECT_EQ(csv, expected);
 }
 

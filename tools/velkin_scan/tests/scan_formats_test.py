@@ -2,11 +2,11 @@
 """velkin-scan's formats, read back with Python's own csv and json modules.
 
 A child process with an awkward name (a comma, quotes, a line break, non-ASCII letters) and an
-awkward command line holds a listener; csv and json must give back its name, path and command
-line exactly, and agree with each other. Another one's name is not UTF-8 and carries markup, an
-escape sequence and a right-to-left override: csv and json stay UTF-8 (U+FFFD for the bad bytes)
-and keep the rest exactly. The text format and --watch print one line per row whatever the names,
-with their controls spelled out.
+awkward command line holds a listener, which a second child shares; csv and json must give back
+the first one's name, path and command line exactly, both holders, and agree with each other.
+Another one's name is not UTF-8 and carries markup, an escape sequence and a right-to-left
+override: csv and json stay UTF-8 (U+FFFD for the bad bytes) and keep the rest exactly. The text
+format and --watch print one line per row whatever the names, with their controls spelled out.
 
 Usage: scan_formats_test.py VELKIN_SCAN
 """
@@ -26,8 +26,8 @@ import tempfile
 import threading
 import time
 
-KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "processName",
-        "path", "commandLine", "user", "description", "services", "startTime"]
+KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
+        "processName", "path", "commandLine", "user", "description", "services", "startTime"]
 
 
 def scan(tool, form):
@@ -51,6 +51,21 @@ def hold_listener(program, *arguments):
                              pass_fds=(listener.fileno(),))
     listener.close()  # the child holds it alone
     return child, port
+
+
+def hold_shared_listener(program, *arguments):
+    """Starts `program` holding a listening socket that a shell started after it shares; the
+    program, the shell and the port."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(4)
+    port = listener.getsockname()[1]
+    child = subprocess.Popen([program, "-c", "read line", *arguments], stdin=subprocess.PIPE,
+                             pass_fds=(listener.fileno(),))
+    sharer = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
+                              pass_fds=(listener.fileno(),))
+    listener.close()  # the children hold it alone
+    return child, sharer, port
 
 
 def end(child):
@@ -133,7 +148,7 @@ def as_csv_text(value):
     if value is None:
         return ""
     if isinstance(value, list):
-        return ";".join(value)
+        return ";".join(str(item) for item in value)
     return str(value)
 
 
@@ -150,14 +165,15 @@ def main():
         bad_program = os.path.join(os.fsencode(folder), bad_name)
         shutil.copy(os.path.realpath("/bin/sh"), bad_program)
         marker = 'mark, "quoted"\nline \u00fcn\u00ef \u6f22'
-        child, port = hold_listener(program, marker)
+        child, sharer, port = hold_shared_listener(program, marker)
         bad_child, bad_port = hold_listener(bad_program)
         try:
             rows, row = wait_for_row(
                 tool, port, lambda r: r["commandLine"] and marker in r["commandLine"])
 
             expected = {
-                "pid": child.pid,
+                "pid": child.pid,  # the older of the two
+                "holders": [child.pid, sharer.pid],
                 "processName": name,
                 "path": program,
                 "commandLine": f"{program} -c read line {marker}",
@@ -208,6 +224,7 @@ def main():
             check_watch(tool, program, escaped_name, failures)
         finally:
             end(child)
+            end(sharer)
             end(bad_child)
     for failure in failures:
         print("FAIL:", failure)

@@ -567,6 +567,10 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
       bool name, pid, user;
     } gapped[] = {
         {"title", texts.title, false, false, false},
+        {"titleMany", texts.titleMany, false, false, false},
+        {"alsoHolders", texts.alsoHolders, false, false, false},
+        {"keepsPort", texts.keepsPort, true, true, false},
+        {"portsHeadingMany", texts.portsHeadingMany, false, false, false},
         {"ended", texts.ended, true, true, false},
         {"alreadyGone", texts.alreadyGone, true, true, false},
         {"replaced", texts.replaced, false, true, false},
@@ -646,6 +650,124 @@ TEST(AppStringsTest, TheShortenedValuesNoteOfEveryLanguage) {
       EXPECT_EQ(strings.valueShortened.forCount(rule, counts[k]), expected[i][k])
           << orvane::localeCode(kOrvaneLocales[i]) << " " << counts[k];
     }
+  }
+}
+
+// The texts of a socket that several processes hold: the details view's heading of the others,
+// the row's count of them, the end of a cut list, the confirmation's title, heading and warning
+// (its name isolated), the ports' heading, and the outcome that counts the others.
+TEST(AppStringsTest, SharedSocketTextsOfEveryLanguage) {
+  const std::vector<std::vector<std::string>> expected = {
+      {"Other processes holding this socket", "Shared with 1 other process",
+       "Shared with 5 other processes", "and 1 more", "and 26 more", "End these processes?",
+       "Also ended, since they hold the same sockets",
+       "\u2068systemd\u2069 (1) cannot be ended and keeps the port open.",
+       "Ports of these processes", "Ended \u2068nginx\u2069 (100). Also ended: 2 other processes"},
+      {"Другие процессы с этим сокетом", "Открыт ещё в 1 процессе", "Открыт ещё в 5 процессах",
+       "и ещё 1", "и ещё 26", "Завершить эти процессы?",
+       "Также будут завершены: у них открыты те же сокеты",
+       "Процесс \u2068systemd\u2069 (1) нельзя завершить, и порт останется открытым.",
+       "Порты этих процессов",
+       "Процесс \u2068nginx\u2069 (100) завершён. Также завершены ещё 2 процесса"},
+      {"Proses lain yang memegang soket ini", "Dipakai bersama 1 proses lain",
+       "Dipakai bersama 5 proses lain", "dan 1 lainnya", "dan 26 lainnya",
+       "Akhiri proses-proses ini?", "Ikut diakhiri, karena memegang soket yang sama",
+       "\u2068systemd\u2069 (1) tidak dapat diakhiri dan port tetap terbuka.",
+       "Port proses-proses ini",
+       "\u2068nginx\u2069 (100) telah diakhiri. Ikut diakhiri: 2 proses lain"},
+      {"Další procesy, které drží tento soket", "Sdílí ho 1 další proces",
+       "Sdílí ho 5 dalších procesů", "a 1 další", "a 26 dalších", "Ukončit tyto procesy?",
+       "Ukončí se i tyto, protože drží tytéž sokety",
+       "Proces \u2068systemd\u2069 (1) nelze ukončit a port zůstane otevřený.",
+       "Porty těchto procesů",
+       "Proces \u2068nginx\u2069 (100) byl ukončen. Ukončeny byly i 2 další procesy"},
+      {"Weitere Prozesse mit diesem Socket", "Geteilt mit 1 weiteren Prozess",
+       "Geteilt mit 5 weiteren Prozessen", "und 1 weiterer", "und 26 weitere",
+       "Diese Prozesse beenden?", "Werden mit beendet, da sie dieselben Sockets halten",
+       "\u2068systemd\u2069 (1) kann nicht beendet werden und hält den Port weiter offen.",
+       "Ports dieser Prozesse",
+       "\u2068nginx\u2069 (100) beendet. Ebenfalls beendet: 2 weitere Prozesse"},
+      {"Otros procesos que tienen este socket", "Compartido con 1 proceso más",
+       "Compartido con 5 procesos más", "y 1 más", "y 26 más", "¿Finalizar estos procesos?",
+       "También se finalizarán, porque tienen los mismos sockets",
+       "\u2068systemd\u2069 (1) no se puede finalizar y mantiene el puerto abierto.",
+       "Puertos de estos procesos",
+       "Se finalizó \u2068nginx\u2069 (100). También se finalizaron 2 procesos más"},
+      {"Autres processus qui détiennent ce socket", "Partagé avec 1 autre processus",
+       "Partagé avec 5 autres processus", "et 1 autre", "et 26 autres",
+       "Terminer ces processus\u00A0?",
+       "Seront aussi terminés, car ils détiennent les mêmes sockets",
+       "\u2068systemd\u2069 (1) ne peut pas être terminé et garde le port ouvert.",
+       "Ports de ces processus",
+       "\u2068nginx\u2069 (100) a été terminé. Également terminés\u00A0: 2 autres processus"},
+      {"Altri processi che detengono questo socket", "Condiviso con 1 altro processo",
+       "Condiviso con 5 altri processi", "e 1 in più", "e 26 in più", "Terminare questi processi?",
+       "Saranno terminati anche questi, perché detengono gli stessi socket",
+       "\u2068systemd\u2069 (1) non può essere terminato e tiene aperta la porta.",
+       "Porte di questi processi",
+       "\u2068nginx\u2069 (100) terminato. Terminati anche 2 altri processi"},
+      {"Andere processen met deze socket", "Gedeeld met 1 ander proces",
+       "Gedeeld met 5 andere processen", "en 1 meer", "en 26 meer", "Deze processen beëindigen?",
+       "Worden ook beëindigd, omdat ze dezelfde sockets hebben",
+       "\u2068systemd\u2069 (1) kan niet worden beëindigd en houdt de poort open.",
+       "Poorten van deze processen",
+       "\u2068nginx\u2069 (100) beëindigd. Ook beëindigd: 2 andere processen"},
+      {"Inne procesy z tym gniazdem", "Współdzielony z 1 innym procesem",
+       "Współdzielony z 5 innymi procesami", "i jeszcze 1", "i jeszcze 26", "Zakończyć te procesy?",
+       "Zostaną też zakończone, bo mają te same gniazda",
+       "Nie można zakończyć \u2068systemd\u2069 (1), więc port pozostanie otwarty.",
+       "Porty tych procesów", "Zakończono \u2068nginx\u2069 (100). Zakończono też 2 inne procesy"},
+      {"Outros processos que mantêm este socket", "Compartilhado com 1 outro processo",
+       "Compartilhado com 5 outros processos", "e mais 1", "e mais 26", "Encerrar estes processos?",
+       "Também serão encerrados, pois mantêm os mesmos sockets",
+       "\u2068systemd\u2069 (1) não pode ser encerrado e mantém a porta aberta.",
+       "Portas destes processos",
+       "\u2068nginx\u2069 (100) foi encerrado. Também foram encerrados 2 outros processos"},
+      {"Andra processer som håller den här socketen", "Delas med 1 annan process",
+       "Delas med 5 andra processer", "och 1 till", "och 26 till", "Avsluta de här processerna?",
+       "Avslutas också, eftersom de håller samma socketar",
+       "\u2068systemd\u2069 (1) kan inte avslutas och håller porten öppen.",
+       "De här processernas portar",
+       "\u2068nginx\u2069 (100) avslutades. Avslutade även 2 andra processer"},
+      {"Bu soketi tutan diğer işlemler", "1 başka işlemle paylaşılıyor",
+       "5 başka işlemle paylaşılıyor", "ve 1 tane daha", "ve 26 tane daha",
+       "Bu işlemler sonlandırılsın mı?", "Aynı soketleri tuttukları için bunlar da sonlandırılacak",
+       "\u2068systemd\u2069 (1) sonlandırılamaz ve portu açık tutar.", "Bu işlemlerin portları",
+       "\u2068nginx\u2069 (100) sonlandırıldı. Ayrıca 2 başka işlem sonlandırıldı"},
+      {"持有此套接字的其他进程", "与另外 1 个进程共享", "与另外 5 个进程共享", "还有 1 个",
+       "还有 26 个", "结束这些进程？", "以下进程持有相同的套接字，也将一并结束",
+       "\u2068systemd\u2069 (1) 无法结束，端口将保持打开。", "这些进程的端口",
+       "已结束 \u2068nginx\u2069 (100)。另外还结束了 2 个进程"},
+      {"このソケットを持つほかのプロセス", "ほかの 1 個のプロセスと共有",
+       "ほかの 5 個のプロセスと共有", "ほか 1 件", "ほか 26 件", "これらのプロセスを終了しますか？",
+       "同じソケットを持つため、これらも終了します",
+       "\u2068systemd\u2069 (1) は終了できないため、ポートは開いたままになります。",
+       "これらのプロセスのポート",
+       "\u2068nginx\u2069 (100) を終了しました。ほかに 2 個のプロセスも終了しました"},
+      {"이 소켓을 가진 다른 프로세스", "다른 프로세스 1개와 공유", "다른 프로세스 5개와 공유",
+       "외 1개", "외 26개", "이 프로세스들을 종료할까요?",
+       "같은 소켓을 가지고 있어 함께 종료됩니다",
+       "\u2068systemd\u2069 (1)은(는) 종료할 수 없어 포트가 계속 열려 있습니다.",
+       "이 프로세스들의 포트", "\u2068nginx\u2069 (100) 종료됨. 다른 프로세스 2개도 종료됨"},
+  };
+  ASSERT_EQ(expected.size(), kOrvaneLocales.size());
+  for (std::size_t i = 0; i < kOrvaneLocales.size(); ++i) {
+    const AppStrings& s = appStringsFor(kOrvaneLocales[i]);
+    const orvane::PluralRule rule = orvane::localePluralRule(kOrvaneLocales[i]);
+    const std::vector<std::string> actual = {
+        std::string(s.holdersHeading),
+        s.sharedWith.forCount(rule, 1),
+        s.sharedWith.forCount(rule, 5),
+        s.moreItems.forCount(rule, 1),
+        s.moreItems.forCount(rule, 26),
+        std::string(s.ending.titleMany),
+        std::string(s.ending.alsoHolders),
+        AppStrings::filled(s.ending.keepsPort, "systemd", 1),
+        std::string(s.ending.portsHeadingMany),
+        AppStrings::filled(s.ending.ended, "nginx", 100) + s.ending.othersEnded.forCount(rule, 2)};
+    EXPECT_EQ(actual, expected[i]) << orvane::localeCode(kOrvaneLocales[i]);
+    EXPECT_NE(s.ending.titleMany, s.ending.title);
+    EXPECT_NE(s.ending.portsHeadingMany, s.portsHeading);
   }
 }
 
@@ -793,13 +915,22 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
     for (std::size_t count = 0; count < 200; ++count) {
       picked.insert(orvane::pluralForm(orvane::localePluralRule(locale), count));
     }
-    for (const orvane::CountedText* counted : {&strings.foundLineForms, &strings.valueShortened}) {
+    const std::pair<const char*, const orvane::CountedText*> counted[] = {
+        {"foundLineForms", &strings.foundLineForms},
+        {"valueShortened", &strings.valueShortened},
+        {"sharedWith", &strings.sharedWith},
+        {"moreItems", &strings.moreItems},
+        {"alsoChildren", &strings.ending.alsoChildren},
+        {"childrenLeft", &strings.ending.childrenLeft},
+        {"othersEnded", &strings.ending.othersEnded},
+    };
+    for (const auto& [member, forms] : counted) {
       for (PluralForm form :
            {PluralForm::one, PluralForm::few, PluralForm::many, PluralForm::other}) {
-        const auto& text = counted->form(form);
+        const auto& text = forms->form(form);
         const bool given = !text.before.empty() || !text.after.empty();
         EXPECT_EQ(given, picked.contains(form))
-            << orvane::localeCode(locale) << " form " << static_cast<int>(form);
+            << orvane::localeCode(locale) << " " << member << " form " << static_cast<int>(form);
       }
     }
   }

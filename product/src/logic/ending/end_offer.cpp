@@ -26,21 +26,60 @@ bool isWindowsCriticalName(std::string_view name) {
 
 }  // namespace
 
-EndRefusal endRefusalFor(const PortRow& row, const EndRules& rules) {
-  if (row.ownerStatus() != OwnerStatus::known || !row.processName()) return EndRefusal::noProcess;
-  if (row.pid() == rules.ownPid) return EndRefusal::ownProcess;
-  const ProcessDetails* details = row.details().get();
+EndRefusal endRefusalFor(const SocketHolder& holder, const EndRules& rules) {
+  if (!holder.name) return EndRefusal::noProcess;
+  const ProcessDetails* details = holder.details.get();
+  if (holder.pid == rules.ownPid) return EndRefusal::ownProcess;
+  // The same process when both starts are known and equal, or either is not known.
+  const auto sameStart = [details](const std::optional<std::uint64_t>& mark) {
+    return !mark || !details || !details->startMark || *mark == *details->startMark;
+  };
+  for (const MarkedProcess& ancestor : rules.ancestors) {
+    if (ancestor.pid == holder.pid && sameStart(ancestor.startMark)) return EndRefusal::ownProcess;
+  }
   if (rules.windows) {
-    if (row.pid() == 0 || row.pid() == 4) return EndRefusal::systemProcess;
-    if (isWindowsCriticalName(*row.processName()) || (details && details->critical)) {
+    if (holder.pid == 0 || holder.pid == 4) return EndRefusal::systemProcess;
+    if (isWindowsCriticalName(*holder.name) || (details && details->critical)) {
       return EndRefusal::criticalProcess;
     }
     return EndRefusal::none;
   }
-  if (row.pid() <= 1) return EndRefusal::systemProcess;
+  if (holder.pid <= 1) return EndRefusal::systemProcess;
   // Kernel threads are PID 2 (kthreadd) and its children.
-  if (row.pid() == 2 || (details && details->parentPid == 2)) return EndRefusal::criticalProcess;
+  if (holder.pid == 2 || (details && details->parentPid == 2)) return EndRefusal::criticalProcess;
   return EndRefusal::none;
+}
+
+EndRefusal endRefusalFor(const PortRow& row, const EndRules& rules) {
+  if (row.ownerStatus() != OwnerStatus::known) return EndRefusal::noProcess;
+  const EndRefusal named = endRefusalFor({row.pid(), row.processName(), row.details()}, rules);
+  if (named == EndRefusal::none) return named;
+  for (const SocketHolder& other : row.otherHolders()) {
+    if (endRefusalFor(other, rules) == EndRefusal::none) return EndRefusal::none;
+  }
+  return named;
+}
+
+RowHolders rowHolders(const PortRow& row, const EndRules& rules) {
+  RowHolders holders;
+  if (row.ownerStatus() != OwnerStatus::known) return holders;
+  const auto sort = [&](const SocketHolder& holder) {
+    switch (endRefusalFor(holder, rules)) {
+      case EndRefusal::none:
+        holders.endable.push_back(holder);
+        break;
+      case EndRefusal::noProcess:  // ended meanwhile: it keeps nothing open
+        break;
+      case EndRefusal::ownProcess:
+      case EndRefusal::systemProcess:
+      case EndRefusal::criticalProcess:
+        holders.kept.push_back(holder);
+        break;
+    }
+  };
+  sort({row.pid(), row.processName(), row.details()});
+  for (const SocketHolder& other : row.otherHolders()) sort(other);
+  return holders;
 }
 
 }  // namespace velkin

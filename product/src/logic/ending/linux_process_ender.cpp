@@ -1,5 +1,7 @@
 #include "product/src/logic/ending/linux_process_ender.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <utility>
 
@@ -8,14 +10,19 @@
 
 namespace velkin {
 
-runtime::Future<std::vector<EndTarget>> LinuxProcessEnder::childrenOf(EndTarget parent) const {
+runtime::Future<std::vector<EndTarget>> LinuxProcessEnder::childrenOf(
+    std::vector<EndTarget> parents) const {
   return runtime::runInBackground(
-      [parent = std::move(parent)] { return linux_ending::descendantsOf(parent); });
+      [parents = std::move(parents)] { return linux_ending::descendantsOf(parents); });
 }
 
 runtime::Future<EndReport> LinuxProcessEnder::end(EndRequest request) const {
   return runtime::runInBackground(
       [request = std::move(request)] { return linux_ending::endRequested(request); });
+}
+
+std::vector<EndTarget> thisProgramsAncestors() {
+  return linux_ending::ancestorsOf(::getpid());
 }
 
 std::shared_ptr<const ProcessEnder> platformProcessEnder() {

@@ -14,17 +14,24 @@ class ProcessEnder {
  public:
   virtual ~ProcessEnder() = default;
 
-  // The processes that `parent` started, and the ones those started, as they are now. A process
-  // counts only if it started after its parent: a PID that was given again after its first
-  // owner ended is no child.
-  virtual runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget parent) const = 0;
+  // The processes that `parents` started, and the ones those started, as they are now, each
+  // once and none of `parents` among them. A process counts only if it started after its parent:
+  // a PID that was given again after its first owner ended is no child.
+  virtual runtime::Future<std::vector<EndTarget>> childrenOf(
+      std::vector<EndTarget> parents) const = 0;
 
-  // Checks that the target is still the process it names, then ends it and its children. When
-  // the target is gone or its PID names another process, nothing is ended.
+  // Checks that every target is still the process it names, then ends them and the children.
+  // When a target's PID names another process, nothing is ended. This program and the processes
+  // it runs under are never ended, whatever the request names.
   virtual runtime::Future<EndReport> end(EndRequest request) const = 0;
 };
 
 // This system's process ender: the same constant instance on every call.
 std::shared_ptr<const ProcessEnder> platformProcessEnder();
+
+// The processes this program runs under, as they are now: its parent, the parent's parent, and
+// so on, nearest first, each with the mark of its start. Ending one of them may end this program
+// too (a terminal that closes hangs up on what runs in it).
+std::vector<EndTarget> thisProgramsAncestors();
 
 }  // namespace velkin

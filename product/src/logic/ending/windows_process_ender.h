@@ -12,7 +12,7 @@ class WindowsProcessEnder : public ProcessEnder {
   explicit WindowsProcessEnder(windows_ending::EndingCalls calls = windows_ending::systemCalls())
       : calls_(std::move(calls)) {}
 
-  runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget parent) const override;
+  runtime::Future<std::vector<EndTarget>> childrenOf(std::vector<EndTarget> parents) const override;
   runtime::Future<EndReport> end(EndRequest request) const override;
 
  private:

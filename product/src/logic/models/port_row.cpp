@@ -1,5 +1,6 @@
 #include "product/src/logic/models/port_row.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -33,7 +34,8 @@ bool equalsAsciiUpperCased(std::string_view text, std::string_view upper) {
 PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t port,
                  std::int64_t pid, std::optional<std::string> state,
                  std::shared_ptr<const std::string> processName, std::string foreignAddress,
-                 std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus)
+                 std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus,
+                 OtherHolders otherHolders)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
@@ -42,7 +44,30 @@ PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t po
       processName_(std::move(processName)),
       foreignAddress_(std::move(foreignAddress)),
       details_(std::move(details)),
-      ownerStatus_(ownerStatus) {}
+      ownerStatus_(ownerStatus),
+      otherHolders_(otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr) {}
+
+std::span<const SocketHolder> PortRow::otherHolders() const {
+  if (!otherHolders_) return {};
+  return *otherHolders_;
+}
+
+std::vector<std::int64_t> PortRow::holderPids() const {
+  std::vector<std::int64_t> pids;
+  if (ownerStatus_ != OwnerStatus::known) return pids;
+  pids.reserve(1 + otherHolders().size());
+  pids.push_back(pid_);
+  for (const SocketHolder& holder : otherHolders()) pids.push_back(holder.pid);
+  return pids;
+}
+
+bool sameHolders(const PortRow& a, const PortRow& b) {
+  if (a.pid() != b.pid() || a.ownerStatus() != b.ownerStatus()) return false;
+  if (a.sharedOtherHolders() == b.sharedOtherHolders()) return true;
+  const std::span<const SocketHolder> first = a.otherHolders(), second = b.otherHolders();
+  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                    [](const SocketHolder& x, const SocketHolder& y) { return x.pid == y.pid; });
+}
 
 bool isListeningState(const std::optional<std::string>& state) {
   if (!state) return true;
@@ -93,13 +118,19 @@ std::string PortRow::copyText() const {
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
                  std::move(processName), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_);
+                 ownerStatus_, std::move(otherHolders_));
 }
 
 PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
                  std::move(processName_), std::move(foreignAddress_), std::move(details),
-                 ownerStatus_);
+                 ownerStatus_, std::move(otherHolders_));
+}
+
+PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
+  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+                 std::move(processName_), std::move(foreignAddress_), std::move(details_),
+                 ownerStatus_, std::move(otherHolders));
 }
 
 PortRowIdentity identityOf(const PortRow& row) {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "product/src/logic/models/process_details.h"
+#include "product/src/logic/models/socket_holder.h"
 
 namespace velkin {
 
@@ -17,8 +20,9 @@ enum class OwnerStatus : std::uint8_t {
   noProcess,   // no process holds the socket any more (a closed connection waiting out its time)
 };
 
-// One socket of the PC together with the process that owns it. An immutable value: every field
-// is set by the constructor. Rows define no equality of their own.
+// One socket of the PC together with the process that owns it, and the other processes that hold
+// it too. An immutable value: every field is set by the constructor. Rows define no equality of
+// their own.
 class PortRow {
  public:
   // `processName` is shared by every row of one process: null means the task list had no entry
@@ -26,11 +30,12 @@ class PortRow {
   // `foreignAddress` is the foreign-address column as printed ("140.82.112.3:443", "0.0.0.0:0",
   // "*:*"); empty when it is not known. `details` is shared by every row of one process (null
   // when nothing more is known); for a socket whose owner cannot be seen it holds what is known
-  // all the same, the socket's user. `pid` is 0 unless `ownerStatus` is known.
+  // all the same, the socket's user. `pid` is 0 unless `ownerStatus` is known. `otherHolders` are
+  // the processes beside `pid` that hold the socket too (null or empty for none).
   PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
           std::optional<std::string> state, std::shared_ptr<const std::string> processName,
           std::string foreignAddress = {}, std::shared_ptr<const ProcessDetails> details = nullptr,
-          OwnerStatus ownerStatus = OwnerStatus::known);
+          OwnerStatus ownerStatus = OwnerStatus::known, OtherHolders otherHolders = nullptr);
 
   // "TCP" or "UDP".
   const std::string& protocol() const { return protocol_; }
@@ -48,6 +53,12 @@ class PortRow {
   // What is known about the owning process; null when nothing beyond its name is.
   const std::shared_ptr<const ProcessDetails>& details() const { return details_; }
   OwnerStatus ownerStatus() const { return ownerStatus_; }
+  // The other processes that hold the socket, oldest first; none for most sockets.
+  std::span<const SocketHolder> otherHolders() const;
+  const OtherHolders& sharedOtherHolders() const { return otherHolders_; }
+  // Every process that holds the socket: `pid` first, then the others; none when the owner is
+  // not known.
+  std::vector<std::int64_t> holderPids() const;
 
   // True for a row without a state (every UDP row), for a state that upper-cases to "LISTENING",
   // and for a socket whose foreign address is unspecified (a translated state word, such as
@@ -74,6 +85,8 @@ class PortRow {
   PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
   // The same socket with `details` set; moves this row's texts into the result.
   PortRow withDetails(std::shared_ptr<const ProcessDetails> details) &&;
+  // The same socket with `otherHolders` set; moves this row's texts into the result.
+  PortRow withOtherHolders(OtherHolders otherHolders) &&;
 
  private:
   std::string protocol_;
@@ -85,6 +98,7 @@ class PortRow {
   std::string foreignAddress_;
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
+  OtherHolders otherHolders_;
 };
 
 // Which socket a row stands for, across scans: protocol, local address, foreign address and
@@ -105,6 +119,9 @@ PortRowIdentity identityOf(const PortRow& row);
 struct PortRowIdentityHash {
   std::size_t operator()(const PortRowIdentity& identity) const;
 };
+
+// Whether two rows name the same holders, in the same order.
+bool sameHolders(const PortRow& a, const PortRow& b);
 
 // isListening for a bare state word (absent means listening), shared with code that has no row.
 bool isListeningState(const std::optional<std::string>& state);

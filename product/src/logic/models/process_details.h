@@ -37,6 +37,10 @@ struct ProcessDetails {
   // the creation time's 100 ns units on Windows). With the PID it names one process: a later
   // process that gets the same PID has another mark. Exact, where startTime is for reading.
   std::optional<std::uint64_t> startMark{};
+  // The system's own mark of the program the process runs: its executable file's device and
+  // inode on Linux ("2049:1234567"), its image path on Windows. A process that starts another
+  // program in its place (exec) keeps its PID and its start, but not this mark.
+  std::optional<std::string> programMark{};
   // Windows: the system marks the process critical (it stops with a blue screen when the
   // process ends).
   bool critical = false;

@@ -40,7 +40,9 @@ RowChanges compareRows(std::size_t beforeCount, const RowAt& before, std::size_t
   }
   std::sort(changes.kept.begin(), changes.kept.end());
   for (const auto& [from, to] : changes.kept) {
-    if (before(from).state() != after(to).state()) changes.changed.emplace_back(from, to);
+    const PortRow& was = before(from);
+    const PortRow& is = after(to);
+    if (was.state() != is.state() || !sameHolders(was, is)) changes.changed.emplace_back(from, to);
   }
   return changes;
 }

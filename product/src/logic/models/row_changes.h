@@ -18,7 +18,7 @@ struct RowChanges {
   std::vector<std::size_t> gone;      // indices into the old list
   // (old index, new index) of every row in both lists, by old index.
   std::vector<std::pair<std::size_t, std::size_t>> kept;
-  // The pairs of `kept` whose state changed.
+  // The pairs of `kept` whose state or other holders changed.
   std::vector<std::pair<std::size_t, std::size_t>> changed;
 
   bool empty() const { return appeared.empty() && gone.empty() && changed.empty(); }

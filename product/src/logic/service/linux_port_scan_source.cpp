@@ -18,7 +18,7 @@ struct TimedRows {
 };
 
 runtime::Future<std::vector<PortRow>> scanInBackground(
-    std::shared_ptr<const linux_sockets::OwnerMemory>& memory, ScanTimings* timings) {
+    std::shared_ptr<const linux_sockets::ProcessMemory>& memory, ScanTimings* timings) {
   // The thread records into its own list; the caller's is filled back on the loop. The work is
   // made before the co_await rather than as a temporary inside it: g++ 12 destroys a temporary
   // of a co_await expression twice, which would release the captured memory twice.

@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane.Ui
 import Velkin.Ui
 
-// Asks before a row's process is ended: its name, PID and path, every port it holds, and the
-// choice to end its children too; then, when the list stays as it is, what came of it (still
-// running, not allowed, an error) with the way on. The keyboard starts on Cancel, so that a stray
+// Asks before a row's process is ended: its name, PID and path, the other processes that hold the
+// same sockets and end with it, those that cannot be ended and keep the port open, the sockets
+// they hold, and the choice to end their children too; then, when the list stays as it is, what
+// came of it (still running, not allowed, an error) with the way on. The keyboard starts on Cancel, so that a stray
 // Enter ends nothing; Tab goes on to the button that ends it; Enter presses the focused button and
 // Escape closes the dialog.
 DialogFrame {
@@ -23,6 +25,8 @@ DialogFrame {
     title: ending.title
     width: parent ? Math.min(Theme.licensePageWidth, parent.width - 2 * Theme.spacingXl)
                   : Theme.licensePageWidth
+    // No taller than the window, whatever the process holds.
+    height: parent ? Math.min(implicitHeight, parent.height - 2 * Theme.spacingXl) : implicitHeight
 
     // Each phase starts on its safe button.
     function focusFirst() {
@@ -41,6 +45,22 @@ DialogFrame {
         anchors.fill: parent
         spacing: Theme.spacingM
 
+        // Up, Down, Page Up and Page Down scroll what does not fit, wherever the keyboard is.
+        Keys.onPressed: (event) => {
+            const page = Math.max(scroller.height - Theme.spacingXl, Theme.spacingXl)
+            const steps = {
+                [Qt.Key_Up]: -Theme.spacingXl,
+                [Qt.Key_Down]: Theme.spacingXl,
+                [Qt.Key_PageUp]: -page,
+                [Qt.Key_PageDown]: page
+            }
+            const step = steps[event.key]
+            if (step === undefined || !scroller.visible) return
+            const bottom = Math.max(0, scroller.contentHeight - scroller.height)
+            scroller.contentY = Math.min(Math.max(scroller.contentY + step, 0), bottom)
+            event.accepted = true
+        }
+
         Timer {
             id: refocus
             interval: 0
@@ -56,69 +76,141 @@ DialogFrame {
             elide: Text.ElideRight
         }
 
-        // The process, as the list shows it.
-        GridLayout {
+        // The process, the others that end with it and the sockets they hold. It scrolls when the
+        // window is too small for it all, so that the buttons stay in view; each list shows its
+        // first entries and how many more there are.
+        Flickable {
+            id: scroller
+            objectName: "endContent"
             visible: dialog.confirming
             Layout.fillWidth: true
-            columns: 2
-            columnSpacing: Theme.spacingL
-            rowSpacing: Theme.spacingXs
-
-            Repeater {
-                model: dialog.ending.lines
-
-                delegate: PlainText {
-                    required property processDetailLine modelData
-                    required property int index
-                    objectName: "endLabel"
-                    Layout.row: index
-                    Layout.column: 0
-                    text: modelData.label
-                    font: Theme.labelLarge
-                    color: Theme.onSurfaceVariant
-                }
+            Layout.fillHeight: true
+            implicitHeight: content.implicitHeight
+            contentHeight: content.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property bool overflows: contentHeight > height + 1
+            // Always shown while something is out of view, so that the user knows it is there.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "endScrollBar"
+                policy: scroller.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
-            Repeater {
-                model: dialog.ending.lines
 
-                delegate: PlainText {
-                    required property processDetailLine modelData
-                    required property int index
-                    objectName: "endValue"
-                    Layout.row: index
-                    Layout.column: 1
+            ColumnLayout {
+                id: content
+                // Room for the scroll bar on the right.
+                width: scroller.width - (scroller.overflows ? Theme.spacingM : 0)
+                spacing: Theme.spacingM
+
+                // The process, as the list shows it.
+                GridLayout {
+                    visible: dialog.confirming
                     Layout.fillWidth: true
-                    text: modelData.value
-                    font: Theme.bodyMedium
-                    color: Theme.onSurface
-                    wrapMode: Text.WrapAnywhere
+                    columns: 2
+                    columnSpacing: Theme.spacingL
+                    rowSpacing: Theme.spacingXs
+
+                    Repeater {
+                        model: dialog.ending.lines
+
+                        delegate: PlainText {
+                            required property processDetailLine modelData
+                            required property int index
+                            objectName: "endLabel"
+                            Layout.row: index
+                            Layout.column: 0
+                            text: modelData.label
+                            font: Theme.labelLarge
+                            color: Theme.onSurfaceVariant
+                        }
+                    }
+                    Repeater {
+                        model: dialog.ending.lines
+
+                        delegate: PlainText {
+                            required property processDetailLine modelData
+                            required property int index
+                            objectName: "endValue"
+                            Layout.row: index
+                            Layout.column: 1
+                            Layout.fillWidth: true
+                            text: modelData.value
+                            font: Theme.bodyMedium
+                            color: Theme.onSurface
+                            wrapMode: Text.WrapAnywhere
+                        }
+                    }
                 }
-            }
-        }
 
-        PlainText {
-            visible: dialog.confirming
-            Layout.fillWidth: true
-            text: dialog.ending.portsHeading
-            font: Theme.titleSmall
-            color: Theme.onSurface
-        }
-        Column {
-            visible: dialog.confirming
-            Layout.fillWidth: true
-            spacing: Theme.spacingXs
-
-            Repeater {
-                model: dialog.ending.ports
-
-                delegate: PlainText {
-                    required property string modelData
-                    objectName: "endPort"
-                    width: parent ? parent.width : implicitWidth
-                    text: modelData
-                    font: Theme.bodyMedium
+                // The others that hold the same sockets and end with it.
+                PlainText {
+                    objectName: "endHoldersHeading"
+                    visible: dialog.ending.holders.length > 0
+                    Layout.fillWidth: true
+                    text: dialog.ending.holdersHeading
+                    font: Theme.titleSmall
                     color: Theme.onSurface
                     wrapMode: Text.Wrap
+                }
+                Column {
+                    visible: dialog.ending.holders.length > 0
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXs
+
+                    Repeater {
+                        model: dialog.ending.holders
+
+                        delegate: PlainText {
+                            required property string modelData
+                            objectName: "endHolder"
+                            width: parent ? parent.width : implicitWidth
+                            text: modelData
+                            font: Theme.bodyMedium
+                            color: Theme.onSurface
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+                // Those that cannot be ended, and so keep the port open.
+                Repeater {
+                    model: dialog.ending.kept
+
+                    delegate: PlainText {
+                        required property string modelData
+                        objectName: "endKept"
+                        Layout.fillWidth: true
+                        text: modelData
+                        font: Theme.bodyMedium
+                        color: Theme.error
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                PlainText {
+                    visible: dialog.confirming
+                    Layout.fillWidth: true
+                    text: dialog.ending.portsHeading
+                    font: Theme.titleSmall
+                    color: Theme.onSurface
+                }
+                Column {
+                    visible: dialog.confirming
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingXs
+
+                    Repeater {
+                        model: dialog.ending.ports
+
+                        delegate: PlainText {
+                            required property string modelData
+                            objectName: "endPort"
+                            width: parent ? parent.width : implicitWidth
+                            text: modelData
+                            font: Theme.bodyMedium
+                            color: Theme.onSurface
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
             }
         }

@@ -7,8 +7,9 @@ import Velkin.Ui
 
 // The content of the details view: the title, each field with its value, or why the value is
 // absent, and a copy button for a value that is there; the ports the process holds, with one
-// button that copies them all; and the buttons that show the executable in the file manager and
-// close the view. Its buttons come in reading order, for Tab.
+// button that copies them all; the other processes that hold the row's socket; and the buttons
+// that show the executable in the file manager and close the view. Its buttons come in reading
+// order, for Tab.
 ColumnLayout {
     id: sheet
 
@@ -140,12 +141,50 @@ ColumnLayout {
                     onCopyRequested: (text) => sheet.copyRequested(text)
                 }
             }
-            Repeater {
+            // Every socket, each made only as it comes into view: a process may hold thousands.
+            // Past half a page they scroll on their own.
+            ListView {
+                id: portLines
+                objectName: "detailsPorts"
+                width: fields.width
+                height: Math.min(contentHeight, Theme.licensePageHeight / 2)
+                interactive: contentHeight > height + 1
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: Theme.spacingXs
+                ScrollBar.vertical: ScrollBar {
+                    policy: portLines.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 model: sheet.details.ports
 
                 delegate: PlainText {
                     required property string modelData
                     objectName: "detailsPort"
+                    width: fields.width
+                    text: modelData
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            // The other processes that hold the row's socket, every one.
+            PlainText {
+                objectName: "detailsHoldersHeading"
+                visible: sheet.details.holders.length > 0
+                width: fields.width
+                topPadding: Theme.spacingM
+                text: sheet.details.holdersHeading
+                font: Theme.titleSmall
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: sheet.details.holders
+
+                delegate: PlainText {
+                    required property string modelData
+                    objectName: "detailsHolder"
                     width: fields.width
                     text: modelData
                     font: Theme.bodyMedium

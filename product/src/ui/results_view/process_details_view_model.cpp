@@ -1,5 +1,7 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "product/src/ui/results_view/results_view_model.h"
@@ -105,14 +107,32 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
+                          std::size_t limit) {
+  const auto among = [&pids](std::int64_t pid) {
+    return std::find(pids.begin(), pids.end(), pid) != pids.end();
+  };
+  SocketLines found;
+  for (const PortRow& other : scan) {
+    if (other.ownerStatus() != OwnerStatus::known) continue;
+    bool held = among(other.pid());
+    for (const SocketHolder& holder : other.otherHolders()) held = held || among(holder.pid);
+    if (!held) continue;
+    if (found.lines.size() < limit) found.lines.push_back(portTileSubtitle(other));
+    ++found.total;
+  }
+  return found;
+}
+
+std::string holderLine(const SocketHolder& holder) {
+  const std::string pid = std::to_string(holder.pid);
+  return (holder.name ? runtime::visibleText(*holder.name) : "PID " + pid) + " (" + pid + ")";
+}
+
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan) {
   std::vector<std::string> lines;
   if (row.ownerStatus() == OwnerStatus::known) {
-    for (const PortRow& other : scan) {
-      if (other.ownerStatus() == OwnerStatus::known && other.pid() == row.pid()) {
-        lines.push_back(portTileSubtitle(other));
-      }
-    }
+    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX).lines;
   }
   if (lines.empty()) lines.push_back(portTileSubtitle(row));
   return lines;
@@ -129,6 +149,9 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   content.fileLocation = fileLocationOf(row);
 
   content.ports = processSocketLines(row, scan);
+  content.holdersHeading = std::string(strings.holdersHeading);
+  for (const SocketHolder& holder : row.otherHolders())
+    content.holders.push_back(holderLine(holder));
   const bool known = row.ownerStatus() == OwnerStatus::known;
   if (known && services == ServiceKind::hostedServices && row.pid() == 4) {
     content.note = std::string(strings.ending.systemPortNote);

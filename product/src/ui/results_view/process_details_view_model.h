@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -61,6 +63,9 @@ struct ProcessDetailsContent {
   // Every socket the process holds in the scan (processSocketLines).
   std::vector<std::string> ports;
   std::string copyPortsName;
+  // The other processes that hold the row's socket, each as its name and PID; none for most.
+  std::string holdersHeading;
+  std::vector<std::string> holders;
   // Windows' System process (PID 4): its ports belong to the system's own services, and
   // stopping the service is the way to free one.
   std::optional<std::string> note;
@@ -94,11 +99,26 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
                                           ServiceKind services = kThisSystemServices,
                                           const LocalTime& localTime = systemLocalTime);
 
-// Every socket that `row`'s process holds in `scan`, in the scan's order, each as its row's
-// subtitle (protocol, local and remote address, state), so that a listener and a connection on
-// the same port read apart. A process that cannot be seen, or no process, holds only the row's
-// own socket as far as anyone can tell; so does a process that the scan no longer lists.
+// Every socket that `row`'s process holds in `scan`, whether its row names that process or another
+// holder, in the scan's order, each as its row's subtitle (protocol, local and remote address,
+// state), so that a listener and a connection on the same port read apart. A process that cannot
+// be seen, or no process, holds only the row's own socket as far as anyone can tell; so does a
+// process that the scan no longer lists.
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
+
+// The sockets that any of the processes `pids` holds in `scan`, as processSocketLines writes
+// them: the first `limit`, and how many there are in all. Only the lines shown are made, so that a
+// process with many thousand sockets costs little.
+struct SocketLines {
+  std::vector<std::string> lines;
+  std::size_t total = 0;
+};
+SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
+                          std::size_t limit);
+
+// A process that holds a socket as a list names it: its name (or "PID " and the number), and its
+// PID in parentheses.
+std::string holderLine(const SocketHolder& holder);
 
 // The path that "Open file location" shows for `row`: its executable's, when known, with its own
 // bytes (not as the view shows it), so that it names that very file.

@@ -35,7 +35,8 @@ std::function<void()> restartAsAdministrator() {
 const runtime::Provider<std::shared_ptr<const ProcessEndingViewModel>> processEndingProvider(
     "processEndingProvider", [](runtime::Ref&) {
       return std::make_shared<const ProcessEndingViewModel>(
-          platformProcessEnder(), thisProgramsEndRules(), restartAsAdministrator());
+          platformProcessEnder(), thisProgramsEndRules(thisProgramsAncestors()),
+          restartAsAdministrator());
     });
 
 }  // namespace velkin

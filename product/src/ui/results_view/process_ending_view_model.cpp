@@ -1,8 +1,10 @@
 #include "product/src/ui/results_view/process_ending_view_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "product/src/ui/results_view/process_details_view_model.h"
+#include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/text/visible_text.h"
 
 #ifdef _WIN32
@@ -12,41 +14,110 @@
 #endif
 
 namespace velkin {
+namespace {
 
-EndRules thisProgramsEndRules() {
+EndTarget targetOf(const SocketHolder& holder) {
+  const ProcessDetails* details = holder.details.get();
+  return {.pid = holder.pid,
+          .startMark = details ? details->startMark : std::nullopt,
+          .name = holder.name ? *holder.name : std::string(),
+          .programMark = details ? details->programMark : std::nullopt};
+}
+
+// Whether `process` is this program or one it runs under.
+bool spared(const EndTarget& process, const EndRules& rules) {
+  const SocketHolder holder{
+      process.pid, std::make_shared<const std::string>(process.name),
+      std::make_shared<const ProcessDetails>(ProcessDetails{.startMark = process.startMark})};
+  return endRefusalFor(holder, rules) == EndRefusal::ownProcess;
+}
+
+// `lines` cut to their first `shown`, with "and N more" for the rest of `total`.
+void cutWithMore(std::vector<std::string>& lines, std::size_t shown, std::size_t total,
+                 const AppStrings& strings) {
+  if (lines.size() > shown) lines.resize(shown);
+  if (total > lines.size()) {
+    lines.push_back(
+        strings.moreItems.forCount(orvane::localePluralRule(strings.locale), total - lines.size()));
+  }
+}
+
+}  // namespace
+
+EndRules thisProgramsEndRules(const std::vector<EndTarget>& ancestors) {
 #ifdef _WIN32
-  return {.ownPid = static_cast<std::int64_t>(GetCurrentProcessId()), .windows = true};
+  EndRules rules{.ownPid = static_cast<std::int64_t>(GetCurrentProcessId()), .windows = true};
 #else
-  return {.ownPid = static_cast<std::int64_t>(getpid()), .windows = false};
+  EndRules rules{.ownPid = static_cast<std::int64_t>(getpid()), .windows = false};
 #endif
+  for (const EndTarget& ancestor : ancestors) {
+    rules.ancestors.push_back({ancestor.pid, ancestor.startMark});
+  }
+  return rules;
 }
 
 EndRequest EndConfirmation::request(bool withChildren, EndManner manner) const {
-  EndRequest request{.target = target, .manner = manner};
+  EndRequest request{.manner = manner};
+  if (target.pid != 0) request.targets.push_back(target);
+  request.targets.insert(request.targets.end(), alsoEnded.begin(), alsoEnded.end());
   if (withChildren) request.children = children;
   return request;
 }
 
 EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortRow>& scan,
-                                     std::vector<EndTarget> children, const AppStrings& strings) {
-  const ProcessDetails* details = row.details().get();
+                                     std::vector<EndTarget> children, const AppStrings& strings,
+                                     const EndRules& rules) {
+  const orvane::PluralRule plural = orvane::localePluralRule(strings.locale);
+  const RowHolders holders = rowHolders(row, rules);
   EndConfirmation confirmation;
-  confirmation.target = {.pid = row.pid(),
-                         .startMark = details ? details->startMark : std::nullopt,
-                         .name = row.processName() ? *row.processName() : std::string()};
-  confirmation.children = std::move(children);
-  confirmation.title = std::string(strings.ending.title);
+  std::vector<std::int64_t> ending;
+  const ProcessDetails* details = nullptr;
+  if (!holders.endable.empty()) {
+    const SocketHolder& first = holders.endable.front();
+    details = first.details.get();
+    confirmation.target = targetOf(first);
+    if (details) confirmation.user = details->user;
+    for (std::size_t i = 1; i < holders.endable.size(); ++i) {
+      const SocketHolder& other = holders.endable[i];
+      confirmation.alsoEnded.push_back(targetOf(other));
+      confirmation.alsoEndedUsers.push_back(other.details ? other.details->user : std::nullopt);
+      if (confirmation.holders.size() < kConfirmedHolders) {
+        confirmation.holders.push_back(holderLine(other));
+      }
+    }
+    for (const SocketHolder& holder : holders.endable) ending.push_back(holder.pid);
+  }
+  cutWithMore(confirmation.holders, kConfirmedHolders, confirmation.alsoEnded.size(), strings);
+  for (const SocketHolder& kept : holders.kept) {
+    if (confirmation.kept.size() == kConfirmedKept) break;
+    const std::string name = kept.name ? runtime::visibleText(*kept.name) : std::string();
+    confirmation.kept.push_back(AppStrings::filled(strings.ending.keepsPort, name, kept.pid));
+  }
+  cutWithMore(confirmation.kept, kConfirmedKept, holders.kept.size(), strings);
+
+  // The children of every process that ends, without the processes themselves, this program and
+  // the ones it runs under.
+  for (const EndTarget& child : children) {
+    const bool ends = std::find(ending.begin(), ending.end(), child.pid) != ending.end();
+    if (!ends && !spared(child, rules)) confirmation.children.push_back(child);
+  }
+  const bool many = ending.size() > 1;
+  confirmation.title = std::string(many ? strings.ending.titleMany : strings.ending.title);
   confirmation.name = runtime::visibleText(confirmation.target.name);
-  confirmation.pid = std::to_string(row.pid());
+  confirmation.pid = std::to_string(confirmation.target.pid);
   if (details && details->path && !details->path->empty()) {
     confirmation.path = runtime::visibleText(*details->path);
   }
-  if (details) confirmation.user = details->user;
-  confirmation.portsHeading = std::string(strings.portsHeading);
-  confirmation.ports = processSocketLines(row, scan);
+  confirmation.holdersHeading = std::string(strings.ending.alsoHolders);
+  confirmation.portsHeading =
+      std::string(many ? strings.ending.portsHeadingMany : strings.portsHeading);
+  SocketLines ports = socketLinesOf(ending, scan, kConfirmedSockets);
+  if (ports.total == 0) ports = {{portTileSubtitle(row)}, 1};  // the scan no longer lists it
+  confirmation.ports = std::move(ports.lines);
+  cutWithMore(confirmation.ports, kConfirmedSockets, ports.total, strings);
   if (!confirmation.children.empty()) {
-    confirmation.alsoChildren = strings.ending.alsoChildren.forCount(
-        orvane::localePluralRule(strings.locale), confirmation.children.size());
+    confirmation.alsoChildren =
+        strings.ending.alsoChildren.forCount(plural, confirmation.children.size());
   }
   confirmation.cancel = std::string(strings.ending.cancel);
   confirmation.endProcess = std::string(strings.ending.endProcess);
@@ -56,17 +127,30 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
                                  const AppStrings& strings, bool windows) {
   const AppStrings::Ending& texts = strings.ending;
-  const std::string& name = confirmation.name;
-  const std::int64_t pid = confirmation.target.pid;
+  const orvane::PluralRule plural = orvane::localePluralRule(strings.locale);
+  // The process the outcome speaks of first, as the confirmation knows it.
+  const EndTarget* named = &confirmation.target;
+  std::optional<std::string> user = confirmation.user;
+  if (!report.about.empty() && report.about.front() != named->pid) {
+    for (std::size_t i = 0; i < confirmation.alsoEnded.size(); ++i) {
+      if (confirmation.alsoEnded[i].pid != report.about.front()) continue;
+      named = &confirmation.alsoEnded[i];
+      user = i < confirmation.alsoEndedUsers.size() ? confirmation.alsoEndedUsers[i] : std::nullopt;
+    }
+  }
+  const std::string name = runtime::visibleText(named->name);
+  const std::int64_t pid = named->pid;
   EndOutcomeView view{.outcome = report.outcome,
                       .copyCommand = std::string(texts.copyCommand),
                       .close = std::string(texts.close)};
   switch (report.outcome) {
     case EndOutcome::ended:
       view.message = AppStrings::filled(texts.ended, name, pid);
+      if (report.about.size() > 1) {
+        view.message += texts.othersEnded.forCount(plural, report.about.size() - 1);
+      }
       if (report.childrenLeft > 0) {
-        view.message += texts.childrenLeft.forCount(orvane::localePluralRule(strings.locale),
-                                                    report.childrenLeft);
+        view.message += texts.childrenLeft.forCount(plural, report.childrenLeft);
       }
       view.rescan = true;
       break;
@@ -87,14 +171,19 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
         view.message = AppStrings::filled(texts.needsAdministrator, name, pid);
         view.restartAsAdministrator = std::string(texts.restartAsAdministrator);
       } else {
-        const std::string_view user =
-            confirmation.user ? std::string_view(*confirmation.user) : strings.unknownValue;
-        view.message = AppStrings::filled(texts.notAllowedUser, name, pid, user);
-        view.command = "sudo kill " + std::to_string(pid);
+        const std::string userName = user ? runtime::visibleText(*user) : std::string();
+        view.message = AppStrings::filled(texts.notAllowedUser, name, pid,
+                                          user ? std::string_view(userName) : strings.unknownValue);
+        // One command for every process that still holds the port.
+        std::string command = "sudo kill";
+        if (report.about.empty()) command += " " + std::to_string(pid);
+        for (const std::int64_t each : report.about) command += " " + std::to_string(each);
+        view.command = std::move(command);
       }
       break;
     case EndOutcome::failed:
-      view.message = endFailedMessage(confirmation, report.systemText, strings);
+      view.message =
+          AppStrings::filled(texts.failed, name, pid) + runtime::isolatedText(report.systemText);
       break;
   }
   return view;
@@ -110,7 +199,7 @@ ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnde
                                                EndRules rules,
                                                std::function<void()> restartAsAdministrator)
     : ender_(std::move(ender)),
-      rules_(rules),
+      rules_(std::move(rules)),
       restartAsAdministrator_(std::move(restartAsAdministrator)) {}
 
 bool ProcessEndingViewModel::offers(const PortRow& row) const {
@@ -120,14 +209,15 @@ bool ProcessEndingViewModel::offers(const PortRow& row) const {
 runtime::Future<EndConfirmation> ProcessEndingViewModel::confirm(PortRow row,
                                                                  std::vector<PortRow> scan,
                                                                  const AppStrings& strings) const {
-  // Keeps the ender alive while the coroutine waits.
+  // Keeps the ender and the rules alive while the coroutine waits.
   const std::shared_ptr<const ProcessEnder> ender = ender_;
-  const ProcessDetails* details = row.details().get();
-  const EndTarget parent{.pid = row.pid(),
-                         .startMark = details ? details->startMark : std::nullopt,
-                         .name = row.processName() ? *row.processName() : std::string()};
-  std::vector<EndTarget> children = co_await ender->childrenOf(parent);
-  co_return buildEndConfirmation(row, scan, std::move(children), strings);
+  const EndRules rules = rules_;
+  std::vector<EndTarget> parents;
+  for (const SocketHolder& holder : rowHolders(row, rules).endable) {
+    parents.push_back(targetOf(holder));
+  }
+  std::vector<EndTarget> children = co_await ender->childrenOf(std::move(parents));
+  co_return buildEndConfirmation(row, scan, std::move(children), strings, rules);
 }
 
 runtime::Future<EndOutcomeView> ProcessEndingViewModel::end(EndConfirmation confirmation,

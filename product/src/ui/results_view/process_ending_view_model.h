@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,31 +17,52 @@ namespace velkin {
 
 // What ending a row's process offers and shows, without any toolkit: the view binds to this.
 
-// The rules of this build's system, with this program's own PID.
-EndRules thisProgramsEndRules();
+// The rules of this build's system, with this program's own PID and the processes it runs under
+// (thisProgramsAncestors, which only the system's ender can tell).
+EndRules thisProgramsEndRules(const std::vector<EndTarget>& ancestors = {});
 
 // The confirmation's buttons; the one that has the keyboard first is Cancel, so that a stray
 // Enter ends nothing.
 enum class EndButton { cancel, endProcess };
 
+// How many entries of each list the confirmation shows before "and N more": it has to fit the
+// window at its smallest, however many sockets and processes there are. The details view lists
+// them all.
+inline constexpr std::size_t kConfirmedSockets = 4;
+inline constexpr std::size_t kConfirmedHolders = 3;
+inline constexpr std::size_t kConfirmedKept = 2;
+
 // The texts of the confirmation and the outcome that come from outside the program (the name,
 // the path, the system's words) are shown as runtime::visibleText does, or isolatedText in a
-// sentence; `target` keeps the process's own name.
+// sentence; the targets keep the processes' own names.
 struct EndConfirmation {
+  // The process the lines describe: the one the row names, or, when that one cannot be ended,
+  // the first of the others that hold its socket.
   EndTarget target{};
+  // The other processes that hold the row's socket and end with it, so that the port is freed.
+  std::vector<EndTarget> alsoEnded{};
   std::vector<EndTarget> children{};  // as they were when the confirmation was built
   std::string title{};
   std::string name{};
   std::string pid{};
   std::optional<std::string> path{};
+  // The processes of alsoEnded, the first few and "and N more", under their heading.
+  std::string holdersHeading{};
+  std::vector<std::string> holders{};
+  // The holders that cannot be ended, each said to keep the port open; the first few and
+  // "and N more".
+  std::vector<std::string> kept{};
   std::string portsHeading{};
-  std::vector<std::string> ports{};  // every socket the process holds in the scan
-  // "Also end its N child processes", offered only when the process has children.
+  // The sockets those that end hold in the scan: the first few and "and N more".
+  std::vector<std::string> ports{};
+  // "Also end its N child processes", offered only when the processes have children.
   std::optional<std::string> alsoChildren{};
   std::string cancel{};
   std::string endProcess{};
   EndButton firstFocus = EndButton::cancel;
-  std::optional<std::string> user{};  // for the words of a refusal
+  // The users of `target` and of each of alsoEnded, for the words of a refusal.
+  std::optional<std::string> user{};
+  std::vector<std::optional<std::string>> alsoEndedUsers{};
 
   // What the confirmed dialog asks the ender for.
   EndRequest request(bool withChildren, EndManner manner = EndManner::ask) const;
@@ -61,12 +83,14 @@ struct EndOutcomeView {
   std::string close{};
 };
 
-// The confirmation for `row`'s process: `scan` is every row of the scan it came from, `children`
-// what the ender found.
+// The confirmation for ending the processes that hold `row`'s socket under `rules`: `scan` is
+// every row of the scan it came from, `children` what the ender found (this program and the
+// processes it runs under are left out of them).
 EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortRow>& scan,
-                                     std::vector<EndTarget> children, const AppStrings& strings);
+                                     std::vector<EndTarget> children, const AppStrings& strings,
+                                     const EndRules& rules);
 
-// The words for `report` on ending `confirmation`'s process.
+// The words for `report` on ending `confirmation`'s processes.
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
                                  const AppStrings& strings, bool windows);
 

@@ -359,6 +359,8 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   for (const std::string& port : content.ports) view.ports.append(qText(port));
   view.portsText = view.ports.join(QLatin1Char('\n'));
   view.copyPortsName = qText(content.copyPortsName);
+  view.holdersHeading = qText(content.holdersHeading);
+  for (const std::string& holder : content.holders) view.holders.append(qText(holder));
   view.note = content.note ? qText(*content.note) : QString();
   // The System process's ports that HTTP.sys serves are named with what serves them.
   if (detailsHttp_) {
@@ -433,6 +435,9 @@ bool ResultsAreaBridge::askToEnd(int row) {
         line(strings.fieldName, content.name);
         line(strings.fieldPid, content.pid);
         if (content.path) line(strings.fieldPath, *content.path);
+        view.holdersHeading = qText(content.holdersHeading);
+        for (const std::string& holder : content.holders) view.holders.append(qText(holder));
+        for (const std::string& kept : content.kept) view.kept.append(qText(kept));
         view.portsHeading = qText(content.portsHeading);
         for (const std::string& port : content.ports) view.ports.append(qText(port));
         view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();

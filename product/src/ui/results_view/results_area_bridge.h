@@ -84,6 +84,9 @@ struct ProcessDetailsView {
   Q_PROPERTY(QStringList ports MEMBER ports)
   Q_PROPERTY(QString portsText MEMBER portsText)
   Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
+  // The other processes that hold the row's socket, under their heading; none for most.
+  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
+  Q_PROPERTY(QStringList holders MEMBER holders)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
   // Whether "Open file location" is offered: the executable's path is known. (The path itself
@@ -98,6 +101,8 @@ struct ProcessDetailsView {
   QStringList ports;
   QString portsText;
   QString copyPortsName;
+  QString holdersHeading;
+  QStringList holders;
   QString note;
   bool hasFileLocation = false;
   QString openFileLocationText;
@@ -116,6 +121,12 @@ struct EndProcessView {
   Q_PROPERTY(QString title MEMBER title)
   // ProcessDetailLine values: the process's name, PID and path.
   Q_PROPERTY(QVariantList lines MEMBER lines)
+  // The other processes that hold the same sockets and end with it, under their heading (none
+  // for most), and those that cannot be ended and keep the port open.
+  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
+  Q_PROPERTY(QStringList holders MEMBER holders)
+  Q_PROPERTY(QStringList kept MEMBER kept)
+  // The sockets they hold: the first few, and how many more.
   Q_PROPERTY(QString portsHeading MEMBER portsHeading)
   Q_PROPERTY(QStringList ports MEMBER ports)
   // "Also end its N child processes"; empty when it has none.
@@ -134,6 +145,9 @@ struct EndProcessView {
   QString phase;
   QString title;
   QVariantList lines;
+  QString holdersHeading;
+  QStringList holders;
+  QStringList kept;
   QString portsHeading;
   QStringList ports;
   QString alsoChildrenText;

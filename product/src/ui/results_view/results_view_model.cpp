@@ -54,7 +54,10 @@ std::vector<std::string> hostedServices(const ProcessDetails& details) {
   return services;
 }
 
-TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
+namespace {
+
+// Who the owner is at a glance, without the other processes that hold its socket.
+TileGlance ownerGlance(const PortRow& row, const AppStrings& strings) {
   const ProcessDetails* details = row.details().get();
   if (!details) return {};
   if (row.ownerStatus() == OwnerStatus::notVisible) {
@@ -73,6 +76,19 @@ TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
   }
   if (details->path) return {runtime::visibleText(*details->path), true};
   return {};
+}
+
+}  // namespace
+
+TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
+  TileGlance glance = ownerGlance(row, strings);
+  if (const std::size_t others = row.otherHolders().size(); others > 0) {
+    std::string shared =
+        strings.sharedWith.forCount(orvane::localePluralRule(strings.locale), others);
+    if (!glance.text.empty()) shared += " \u00B7 " + glance.text;
+    glance.text = std::move(shared);
+  }
+  return glance;
 }
 
 std::string portTileSpokenName(const PortRow& row, const AppStrings& strings) {

@@ -49,7 +49,8 @@ std::string portTileTitle(const PortRow& row, const AppStrings& strings);
 // The line under a row's subtitle that tells at a glance who the owner is: the services hosted in
 // the process (joined by ", "), else its description, else the path of its executable (which the
 // view elides in the middle, where it says least); for a process that cannot be seen, its user.
-// Empty when none of these is known.
+// When other processes hold the socket too, how many, before it and " · ". Empty when none of
+// these is known.
 struct TileGlance {
   std::string text;
   bool isPath = false;

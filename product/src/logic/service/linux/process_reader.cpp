@@ -62,9 +62,10 @@ std::vector<std::string_view> statFieldsAfterName(std::string_view stat) {
   return fields;
 }
 
-// `processFd` is the process's directory, `text` a buffer to read into.
-std::optional<ProcessStat> readStat(int processFd, std::string& stat) {
-  if (!readProcessFile(processFd, "stat", stat)) return std::nullopt;
+// The stat file at `path` below `directoryFd` (the process's directory, or the process file
+// system's root); `stat` is a buffer to read into.
+std::optional<ProcessStat> readStat(int directoryFd, const char* path, std::string& stat) {
+  if (!readProcessFile(directoryFd, path, stat)) return std::nullopt;
   const std::vector<std::string_view> fields = statFieldsAfterName(stat);
   // Field 3 is the state, 4 the parent's PID, 9 the flags, 22 the start time.
   constexpr std::size_t kStateField = 0, kParentField = 4 - 3, kFlagsField = 9 - 3,
@@ -179,6 +180,13 @@ UniqueFd openProcess(int procFd, std::int64_t pid) {
   return UniqueFd{::openat(procFd, std::to_string(pid).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
 }
 
+// The device and inode of the file that `path` below `directoryFd` leads to.
+std::optional<std::string> fileMarkAt(int directoryFd, const char* path) {
+  struct stat file {};
+  if (::fstatat(directoryFd, path, &file, 0) != 0) return std::nullopt;
+  return std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino);
+}
+
 }  // namespace
 
 std::shared_ptr<const std::string> UserNames::nameOf(std::uint32_t uid) {
@@ -215,9 +223,14 @@ BootClock BootClock::read(int procFd) {
 }
 
 std::optional<ProcessStat> processStatOf(int procFd, std::int64_t pid) {
-  const UniqueFd process = openProcess(procFd, pid);
+  // One lookup of "<pid>/stat": a scan reads the stat of every process that holds a socket.
+  const std::string path = std::to_string(pid) + "/stat";
   std::string text;
-  return process.valid() ? readStat(process.get(), text) : std::nullopt;
+  return readStat(procFd, path.c_str(), text);
+}
+
+std::optional<std::string> programMarkOf(int procFd, std::int64_t pid) {
+  return fileMarkAt(procFd, (std::to_string(pid) + "/exe").c_str());
 }
 
 std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
@@ -233,9 +246,12 @@ std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, con
   if (!withDetails) return record;
 
   ProcessDetails details;
+  // Before the stat, so that a program started in its place after it is seen as another one.
+  if (executable.path) details.programMark = fileMarkAt(process.get(), "exe");
   std::string text;  // one buffer for every small file
-  if (const auto stat = readStat(process.get(), text)) {
+  if (const auto stat = readStat(process.get(), "stat", text)) {
     record.startTicks = stat->startTicks;
+    record.commandName = stat->commandName;
     details.startMark = stat->startTicks;
     details.parentPid = stat->parentPid;
     if (clock.bootTime) {

@@ -22,6 +22,9 @@ struct ProcessRecord {
   std::shared_ptr<const std::string> name;
   std::shared_ptr<const ProcessDetails> details{};
   std::uint64_t startTicks = 0;
+  // The kernel's command name when the record was read: a process that starts another program in
+  // its place keeps its PID and start, but mostly not this name.
+  std::string commandName{};
 };
 
 // The user names of user IDs, each looked up once; a user without a name is shown by its number.
@@ -54,6 +57,11 @@ struct ProcessStat {
 
 // The stat of process `pid`; nothing when it has ended and is gone.
 std::optional<ProcessStat> processStatOf(int procFd, std::int64_t pid);
+
+// The mark of the program that process `pid` runs (ProcessDetails::programMark): the device and
+// inode of the file its "exe" link leads to. Nothing when the link cannot be followed (a kernel
+// thread, a process that has ended, another user's process without privileges).
+std::optional<std::string> programMarkOf(int procFd, std::int64_t pid);
 
 // Everything about process `pid`: its name, executable path, command line, user, start time,
 // parent and systemd unit; only its name without `withDetails`. Nothing when the process has

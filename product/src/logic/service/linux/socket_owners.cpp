@@ -79,17 +79,25 @@ void SocketOwners::add(std::uint64_t inode, std::int64_t pid) {
   }
   Slot& entry = slots_[slotOf(inode)];
   if (entry.inode == 0) {
-    entry = {inode, pid};
+    entry = {inode, pid, 0};
     ++used_;
-  } else if (pid < entry.pid) {
-    entry.pid = pid;
+    return;
   }
+  const std::int64_t latest = entry.more == 0 ? entry.pid : more_[entry.more - 1].pid;
+  if (latest == pid) return;  // another descriptor of the same process
+  more_.push_back({pid, entry.more});
+  entry.more = static_cast<std::uint32_t>(more_.size());
 }
 
-std::int64_t SocketOwners::ownerOf(std::uint64_t inode) const {
-  if (inode == 0 || slots_.empty()) return 0;
+void SocketOwners::holdersOf(std::uint64_t inode, std::vector<std::int64_t>& pids) const {
+  pids.clear();
+  if (inode == 0 || slots_.empty()) return;
   const Slot& entry = slots_[slotOf(inode)];
-  return entry.inode == inode ? entry.pid : 0;
+  if (entry.inode != inode) return;
+  pids.push_back(entry.pid);
+  for (std::uint32_t next = entry.more; next != 0; next = more_[next - 1].next) {
+    pids.push_back(more_[next - 1].pid);
+  }
 }
 
 }  // namespace velkin::linux_sockets

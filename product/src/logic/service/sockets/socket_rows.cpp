@@ -127,13 +127,15 @@ std::string_view tcpStateWord(TcpState state) {
 
 PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
                   std::shared_ptr<const std::string> processName,
-                  std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus) {
+                  std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus,
+                  OtherHolders otherHolders) {
   static constexpr std::array<std::uint8_t, 16> kAnyAddress{};
   std::string local =
       endpointText(socket.family, socket.localAddress, socket.localPort, socket.localScope);
   if (socket.transport == Transport::udp) {
     return PortRow("UDP", std::move(local), socket.localPort, pid, std::nullopt,
-                   std::move(processName), "*:*", std::move(details), ownerStatus);
+                   std::move(processName), "*:*", std::move(details), ownerStatus,
+                   std::move(otherHolders));
   }
   std::string foreign = socket.state == TcpState::listening
                             ? endpointText(socket.family, kAnyAddress, 0, 0)
@@ -141,7 +143,7 @@ PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
                                            socket.remoteScope);
   return PortRow("TCP", std::move(local), socket.localPort, pid,
                  std::string(tcpStateWord(socket.state)), std::move(processName),
-                 std::move(foreign), std::move(details), ownerStatus);
+                 std::move(foreign), std::move(details), ownerStatus, std::move(otherHolders));
 }
 
 }  // namespace velkin::sockets

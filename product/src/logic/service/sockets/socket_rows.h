@@ -24,12 +24,14 @@ std::string endpointText(AddressFamily family, const std::array<std::uint8_t, 16
 std::string_view tcpStateWord(TcpState state);
 
 // The row of one socket owned by `pid`, whose process is called `processName` (null when it is
-// not known) and is described by `details` (null when nothing more is known). The foreign address
+// not known) and is described by `details` (null when nothing more is known), and held by
+// `otherHolders` too. The foreign address
 // of a listening TCP socket is the unspecified address with port 0, and that of a UDP socket "*:*",
 // as the listing prints them.
 PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
                   std::shared_ptr<const std::string> processName,
                   std::shared_ptr<const ProcessDetails> details = nullptr,
-                  OwnerStatus ownerStatus = OwnerStatus::known);
+                  OwnerStatus ownerStatus = OwnerStatus::known,
+                  OtherHolders otherHolders = nullptr);
 
 }  // namespace velkin::sockets

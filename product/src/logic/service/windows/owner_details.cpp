@@ -115,6 +115,8 @@ class DetailsReading {
     ProcessFacts facts = readOrNothing(readers_.facts, owner.pid);
     details->path = std::move(facts.path);
     details->pathGap = facts.pathGap;
+    // Windows starts no other program in a process's place: the image path tells the program.
+    details->programMark = details->path;
     details->commandLine = std::move(facts.commandLine);
     if (facts.userSid) details->user = account(*facts.userSid);
     details->critical = facts.critical;

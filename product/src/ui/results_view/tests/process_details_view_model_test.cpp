@@ -149,6 +149,40 @@ TEST(ProcessDetailsView, ALinuxProcessShowsItsUnitAndNoVersionFields) {
   EXPECT_EQ(content.openFileLocation, "Dateispeicherort \u00f6ffnen");
 }
 
+// The other processes that hold the row's socket, every one of them, each by its name (as it is,
+// its controls spelled out) and PID; and the sockets of a process, also those whose rows name
+// another holder.
+TEST(ProcessDetailsView, TheOtherHoldersOfTheSocketAreListedEveryOne) {
+  auto others = std::make_shared<std::vector<SocketHolder>>();
+  others->push_back({813, std::make_shared<const std::string>("nginx")});
+  others->push_back({814, nullptr});
+  others->push_back({815, std::make_shared<const std::string>("evil\nname")});
+  for (int pid = 816; pid < 856; ++pid) {
+    others->push_back({pid, std::make_shared<const std::string>("nginx")});
+  }
+  const PortRow listener =
+      row("TCP", "0.0.0.0:80", 812, "LISTENING", "nginx", nullptr).withOtherHolders(others);
+  const PortRow workersOwn = row("TCP", "10.0.0.5:80", 813, "ESTABLISHED", "nginx", nullptr,
+                                 OwnerStatus::known, "203.0.113.7:51000");
+  const std::vector<PortRow> scan = {listener, workersOwn};
+
+  const ProcessDetailsContent master = detailsOf(listener, scan, ServiceKind::systemdUnit);
+  EXPECT_EQ(master.holdersHeading, "Other processes holding this socket");
+  ASSERT_EQ(master.holders.size(), 43u);
+  EXPECT_EQ(master.holders[0], "nginx (813)");
+  EXPECT_EQ(master.holders[1], "PID 814 (814)");
+  EXPECT_EQ(master.holders[2], "evil\\nname (815)");
+  EXPECT_EQ(master.holders.back(), "nginx (855)");
+  EXPECT_EQ(master.ports, std::vector<std::string>{"TCP \u00B7 0.0.0.0:80 \u00B7 LISTENING"});
+
+  const ProcessDetailsContent worker = detailsOf(workersOwn, scan, ServiceKind::systemdUnit);
+  EXPECT_TRUE(worker.holders.empty());
+  EXPECT_EQ(worker.ports,
+            (std::vector<std::string>{
+                "TCP \u00B7 0.0.0.0:80 \u00B7 LISTENING",
+                "TCP \u00B7 10.0.0.5:80 \u2192 203.0.113.7:51000 \u00B7 ESTABLISHED"}));
+}
+
 // What cannot be read says why, and is not offered for copying or opening.
 TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
   struct Case {

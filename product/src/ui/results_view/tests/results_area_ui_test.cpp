@@ -141,7 +141,7 @@ class FakeEnder final : public ProcessEnder {
   EndReport report{.outcome = EndOutcome::ended};
   mutable std::vector<EndRequest> requests;
 
-  runtime::Future<std::vector<EndTarget>> childrenOf(EndTarget) const override {
+  runtime::Future<std::vector<EndTarget>> childrenOf(std::vector<EndTarget>) const override {
     return runtime::makeReadyFuture(children);
   }
   runtime::Future<EndReport> end(EndRequest request) const override {
@@ -1372,6 +1372,51 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
 #ifndef _WIN32
 // "Open file location" hands the executable's path to the desktop as data: without a file
 // manager on the session bus, the desktop's opener gets the folder's address as one argument.
+// A process with thousands of sockets, whose listener its workers share: the details view lists
+// every socket, making only the lines in view, and every other holder of the row's socket.
+TEST_F(ResultsDetailsTest, ThousandsOfSocketsAreListedAndOnlyTheLinesInViewAreMade) {
+  std::vector<PortRow> rows = ownerRows();
+  auto workers = std::make_shared<std::vector<SocketHolder>>();
+  for (int pid = 813; pid <= 814; ++pid) {
+    workers->push_back({pid, std::make_shared<const std::string>("nginx")});
+  }
+  rows[0] = PortRow(rows[0]).withOtherHolders(workers);
+  for (int i = 0; i < 3000; ++i) {
+    rows.push_back(PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"),
+                           rows[0].processName(), "203.0.113.8:" + std::to_string(20000 + i),
+                           rows[0].details()));
+  }
+  scanSource_->rows = rows;
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedBadge(), ":80");
+  openDetailsFromTheKeyboard();
+  QuickScene::pump(std::chrono::milliseconds(200));
+
+  // The dialog's items of a name, made and in the visual tree, shown or not.
+  const auto made = [this](const char* name) {
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> pending = {dialogItem()};
+    while (!pending.empty()) {
+      QQuickItem* at = pending.back();
+      pending.pop_back();
+      if (at->objectName() == name) found.push_back(at);
+      for (QQuickItem* child : at->childItems()) pending.push_back(child);
+    }
+    return found;
+  };
+  ASSERT_EQ(made("detailsPorts").size(), 1u);
+  EXPECT_EQ(made("detailsPorts")[0]->property("count").toInt(), 3003);
+  const std::size_t lines = made("detailsPort").size();
+  EXPECT_GT(lines, 0u);
+  EXPECT_LT(lines, 100u) << "every line was made";
+  QStringList holders;
+  for (QQuickItem* at : shown("detailsHolder")) holders.append(at->property("text").toString());
+  EXPECT_EQ(holders, (QStringList{"nginx (813)", "nginx (814)"}));
+}
+
 TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
   QTemporaryDir bin;
   ASSERT_TRUE(bin.isValid());
@@ -1591,7 +1636,8 @@ TEST_F(ResultsEndingTest, DeleteTabEnterEndsTheProcessAndTheListScansAgain) {
   scanSource_->rows = rest;
   key(Qt::Key_Return);
   ASSERT_EQ(ender_->requests.size(), 1u);
-  EXPECT_EQ(ender_->requests[0].target.pid, 812);
+  ASSERT_EQ(ender_->requests[0].targets.size(), 1u);
+  EXPECT_EQ(ender_->requests[0].targets[0].pid, 812);
   EXPECT_EQ(ender_->requests[0].manner, EndManner::ask);
   EXPECT_TRUE(ender_->requests[0].children.empty()) << "the children were not chosen";
   ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog() || !endDialogOpen(); }));
@@ -1680,6 +1726,73 @@ TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCo
   EXPECT_EQ(focusedBadge(), ":8000");
 }
 
+// A server whose master holds thirty sockets and shares its listener with six workers: at the
+// window's smallest the confirmation shows the first sockets and workers and how many more, and
+// its buttons stay in the window; ending ends all seven, and the outcome counts them.
+TEST_F(ResultsEndingTest, AConfirmationOfThirtySocketsAndSixWorkersFitsTheSmallestWindow) {
+  std::vector<PortRow> rows = ownerRows();
+  auto workers = std::make_shared<std::vector<SocketHolder>>();
+  for (int pid = 813; pid <= 818; ++pid) {
+    workers->push_back({pid, std::make_shared<const std::string>("nginx")});
+  }
+  rows[0] = PortRow(rows[0]).withOtherHolders(workers);
+  for (int i = 0; i < 27; ++i) {
+    rows.push_back(PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"),
+                           rows[0].processName(), "203.0.113.8:" + std::to_string(52000 + i),
+                           rows[0].details()));
+  }
+  scanSource_->rows = rows;
+  ender_->report = {.outcome = EndOutcome::ended, .about = {812, 813, 814, 815, 816, 817, 818}};
+  mount({680, 480});
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(tileText(tile(0), "tileGlance").toStdString(),
+            "Shared with 6 other processes \u00B7 nginx.service");
+  goToRow(":80");
+  openFromDelete();
+  QuickScene::pump(std::chrono::milliseconds(300));  // the dialog's entrance settles
+
+  EXPECT_EQ(endDialog()->property("title").toString(), "End these processes?");
+  EXPECT_EQ(shownTexts("endHolder"),
+            (QStringList{"nginx (813)", "nginx (814)", "nginx (815)", "and 3 more"}));
+  const QStringList ports = shownTexts("endPort");
+  ASSERT_EQ(ports.size(), 5);
+  EXPECT_EQ(ports.back(), "and 26 more");
+  const QRectF window(0, 0, 680, 480);
+  for (const char* name : {"endConfirm", "endCancel", "endTitle"}) {
+    QQuickItem* control = inDialog(name);
+    ASSERT_NE(control, nullptr) << name;
+    const QRectF placed =
+        control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    EXPECT_TRUE(window.contains(placed)) << name << " at " << placed.x() << "," << placed.y();
+  }
+  const QQuickItem* frame = dialogItem("endDialog");
+  EXPECT_LE(frame->height(), 480);
+
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  EXPECT_TRUE(scene_->grab().save(folder.filePath("end_process_30_sockets.png")));
+  // What does not fit scrolls, from the keyboard too, and the scroll bar says so.
+  QQuickItem* content = inDialog("endContent");
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(inDialog("endScrollBar")->isVisible());
+  const qreal top = content->property("contentY").toReal();
+  key(Qt::Key_PageDown);
+  EXPECT_GT(content->property("contentY").toReal(), top);
+  EXPECT_EQ(nameOf(focused()), "Cancel") << "scrolling keeps the keyboard where it is";
+
+  key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "End process");
+  key(Qt::Key_Return);
+  ASSERT_EQ(ender_->requests.size(), 1u);
+  std::vector<std::int64_t> targets;
+  for (const EndTarget& target : ender_->requests[0].targets) targets.push_back(target.pid);
+  EXPECT_EQ(targets, (std::vector<std::int64_t>{812, 813, 814, 815, 816, 817, 818}));
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return item("snackbarHost")->property("text").toString() ==
+           "Ended \u2068nginx\u2069 (812). Also ended: 6 other processes";
+  }));
+}
+
 TEST_F(ResultsEndingTest, AHostileNameReadsAsItsOwnBytesInTheRowTheDetailsAndTheConfirmation) {
   scanSource_->rows->push_back(hostileRow());
   mount();
@@ -1724,7 +1837,7 @@ TEST_F(ResultsEndingTest, AHostileNameReadsAsItsOwnBytesInTheRowTheDetailsAndThe
   key(Qt::Key_Tab);
   key(Qt::Key_Return);
   ASSERT_EQ(ender_->requests.size(), 1u);
-  EXPECT_EQ(ender_->requests[0].target.name, kHostileName) << "the process's own name";
+  EXPECT_EQ(ender_->requests[0].targets.at(0).name, kHostileName) << "the process's own name";
   ASSERT_TRUE(QuickScene::waitFor([&] {
     return item("snackbarHost")->property("text").toString() ==
            "Ended \u2068" + kHostileShown + "\u2069 (6600)";

@@ -113,6 +113,13 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
                    name ? std::make_shared<const std::string>(name) : nullptr, "0.0.0.0:0",
                    std::move(owner), status);
   };
+  const auto shared = [](PortRow row, int others) {
+    auto holders = std::make_shared<std::vector<SocketHolder>>();
+    for (int i = 1; i <= others; ++i) {
+      holders->push_back({row.pid() + i, std::make_shared<const std::string>("worker")});
+    }
+    return std::move(row).withOtherHolders(std::move(holders));
+  };
   struct Case {
     const char* what;
     PortRow row;
@@ -165,6 +172,17 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
        "Process not visible to you", "", false, "TCP :631 \u2014 Process not visible to you"},
       {"a socket no process holds", make(41000, 0, nullptr, nullptr, OwnerStatus::noProcess),
        kAppStringsFr, "Aucun processus", "", false, "TCP :41000 \u2014 Aucun processus"},
+      // A socket that other processes hold too: how many, before the rest.
+      {"a listener its workers share",
+       shared(make(80, 812, "nginx", details({.path = "/usr/sbin/nginx"})), 4), kAppStringsEn,
+       "nginx", "Shared with 4 other processes \u00B7 /usr/sbin/nginx", true,
+       "TCP :80 \u2014 nginx (812), Shared with 4 other processes \u00B7 /usr/sbin/nginx"},
+      {"one other, nothing else known", shared(make(80, 812, "nginx", nullptr), 1), kAppStringsEn,
+       "nginx", "Shared with 1 other process", false,
+       "TCP :80 \u2014 nginx (812), Shared with 1 other process"},
+      {"in Polish", shared(make(80, 812, "nginx", nullptr), 5), kAppStringsPl, "nginx",
+       "Współdzielony z 5 innymi procesami", false,
+       "TCP :80 \u2014 nginx (812), Współdzielony z 5 innymi procesami"},
       // Markup is left to the views, which show it as plain text; the controls are spelled out.
       {"a name and a path that would forge lines and reverse their text",
        make(7000, 66, "<b>x</b>\nTCP :22 \u2014 sshd (1)",

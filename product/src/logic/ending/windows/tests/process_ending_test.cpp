@@ -51,7 +51,10 @@ class Command {
   bool runs() const {
     return process_.valid() && ::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
   }
-  EndTarget target() const { return {pid_, creationMarkOf(process_.get()), "cmd.exe"}; }
+  // As a row names it: by its PID, its creation and its image.
+  EndTarget target() const {
+    return {pid_, creationMarkOf(process_.get()), "cmd.exe", programMarkOf(process_.get())};
+  }
 
  private:
   UniqueHandle input_;
@@ -70,7 +73,13 @@ TEST(WindowsProcessEnding, AProcessEndsAndAnotherWithItsPidIsLeftAlone) {
 
   runtime::RunLoop loop;
   const WindowsProcessEnder ender;
-  const EndReport report = loop.wait(ender.end({.target = canary.target()}));
+  EndTarget elsewhere = canary.target();
+  ASSERT_TRUE(elsewhere.programMark);
+  elsewhere.programMark = "C:\\other\\program.exe";  // the PID runs another program now
+  EXPECT_EQ(endProcess(elsewhere, systemCalls()).outcome, EndOutcome::replaced);
+  EXPECT_TRUE(canary.runs());
+
+  const EndReport report = loop.wait(ender.end({.targets = {canary.target()}}));
   EXPECT_EQ(report.outcome, EndOutcome::ended) << report.systemText;
   EXPECT_FALSE(canary.runs());
   EXPECT_EQ(endProcess(canary.target(), systemCalls()).outcome, EndOutcome::alreadyGone);
@@ -107,17 +116,48 @@ TEST(WindowsProcessEnding, ChildrenCreatedAfterTheirParentEndWithIt) {
   const auto started = [&children] { return children.size() == 1 && !children[0].name.empty(); };
   for (int attempt = 0; attempt < 200 && !started(); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    children = loop.wait(ender.childrenOf(parent.target()));
+    children = loop.wait(ender.childrenOf({parent.target()}));
   }
   ASSERT_EQ(children.size(), 1u);
   EXPECT_EQ(children[0].name, "cmd.exe");
   const UniqueHandle child(::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(children[0].pid)));
   ASSERT_TRUE(child.valid());
 
-  const EndReport report = loop.wait(ender.end({.target = parent.target(), .children = children}));
+  const EndReport report =
+      loop.wait(ender.end({.targets = {parent.target()}, .children = children}));
   EXPECT_EQ(report.outcome, EndOutcome::ended);
   EXPECT_EQ(report.childrenLeft, 0u);
   EXPECT_EQ(::WaitForSingleObject(child.get(), 5000), WAIT_OBJECT_0);
+}
+
+// Processes ended together are all checked first: when one is not what was confirmed, none is
+// ended. This process is never ended, whatever the request names, and the processes a child of
+// it runs under begin with this one.
+TEST(WindowsProcessEnding, ASetWithAnotherProgramIsLeftAloneAndThisProcessNeverEnds) {
+  Command first(L"/k");
+  Command second(L"/k");
+  ASSERT_TRUE(first.runs() && second.runs());
+  EndTarget replaced = second.target();
+  replaced.programMark = "C:\\other\\program.exe";
+  const EndReport report = endRequested({.targets = {first.target(), replaced}}, systemCalls());
+  EXPECT_EQ(report.outcome, EndOutcome::replaced);
+  EXPECT_EQ(report.about, std::vector<std::int64_t>{second.pid()});
+  EXPECT_TRUE(first.runs());
+  EXPECT_TRUE(second.runs());
+
+  const EndTarget self{.pid = ::GetCurrentProcessId(),
+                       .startMark = creationMarkOf(::GetCurrentProcess()),
+                       .name = "test"};
+  const EndReport spared =
+      endRequested({.targets = {self, first.target()}, .children = {self}}, systemCalls());
+  EXPECT_EQ(spared.outcome, EndOutcome::ended) << spared.systemText;
+  EXPECT_EQ(spared.about, std::vector<std::int64_t>{first.pid()});
+  EXPECT_FALSE(first.runs());
+  EXPECT_EQ(endRequested({.targets = {self}}, systemCalls()).outcome, EndOutcome::failed);
+
+  const std::vector<EndTarget> ancestors = ancestorsOf(second.pid());
+  ASSERT_FALSE(ancestors.empty());
+  EXPECT_EQ(ancestors[0].pid, ::GetCurrentProcessId());
 }
 
 }  // namespace

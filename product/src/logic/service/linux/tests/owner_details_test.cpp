@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,90 @@ TEST(OwnerDetails, AChildHoldingAListenerShowsItsPathCommandLineUserAndStart) {
   ASSERT_TRUE(details.startTime);
   EXPECT_GE(*details.startTime, before);
   EXPECT_LE(*details.startTime, std::chrono::system_clock::now() + std::chrono::seconds(2));
+}
+
+// A child that waits for one descriptor over a Unix socket (SCM_RIGHTS), holds it, says so, and
+// waits until this object goes.
+class ReceivingChild {
+ public:
+  ReceivingChild() {
+    int pair[2], control[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0 ||
+        ::pipe2(control, O_CLOEXEC) != 0) {
+      return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(pair[0]);
+      ::close(control[1]);
+      char byte = 0;
+      iovec data{&byte, 1};
+      alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))];
+      msghdr message{};
+      message.msg_iov = &data;
+      message.msg_iovlen = 1;
+      message.msg_control = space;
+      message.msg_controllen = sizeof space;
+      if (::recvmsg(pair[1], &message, 0) != 1) ::_exit(1);
+      static_cast<void>(::write(pair[1], &byte, 1));  // it holds the descriptor now
+      static_cast<void>(::read(control[0], &byte, 1));
+      ::_exit(0);
+    }
+    ::close(pair[1]);
+    ::close(control[0]);
+    socket_ = UniqueFd{pair[0]};
+    control_ = UniqueFd{control[1]};
+  }
+  ~ReceivingChild() {
+    control_ = UniqueFd{};
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  pid_t pid() const { return pid_; }
+
+  // Hands `fd` over and waits until the child holds it.
+  bool take(const UniqueFd& fd) {
+    char byte = 1;
+    iovec data{&byte, 1};
+    alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = space;
+    message.msg_controllen = sizeof space;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    const int passed = fd.get();
+    std::memcpy(CMSG_DATA(header), &passed, sizeof passed);
+    return ::sendmsg(socket_.get(), &message, 0) == 1 && ::read(socket_.get(), &byte, 1) == 1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  UniqueFd socket_;
+  UniqueFd control_;
+};
+
+// A listener handed to another process over a Unix socket, and closed by the one that opened it:
+// the very next scan names its new holder, though the first runs on and the scan starts from what
+// the last one found.
+TEST(OwnerDetails, ASocketHandedOverShowsItsNewHolderInTheNextScan) {
+  ReceivingChild child;  // first, so that it does not inherit the listener
+  ASSERT_GT(child.pid(), 0);
+  Listener listener = listenOnLoopback(false);
+  ASSERT_TRUE(listener.fd.valid()) << std::strerror(errno);
+  const RememberingScan before = socketRowsRemembering({}, nullptr);
+  const PortRow* row = listenerRow(before.rows, listener.port);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->holderPids(), std::vector<std::int64_t>{::getpid()});
+
+  ASSERT_TRUE(child.take(listener.fd));
+  listener.fd = UniqueFd{};
+  const RememberingScan after = socketRowsRemembering({}, before.memory);
+  row = listenerRow(after.rows, listener.port);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->holderPids(), std::vector<std::int64_t>{child.pid()});
 }
 
 // Run as another user, a scan sees a listener of root's with its user and no PID, and no row

@@ -56,13 +56,16 @@ std::string ownerOf(const PortRow& row) {
   return "?";
 }
 
-// Each row as "protocol local foreign state owner name", in any order.
+// Each row as "protocol local foreign state owner name", and " +PID" for each other holder, in
+// any order.
 std::multiset<std::string> rowLines(const std::vector<PortRow>& rows) {
   std::multiset<std::string> lines;
   for (const PortRow& row : rows) {
-    lines.insert(row.protocol() + " " + row.localAddress() + " " + row.foreignAddress() + " " +
-                 row.state().value_or("-") + " " + ownerOf(row) + " " +
-                 (row.processName() ? "\"" + *row.processName() + "\"" : "(none)"));
+    std::string line = row.protocol() + " " + row.localAddress() + " " + row.foreignAddress() +
+                       " " + row.state().value_or("-") + " " + ownerOf(row) + " " +
+                       (row.processName() ? "\"" + *row.processName() + "\"" : "(none)");
+    for (const SocketHolder& other : row.otherHolders()) line += " +" + std::to_string(other.pid);
+    lines.insert(line);
   }
   return lines;
 }
@@ -94,7 +97,8 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
   link("100/fd/3", "socket:[5001]");
   link("100/fd/4", "/dev/null");
   link("100/fd/5", "socket:[5003]");
-  link("200/fd/7", "socket:[5001]");  // shared after fork: the lower PID owns it
+  link("200/fd/7", "socket:[5001]");   // shared after fork; neither start is known: the lower PID
+  link("200/fd/10", "socket:[5001]");  // a second descriptor of the same socket
   link("200/fd/8", "socket:[5002]");
   link("200/fd/9", "pipe:[5004]");  // same number, not a socket
   link("42/fd/1", "socket:[5005]");
@@ -109,7 +113,7 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
   const passwd* user1000 = ::getpwuid(1000);
   const std::string userOf1000 = user1000 ? user1000->pw_name : "1000";
   const std::multiset<std::string> expected = {
-      "TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"httpd\"",
+      "TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"httpd\" +200",
       "TCP 127.0.0.1:50000 127.0.0.1:8080 ESTABLISHED unseen:" + userOf1000 + " (none)",
       "TCP 127.0.0.1:50001 127.0.0.1:8080 TIME_WAIT no-process (none)",
       "TCP [::1]:443 [::]:0 LISTENING 200 \"odd\"na\tme\"",
@@ -117,53 +121,6 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
       "UDP 0.0.0.0:53 *:* - 100 \"httpd\"",
   };
   EXPECT_EQ(rowLines(socketRows(options())), expected);
-}
-
-// A scan that follows another finds the owners of the same sockets again without walking every
-// descriptor; a new socket, an ended owner or an old memory make it walk them again.
-TEST_F(ProcFixture, OwnersAreRememberedWhileTheyStillTellTheTruth) {
-  const auto listener = [](const char* port, const char* inode) {
-    return std::string("   0: 0100007F:") + port +
-           " 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 " + inode +
-           " 1 0000000000000000 100 0 0 10 0\n";
-  };
-  write("net/tcp", std::string(kTableHeading) + listener("1F90", "5001"));
-  link("100/fd/3", "socket:[5001]");
-  write("100/comm", "first\n");
-  write("300/comm", "second\n");
-  const auto ownerOf8080 = [](const RememberingScan& scan) {
-    for (const PortRow& row : scan.rows) {
-      if (row.port() == 8080) return row.pid();
-    }
-    return std::int64_t{-1};
-  };
-  using std::chrono::seconds;
-
-  const RememberingScan first = socketRowsRemembering(options(), nullptr);
-  EXPECT_EQ(ownerOf8080(first), 100);
-  // The socket changes hands while its first owner runs on: remembered until the memory is old.
-  fs::remove(root_ / "100/fd/3");
-  link("300/fd/3", "socket:[5001]");
-  const RememberingScan again = socketRowsRemembering(options(), first.memory);
-  EXPECT_EQ(ownerOf8080(again), 100);
-  EXPECT_EQ(again.memory, first.memory) << "no new pass";
-  EXPECT_EQ(ownerOf8080(socketRowsRemembering(options(), first.memory, nullptr, seconds(0))), 300);
-
-  // A socket the memory never saw: a new pass, which finds every owner as it is now.
-  write("net/tcp",
-        std::string(kTableHeading) + listener("1F90", "5001") + listener("0050", "5007"));
-  link("100/fd/4", "socket:[5007]");
-  const RememberingScan grown = socketRowsRemembering(options(), first.memory);
-  EXPECT_NE(grown.memory, first.memory);
-  EXPECT_EQ(ownerOf8080(grown), 300);
-  EXPECT_EQ(rowLines(grown.rows).count("TCP 127.0.0.1:80 0.0.0.0:0 LISTENING 100 \"first\""), 1u);
-
-  // An owner that ended: a new pass.
-  fs::remove_all(root_ / "300");
-  link("100/fd/3", "socket:[5001]");
-  const RememberingScan ended = socketRowsRemembering(options(), grown.memory);
-  EXPECT_NE(ended.memory, grown.memory);
-  EXPECT_EQ(ownerOf8080(ended), 100);
 }
 
 // A stat line of process `pid` with the given parent and start ticks; the name holds blanks and
@@ -226,45 +183,118 @@ TEST_F(ProcFixture, OwnersCarryTheirPathCommandLineUserStartParentAndUnit) {
   EXPECT_TRUE(thread.services.empty());
 }
 
-// Live updates make a new pass whenever a socket appears; the processes it already knew, still
-// running since the same moment, are not read again.
-TEST_F(ProcFixture, ANewPassReadsOnlyTheProcessesItDidNotKnow) {
+// Every scan finds who holds each socket as it is now: a socket handed to another process shows
+// its new holder at once, though the first still runs. What the scan remembers is what each
+// process is: one known by its PID, its start and its command name is not read again.
+TEST_F(ProcFixture, HoldersAreFoundAfreshAndOnlyProcessesAreRemembered) {
   write("net/tcp", std::string(kTableHeading) + listenerLine("1F90", "5001"));
   link("100/fd/3", "socket:[5001]");
   write("100/comm", "first\n");
   write("100/cmdline", "first\0"s);
   write("100/stat", statLine(100, 1, 250));
-  using std::chrono::seconds;
-
-  const RememberingScan first = socketRowsRemembering(options(), nullptr);
-  EXPECT_EQ(first.processesRead, 1u);
-  EXPECT_EQ(socketRowsRemembering(options(), first.memory).processesRead, 0u);  // no new pass
-
-  // A new socket of another process: only that one is read.
-  write("net/tcp",
-        std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("0050", "5007"));
-  link("300/fd/3", "socket:[5007]");
   write("300/comm", "second\n");
   write("300/stat", statLine(300, 1, 900));
-  const RememberingScan grown = socketRowsRemembering(options(), first.memory);
-  EXPECT_EQ(grown.processesRead, 1u);
+  const auto holdersOf8080 = [](const RememberingScan& scan) {
+    for (const PortRow& row : scan.rows) {
+      if (row.port() == 8080) {
+        std::vector<std::int64_t> pids = row.holderPids();
+        return pids;
+      }
+    }
+    return std::vector<std::int64_t>{};
+  };
   const auto detailsOf = [](const RememberingScan& scan, std::int64_t pid) {
     for (const PortRow& row : scan.rows) {
       if (row.pid() == pid) return row.details();
     }
     return std::shared_ptr<const ProcessDetails>();
   };
-  EXPECT_EQ(detailsOf(grown, 100), detailsOf(first, 100)) << "the same value, not a new read";
+  using Pids = std::vector<std::int64_t>;
 
-  // PID 100 now belongs to a later process: read again.
-  write("100/comm", "reused\n");
-  write("100/cmdline", "reused\0"s);
-  write("100/stat", statLine(100, 1, 5000));
-  const RememberingScan reused =
-      socketRowsRemembering(options(), grown.memory, nullptr, seconds(0));
+  const RememberingScan first = socketRowsRemembering(options(), nullptr);
+  EXPECT_EQ(holdersOf8080(first), Pids{100});
+  EXPECT_EQ(first.processesRead, 1u);
+  const RememberingScan again = socketRowsRemembering(options(), first.memory);
+  EXPECT_EQ(again.processesRead, 0u);
+  EXPECT_EQ(detailsOf(again, 100), detailsOf(first, 100)) << "the same value, not a new read";
+
+  // Handed over (a descriptor passed on, or inherited and closed by the parent): both hold it for
+  // a moment, then the new holder alone.
+  link("300/fd/3", "socket:[5001]");
+  const RememberingScan both = socketRowsRemembering(options(), again.memory);
+  EXPECT_EQ(holdersOf8080(both), (Pids{100, 300}));
+  EXPECT_EQ(both.processesRead, 1u) << "only the new holder";
+  fs::remove(root_ / "100/fd/3");
+  const RememberingScan handed = socketRowsRemembering(options(), both.memory);
+  EXPECT_EQ(holdersOf8080(handed), Pids{300});
+  EXPECT_EQ(handed.processesRead, 0u);
+
+  // PID 300 now belongs to a later process, then that process starts another program (exec):
+  // each is read again.
+  write("300/cmdline", "reused\0"s);
+  write("300/stat", statLine(300, 1, 5000));
+  const RememberingScan reused = socketRowsRemembering(options(), handed.memory);
   EXPECT_EQ(reused.processesRead, 1u);
-  ASSERT_TRUE(detailsOf(reused, 100));
-  EXPECT_EQ(detailsOf(reused, 100)->commandLine, "reused");
+  ASSERT_TRUE(detailsOf(reused, 300));
+  EXPECT_EQ(detailsOf(reused, 300)->commandLine, "reused");
+  std::string execed = statLine(300, 1, 5000);
+  execed.replace(execed.find("my (odd) name"), 13, "another");
+  write("300/stat", execed);
+  write("300/cmdline", "another\0"s);
+  const RememberingScan other = socketRowsRemembering(options(), reused.memory);
+  EXPECT_EQ(other.processesRead, 1u);
+  EXPECT_EQ(detailsOf(other, 300)->commandLine, "another");
+}
+
+// The holder a shared socket's row names: the one the others descend from, which is the oldest,
+// whatever the PIDs; in one clock tick, the one the others of that tick descend from, through
+// parents that hold nothing too; else the lower PID. The others follow, oldest first.
+TEST_F(ProcFixture, ASharedSocketNamesTheHolderTheOthersDescendFrom) {
+  struct Process {
+    int pid, parent;
+    unsigned long long start;
+    std::vector<const char*> inodes;
+  };
+  const std::vector<Process> processes = {
+      // A master whose workers got lower PIDs (the PIDs wrapped around).
+      {9000, 1, 500, {"5001"}},
+      {90, 9000, 510, {"5001"}},
+      {95, 9000, 505, {"5001"}},
+      // Forked in the same tick as the master.
+      {300, 1, 700, {"5002"}},
+      {299, 300, 700, {"5002"}},
+      {301, 300, 700, {"5002"}},
+      // Of one tick, through a parent that holds no socket.
+      {602, 601, 1100, {"5003"}},
+      {601, 600, 1100, {}},
+      {600, 1, 1100, {"5003"}},
+      // Strangers: the oldest, and of one tick the lower PID.
+      {401, 1, 800, {"5004"}},
+      {400, 1, 900, {"5004"}},
+      {501, 1, 1000, {"5005"}},
+      {500, 1, 1000, {"5005"}},
+  };
+  std::string table = kTableHeading;
+  const char* ports[] = {"0051", "0052", "0053", "0054", "0055"};
+  for (int i = 0; i < 5; ++i)
+    table += listenerLine(ports[i], ("500" + std::to_string(i + 1)).c_str());
+  write("net/tcp", table);
+  for (const Process& process : processes) {
+    const std::string pid = std::to_string(process.pid);
+    write(pid + "/comm", "p" + pid + "\n");
+    write(pid + "/stat", statLine(process.pid, process.parent, process.start));
+    for (std::size_t i = 0; i < process.inodes.size(); ++i) {
+      link(pid + "/fd/" + std::to_string(3 + i), std::string("socket:[") + process.inodes[i] + "]");
+    }
+  }
+  std::map<std::int64_t, std::vector<std::int64_t>> holders;
+  for (const PortRow& row : socketRows(options())) holders[row.port()] = row.holderPids();
+  using Pids = std::vector<std::int64_t>;
+  EXPECT_EQ(holders[0x51], (Pids{9000, 95, 90}));
+  EXPECT_EQ(holders[0x52], (Pids{300, 299, 301}));
+  EXPECT_EQ(holders[0x53], (Pids{600, 602}));
+  EXPECT_EQ(holders[0x54], (Pids{401, 400}));
+  EXPECT_EQ(holders[0x55], (Pids{500, 501}));
 }
 
 TEST(SystemdUnitTest, TheUnitIsTheLastServiceOrScopeOfTheCgroupPath) {
