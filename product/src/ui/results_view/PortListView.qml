@@ -303,6 +303,12 @@ Item {
                 // The process is gone, or its PID names another now: the list scans
                 // again, and the keyboard comes back to it.
                 function onProcessEnded() { endDialog.close() }
+                // No file manager showed the executable: said, with its path to copy; the
+                // keyboard comes back to the details view when it asked, else to the row.
+                function onFileLocationNotOpened(failure: openFailure) {
+                    fileLocationFailure.returnFocusTo = detailsDialog.opened ? null : portList
+                    fileLocationFailure.show(failure)
+                }
             }
 
             // Entering the list with Tab: the top row on screen becomes current.
@@ -418,6 +424,12 @@ Item {
                 onForceRequested: listRoot.bridge.forceEnd()
                 onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            }
+
+            OpenFailedDialog {
+                id: fileLocationFailure
+                objectName: "fileLocationFailedDialog"
+                onCopyRequested: (value) => listRoot.bridge.copyValue(value)
             }
 
             ProcessDetailsDialog {

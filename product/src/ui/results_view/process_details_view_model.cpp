@@ -38,8 +38,8 @@ class Lines {
     }
     if (characters > kShownValueLength) {
       line.value = line.copyValue.substr(0, cut) + "\u2026";
-      line.shortenedNote = strings_.valueShortened.forCount(
-          orvane::localePluralRule(strings_.locale), characters);
+      line.shortenedNote =
+          strings_.valueShortened.forCount(orvane::localePluralRule(strings_.locale), characters);
     } else {
       line.value = line.copyValue;
     }
@@ -107,17 +107,32 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings) {
+  // Shown as every path is, and copied as it is shown, like the details view's copy button.
+  return {.title = std::string(strings.fileLocationNotOpened),
+          .hint = std::string(strings.fileLocationNotOpenedHint),
+          .value = runtime::visibleText(path),
+          .reason = runtime::visibleText(reason),
+          .copyLabel = std::string(strings.fieldPath.copyName),
+          .copiedLabel = std::string(strings.copied)};
+}
+
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit) {
-  const auto among = [&pids](std::int64_t pid) {
-    return std::find(pids.begin(), pids.end(), pid) != pids.end();
+                          std::size_t limit, const std::vector<std::int64_t>& except) {
+  const auto among = [](const std::vector<std::int64_t>& set, std::int64_t pid) {
+    return std::find(set.begin(), set.end(), pid) != set.end();
   };
   SocketLines found;
   for (const PortRow& other : scan) {
     if (other.ownerStatus() != OwnerStatus::known) continue;
-    bool held = among(other.pid());
-    for (const SocketHolder& holder : other.otherHolders()) held = held || among(holder.pid);
-    if (!held) continue;
+    bool held = among(pids, other.pid());
+    bool heldElsewhere = among(except, other.pid());
+    for (const SocketHolder& holder : other.otherHolders()) {
+      held = held || among(pids, holder.pid);
+      heldElsewhere = heldElsewhere || among(except, holder.pid);
+    }
+    if (!held || heldElsewhere) continue;
     if (found.lines.size() < limit) found.lines.push_back(portTileSubtitle(other));
     ++found.total;
   }

@@ -9,6 +9,7 @@
 #include "core/src/app/app_providers/app_spec.h"
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale.h"
+#include "core/src/app/shell/open_failure_content.h"
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
 #include "core/src/services/settings/settings_service.h"
 
@@ -73,18 +74,6 @@ int localYear(std::chrono::system_clock::time_point now);
 // as it is (isolated, its layout controls visible); "" when they are saved.
 std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
                               const OrvaneShellStrings& strings);
-
-// What the window says when the system opened nothing for an address or a path: the heading,
-// what to do instead, the value to copy as it is shown, the system's own words, and the copy
-// button's labels before and after it copied.
-struct OpenFailureContent {
-  std::string title;
-  std::string hint;
-  std::string value;
-  std::string reason;
-  std::string copyLabel;
-  std::string copiedLabel;
-};
 
 // When no program opened the link `url`; `reason` is what the system said.
 OpenFailureContent linkNotOpened(std::string_view url, std::string_view reason,
