@@ -68,6 +68,8 @@ std::string_view pathGapText(PathGap gap, const AppStrings& strings) {
       return strings.needsAdministrator;
     case PathGap::notVisible:
       return strings.notVisibleToYou;
+    case PathGap::outsideView:
+      return strings.outsideView;
     case PathGap::unknown:
       break;
   }
@@ -181,10 +183,14 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
     return content;
   }
 
-  // A process of another user: what cannot be read is not visible; otherwise it is unknown.
-  const std::string_view absent = known ? strings.unknownValue : strings.notVisibleToYou;
+  // A process of another user: what cannot be read is not visible (or lives in another PID
+  // namespace); otherwise it is unknown.
   const ProcessDetails none;
   const ProcessDetails& details = row.details() ? *row.details() : none;
+  const std::string_view unseen = pathGapText(
+      details.pathGap == PathGap::outsideView ? PathGap::outsideView : PathGap::notVisible,
+      strings);
+  const std::string_view absent = known ? strings.unknownValue : unseen;
   Lines lines(absent, strings);
 
   std::optional<std::string> name;
@@ -193,7 +199,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   lines.add(DetailField::pid, strings.fieldPid,
             known ? std::optional<std::string>(std::to_string(row.pid())) : std::nullopt);
   lines.add(DetailField::path, strings.fieldPath, details.path,
-            known ? pathGapText(details.pathGap, strings) : strings.notVisibleToYou);
+            known ? pathGapText(details.pathGap, strings) : unseen);
   lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
   lines.add(DetailField::user, strings.fieldUser, details.user);
   std::optional<std::string> started;

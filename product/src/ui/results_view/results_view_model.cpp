@@ -35,7 +35,9 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
 std::string portTileTitle(const PortRow& row, const AppStrings& strings) {
   switch (row.ownerStatus()) {
     case OwnerStatus::notVisible:
-      return std::string(strings.ownerNotVisible);
+      return std::string(row.details() && row.details()->pathGap == PathGap::outsideView
+                             ? strings.ownerOutsideView
+                             : strings.ownerNotVisible);
     case OwnerStatus::noProcess:
       return std::string(strings.ownerNone);
     case OwnerStatus::known:
