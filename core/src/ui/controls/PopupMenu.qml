@@ -35,7 +35,7 @@ T.Menu {
     // Whether the entries are taller than the room the menu has: it scrolls then.
     readonly property bool overflows: contentHeight + topPadding + bottomPadding > height
     // Room for the scroll bar beside the entries, when they need one.
-    rightPadding: overflows ? Theme.spacingS : 0
+    rightPadding: overflows ? Theme.spacingS + Theme.spacingXs / 2 : 0
     transformOrigin: Item.Top
 
     delegate: PopupMenuItem {}
@@ -73,23 +73,12 @@ T.Menu {
         }
 
         // Beside the entries, in the menu's right padding, and in sight all the while.
-        T.ScrollBar.vertical: T.ScrollBar {
+        T.ScrollBar.vertical: ViewScrollBar {
             objectName: control.objectName + "ScrollBar"
             parent: control.contentItem.parent
             anchors.left: control.contentItem.right
             anchors.top: control.contentItem.top
             anchors.bottom: control.contentItem.bottom
-            width: Theme.spacingS
-            padding: 2
-            visible: control.overflows
-            policy: T.ScrollBar.AlwaysOn
-
-            contentItem: Rectangle {
-                implicitWidth: 4
-                radius: width / 2
-                color: Theme.onSurfaceVariant
-                opacity: 0.6
-            }
         }
     }
 

@@ -90,9 +90,8 @@ DialogFrame {
             boundsBehavior: Flickable.StopAtBounds
             readonly property bool overflows: contentHeight > height + 1
             // Always shown while something is out of view, so that the user knows it is there.
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: ViewScrollBar {
                 objectName: "endScrollBar"
-                policy: scroller.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
 
             ColumnLayout {

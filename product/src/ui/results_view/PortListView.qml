@@ -241,7 +241,7 @@ Item {
             keyNavigationEnabled: false
             activeFocusOnTab: true
             model: listRoot.bridge.rows
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ViewScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine
 

@@ -78,10 +78,8 @@ ColumnLayout {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Always shown while some fields are out of view, so that the user knows they are there.
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ViewScrollBar {
             objectName: "detailsScrollBar"
-            policy: scroller.contentHeight > scroller.height + 1 ? ScrollBar.AlwaysOn
-                                                                 : ScrollBar.AlwaysOff
         }
 
         Column {
@@ -161,9 +159,7 @@ ColumnLayout {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: Theme.spacingXs
-                ScrollBar.vertical: ScrollBar {
-                    policy: portLines.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                }
+                ScrollBar.vertical: ViewScrollBar {}
                 model: sheet.details.ports
 
                 delegate: PlainText {

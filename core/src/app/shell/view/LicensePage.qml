@@ -65,10 +65,7 @@ DialogFrame {
                 activeFocusOnTab: true
                 KeyNavigation.tab: closeButton
                 KeyNavigation.backtab: closeButton
-                ScrollBar.vertical: ScrollBar {
-                    policy: noticeList.contentHeight > noticeList.height ? ScrollBar.AlwaysOn
-                                                                         : ScrollBar.AsNeeded
-                }
+                ScrollBar.vertical: ViewScrollBar {}
                 Accessible.role: Accessible.List
                 Accessible.name: page.heading
 

@@ -1591,7 +1591,7 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensAtItsTopEveryTime) {
   QQuickItem* bar = scroller->findChild<QQuickItem*>("detailsScrollBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
-  EXPECT_EQ(bar->property("policy").toInt(), 2) << "ScrollBar.AlwaysOn";
+  EXPECT_GT(bar->property("contentItem").value<QQuickItem*>()->opacity(), 0.4) << "in sight";
   // Tab to the last copy button, far down.
   for (int i = 0; i < 20 && nameOf(focused()) != "Copy ports"; ++i) key(Qt::Key_Tab);
   ASSERT_EQ(nameOf(focused()), "Copy ports");
@@ -1884,6 +1884,7 @@ TEST_F(ResultsEndingTest, ChildrensPortsTheWaitAndTheTitleOfAnOutcome) {
   EXPECT_FALSE(shownTexts("endPort").contains("TCP · 0.0.0.0:8443 · LISTENING"))
       << "the child's own socket, not the process's";
   EXPECT_FALSE(inDialog("endWaiting")->isVisible());
+  EXPECT_FALSE(inDialog("endScrollBar")->isVisible()) << "everything is in view";
 
   ender_->held.emplace();
   key(Qt::Key_Tab);
