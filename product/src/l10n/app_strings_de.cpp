@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsDe = {
     .rowAppeared = "neu",
     .rowDeparting = "geschlossen",
     .ownerNotVisible = "Prozess für Sie nicht sichtbar",
+    .ownerOutsideView = "Prozess außerhalb der Sicht dieses Systems",
     .ownerNone = "Kein Prozess",
     .ownerUser = "Benutzer: ",
     .details = "Details…",
     .openFileLocation = "Dateispeicherort öffnen",
+    .fileLocationNotOpened = "Der Dateispeicherort konnte nicht geöffnet werden",
+    .fileLocationNotOpenedHint =
+        "Kein Dateimanager auf diesem Computer hat die Datei angezeigt. Kopieren Sie ihren Pfad, "
+        "um sie selbst zu finden.",
     .detailsTitle = "Prozessdetails",
     .fieldName = {"Name", "Name kopieren"},
     .fieldPid = {"PID", "PID kopieren"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsDe = {
     .fieldUnit = {"systemd-Unit", "systemd-Unit kopieren"},
     .needsAdministrator = "erfordert Administratorrechte",
     .notVisibleToYou = "für Sie nicht sichtbar",
+    .outsideView = "in einem anderen PID-Namensraum, etwa dem eines Containers",
     .unknownValue = "unbekannt",
     .portsHeading = "Ports dieses Prozesses",
     .copyPorts = "Ports kopieren",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsDe = {
             .entry = "Prozess beenden…",
             .title = "Diesen Prozess beenden?",
             .titleMany = "Diese Prozesse beenden?",
+            .titleNotEnded = "Der Prozess wurde nicht beendet",
+            .titleNotEndedMany = "Die Prozesse wurden nicht beendet",
             .endProcess = "Prozess beenden",
             .cancel = "Abbrechen",
+            .waiting = "Warten, bis {name} ({pid}) beendet ist…",
             .alsoChildren = {.one = {"Auch seinen ", " Kindprozess beenden"},
                              .other = {"Auch seine ", " Kindprozesse beenden"}},
             .alsoHolders = "Werden mit beendet, da sie dieselben Sockets halten",
             .keepsPort = "{name} ({pid}) kann nicht beendet werden und hält den Port weiter offen.",
             .portsHeadingMany = "Ports dieser Prozesse",
+            .childPortsHeading = {.one = {"Ports seines ", " Kindprozesses"},
+                                  .other = {"Ports seiner ", " Kindprozesse"}},
             .ended = "{name} ({pid}) beendet",
             .childrenLeft = {.one = {". ", " Kindprozess läuft noch."},
                              .other = {". ", " Kindprozesse laufen noch."}},
@@ -82,6 +93,18 @@ constinit const AppStrings kAppStringsDe = {
             .restartAsAdministrator = "Als Administrator neu starten",
             .failed = "{name} konnte nicht beendet werden: ",
             .close = "Schließen",
+            .refusedNoProcess =
+                "Zu diesem Socket ist kein Prozess bekannt, es gibt also nichts zu beenden.",
+            .refusedOwnProcess =
+                "Velkin beendet weder sich selbst noch die Programme, unter denen es läuft.",
+            .refusedSystemProcess =
+                "Das ist ein Prozess des Systems selbst, den Velkin nicht beendet.",
+            .refusedCriticalProcess = "Ohne diesen Prozess kann das System nicht laufen, deshalb "
+                                      "beendet Velkin ihn nicht.",
+            .refusedRelayedContainer =
+                "Der Port wird an einen Container weitergereicht; den Vermittler zu beenden, würde "
+                "nur die Weiterleitung unterbrechen. Wird der Container angehalten, ist der Port "
+                "frei.",
             .systemPortNote = "Dieser Port gehört Windows selbst (HTTP.sys für Webserver wie IIS "
                               "oder WinRM, SMB, …). Wird dieser Dienst beendet, ist der Port frei.",
         },
@@ -95,6 +118,12 @@ constinit const AppStrings kAppStringsDe = {
                               "Sie nicht sichtbar ist.",
             .usedNotVisibleNoUser =
                 "Port {port} wird von einem Prozess verwendet, der für Sie nicht sichtbar ist.",
+            .usedOutsideView =
+                "Port {port} wird von einem Prozess von {user} verwendet, der außerhalb der Sicht "
+                "dieses Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
+            .usedOutsideViewNoUser =
+                "Port {port} wird von einem Prozess verwendet, der außerhalb der Sicht dieses "
+                "Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
             .usedWithoutProcess =
                 "Port {port} wird von einer geschlossenen Verbindung gehalten, deren Wartezeit "
                 "noch läuft. Das System gibt ihn in wenigen Minuten frei.",
@@ -186,6 +215,51 @@ constinit const AppStrings kAppStringsDe = {
                       .other = {"", " Zeilen in {file} gespeichert"}},
             .saveFailed = "Die Liste konnte nicht gespeichert werden: {error}",
             .openInBrowser = "Im Browser öffnen",
+        },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Netzwerk-Namespace {namespace}",
+            .placeNamespaceOfPid = "Netzwerk-Namespace von PID {pid}",
+            .fieldContainer = {"Container", "Container kopieren"},
+            .fieldNamespace = {"Netzwerk-Namespace", "Netzwerk-Namespace kopieren"},
+            .fieldDistribution = {"WSL-Distribution", "Distribution kopieren"},
+            .glanceWsl = "Weiterleitung für {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Weiterleitung für einen Server in WSL",
+            .glanceContainer = "Weiterleitung für Container {container}",
+            .glanceContainerProcess = "Weiterleitung für {name} ({pid}) in Container {container}",
+            .glanceUnknown = "Weiterleitung; was dahintersteht, ist nicht bekannt",
+            .noteWsl = "{relay} leitet diesen Port nur aus WSL weiter. Belegt wird er von {name} "
+                       "({pid}) in der Distribution {distribution}, auf {address}.",
+            .noteWslUnseen = "{relay} leitet diesen Port nur aus WSL weiter, wo ein Prozess, den "
+                             "WSL nicht nennt, auf {address} lauscht.",
+            .noteWslNotAnswering = "{relay} leitet diesen Port nur aus WSL weiter, und WSL ließ "
+                                   "sich nicht fragen, was ihn belegt: ",
+            .noteWslNoListener = "{relay} leitet diesen Port nur aus WSL weiter, aber keine "
+                                 "laufende Distribution lauscht gerade auf Port {port}.",
+            .noteDesktop = "{relay} leitet diesen Port nur an den Container {container} von Docker "
+                           "Desktop weiter, an dessen Port {port}.",
+            .noteDesktopMissing = "{relay} leitet diesen Port an einen Container von Docker "
+                                  "Desktop weiter. An welchen, ist nicht bekannt: Die "
+                                  "Docker-Engine antwortet nicht auf \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused = "{relay} leitet diesen Port an einen Container von Docker "
+                                  "Desktop weiter. An welchen, ist nicht bekannt: Nur Mitglieder "
+                                  "der Gruppe docker-users dürfen die Docker-Engine fragen.",
+            .noteDesktopNotAnswering =
+                "{relay} leitet diesen Port an einen Container von Docker Desktop weiter. Die "
+                "Docker-Engine ließ sich nicht fragen, an welchen: ",
+            .noteDesktopNoListener = "{relay} leitet diesen Port nur an Docker Desktop weiter, "
+                                     "aber kein laufender Container veröffentlicht Port {port}.",
+            .noteProxy = "{relay} leitet diesen Port nur an {name} ({pid}) im Container "
+                         "{container} weiter, auf {address}.",
+            .noteProxyUnseen =
+                "{relay} leitet diesen Port nur an den Container {container} weiter, auf "
+                "{address}. Der Prozess dort ist für Sie nicht sichtbar.",
+            .noteProxyNoListener = "{relay} leitet diesen Port nur an {address} weiter, wo nichts "
+                                   "lauscht, was Velkin sehen kann.",
+            .endBreaksRelay = "Ihn zu beenden unterbricht die Weiterleitung, und der Server "
+                              "dahinter läuft weiter.",
+            .stopContainer = "Wird der Container angehalten, ist der Port frei:",
         },
 };
 

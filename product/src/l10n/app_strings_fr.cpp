@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsFr = {
     .rowAppeared = "nouvelle",
     .rowDeparting = "fermée",
     .ownerNotVisible = "Processus invisible pour vous",
+    .ownerOutsideView = "Processus hors de la vue de ce système",
     .ownerNone = "Aucun processus",
     .ownerUser = "Utilisateur\u00A0: ",
     .details = "Détails…",
     .openFileLocation = "Ouvrir l’emplacement du fichier",
+    .fileLocationNotOpened = "Impossible d’ouvrir l’emplacement du fichier",
+    .fileLocationNotOpenedHint =
+        "Aucun gestionnaire de fichiers de cet ordinateur n’a affiché le fichier. Copiez son "
+        "chemin pour le trouver vous-même.",
     .detailsTitle = "Détails du processus",
     .fieldName = {"Nom", "Copier le nom"},
     .fieldPid = {"PID", "Copier le PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsFr = {
     .fieldUnit = {"Unité systemd", "Copier l’unité systemd"},
     .needsAdministrator = "nécessite les droits d’administrateur",
     .notVisibleToYou = "invisible pour vous",
+    .outsideView = "dans un autre espace de noms PID, comme celui d’un conteneur",
     .unknownValue = "inconnu",
     .portsHeading = "Ports de ce processus",
     .copyPorts = "Copier les ports",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsFr = {
             .entry = "Terminer le processus…",
             .title = "Terminer ce processus\u00A0?",
             .titleMany = "Terminer ces processus\u00A0?",
+            .titleNotEnded = "Le processus n’a pas été terminé",
+            .titleNotEndedMany = "Les processus n’ont pas été terminés",
             .endProcess = "Terminer le processus",
             .cancel = "Annuler",
+            .waiting = "En attente de la fin de {name} ({pid})…",
             .alsoChildren = {.one = {"Terminer aussi son ", " processus enfant"},
                              .other = {"Terminer aussi ses ", " processus enfants"}},
             .alsoHolders = "Seront aussi terminés, car ils détiennent les mêmes sockets",
             .keepsPort = "{name} ({pid}) ne peut pas être terminé et garde le port ouvert.",
             .portsHeadingMany = "Ports de ces processus",
+            .childPortsHeading = {.one = {"Ports de son ", " processus enfant"},
+                                  .other = {"Ports de ses ", " processus enfants"}},
             .ended = "{name} ({pid}) a été terminé",
             .childrenLeft = {.one = {". ", " processus enfant est toujours en cours d’exécution."},
                              .other = {". ",
@@ -84,6 +95,17 @@ constinit const AppStrings kAppStringsFr = {
             .restartAsAdministrator = "Redémarrer en tant qu’administrateur",
             .failed = "Impossible de terminer {name}\u00A0: ",
             .close = "Fermer",
+            .refusedNoProcess =
+                "Aucun processus connu ne détient ce socket\u00A0: il n’y a rien à terminer.",
+            .refusedOwnProcess =
+                "Velkin ne se termine pas lui-même, ni les programmes sous lesquels il s’exécute.",
+            .refusedSystemProcess =
+                "C’est un processus du système lui-même, que Velkin ne termine pas.",
+            .refusedCriticalProcess = "Le système ne peut pas fonctionner sans ce processus\u00A0; "
+                                      "Velkin ne le termine donc pas.",
+            .refusedRelayedContainer =
+                "Le port est relayé vers un conteneur ; arrêter le relais ne ferait que couper ce "
+                "relais. Arrêter le conteneur libère le port.",
             .systemPortNote = "Ce port appartient à Windows lui-même (HTTP.sys pour les serveurs "
                               "web comme IIS ou WinRM, SMB, …). Arrêter ce service libère le port.",
         },
@@ -98,6 +120,12 @@ constinit const AppStrings kAppStringsFr = {
                 "Le port {port} est utilisé par un processus de {user} qui vous est invisible.",
             .usedNotVisibleNoUser =
                 "Le port {port} est utilisé par un processus qui vous est invisible.",
+            .usedOutsideView =
+                "Le port {port} est utilisé par un processus de {user} qui s’exécute hors de la "
+                "vue de ce système, dans un autre espace de noms PID, comme celui d’un conteneur.",
+            .usedOutsideViewNoUser =
+                "Le port {port} est utilisé par un processus qui s’exécute hors de la vue de ce "
+                "système, dans un autre espace de noms PID, comme celui d’un conteneur.",
             .usedWithoutProcess =
                 "Le port {port} est retenu par une connexion fermée qui attend la fin de son "
                 "délai. Le système le libère d’ici quelques minutes.",
@@ -190,6 +218,50 @@ constinit const AppStrings kAppStringsFr = {
                       .other = {"", " lignes enregistrées dans {file}"}},
             .saveFailed = "Impossible d’enregistrer la liste\u00A0: {error}",
             .openInBrowser = "Ouvrir dans le navigateur",
+        },
+    .relays =
+        {
+            .placeContainer = "Conteneur {container} ({runtime})",
+            .placeNamespace = "Espace de noms réseau {namespace}",
+            .placeNamespaceOfPid = "Espace de noms réseau du PID {pid}",
+            .fieldContainer = {"Conteneur", "Copier le conteneur"},
+            .fieldNamespace = {"Espace de noms réseau", "Copier l’espace de noms réseau"},
+            .fieldDistribution = {"Distribution WSL", "Copier la distribution"},
+            .glanceWsl = "Relais pour {name} ({pid}) dans WSL ({distribution})",
+            .glanceWslUnseen = "Relais pour un serveur dans WSL",
+            .glanceContainer = "Relais pour le conteneur {container}",
+            .glanceContainerProcess = "Relais pour {name} ({pid}) dans le conteneur {container}",
+            .glanceUnknown = "Relais\u00A0; ce qui se trouve derrière est inconnu",
+            .noteWsl = "{relay} ne fait que transmettre ce port depuis WSL. Il est tenu par {name} "
+                       "({pid}) dans la distribution {distribution}, sur {address}.",
+            .noteWslUnseen = "{relay} ne fait que transmettre ce port depuis WSL, où un processus "
+                             "que WSL ne nomme pas écoute sur {address}.",
+            .noteWslNotAnswering = "{relay} ne fait que transmettre ce port depuis WSL, qui n’a "
+                                   "pas pu dire ce qui le tient\u00A0: ",
+            .noteWslNoListener = "{relay} ne fait que transmettre ce port depuis WSL, mais aucune "
+                                 "distribution en cours n’écoute actuellement sur le port {port}.",
+            .noteDesktop = "{relay} ne fait que transmettre ce port au conteneur {container} de "
+                           "Docker Desktop, sur son port {port}.",
+            .noteDesktopMissing =
+                "{relay} transmet ce port à un conteneur de Docker Desktop. Lequel, on ne le sait "
+                "pas\u00A0: le moteur Docker ne répond pas sur \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused = "{relay} transmet ce port à un conteneur de Docker Desktop. "
+                                  "Lequel, on ne le sait pas\u00A0: seuls les membres du groupe "
+                                  "docker-users peuvent interroger le moteur Docker.",
+            .noteDesktopNotAnswering = "{relay} transmet ce port à un conteneur de Docker Desktop. "
+                                       "Le moteur Docker n’a pas pu dire lequel\u00A0: ",
+            .noteDesktopNoListener = "{relay} ne fait que transmettre ce port à Docker Desktop, "
+                                     "mais aucun conteneur en cours ne publie le port {port}.",
+            .noteProxy = "{relay} ne fait que transmettre ce port à {name} ({pid}) dans le "
+                         "conteneur {container}, sur {address}.",
+            .noteProxyUnseen =
+                "{relay} ne fait que transmettre ce port au conteneur {container}, sur {address}. "
+                "Le processus qui s’y trouve est invisible pour vous.",
+            .noteProxyNoListener = "{relay} ne fait que transmettre ce port à {address}, où rien "
+                                   "de ce que Velkin peut voir n’écoute.",
+            .endBreaksRelay = "Le terminer coupe la redirection et laisse tourner le serveur qui "
+                              "se trouve derrière.",
+            .stopContainer = "Arrêter le conteneur libère le port\u00A0:",
         },
 };
 

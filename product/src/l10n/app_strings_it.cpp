@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsIt = {
     .rowAppeared = "nuova",
     .rowDeparting = "chiusa",
     .ownerNotVisible = "Processo non visibile per te",
+    .ownerOutsideView = "Processo fuori dalla vista di questo sistema",
     .ownerNone = "Nessun processo",
     .ownerUser = "Utente: ",
     .details = "Dettagli…",
     .openFileLocation = "Apri percorso file",
+    .fileLocationNotOpened = "Impossibile aprire il percorso del file",
+    .fileLocationNotOpenedHint =
+        "Nessun file manager su questo computer ha mostrato il file. Copia il suo percorso per "
+        "trovarlo da solo.",
     .detailsTitle = "Dettagli del processo",
     .fieldName = {"Nome", "Copia nome"},
     .fieldPid = {"PID", "Copia PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsIt = {
     .fieldUnit = {"Unità systemd", "Copia unità systemd"},
     .needsAdministrator = "richiede i diritti di amministratore",
     .notVisibleToYou = "non visibile per te",
+    .outsideView = "in un altro namespace PID, come quello di un container",
     .unknownValue = "sconosciuto",
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsIt = {
             .entry = "Termina processo…",
             .title = "Terminare questo processo?",
             .titleMany = "Terminare questi processi?",
+            .titleNotEnded = "Il processo non è stato terminato",
+            .titleNotEndedMany = "I processi non sono stati terminati",
             .endProcess = "Termina processo",
             .cancel = "Annulla",
+            .waiting = "In attesa che {name} ({pid}) termini…",
             .alsoChildren = {.one = {"Termina anche il suo ", " processo figlio"},
                              .other = {"Termina anche i suoi ", " processi figli"}},
             .alsoHolders = "Saranno terminati anche questi, perché detengono gli stessi socket",
             .keepsPort = "{name} ({pid}) non può essere terminato e tiene aperta la porta.",
             .portsHeadingMany = "Porte di questi processi",
+            .childPortsHeading = {.one = {"Porte del suo ", " processo figlio"},
+                                  .other = {"Porte dei suoi ", " processi figli"}},
             .ended = "{name} ({pid}) terminato",
             .childrenLeft = {.one = {". ", " processo figlio è ancora in esecuzione."},
                              .other = {". ", " processi figli sono ancora in esecuzione."}},
@@ -83,6 +94,16 @@ constinit const AppStrings kAppStringsIt = {
             .restartAsAdministrator = "Riavvia come amministratore",
             .failed = "Impossibile terminare {name}: ",
             .close = "Chiudi",
+            .refusedNoProcess =
+                "Questo socket non ha un processo noto, quindi non c’è nulla da terminare.",
+            .refusedOwnProcess =
+                "Velkin non termina sé stesso né i programmi da cui è stato avviato.",
+            .refusedSystemProcess = "È un processo del sistema stesso, che Velkin non termina.",
+            .refusedCriticalProcess = "Il sistema non può funzionare senza questo processo, quindi "
+                                      "Velkin non lo termina.",
+            .refusedRelayedContainer =
+                "La porta viene inoltrata a un container; terminare l’intermediario "
+                "interromperebbe solo l’inoltro. Arrestare il container libera la porta.",
             .systemPortNote =
                 "Questa porta appartiene a Windows stesso (HTTP.sys per server web come IIS o "
                 "WinRM, SMB, …). Arrestando quel servizio la porta si libera.",
@@ -97,6 +118,12 @@ constinit const AppStrings kAppStringsIt = {
                 "La porta {port} è usata da un processo di {user} che non è visibile per te.",
             .usedNotVisibleNoUser =
                 "La porta {port} è usata da un processo che non è visibile per te.",
+            .usedOutsideView =
+                "La porta {port} è usata da un processo di {user} che gira fuori dalla vista di "
+                "questo sistema, in un altro namespace PID, come quello di un container.",
+            .usedOutsideViewNoUser =
+                "La porta {port} è usata da un processo che gira fuori dalla vista di questo "
+                "sistema, in un altro namespace PID, come quello di un container.",
             .usedWithoutProcess =
                 "La porta {port} è trattenuta da una connessione chiusa che sta esaurendo il suo "
                 "tempo di attesa. Il sistema la libera entro pochi minuti.",
@@ -186,6 +213,50 @@ constinit const AppStrings kAppStringsIt = {
                       .other = {"Salvate ", " righe in {file}"}},
             .saveFailed = "Impossibile salvare l’elenco: {error}",
             .openInBrowser = "Apri nel browser",
+        },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Namespace di rete {namespace}",
+            .placeNamespaceOfPid = "Namespace di rete del PID {pid}",
+            .fieldContainer = {"Container", "Copia container"},
+            .fieldNamespace = {"Namespace di rete", "Copia namespace di rete"},
+            .fieldDistribution = {"Distribuzione WSL", "Copia distribuzione"},
+            .glanceWsl = "Inoltro per {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Inoltro per un server in WSL",
+            .glanceContainer = "Inoltro per il container {container}",
+            .glanceContainerProcess = "Inoltro per {name} ({pid}) nel container {container}",
+            .glanceUnknown = "Inoltro; non si sa che cosa ci sia dietro",
+            .noteWsl = "{relay} inoltra soltanto questa porta da WSL. La occupa {name} ({pid}) "
+                       "nella distribuzione {distribution}, su {address}.",
+            .noteWslUnseen = "{relay} inoltra soltanto questa porta da WSL, dove su {address} è in "
+                             "ascolto un processo che WSL non nomina.",
+            .noteWslNotAnswering = "{relay} inoltra soltanto questa porta da WSL, a cui non è "
+                                   "stato possibile chiedere chi la occupa: ",
+            .noteWslNoListener = "{relay} inoltra soltanto questa porta da WSL, ma ora nessuna "
+                                 "distribuzione in esecuzione è in ascolto sulla porta {port}.",
+            .noteDesktop = "{relay} inoltra soltanto questa porta al container {container} di "
+                           "Docker Desktop, sulla sua porta {port}.",
+            .noteDesktopMissing =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Quale, non si sa: "
+                "il motore di Docker non risponde su \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Quale, non si sa: "
+                "solo i membri del gruppo docker-users possono interrogare il motore di Docker.",
+            .noteDesktopNotAnswering =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Non è stato "
+                "possibile chiedere al motore di Docker quale: ",
+            .noteDesktopNoListener = "{relay} inoltra soltanto questa porta a Docker Desktop, ma "
+                                     "nessun container in esecuzione pubblica la porta {port}.",
+            .noteProxy = "{relay} inoltra soltanto questa porta a {name} ({pid}) nel container "
+                         "{container}, su {address}.",
+            .noteProxyUnseen = "{relay} inoltra soltanto questa porta al container {container}, su "
+                               "{address}. Il processo lì non è visibile per te.",
+            .noteProxyNoListener = "{relay} inoltra soltanto questa porta a {address}, dove non è "
+                                   "in ascolto nulla che Velkin possa vedere.",
+            .endBreaksRelay =
+                "Terminarlo interrompe l’inoltro e lascia in esecuzione il server che c’è dietro.",
+            .stopContainer = "Fermare il container libera la porta:",
         },
 };
 

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsPt = {
     .rowAppeared = "nova",
     .rowDeparting = "fechada",
     .ownerNotVisible = "Processo não visível para você",
+    .ownerOutsideView = "Processo fora da visão deste sistema",
     .ownerNone = "Nenhum processo",
     .ownerUser = "Usuário: ",
     .details = "Detalhes…",
     .openFileLocation = "Abrir local do arquivo",
+    .fileLocationNotOpened = "Não foi possível abrir o local do arquivo",
+    .fileLocationNotOpenedHint =
+        "Nenhum gerenciador de arquivos deste computador mostrou o arquivo. Copie o caminho para "
+        "encontrá-lo você mesmo.",
     .detailsTitle = "Detalhes do processo",
     .fieldName = {"Nome", "Copiar nome"},
     .fieldPid = {"PID", "Copiar PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsPt = {
     .fieldUnit = {"Unidade do systemd", "Copiar unidade do systemd"},
     .needsAdministrator = "requer direitos de administrador",
     .notVisibleToYou = "não visível para você",
+    .outsideView = "em outro namespace de PID, como o de um contêiner",
     .unknownValue = "desconhecido",
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsPt = {
             .entry = "Encerrar processo…",
             .title = "Encerrar este processo?",
             .titleMany = "Encerrar estes processos?",
+            .titleNotEnded = "O processo não foi encerrado",
+            .titleNotEndedMany = "Os processos não foram encerrados",
             .endProcess = "Encerrar processo",
             .cancel = "Cancelar",
+            .waiting = "Aguardando {name} ({pid}) encerrar…",
             .alsoChildren = {.one = {"Encerrar também seu ", " processo filho"},
                              .other = {"Encerrar também seus ", " processos filhos"}},
             .alsoHolders = "Também serão encerrados, pois mantêm os mesmos sockets",
             .keepsPort = "{name} ({pid}) não pode ser encerrado e mantém a porta aberta.",
             .portsHeadingMany = "Portas destes processos",
+            .childPortsHeading = {.one = {"Portas do seu ", " processo filho"},
+                                  .other = {"Portas dos seus ", " processos filhos"}},
             .ended = "{name} ({pid}) foi encerrado",
             .childrenLeft = {.one = {". ", " processo filho continua em execução."},
                              .other = {". ", " processos filhos continuam em execução."}},
@@ -82,6 +93,17 @@ constinit const AppStrings kAppStringsPt = {
             .restartAsAdministrator = "Reiniciar como administrador",
             .failed = "Não foi possível encerrar {name}: ",
             .close = "Fechar",
+            .refusedNoProcess =
+                "Este socket não tem um processo conhecido, então não há nada a encerrar.",
+            .refusedOwnProcess =
+                "O Velkin não encerra a si mesmo nem os programas sob os quais está rodando.",
+            .refusedSystemProcess =
+                "Este é um processo do próprio sistema, que o Velkin não encerra.",
+            .refusedCriticalProcess =
+                "O sistema não funciona sem este processo, então o Velkin não o encerra.",
+            .refusedRelayedContainer =
+                "A porta é encaminhada para um contêiner; encerrar o intermediário só "
+                "interromperia esse encaminhamento. Parar o contêiner libera a porta.",
             .systemPortNote = "Esta porta pertence ao próprio Windows (HTTP.sys para servidores "
                               "web como IIS ou WinRM, SMB, …). Parar esse serviço libera a porta.",
         },
@@ -95,6 +117,12 @@ constinit const AppStrings kAppStringsPt = {
                 "A porta {port} é usada por um processo de {user} que não é visível para você.",
             .usedNotVisibleNoUser =
                 "A porta {port} é usada por um processo que não é visível para você.",
+            .usedOutsideView =
+                "A porta {port} é usada por um processo de {user} que roda fora da visão deste "
+                "sistema, em outro namespace de PID, como o de um contêiner.",
+            .usedOutsideViewNoUser =
+                "A porta {port} é usada por um processo que roda fora da visão deste sistema, em "
+                "outro namespace de PID, como o de um contêiner.",
             .usedWithoutProcess = "A porta {port} está presa a uma conexão já fechada que aguarda "
                                   "o fim do seu tempo. O sistema a libera em poucos minutos.",
             .usedUnlisted = "A porta {port} está em uso, mas a lista ainda não mostra isso. "
@@ -183,6 +211,50 @@ constinit const AppStrings kAppStringsPt = {
                       .other = {"", " linhas salvas em {file}"}},
             .saveFailed = "Não foi possível salvar a lista: {error}",
             .openInBrowser = "Abrir no navegador",
+        },
+    .relays =
+        {
+            .placeContainer = "Contêiner {container} ({runtime})",
+            .placeNamespace = "Namespace de rede {namespace}",
+            .placeNamespaceOfPid = "Namespace de rede do PID {pid}",
+            .fieldContainer = {"Contêiner", "Copiar contêiner"},
+            .fieldNamespace = {"Namespace de rede", "Copiar namespace de rede"},
+            .fieldDistribution = {"Distribuição do WSL", "Copiar distribuição"},
+            .glanceWsl = "Retransmissão para {name} ({pid}) no WSL ({distribution})",
+            .glanceWslUnseen = "Retransmissão para um servidor no WSL",
+            .glanceContainer = "Retransmissão para o contêiner {container}",
+            .glanceContainerProcess = "Retransmissão para {name} ({pid}) no contêiner {container}",
+            .glanceUnknown = "Retransmissão; não se sabe o que há por trás",
+            .noteWsl = "{relay} apenas repassa esta porta a partir do WSL. Quem a ocupa é {name} "
+                       "({pid}) na distribuição {distribution}, em {address}.",
+            .noteWslUnseen = "{relay} apenas repassa esta porta a partir do WSL, onde um processo "
+                             "que o WSL não nomeia escuta em {address}.",
+            .noteWslNotAnswering = "{relay} apenas repassa esta porta a partir do WSL, e não foi "
+                                   "possível perguntar ao WSL quem a ocupa: ",
+            .noteWslNoListener = "{relay} apenas repassa esta porta a partir do WSL, mas nenhuma "
+                                 "distribuição em execução escuta na porta {port} agora.",
+            .noteDesktop = "{relay} apenas repassa esta porta ao contêiner {container} do Docker "
+                           "Desktop, para a porta {port} dele.",
+            .noteDesktopMissing =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Qual, não se sabe: o "
+                "mecanismo do Docker não responde em \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Qual, não se sabe: "
+                "só membros do grupo docker-users podem consultar o mecanismo do Docker.",
+            .noteDesktopNotAnswering =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Não foi possível "
+                "perguntar ao mecanismo do Docker qual: ",
+            .noteDesktopNoListener = "{relay} apenas repassa esta porta ao Docker Desktop, mas "
+                                     "nenhum contêiner em execução publica a porta {port}.",
+            .noteProxy = "{relay} apenas repassa esta porta a {name} ({pid}) no contêiner "
+                         "{container}, em {address}.",
+            .noteProxyUnseen = "{relay} apenas repassa esta porta ao contêiner {container}, em "
+                               "{address}. O processo ali não está visível para você.",
+            .noteProxyNoListener = "{relay} apenas repassa esta porta para {address}, onde nada "
+                                   "que o Velkin consiga ver está escutando.",
+            .endBreaksRelay =
+                "Encerrá-lo interrompe o repasse e deixa em execução o servidor por trás dele.",
+            .stopContainer = "Parar o contêiner libera a porta:",
         },
 };
 

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsRu = {
     .rowAppeared = "новое",
     .rowDeparting = "закрыто",
     .ownerNotVisible = "Процесс скрыт от вас",
+    .ownerOutsideView = "Процесс вне видимости этой системы",
     .ownerNone = "Нет процесса",
     .ownerUser = "Пользователь: ",
     .details = "Подробности…",
     .openFileLocation = "Открыть расположение файла",
+    .fileLocationNotOpened = "Не удалось открыть расположение файла",
+    .fileLocationNotOpenedHint =
+        "Ни один файловый менеджер на этом компьютере не показал файл. Скопируйте путь, чтобы "
+        "найти его самостоятельно.",
     .detailsTitle = "Сведения о процессе",
     .fieldName = {"Имя", "Копировать имя"},
     .fieldPid = {"PID", "Копировать PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsRu = {
     .fieldUnit = {"Юнит systemd", "Копировать юнит systemd"},
     .needsAdministrator = "нужны права администратора",
     .notVisibleToYou = "скрыто от вас",
+    .outsideView = "в другом пространстве имён PID, например в контейнере",
     .unknownValue = "неизвестно",
     .portsHeading = "Порты этого процесса",
     .copyPorts = "Копировать порты",
@@ -62,14 +68,20 @@ constinit const AppStrings kAppStringsRu = {
             .entry = "Завершить процесс…",
             .title = "Завершить этот процесс?",
             .titleMany = "Завершить эти процессы?",
+            .titleNotEnded = "Процесс не завершён",
+            .titleNotEndedMany = "Процессы не завершены",
             .endProcess = "Завершить процесс",
             .cancel = "Отмена",
+            .waiting = "Ожидание завершения {name} ({pid})…",
             .alsoChildren = {.one = {"Также завершить его ", " дочерний процесс"},
                              .few = {"Также завершить его ", " дочерних процесса"},
                              .many = {"Также завершить его ", " дочерних процессов"}},
             .alsoHolders = "Также будут завершены: у них открыты те же сокеты",
             .keepsPort = "Процесс {name} ({pid}) нельзя завершить, и порт останется открытым.",
             .portsHeadingMany = "Порты этих процессов",
+            .childPortsHeading = {.one = {"Порты его ", " дочернего процесса"},
+                                  .few = {"Порты его ", " дочерних процессов"},
+                                  .many = {"Порты его ", " дочерних процессов"}},
             .ended = "Процесс {name} ({pid}) завершён",
             .childrenLeft = {.one = {". Ещё работает ", " из его дочерних процессов."},
                              .few = {". Ещё работают ", " из его дочерних процессов."},
@@ -88,6 +100,14 @@ constinit const AppStrings kAppStringsRu = {
             .restartAsAdministrator = "Перезапустить от имени администратора",
             .failed = "Не удалось завершить {name}: ",
             .close = "Закрыть",
+            .refusedNoProcess = "У этого сокета нет известного процесса — завершать нечего.",
+            .refusedOwnProcess = "Velkin не завершает ни себя, ни программы, в которых он запущен.",
+            .refusedSystemProcess = "Это собственный процесс системы, Velkin его не завершает.",
+            .refusedCriticalProcess =
+                "Система не может работать без этого процесса, поэтому Velkin его не завершает.",
+            .refusedRelayedContainer =
+                "Порт передаётся в контейнер; завершение посредника лишь нарушит эту связь. Порт "
+                "освободится, если остановить контейнер.",
             .systemPortNote =
                 "Этот порт принадлежит самой Windows (HTTP.sys для веб-серверов, например IIS или "
                 "WinRM, SMB, …). Чтобы освободить порт, остановите эту службу.",
@@ -100,6 +120,12 @@ constinit const AppStrings kAppStringsRu = {
             .usedByConnection = "Это соединение: его видно в режиме «Все соединения».",
             .usedNotVisible = "Порт {port} занят скрытым от вас процессом пользователя {user}.",
             .usedNotVisibleNoUser = "Порт {port} занят скрытым от вас процессом.",
+            .usedOutsideView =
+                "Порт {port} занят процессом пользователя {user}, который работает вне видимости "
+                "этой системы — в другом пространстве имён PID, например в контейнере.",
+            .usedOutsideViewNoUser =
+                "Порт {port} занят процессом, который работает вне видимости этой системы — в "
+                "другом пространстве имён PID, например в контейнере.",
             .usedWithoutProcess =
                 "Порт {port} удерживает закрытое соединение, время ожидания которого ещё не "
                 "истекло. Система освободит порт в течение нескольких минут.",
@@ -195,6 +221,49 @@ constinit const AppStrings kAppStringsRu = {
                       .many = {"Сохранено ", " строк в {file}"}},
             .saveFailed = "Не удалось сохранить список: {error}",
             .openInBrowser = "Открыть в браузере",
+        },
+    .relays =
+        {
+            .placeContainer = "Контейнер {container} ({runtime})",
+            .placeNamespace = "Сетевое пространство имён {namespace}",
+            .placeNamespaceOfPid = "Сетевое пространство имён процесса {pid}",
+            .fieldContainer = {"Контейнер", "Копировать контейнер"},
+            .fieldNamespace = {"Сетевое пространство имён", "Копировать пространство имён"},
+            .fieldDistribution = {"Дистрибутив WSL", "Копировать дистрибутив"},
+            .glanceWsl = "Ретранслятор для {name} ({pid}) в WSL ({distribution})",
+            .glanceWslUnseen = "Ретранслятор для сервера в WSL",
+            .glanceContainer = "Ретранслятор для контейнера {container}",
+            .glanceContainerProcess = "Ретранслятор для {name} ({pid}) в контейнере {container}",
+            .glanceUnknown = "Ретранслятор; что за ним стоит, неизвестно",
+            .noteWsl = "{relay} лишь передаёт этот порт из WSL. Его держит {name} ({pid}) в "
+                       "дистрибутиве {distribution}, на {address}.",
+            .noteWslUnseen = "{relay} лишь передаёт этот порт из WSL, где на {address} слушает "
+                             "процесс, которого WSL не называет.",
+            .noteWslNotAnswering = "{relay} лишь передаёт этот порт из WSL, но спросить WSL, кто "
+                                   "его держит, не удалось: ",
+            .noteWslNoListener = "{relay} лишь передаёт этот порт из WSL, но ни один запущенный "
+                                 "дистрибутив сейчас не слушает порт {port}.",
+            .noteDesktop = "{relay} лишь передаёт этот порт контейнеру {container} в Docker "
+                           "Desktop, на его порт {port}.",
+            .noteDesktopMissing =
+                "{relay} передаёт этот порт контейнеру Docker Desktop. Какому — неизвестно: движок "
+                "Docker не отвечает на \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} передаёт этот порт контейнеру Docker Desktop. Какому — неизвестно: "
+                "спрашивать движок Docker могут только члены группы docker-users.",
+            .noteDesktopNotAnswering = "{relay} передаёт этот порт контейнеру Docker Desktop. "
+                                       "Спросить движок Docker, какому, не удалось: ",
+            .noteDesktopNoListener = "{relay} лишь передаёт этот порт в Docker Desktop, но ни один "
+                                     "запущенный контейнер не публикует порт {port}.",
+            .noteProxy = "{relay} лишь передаёт этот порт процессу {name} ({pid}) в контейнере "
+                         "{container}, на {address}.",
+            .noteProxyUnseen = "{relay} лишь передаёт этот порт контейнеру {container}, на "
+                               "{address}. Процесс в нём вам не виден.",
+            .noteProxyNoListener = "{relay} лишь передаёт этот порт на {address}, где не слушает "
+                                   "ничего, что видно Velkin.",
+            .endBreaksRelay =
+                "Если его завершить, переадресация прервётся, а сервер за ним продолжит работать.",
+            .stopContainer = "Порт освободится, если остановить контейнер:",
         },
 };
 

@@ -23,10 +23,15 @@ constinit const AppStrings kAppStringsSv = {
     .rowAppeared = "ny",
     .rowDeparting = "stängd",
     .ownerNotVisible = "Processen är inte synlig för dig",
+    .ownerOutsideView = "Process utanför det här systemets vy",
     .ownerNone = "Ingen process",
     .ownerUser = "Användare: ",
     .details = "Detaljer…",
     .openFileLocation = "Öppna filplats",
+    .fileLocationNotOpened = "Filplatsen kunde inte öppnas",
+    .fileLocationNotOpenedHint =
+        "Ingen filhanterare på den här datorn visade filen. Kopiera sökvägen för att hitta den "
+        "själv.",
     .detailsTitle = "Processdetaljer",
     .fieldName = {"Namn", "Kopiera namn"},
     .fieldPid = {"PID", "Kopiera PID"},
@@ -41,6 +46,7 @@ constinit const AppStrings kAppStringsSv = {
     .fieldUnit = {"systemd-enhet", "Kopiera systemd-enhet"},
     .needsAdministrator = "kräver administratörsbehörighet",
     .notVisibleToYou = "inte synlig för dig",
+    .outsideView = "i en annan PID-namnrymd, till exempel en containers",
     .unknownValue = "okänt",
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
@@ -57,13 +63,18 @@ constinit const AppStrings kAppStringsSv = {
             .entry = "Avsluta process…",
             .title = "Avsluta den här processen?",
             .titleMany = "Avsluta de här processerna?",
+            .titleNotEnded = "Processen avslutades inte",
+            .titleNotEndedMany = "Processerna avslutades inte",
             .endProcess = "Avsluta process",
             .cancel = "Avbryt",
+            .waiting = "Väntar på att {name} ({pid}) ska avslutas…",
             .alsoChildren = {.one = {"Avsluta även dess ", " underprocess"},
                              .other = {"Avsluta även dess ", " underprocesser"}},
             .alsoHolders = "Avslutas också, eftersom de håller samma socketar",
             .keepsPort = "{name} ({pid}) kan inte avslutas och håller porten öppen.",
             .portsHeadingMany = "De här processernas portar",
+            .childPortsHeading = {.one = {"Portar för dess ", " underprocess"},
+                                  .other = {"Portar för dess ", " underprocesser"}},
             .ended = "{name} ({pid}) avslutades",
             .childrenLeft = {.one = {". ", " underprocess körs fortfarande."},
                              .other = {". ", " underprocesser körs fortfarande."}},
@@ -80,6 +91,15 @@ constinit const AppStrings kAppStringsSv = {
             .restartAsAdministrator = "Starta om som administratör",
             .failed = "Det gick inte att avsluta {name}: ",
             .close = "Stäng",
+            .refusedNoProcess =
+                "Den här socketen har ingen känd process, så det finns inget att avsluta.",
+            .refusedOwnProcess = "Velkin avslutar inte sig självt eller de program det körs under.",
+            .refusedSystemProcess = "Det här är systemets egen process, som Velkin inte avslutar.",
+            .refusedCriticalProcess =
+                "Systemet kan inte köras utan den här processen, så Velkin avslutar den inte.",
+            .refusedRelayedContainer =
+                "Porten vidarebefordras till en container; att avsluta förmedlaren skulle bara "
+                "bryta vidarebefordringen. Porten blir fri när containern stoppas.",
             .systemPortNote = "Den här porten tillhör Windows självt (HTTP.sys för webbservrar som "
                               "IIS eller WinRM, SMB, …). Porten blir fri när den tjänsten stoppas.",
         },
@@ -92,6 +112,12 @@ constinit const AppStrings kAppStringsSv = {
             .usedNotVisible =
                 "Port {port} används av en process som tillhör {user} och inte är synlig för dig.",
             .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
+            .usedOutsideView =
+                "Port {port} används av en process som tillhör {user} och körs utanför det här "
+                "systemets vy, i en annan PID-namnrymd, till exempel en containers.",
+            .usedOutsideViewNoUser =
+                "Port {port} används av en process som körs utanför det här systemets vy, i en "
+                "annan PID-namnrymd, till exempel en containers.",
             .usedWithoutProcess = "Port {port} hålls av en stängd anslutning som väntar ut sin "
                                   "tid. Systemet frigör den inom några minuter.",
             .usedUnlisted = "Port {port} används, men listan visar det inte än. Uppdatera för att "
@@ -179,6 +205,52 @@ constinit const AppStrings kAppStringsSv = {
                       .other = {"Sparade ", " rader i {file}"}},
             .saveFailed = "Det gick inte att spara listan: {error}",
             .openInBrowser = "Öppna i webbläsaren",
+        },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Nätverksnamnrymd {namespace}",
+            .placeNamespaceOfPid = "Nätverksnamnrymd för PID {pid}",
+            .fieldContainer = {"Container", "Kopiera container"},
+            .fieldNamespace = {"Nätverksnamnrymd", "Kopiera nätverksnamnrymd"},
+            .fieldDistribution = {"WSL-distribution", "Kopiera distribution"},
+            .glanceWsl = "Vidarebefordrar till {name} ({pid}) i WSL ({distribution})",
+            .glanceWslUnseen = "Vidarebefordrar till en server i WSL",
+            .glanceContainer = "Vidarebefordrar till containern {container}",
+            .glanceContainerProcess =
+                "Vidarebefordrar till {name} ({pid}) i containern {container}",
+            .glanceUnknown = "Vidarebefordrar; vad som finns bakom är okänt",
+            .noteWsl = "{relay} vidarebefordrar bara den här porten från WSL. Den hålls av {name} "
+                       "({pid}) i distributionen {distribution}, på {address}.",
+            .noteWslUnseen = "{relay} vidarebefordrar bara den här porten från WSL, där en process "
+                             "som WSL inte namnger lyssnar på {address}.",
+            .noteWslNotAnswering = "{relay} vidarebefordrar bara den här porten från WSL, som inte "
+                                   "gick att fråga om vad som håller den: ",
+            .noteWslNoListener = "{relay} vidarebefordrar bara den här porten från WSL, men ingen "
+                                 "distribution som körs lyssnar på port {port} just nu.",
+            .noteDesktop = "{relay} vidarebefordrar bara den här porten till containern "
+                           "{container} i Docker Desktop, till dess port {port}.",
+            .noteDesktopMissing =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. Vilken "
+                "är okänt: Dockers motor svarar inte på \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. Vilken "
+                "är okänt: bara medlemmar i gruppen docker-users får fråga Dockers motor.",
+            .noteDesktopNotAnswering =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. "
+                "Dockers motor gick inte att fråga om vilken: ",
+            .noteDesktopNoListener =
+                "{relay} vidarebefordrar bara den här porten till Docker Desktop, men ingen "
+                "container som körs publicerar port {port}.",
+            .noteProxy = "{relay} vidarebefordrar bara den här porten till {name} ({pid}) i "
+                         "containern {container}, på {address}.",
+            .noteProxyUnseen = "{relay} vidarebefordrar bara den här porten till containern "
+                               "{container}, på {address}. Processen där är inte synlig för dig.",
+            .noteProxyNoListener = "{relay} vidarebefordrar bara den här porten till {address}, "
+                                   "där inget som Velkin kan se lyssnar.",
+            .endBreaksRelay = "Att avsluta den bryter vidarebefordringen och låter servern bakom "
+                              "den fortsätta köras.",
+            .stopContainer = "Porten blir ledig om containern stoppas:",
         },
 };
 

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsTr = {
     .rowAppeared = "yeni",
     .rowDeparting = "kapandı",
     .ownerNotVisible = "Süreç sizin için görünür değil",
+    .ownerOutsideView = "Bu sistemin göremediği bir süreç",
     .ownerNone = "Süreç yok",
     .ownerUser = "Kullanıcı: ",
     .details = "Ayrıntılar…",
     .openFileLocation = "Dosya konumunu aç",
+    .fileLocationNotOpened = "Dosya konumu açılamadı",
+    .fileLocationNotOpenedHint =
+        "Bu bilgisayardaki hiçbir dosya yöneticisi dosyayı göstermedi. Kendiniz bulmak için yolunu "
+        "kopyalayın.",
     .detailsTitle = "Süreç ayrıntıları",
     .fieldName = {"Ad", "Adı kopyala"},
     .fieldPid = {"PID", "PID’yi kopyala"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsTr = {
     .fieldUnit = {"systemd birimi", "systemd birimini kopyala"},
     .needsAdministrator = "yönetici hakları gerekir",
     .notVisibleToYou = "sizin için görünür değil",
+    .outsideView = "başka bir PID ad alanında (örneğin bir kapsayıcıda)",
     .unknownValue = "bilinmiyor",
     .portsHeading = "Bu sürecin portları",
     .copyPorts = "Portları kopyala",
@@ -56,12 +62,16 @@ constinit const AppStrings kAppStringsTr = {
             .entry = "İşlemi sonlandır…",
             .title = "Bu işlem sonlandırılsın mı?",
             .titleMany = "Bu işlemler sonlandırılsın mı?",
+            .titleNotEnded = "İşlem sonlandırılmadı",
+            .titleNotEndedMany = "İşlemler sonlandırılmadı",
             .endProcess = "İşlemi sonlandır",
             .cancel = "İptal",
+            .waiting = "{name} ({pid}) işleminin sonlanması bekleniyor…",
             .alsoChildren = {.other = {"", " alt işlemini de sonlandır"}},
             .alsoHolders = "Aynı soketleri tuttukları için bunlar da sonlandırılacak",
             .keepsPort = "{name} ({pid}) sonlandırılamaz ve portu açık tutar.",
             .portsHeadingMany = "Bu işlemlerin portları",
+            .childPortsHeading = {.other = {"", " alt işleminin portları"}},
             .ended = "{name} ({pid}) sonlandırıldı",
             .childrenLeft = {.other = {". ", " alt işlem hâlâ çalışıyor."}},
             .othersEnded = {.other = {". Ayrıca ", " başka işlem sonlandırıldı"}},
@@ -77,6 +87,15 @@ constinit const AppStrings kAppStringsTr = {
             .restartAsAdministrator = "Yönetici olarak yeniden başlat",
             .failed = "{name} sonlandırılamadı: ",
             .close = "Kapat",
+            .refusedNoProcess =
+                "Bu soketin bilinen bir işlemi yok, bu yüzden sonlandırılacak bir şey yok.",
+            .refusedOwnProcess = "Velkin kendisini ve altında çalıştığı programları sonlandırmaz.",
+            .refusedSystemProcess = "Bu, sistemin kendi işlemidir; Velkin onu sonlandırmaz.",
+            .refusedCriticalProcess =
+                "Sistem bu işlem olmadan çalışamaz, bu yüzden Velkin onu sonlandırmaz.",
+            .refusedRelayedContainer =
+                "Bağlantı noktası bir kapsayıcıya aktarılıyor; aracıyı sonlandırmak yalnızca bu "
+                "aktarımı bozar. Kapsayıcıyı durdurmak bağlantı noktasını serbest bırakır.",
             .systemPortNote =
                 "Bu port Windows’un kendisine ait (IIS veya WinRM gibi web sunucuları için "
                 "HTTP.sys, SMB, …). Bu hizmeti durdurmak portu serbest bırakır.",
@@ -91,6 +110,12 @@ constinit const AppStrings kAppStringsTr = {
                               "görünür olmayan bir süreç kullanıyor.",
             .usedNotVisibleNoUser =
                 "{port} numaralı portu, sizin için görünür olmayan bir süreç kullanıyor.",
+            .usedOutsideView =
+                "{port} numaralı portu, {user} kullanıcısına ait ve bu sistemin göremediği başka "
+                "bir PID ad alanında (örneğin bir kapsayıcıda) çalışan bir süreç kullanıyor.",
+            .usedOutsideViewNoUser =
+                "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
+                "bir kapsayıcıda) çalışan bir süreç kullanıyor.",
             .usedWithoutProcess =
                 "{port} numaralı portu, kapanmış ve bekleme süresini dolduran bir bağlantı "
                 "tutuyor. Sistem onu birkaç dakika içinde serbest bırakır.",
@@ -175,6 +200,49 @@ constinit const AppStrings kAppStringsTr = {
             .saved = {.other = {"", " satır {file} dosyasına kaydedildi"}},
             .saveFailed = "Liste kaydedilemedi: {error}",
             .openInBrowser = "Tarayıcıda aç",
+        },
+    .relays =
+        {
+            .placeContainer = "{container} kapsayıcısı ({runtime})",
+            .placeNamespace = "{namespace} ağ ad alanı",
+            .placeNamespaceOfPid = "PID {pid} işleminin ağ ad alanı",
+            .fieldContainer = {"Kapsayıcı", "Kapsayıcıyı kopyala"},
+            .fieldNamespace = {"Ağ ad alanı", "Ağ ad alanını kopyala"},
+            .fieldDistribution = {"WSL dağıtımı", "Dağıtımı kopyala"},
+            .glanceWsl = "WSL’deki {name} ({pid}) için aktarıcı ({distribution})",
+            .glanceWslUnseen = "WSL’deki bir sunucu için aktarıcı",
+            .glanceContainer = "{container} kapsayıcısı için aktarıcı",
+            .glanceContainerProcess = "{container} kapsayıcısındaki {name} ({pid}) için aktarıcı",
+            .glanceUnknown = "Aktarıcı; arkasında ne olduğu bilinmiyor",
+            .noteWsl = "{relay} bu portu yalnızca WSL’den aktarır. Portu {distribution} "
+                       "dağıtımındaki {name} ({pid}) {address} üzerinde tutuyor.",
+            .noteWslUnseen = "{relay} bu portu yalnızca WSL’den aktarır; orada WSL’nin adını "
+                             "vermediği bir işlem {address} üzerinde dinliyor.",
+            .noteWslNotAnswering = "{relay} bu portu yalnızca WSL’den aktarır, ancak portu neyin "
+                                   "tuttuğu WSL’ye sorulamadı: ",
+            .noteWslNoListener = "{relay} bu portu yalnızca WSL’den aktarır, ancak şu anda çalışan "
+                                 "hiçbir dağıtım {port} portunu dinlemiyor.",
+            .noteDesktop = "{relay} bu portu yalnızca Docker Desktop’taki {container} "
+                           "kapsayıcısının {port} portuna aktarır.",
+            .noteDesktopMissing =
+                "{relay} bu portu Docker Desktop’taki bir kapsayıcıya aktarır. Hangisi olduğu "
+                "bilinmiyor: Docker motoru \\\\.\\pipe\\docker_engine üzerinde yanıt vermiyor.",
+            .noteDesktopRefused =
+                "{relay} bu portu Docker Desktop’taki bir kapsayıcıya aktarır. Hangisi olduğu "
+                "bilinmiyor: Docker motoruna yalnızca docker-users grubunun üyeleri sorabilir.",
+            .noteDesktopNotAnswering = "{relay} bu portu Docker Desktop’taki bir kapsayıcıya "
+                                       "aktarır. Hangisi olduğu Docker motoruna sorulamadı: ",
+            .noteDesktopNoListener = "{relay} bu portu yalnızca Docker Desktop’a aktarır, ancak "
+                                     "çalışan hiçbir kapsayıcı {port} portunu yayımlamıyor.",
+            .noteProxy = "{relay} bu portu yalnızca {container} kapsayıcısındaki {name} ({pid}) "
+                         "işlemine, {address} üzerinde aktarır.",
+            .noteProxyUnseen = "{relay} bu portu yalnızca {container} kapsayıcısına, {address} "
+                               "üzerinde aktarır. Oradaki işlem size görünmüyor.",
+            .noteProxyNoListener = "{relay} bu portu yalnızca {address} adresine aktarır; orada "
+                                   "Velkin’in görebildiği hiçbir şey dinlemiyor.",
+            .endBreaksRelay =
+                "Onu sonlandırmak aktarımı keser ve arkasındaki sunucuyu çalışır durumda bırakır.",
+            .stopContainer = "Kapsayıcıyı durdurmak portu serbest bırakır:",
         },
 };
 

@@ -23,10 +23,13 @@ constinit const AppStrings kAppStringsZh = {
     .rowAppeared = "新增",
     .rowDeparting = "已关闭",
     .ownerNotVisible = "你无权查看此进程",
+    .ownerOutsideView = "此系统视野之外的进程",
     .ownerNone = "无进程",
     .ownerUser = "用户：",
     .details = "详细信息…",
     .openFileLocation = "打开文件所在的位置",
+    .fileLocationNotOpened = "无法打开文件所在的位置",
+    .fileLocationNotOpenedHint = "这台电脑上没有文件管理器显示该文件。请复制它的路径，自行查找。",
     .detailsTitle = "进程详细信息",
     .fieldName = {"名称", "复制名称"},
     .fieldPid = {"PID", "复制 PID"},
@@ -41,6 +44,7 @@ constinit const AppStrings kAppStringsZh = {
     .fieldUnit = {"systemd 单元", "复制 systemd 单元"},
     .needsAdministrator = "需要管理员权限",
     .notVisibleToYou = "你无权查看",
+    .outsideView = "在另一个 PID 命名空间中（例如容器中）",
     .unknownValue = "未知",
     .portsHeading = "此进程的端口",
     .copyPorts = "复制端口",
@@ -55,12 +59,16 @@ constinit const AppStrings kAppStringsZh = {
             .entry = "结束进程…",
             .title = "结束此进程？",
             .titleMany = "结束这些进程？",
+            .titleNotEnded = "进程未结束",
+            .titleNotEndedMany = "这些进程未结束",
             .endProcess = "结束进程",
             .cancel = "取消",
+            .waiting = "正在等待 {name} ({pid}) 结束…",
             .alsoChildren = {.other = {"同时结束它的 ", " 个子进程"}},
             .alsoHolders = "以下进程持有相同的套接字，也将一并结束",
             .keepsPort = "{name} ({pid}) 无法结束，端口将保持打开。",
             .portsHeadingMany = "这些进程的端口",
+            .childPortsHeading = {.other = {"它的 ", " 个子进程的端口"}},
             .ended = "已结束 {name} ({pid})",
             .childrenLeft = {.other = {"。仍有 ", " 个子进程在运行。"}},
             .othersEnded = {.other = {"。另外还结束了 ", " 个进程"}},
@@ -74,6 +82,12 @@ constinit const AppStrings kAppStringsZh = {
             .restartAsAdministrator = "以管理员身份重新启动",
             .failed = "无法结束 {name}：",
             .close = "关闭",
+            .refusedNoProcess = "此套接字没有已知的进程，因此没有可结束的对象。",
+            .refusedOwnProcess = "Velkin 不会结束自身，也不会结束运行它的程序。",
+            .refusedSystemProcess = "这是系统自身的进程，Velkin 不会结束它。",
+            .refusedCriticalProcess = "系统离不开此进程，因此 Velkin 不会结束它。",
+            .refusedRelayedContainer =
+                "此端口被转发到一个容器；结束转发进程只会中断转发。停止该容器即可释放端口。",
             .systemPortNote = "此端口属于 Windows 本身（HTTP.sys 用于 IIS 或 WinRM 等 Web "
                               "服务器，SMB，……）。停止该服务即可释放端口。",
         },
@@ -85,6 +99,12 @@ constinit const AppStrings kAppStringsZh = {
             .usedByConnection = "这是一个连接：打开“所有连接”即可看到。",
             .usedNotVisible = "端口 {port} 正被 {user} 的一个你无权查看的进程使用。",
             .usedNotVisibleNoUser = "端口 {port} 正被一个你无权查看的进程使用。",
+            .usedOutsideView =
+                "端口 {port} 正被 {user} 的一个进程使用，该进程运行在此系统视野之外的另一个 PID "
+                "命名空间中（例如容器中）。",
+            .usedOutsideViewNoUser =
+                "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 PID "
+                "命名空间中（例如容器中）。",
             .usedWithoutProcess =
                 "端口 {port} 被一个已关闭、正在等待超时的连接占用。系统会在几分钟内释放它。",
             .usedUnlisted = "端口 {port} 正在使用中，但列表尚未显示。刷新即可看到占用它的程序。",
@@ -161,6 +181,48 @@ constinit const AppStrings kAppStringsZh = {
             .saved = {.other = {"已将 ", " 行保存到 {file}"}},
             .saveFailed = "无法保存列表：{error}",
             .openInBrowser = "在浏览器中打开",
+        },
+    .relays =
+        {
+            .placeContainer = "容器 {container} ({runtime})",
+            .placeNamespace = "网络命名空间 {namespace}",
+            .placeNamespaceOfPid = "PID {pid} 的网络命名空间",
+            .fieldContainer = {"容器", "复制容器"},
+            .fieldNamespace = {"网络命名空间", "复制网络命名空间"},
+            .fieldDistribution = {"WSL 发行版", "复制发行版"},
+            .glanceWsl = "转发给 WSL ({distribution}) 中的 {name} ({pid})",
+            .glanceWslUnseen = "转发给 WSL 中的服务器",
+            .glanceContainer = "转发给容器 {container}",
+            .glanceContainerProcess = "转发给容器 {container} 中的 {name} ({pid})",
+            .glanceUnknown = "转发程序；其后是什么不得而知",
+            .noteWsl = "{relay} 只是从 WSL 转发此端口。占用它的是发行版 {distribution} 中的 {name} "
+                       "({pid})，地址为 {address}。",
+            .noteWslUnseen = "{relay} 只是从 WSL 转发此端口；在 WSL 中，一个 WSL "
+                             "未给出名称的进程正在 {address} 上监听。",
+            .noteWslNotAnswering =
+                "{relay} 只是从 WSL 转发此端口，但无法向 WSL 询问是什么占用了它：",
+            .noteWslNoListener =
+                "{relay} 只是从 WSL 转发此端口，但目前没有正在运行的发行版在端口 {port} 上监听。",
+            .noteDesktop =
+                "{relay} 只是将此端口转发到 Docker Desktop 的容器 {container} 的端口 {port}。",
+            .noteDesktopMissing =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。具体是哪个不得而知：Docker "
+                "引擎在 \\\\.\\pipe\\docker_engine 上没有应答。",
+            .noteDesktopRefused =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。具体是哪个不得而知：只有 "
+                "docker-users 组的成员才能询问 Docker 引擎。",
+            .noteDesktopNotAnswering =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。无法向 Docker 引擎询问是哪个：",
+            .noteDesktopNoListener =
+                "{relay} 只是将此端口转发到 Docker Desktop，但没有正在运行的容器发布端口 {port}。",
+            .noteProxy = "{relay} 只是将此端口转发给容器 {container} 中的 {name} ({pid})，地址为 "
+                         "{address}。",
+            .noteProxyUnseen = "{relay} 只是将此端口转发到容器 {container}，地址为 "
+                               "{address}。那里的进程你无权查看。",
+            .noteProxyNoListener =
+                "{relay} 只是将此端口转发到 {address}，而那里没有 Velkin 能看到的监听者。",
+            .endBreaksRelay = "结束它会中断转发，而其后的服务器仍会继续运行。",
+            .stopContainer = "停止该容器即可释放端口：",
         },
 };
 

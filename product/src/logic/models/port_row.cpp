@@ -99,11 +99,15 @@ std::string PortRow::copyText() const {
   switch (ownerStatus_) {
     case OwnerStatus::noProcess:
       return text + "no process";
-    case OwnerStatus::notVisible:
+    case OwnerStatus::notVisible: {
+      // Another user's process, or one of another PID namespace, which no one here can see.
+      const bool outside = details_ && details_->pathGap == PathGap::outsideView;
+      const char* what = outside ? "process outside this system's view" : "process not visible";
       if (details_ && details_->user) {
-        return text + runtime::visibleText(*details_->user) + " (process not visible)";
+        return text + runtime::visibleText(*details_->user) + " (" + what + ")";
       }
-      return text + "process not visible";
+      return text + what;
+    }
     case OwnerStatus::known:
       break;
   }
@@ -115,22 +119,35 @@ std::string PortRow::copyText() const {
   return text;
 }
 
+// Each of these moves the whole row, so that the fields it does not set come along as they are.
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders_));
+  PortRow row = std::move(*this);
+  row.processName_ = std::move(processName);
+  return row;
 }
 
 PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName_), std::move(foreignAddress_), std::move(details),
-                 ownerStatus_, std::move(otherHolders_));
+  PortRow row = std::move(*this);
+  row.details_ = std::move(details);
+  return row;
 }
 
 PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName_), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders));
+  PortRow row = std::move(*this);
+  row.otherHolders_ = otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr;
+  return row;
+}
+
+PortRow PortRow::withPlace(std::shared_ptr<const NetworkPlace> place) && {
+  PortRow row = std::move(*this);
+  row.place_ = std::move(place);
+  return row;
+}
+
+PortRow PortRow::withRelay(std::shared_ptr<const RelayedOwner> relay) && {
+  PortRow row = std::move(*this);
+  row.relay_ = std::move(relay);
+  return row;
 }
 
 PortRow PortRow::withPortName(std::shared_ptr<const std::string> portName) && {
@@ -139,7 +156,8 @@ PortRow PortRow::withPortName(std::shared_ptr<const std::string> portName) && {
 }
 
 PortRowIdentity identityOf(const PortRow& row) {
-  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
+  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid(),
+          row.place() ? row.place()->key : 0};
 }
 
 std::size_t PortRowIdentityHash::operator()(const PortRowIdentity& identity) const {
@@ -151,6 +169,7 @@ std::size_t PortRowIdentityHash::operator()(const PortRowIdentity& identity) con
   mix(text(identity.foreignAddress));
   mix(text(identity.protocol));
   mix(std::hash<std::int64_t>()(identity.pid));
+  mix(std::hash<std::uint64_t>()(identity.place));
   return hash;
 }
 

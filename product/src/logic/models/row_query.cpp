@@ -70,15 +70,29 @@ std::vector<Token> tokensOf(std::string_view query) {
   return tokens;
 }
 
-enum class Key { port, pid, process, user, protocol, state, local, remote, service };
+enum class Key {
+  port,
+  pid,
+  process,
+  user,
+  protocol,
+  state,
+  local,
+  remote,
+  service,
+  container,
+  netns
+};
 
 std::optional<Key> keyNamed(std::string_view name) {
   const std::string lower = runtime::toLower(name);
   static constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"port", Key::port},       {"pid", Key::pid},     {"process", Key::process},
-      {"name", Key::process},    {"user", Key::user},   {"proto", Key::protocol},
-      {"state", Key::state},     {"local", Key::local}, {"remote", Key::remote},
-      {"service", Key::service},
+      {"port", Key::port},           {"pid", Key::pid},
+      {"process", Key::process},     {"name", Key::process},
+      {"user", Key::user},           {"proto", Key::protocol},
+      {"state", Key::state},         {"local", Key::local},
+      {"remote", Key::remote},       {"service", Key::service},
+      {"container", Key::container}, {"netns", Key::netns},
   };
   for (const auto& [keyName, key] : kKeys) {
     if (lower == keyName) return key;
@@ -153,6 +167,19 @@ struct RowQuery::Term {
           if (sharedContainsAny(service)) return true;
         }
         return false;
+      case Key::container: {
+        // The container the socket lives in, or the one a relay passes it on to: by its name,
+        // its id or its runtime.
+        const ContainerRef* container =
+            row.place() && row.place()->container   ? &*row.place()->container
+            : row.relay() && row.relay()->container ? &*row.relay()->container
+                                                    : nullptr;
+        return container && (containsAny(container->shownName()) || containsAny(container->id) ||
+                             containsAny(container->runtime));
+      }
+      case Key::netns:
+        // A namespace other than the system's own, as csv and json name it.
+        return row.place() && containsAny(row.place()->namespaceText());
     }
     return false;
   }
@@ -210,6 +237,8 @@ class RowQuery::WordMatcher {
     if (containsLowerCased(row.localAddress())) return true;
     if (containsLowerCased(row.remoteAddress())) return true;
     if (pid_ && row.ownerStatus() == OwnerStatus::known && row.pid() == *pid_) return true;
+    if (row.place() && placeMatches(*row.place())) return true;
+    if (row.relay() && relayMatches(*row.relay())) return true;
     if (row.details() && detailsMatch(*row.details())) return true;
     return row.portName() && portNameMatches(*row.portName());
   }
@@ -251,6 +280,23 @@ class RowQuery::WordMatcher {
       found = found || containsLowerCased(service);
     known->second = found;
     return found;
+  }
+
+  // Where a socket of another network namespace lives: its container and the namespace's name.
+  bool placeMatches(const NetworkPlace& place) {
+    if (place.name && containsLowerCased(*place.name)) return true;
+    return place.container && containerMatches(*place.container);
+  }
+  bool containerMatches(const ContainerRef& container) {
+    return containsLowerCased(container.shownName()) || containsLowerCased(container.runtime) ||
+           containsLowerCased(container.id);
+  }
+  // What a relay passes the port on to: the distribution, the container, the process there.
+  bool relayMatches(const RelayedOwner& relay) {
+    if (relay.distribution && containsLowerCased(*relay.distribution)) return true;
+    if (relay.container && containerMatches(*relay.container)) return true;
+    return relay.listener && relay.listener->processName() &&
+           containsLowerCased(*relay.listener->processName());
   }
 
   // Port names are shared by every row of a port and protocol.

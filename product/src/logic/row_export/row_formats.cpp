@@ -54,6 +54,11 @@ Json objectOf(const PortRow& row, const RowExtras& extras) {
   object["startTime"] =
       details && details->startTime ? Json(isoUtcText(*details->startTime)) : Json(nullptr);
   object["portName"] = row.portName() ? Json(*row.portName()) : Json(nullptr);
+  // Where a socket of another network namespace lives; null for the system's own.
+  const NetworkPlace* place = row.place().get();
+  object["netns"] = place ? Json(place->namespaceText()) : Json(nullptr);
+  object["container"] =
+      place && place->container ? Json(place->container->shownName()) : Json(nullptr);
   if (extras.remoteName) {
     const std::optional<std::string> name = extras.remoteName(row);
     object[std::string(kRemoteNameKey)] = name ? Json(*name) : Json(nullptr);

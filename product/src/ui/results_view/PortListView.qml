@@ -87,11 +87,14 @@ Item {
         const view = currentRowView()
         if (view) bridge.copyRow(view, view.copyText)
     }
-    function openRowActions(row: int) {
+    // The actions of `row`: at the pointer for a right click (`pointer`, in the row's view), under
+    // the row's start for the keyboard.
+    function openRowActions(row: int, atPointer: bool, pointer: point) {
         if (row !== bridge.currentRow) bridge.selectRow(row)
         const view = currentRowView()
         if (!view) return
-        const at = view.mapToItem(activeList, Theme.spacingL, view.height)
+        const at = atPointer ? view.mapToItem(activeList, pointer.x, pointer.y)
+                             : view.mapToItem(activeList, Theme.spacingL, view.height)
         rowActions.hasFileLocation = view.hasFileLocation
         rowActions.browserOffered = view.isTcpListener
         rowActions.endOffered = bridge.endOffered(bridge.currentRow)
@@ -143,7 +146,8 @@ Item {
                                   || event.key === Qt.Key_Menu))
                        || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
                 listRoot.openRowActions(listRoot.bridge.currentRow < 0 ? 0
-                                                                       : listRoot.bridge.currentRow)
+                                                                       : listRoot.bridge.currentRow,
+                                        false, Qt.point(0, 0))
             } else if (plain && event.key === Qt.Key_Delete) {
                 listRoot.endCurrentProcess()
             } else {
@@ -189,6 +193,12 @@ Item {
         // The process is gone, or its PID names another now: the list scans again, and the
         // keyboard comes back to it.
         function onProcessEnded() { endDialog.close() }
+        // No file manager showed the executable: said, with its path to copy; the keyboard comes
+        // back to the details view when it asked, else to the row.
+        function onFileLocationNotOpened(failure: openFailure) {
+            fileLocationFailure.returnFocusTo = detailsDialog.opened ? null : listRoot.activeList
+            fileLocationFailure.show(failure)
+        }
         function onTopRowMoved(row: int) { listRoot.keepTopRow(listRoot.activeList, row) }
         // Sorted anew: the current row stays in view.
         function onOrderChanged() { listRoot.showCurrentRow() }
@@ -310,7 +320,7 @@ Item {
             keyNavigationEnabled: false
             activeFocusOnTab: visible
             model: listRoot.bridge.rows
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ViewScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine
 
@@ -334,9 +344,9 @@ Item {
                     listRoot.bridge.selectRow(tile.index)
                     portList.forceActiveFocus(Qt.MouseFocusReason)
                 }
-                onActionsRequested: {
+                onActionsRequested: (at) => {
                     portList.forceActiveFocus(Qt.MouseFocusReason)
-                    listRoot.openRowActions(tile.index)
+                    listRoot.openRowActions(tile.index, true, at)
                 }
             }
         }
@@ -355,9 +365,9 @@ Item {
                 listRoot.bridge.selectRow(row)
                 portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
             }
-            onRowActionsRequested: (row) => {
+            onRowActionsRequested: (row, at) => {
                 portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
-                listRoot.openRowActions(row)
+                listRoot.openRowActions(row, true, at)
             }
         }
         Connections {
@@ -393,6 +403,12 @@ Item {
         onForceRequested: listRoot.bridge.forceEnd()
         onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
         onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    OpenFailedDialog {
+        id: fileLocationFailure
+        objectName: "fileLocationFailedDialog"
+        onCopyRequested: (value) => listRoot.bridge.copyValue(value)
     }
 
     ProcessDetailsDialog {

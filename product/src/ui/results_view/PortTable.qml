@@ -21,9 +21,9 @@ Item {
 
     // Where the keys pressed on the rows go first: the owner's handler of the rows' keys.
     property Item rowKeys
-    // A click made `row` current; a right click asked for its actions.
+    // A click made `row` current; a right click asked for its actions, at `at` in its line.
     signal rowChosen(row: int)
-    signal rowActionsRequested(row: int)
+    signal rowActionsRequested(row: int, at: point)
 
     readonly property int sidePadding: Theme.spacingS
     readonly property int contentWidth: Math.max(width, bridge.layout.tableWidth + 2 * sidePadding)
@@ -165,8 +165,8 @@ Item {
         keyNavigationEnabled: false
         activeFocusOnTab: true
         model: table.bridge.rows
-        ScrollBar.vertical: ScrollBar {}
-        ScrollBar.horizontal: ScrollBar {}
+        ScrollBar.vertical: ViewScrollBar {}
+        ScrollBar.horizontal: ViewScrollBar {}
         Accessible.role: Accessible.Table
         Accessible.name: table.bridge.countLine
 
@@ -191,7 +191,7 @@ Item {
             focus: current
             showsFocus: rowsView.activeFocus
             onChosen: table.rowChosen(line.index)
-            onActionsRequested: table.rowActionsRequested(line.index)
+            onActionsRequested: (at) => table.rowActionsRequested(line.index, at)
         }
     }
 

@@ -38,7 +38,7 @@ RowView {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: tile.actionsRequested()
+        onTapped: (eventPoint) => tile.actionsRequested(eventPoint.position)
     }
 
     Rectangle {

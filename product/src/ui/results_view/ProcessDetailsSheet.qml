@@ -24,8 +24,11 @@ ColumnLayout {
     signal openFileLocationRequested()
     signal closeRequested()
 
-    // Gives the keyboard to the first button in reading order.
+    // Shows the fields from the top, whatever an earlier opening scrolled to, and gives the
+    // keyboard to the first button in reading order, which comes into view.
     function focusFirst() {
+        scroller.contentY = 0
+        portLines.positionViewAtBeginning()
         const first = fields.nextItemInFocusChain(true)
         if (first) first.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -74,7 +77,10 @@ ColumnLayout {
         contentHeight: fields.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Always shown while some fields are out of view, so that the user knows they are there.
+        ScrollBar.vertical: ViewScrollBar {
+            objectName: "detailsScrollBar"
+        }
 
         Column {
             id: fields
@@ -104,6 +110,7 @@ ColumnLayout {
                     label: modelData.label
                     value: modelData.value
                     known: modelData.known
+                    breaks: modelData.breaks
                     copyName: modelData.copyName
                     shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
@@ -152,9 +159,7 @@ ColumnLayout {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: Theme.spacingXs
-                ScrollBar.vertical: ScrollBar {
-                    policy: portLines.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                }
+                ScrollBar.vertical: ViewScrollBar {}
                 model: sheet.details.ports
 
                 delegate: PlainText {
@@ -190,6 +195,57 @@ ColumnLayout {
                     font: Theme.bodyMedium
                     color: Theme.onSurface
                     wrapMode: Text.Wrap
+                }
+            }
+
+            // A relay: that it only passes the port on, what holds it behind, and how to stop
+            // the container that does.
+            PlainText {
+                objectName: "detailsRelayNote"
+                visible: text !== ""
+                width: fields.width
+                topPadding: Theme.spacingM
+                text: sheet.details.relayNote
+                font: Theme.bodyMedium
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PlainText {
+                visible: sheet.details.relayCommand !== ""
+                width: fields.width
+                text: sheet.details.relayCommandHeading
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+            Item {
+                visible: sheet.details.relayCommand !== ""
+                width: fields.width
+                implicitHeight: Math.max(relayCommand.implicitHeight, copyRelayCommand.height)
+
+                PlainText {
+                    id: relayCommand
+                    objectName: "detailsRelayCommand"
+                    anchors.left: parent.left
+                    anchors.right: copyRelayCommand.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: sheet.details.relayCommand
+                    font.family: "monospace"
+                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                }
+                CopyValueButton {
+                    id: copyRelayCommand
+                    objectName: "copyRelayCommand"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: sheet.details.relayCommand
+                    toolTipText: sheet.details.copyCommandName
+                    copiedText: sheet.copiedText
+                    onCopyRequested: (text) => sheet.copyRequested(text)
                 }
             }
 

@@ -39,6 +39,8 @@ ShellBody {
         onCopyConfirmed: (text) => Messenger.show(text)
         onProcessEnded: (text) => Messenger.show(text)
         onListSaved: (text) => Messenger.show(text)
+        // Delete on a row whose process is not ended: why.
+        onEndRefused: (text) => Messenger.show(text)
     }
 
     // F5 and Ctrl+R scan again; the list view has its own, which also keeps the focus.

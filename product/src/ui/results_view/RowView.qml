@@ -3,7 +3,7 @@ import QtQuick
 // What every view of a list row has, whether a card or a table's line: the row's index and
 // what its actions need, its live mark and the texts of the marks, whether it is the current row
 // and whether the list has the keyboard. A click makes it current; a right click asks for its
-// actions.
+// actions, at the point clicked.
 Item {
     required property int index
     required property string copyText
@@ -25,5 +25,6 @@ Item {
     property bool showsFocus
 
     signal chosen()
-    signal actionsRequested()
+    // A right click asked for its actions, at `at` in this row.
+    signal actionsRequested(at: point)
 }

@@ -31,7 +31,7 @@ RowView {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) row.actionsRequested()
+            if (mouse.button === Qt.RightButton) row.actionsRequested(Qt.point(mouse.x, mouse.y))
             else row.chosen()
         }
     }

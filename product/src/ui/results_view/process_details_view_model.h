@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/src/app/shell/open_failure_content.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/port_row.h"
 
@@ -27,8 +29,10 @@ enum class DetailField {
   parentPid,
   description,
   company,
-  services,  // the services hosted in the process (Windows)
-  unit,      // its systemd unit (Linux)
+  services,          // the services hosted in the process (Windows)
+  unit,              // its systemd unit (Linux)
+  container,         // the container that its socket lives in (Linux)
+  networkNamespace,  // the network namespace of its socket, when not the system's own
 };
 
 // The most characters of one value that the view shows: a command line can be a megabyte long,
@@ -69,6 +73,12 @@ struct ProcessDetailsContent {
   // Windows' System process (PID 4): its ports belong to the system's own services, and
   // stopping the service is the way to free one.
   std::optional<std::string> note;
+  // For a relay: that it only passes the port on, and what holds the port behind it
+  // (relayNote); and the command that stops the container behind it, under its heading.
+  std::optional<std::string> relayNote;
+  std::optional<std::string> relayCommand;
+  std::string relayCommandHeading;
+  std::string copyCommandName;
   // The path that "Open file location" shows; the entry is offered only with it.
   std::optional<std::string> fileLocation;
   std::string openFileLocation;
@@ -92,8 +102,9 @@ std::tm systemLocalTime(std::chrono::system_clock::time_point time);
 // search and the switch show. Every field is listed for a process that is known or cannot be
 // seen, with its value or why it is absent: the path's own reason, "not visible to you" for a
 // process of another user, else "unknown"; the description, company and services only when
-// known. A socket that no process holds has only its name. A process that cannot be seen, or no
-// process, holds only the row's own port as far as anyone can tell.
+// known; the container and the network namespace of a socket that lives in another one. A socket
+// that no process holds has only its name. A process that cannot be seen, or no process, holds
+// only the row's own port as far as anyone can tell. A relay says what it passes the port on to.
 ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<PortRow>& scan,
                                           const AppStrings& strings,
                                           ServiceKind services = kThisSystemServices,
@@ -107,14 +118,14 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
 
 // The sockets that any of the processes `pids` holds in `scan`, as processSocketLines writes
-// them: the first `limit`, and how many there are in all. Only the lines shown are made, so that a
-// process with many thousand sockets costs little.
+// them, but none that one of `except` holds too: the first `limit`, and how many there are in all.
+// Only the lines shown are made, so that a process with many thousand sockets costs little.
 struct SocketLines {
   std::vector<std::string> lines;
   std::size_t total = 0;
 };
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit);
+                          std::size_t limit, const std::vector<std::int64_t>& except = {});
 
 // A process that holds a socket as a list names it: its name (or "PID " and the number), and its
 // PID in parentheses.
@@ -123,5 +134,10 @@ std::string holderLine(const SocketHolder& holder);
 // The path that "Open file location" shows for `row`: its executable's, when known, with its own
 // bytes (not as the view shows it), so that it names that very file.
 std::optional<std::string> fileLocationOf(const PortRow& row);
+
+// When no file manager showed the file at `path`: what the window says, with the path to copy as
+// the view shows it and the system's words (`reason`).
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings);
 
 }  // namespace velkin

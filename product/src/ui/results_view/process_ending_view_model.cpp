@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "product/src/ui/results_view/process_details_view_model.h"
+#include "product/src/ui/results_view/relay_texts.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/text/visible_text.h"
 
@@ -118,7 +119,20 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
   if (!confirmation.children.empty()) {
     confirmation.alsoChildren =
         strings.ending.alsoChildren.forCount(plural, confirmation.children.size());
+    // What the children hold beyond the sockets listed above, so that the choice shows what it
+    // frees.
+    std::vector<std::int64_t> childPids;
+    for (const EndTarget& child : confirmation.children) childPids.push_back(child.pid);
+    SocketLines childSockets = socketLinesOf(childPids, scan, kConfirmedSockets, ending);
+    if (childSockets.total > 0) {
+      confirmation.childPortsHeading =
+          strings.ending.childPortsHeading.forCount(plural, confirmation.children.size());
+      confirmation.childPorts = std::move(childSockets.lines);
+      cutWithMore(confirmation.childPorts, kConfirmedSockets, childSockets.total, strings);
+    }
   }
+  confirmation.waiting =
+      AppStrings::filled(strings.ending.waiting, confirmation.name, confirmation.target.pid);
   confirmation.cancel = std::string(strings.ending.cancel);
   confirmation.endProcess = std::string(strings.ending.endProcess);
   return confirmation;
@@ -141,6 +155,7 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
   const std::string name = runtime::visibleText(named->name);
   const std::int64_t pid = named->pid;
   EndOutcomeView view{.outcome = report.outcome,
+                      .title = notEndedTitle(confirmation, strings),
                       .copyCommand = std::string(texts.copyCommand),
                       .close = std::string(texts.close)};
   switch (report.outcome) {
@@ -167,7 +182,11 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
       view.endNow = std::string(texts.endNow);
       break;
     case EndOutcome::notAllowed:
-      if (windows) {
+      if (!named->distribution.empty()) {
+        // Inside WSL: its own root may, without a password.
+        view.message = AppStrings::filled(texts.notAllowedUser, name, pid, strings.unknownValue);
+        view.command = wslRootKillCommand(named->distribution, pid);
+      } else if (windows) {
         view.message = AppStrings::filled(texts.needsAdministrator, name, pid);
         view.restartAsAdministrator = std::string(texts.restartAsAdministrator);
       } else {
@@ -195,6 +214,29 @@ std::string endFailedMessage(const EndConfirmation& confirmation, std::string_vi
          runtime::isolatedText(systemText);
 }
 
+std::string notEndedTitle(const EndConfirmation& confirmation, const AppStrings& strings) {
+  return std::string(confirmation.alsoEnded.empty() ? strings.ending.titleNotEnded
+                                                    : strings.ending.titleNotEndedMany);
+}
+
+std::string endRefusalText(EndRefusal refusal, const AppStrings& strings) {
+  switch (refusal) {
+    case EndRefusal::noProcess:
+      return std::string(strings.ending.refusedNoProcess);
+    case EndRefusal::ownProcess:
+      return std::string(strings.ending.refusedOwnProcess);
+    case EndRefusal::systemProcess:
+      return std::string(strings.ending.refusedSystemProcess);
+    case EndRefusal::criticalProcess:
+      return std::string(strings.ending.refusedCriticalProcess);
+    case EndRefusal::relayedContainer:
+      return std::string(strings.ending.refusedRelayedContainer);
+    case EndRefusal::none:
+      break;
+  }
+  return {};
+}
+
 ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender,
                                                EndRules rules,
                                                std::function<void()> restartAsAdministrator)
@@ -203,7 +245,11 @@ ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnde
       restartAsAdministrator_(std::move(restartAsAdministrator)) {}
 
 bool ProcessEndingViewModel::offers(const PortRow& row) const {
-  return endRefusalFor(row, rules_) == EndRefusal::none;
+  return refusal(row) == EndRefusal::none;
+}
+
+EndRefusal ProcessEndingViewModel::refusal(const PortRow& row) const {
+  return endRefusalFor(row, rules_);
 }
 
 runtime::Future<EndConfirmation> ProcessEndingViewModel::confirm(PortRow row,
@@ -212,12 +258,32 @@ runtime::Future<EndConfirmation> ProcessEndingViewModel::confirm(PortRow row,
   // Keeps the ender and the rules alive while the coroutine waits.
   const std::shared_ptr<const ProcessEnder> ender = ender_;
   const EndRules rules = rules_;
+  // A relay offers what holds the port behind it: the process there, by its own rules.
+  const std::optional<RelayedEnding> behind = relayedEnding(row, rules);
+  const PortRow target = behind ? behind->listener : row;
+  const EndRules targetRules = behind ? behind->rules : rules;
+  const std::string distribution = behind ? behind->distribution : std::string();
   std::vector<EndTarget> parents;
-  for (const SocketHolder& holder : rowHolders(row, rules).endable) {
+  for (const SocketHolder& holder : rowHolders(target, targetRules).endable) {
     parents.push_back(targetOf(holder));
+    parents.back().distribution = distribution;
   }
   std::vector<EndTarget> children = co_await ender->childrenOf(std::move(parents));
-  co_return buildEndConfirmation(row, scan, std::move(children), strings, rules);
+  // A distribution's PIDs are not this system's: none of its sockets is in the scan.
+  EndConfirmation confirmation =
+      buildEndConfirmation(target, distribution.empty() ? scan : std::vector<PortRow>{},
+                           std::move(children), strings, targetRules);
+  confirmation.target.distribution = distribution;
+  for (EndTarget& other : confirmation.alsoEnded) other.distribution = distribution;
+  if (!distribution.empty()) confirmation.distribution = distribution;
+  if (target.place() && target.place()->container) {
+    confirmation.container = containerText(*target.place()->container);
+  }
+  confirmation.relayNote = relayNote(row, strings);
+  if (confirmation.relayNote && !behind) {
+    *confirmation.relayNote += " " + std::string(strings.relays.endBreaksRelay);
+  }
+  co_return confirmation;
 }
 
 runtime::Future<EndOutcomeView> ProcessEndingViewModel::end(EndConfirmation confirmation,

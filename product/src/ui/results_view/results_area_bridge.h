@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/src/ui/controls/open_failure.h"
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/ports_state.h"
@@ -62,6 +63,9 @@ struct ProcessDetailLine {
   Q_PROPERTY(QString copyName MEMBER copyName)
   // Under a value that was cut short: its length, and that it is copied whole; else empty.
   Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
+  // Where the value's lines may break (ShownValue.Breaks): a command line between its
+  // arguments, a path between its folders, anything else as words do.
+  Q_PROPERTY(int breaks MEMBER breaks)
 
  public:
   QString label;
@@ -69,6 +73,7 @@ struct ProcessDetailLine {
   bool known = false;
   QString copyName;
   QString shortenedNote;
+  int breaks = 0;
 
   friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
 };
@@ -91,6 +96,13 @@ struct ProcessDetailsView {
   Q_PROPERTY(QStringList holders MEMBER holders)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
+  // A relay's process: that it only passes the port on, and what holds it behind; and the command
+  // that stops the container behind it, under its heading, with its copy button's name. Each
+  // empty for any other process.
+  Q_PROPERTY(QString relayNote MEMBER relayNote)
+  Q_PROPERTY(QString relayCommand MEMBER relayCommand)
+  Q_PROPERTY(QString relayCommandHeading MEMBER relayCommandHeading)
+  Q_PROPERTY(QString copyCommandName MEMBER copyCommandName)
   // Whether "Open file location" is offered: the executable's path is known. (The path itself
   // stays in the bridge, which hands over its own bytes: a text of QML holds only UTF-16.)
   Q_PROPERTY(bool hasFileLocation MEMBER hasFileLocation)
@@ -106,6 +118,10 @@ struct ProcessDetailsView {
   QString holdersHeading;
   QStringList holders;
   QString note;
+  QString relayNote;
+  QString relayCommand;
+  QString relayCommandHeading;
+  QString copyCommandName;
   bool hasFileLocation = false;
   QString openFileLocationText;
 
@@ -121,7 +137,10 @@ struct EndProcessView {
   // it, when the list stays as it is.
   Q_PROPERTY(QString phase MEMBER phase)
   Q_PROPERTY(QString title MEMBER title)
-  // ProcessDetailLine values: the process's name, PID and path.
+  // For a relay: that it only passes the port on, and what holds it behind; else empty.
+  Q_PROPERTY(QString relayNote MEMBER relayNote)
+  // ProcessDetailLine values: the process's name, PID and path, and where it runs when that is
+  // a WSL distribution or a container.
   Q_PROPERTY(QVariantList lines MEMBER lines)
   // The other processes that hold the same sockets and end with it, under their heading (none
   // for most), and those that cannot be ended and keep the port open.
@@ -131,8 +150,13 @@ struct EndProcessView {
   // The sockets they hold: the first few, and how many more.
   Q_PROPERTY(QString portsHeading MEMBER portsHeading)
   Q_PROPERTY(QStringList ports MEMBER ports)
-  // "Also end its N child processes"; empty when it has none.
+  // "Also end its N child processes"; empty when it has none. The sockets the children hold
+  // beyond those above, under their heading (none for most).
   Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
+  Q_PROPERTY(QString childPortsHeading MEMBER childPortsHeading)
+  Q_PROPERTY(QStringList childPorts MEMBER childPorts)
+  // While the processes are asked to end and waited for ("working"): that Velkin waits.
+  Q_PROPERTY(QString waitingText MEMBER waitingText)
   Q_PROPERTY(QString cancelText MEMBER cancelText)
   Q_PROPERTY(QString endProcessText MEMBER endProcessText)
   Q_PROPERTY(QString message MEMBER message)
@@ -146,6 +170,7 @@ struct EndProcessView {
  public:
   QString phase;
   QString title;
+  QString relayNote;
   QVariantList lines;
   QString holdersHeading;
   QStringList holders;
@@ -153,6 +178,9 @@ struct EndProcessView {
   QString portsHeading;
   QStringList ports;
   QString alsoChildrenText;
+  QString childPortsHeading;
+  QStringList childPorts;
+  QString waitingText;
   QString cancelText;
   QString endProcessText;
   QString message;
@@ -349,7 +377,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Whether "End process…" is offered for `row`.
   Q_INVOKABLE bool endOffered(int row) const;
   // Builds the confirmation for ending the process of `row`, with its children as they are now;
-  // endConfirmationReady follows. False, and nothing follows, when it is not offered.
+  // endConfirmationReady follows. False when it is not offered; endRefused then says why.
   Q_INVOKABLE bool askToEnd(int row);
   // Ends the confirmed process (with its children when chosen), or forces the one that is still
   // running. When the list no longer shows what is there, processEnded follows; otherwise
@@ -381,6 +409,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void endingChanged();
   // The confirmation of askToEnd is in `ending`.
   void endConfirmationReady();
+  // askToEnd was asked for a row whose processes are not ended: why, as a short message.
+  void endRefused(const QString& reason);
+  // No file manager showed the executable that Open file location asked for: what the window
+  // says, with the path to copy.
+  void fileLocationNotOpened(orvane::OpenFailure failure);
   // The process is gone or was never there as listed: `message` says so, and the list scans
   // again under the same search and switch.
   void processEnded(const QString& message);
@@ -430,6 +463,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void askHttpService();
   // Ends the confirmed process in `manner` and shows what came of it.
   void runEnd(EndManner manner);
+  // Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
+  // for: fileLocationNotOpened follows when no file manager took it.
+  void showFileLocation(const PortRow& row);
 
   // The order of the state's rows that `sort` gives, worked out once for each list and order;
   // null for the default order.

@@ -1,5 +1,6 @@
 #include "product/src/ui/results_view/results_view_model.h"
 
+#include "product/src/ui/results_view/relay_texts.h"
 #include "runtime/text/visible_text.h"
 
 namespace velkin {
@@ -35,7 +36,9 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
 std::string portTileTitle(const PortRow& row, const AppStrings& strings) {
   switch (row.ownerStatus()) {
     case OwnerStatus::notVisible:
-      return std::string(strings.ownerNotVisible);
+      return std::string(row.details() && row.details()->pathGap == PathGap::outsideView
+                             ? strings.ownerOutsideView
+                             : strings.ownerNotVisible);
     case OwnerStatus::noProcess:
       return std::string(strings.ownerNone);
     case OwnerStatus::known:
@@ -82,6 +85,15 @@ TileGlance ownerGlance(const PortRow& row, const AppStrings& strings) {
 
 TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
   TileGlance glance = ownerGlance(row, strings);
+  // A relay is named by what it passes the port on to; a socket of another namespace says where
+  // it lives first.
+  if (std::optional<std::string> relay = relayGlance(row, strings)) {
+    glance = {std::move(*relay)};
+  } else if (row.place()) {
+    std::string place = placeGlance(*row.place(), strings);
+    if (!glance.text.empty()) place += " \u00B7 " + glance.text;
+    glance = {std::move(place)};
+  }
   if (const std::size_t others = row.otherHolders().size(); others > 0) {
     std::string shared =
         strings.sharedWith.forCount(orvane::localePluralRule(strings.locale), others);
@@ -137,12 +149,15 @@ ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& s
                                     const std::vector<std::uint32_t>* order, bool withRows) {
   ResultsAreaContent content{
       resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
+  // The empty scan offers the switch too, for the rows that live mode may find.
+  if (content.view == ResultsView::list || content.view == ResultsView::emptyScan) {
+    content.showAll = state.showAll();
+  }
   if (content.view == ResultsView::list) {
     if (withRows) {
       content.rows = order ? state.filtered(*order) : state.filtered();
       content.countLine = strings.foundLine(content.rows->size());
     }
-    content.showAll = state.showAll();
     if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
   }
   return content;

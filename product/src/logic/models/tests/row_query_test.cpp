@@ -114,6 +114,62 @@ TEST(RowQueryTest, WordsAndTermsMustAllHold) {
   }
 }
 
+// Sockets of other network namespaces and behind relays: the container and netns terms, and the
+// plain words that find the same places.
+TEST(RowQueryTest, ContainerAndNamespaceTermsFindWhereASocketLives) {
+  const ContainerRef web{"docker", "3f2a1b9c0d4e5f60718293a4b5c6d7e8", "web"};
+  const ContainerRef db{"podman", "9e8d7c6b5a4f3e2d1c0b", std::nullopt};
+  const auto inWeb = std::make_shared<const NetworkPlace>(
+      NetworkPlace{.key = 4026532235, .inode = 4026532235, .memberPid = 700, .container = web});
+  const auto named = std::make_shared<const NetworkPlace>(
+      NetworkPlace{.key = 4026532300, .inode = 4026532300, .name = "blue", .memberPid = 800});
+  const auto unreadable =
+      std::make_shared<const NetworkPlace>(NetworkPlace{.key = 99, .memberPid = 31932});
+  auto rows = std::make_shared<std::vector<PortRow>>();
+  rows->push_back(PortRow("TCP", "0.0.0.0:80", 80, 700, "LISTENING", text("nginx"), "0.0.0.0:0")
+                      .withPlace(inWeb));
+  rows->push_back(PortRow("TCP", "0.0.0.0:9000", 9000, 800, "LISTENING", text("app"), "0.0.0.0:0")
+                      .withPlace(named));
+  rows->push_back(PortRow("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", nullptr,
+                          OwnerStatus::notVisible)
+                      .withPlace(unreadable));
+  // docker-proxy on this system's own namespace, passing 5432 on to the container db.
+  rows->push_back(
+      PortRow("TCP", "0.0.0.0:5432", 5432, 900, "LISTENING", text("docker-proxy"), "0.0.0.0:0")
+          .withRelay(std::make_shared<const RelayedOwner>(
+              RelayedOwner{.kind = RelayKind::dockerProxy, .container = db})));
+  rows->push_back(PortRow("TCP", "127.0.0.1:631", 631, 1, "LISTENING", text("cupsd"), "0.0.0.0:0"));
+
+  const struct {
+    const char* query;
+    std::vector<std::int64_t> expected;
+  } cases[] = {
+      {"container:web", {80}},
+      {"container:WEB", {80}},
+      {"container:3f2a1b", {80}},          // by its id
+      {"container:docker", {80}},          // by its runtime
+      {"container:9e8d7c6b5a4f", {5432}},  // the container a relay passes the port on to
+      {"container:podman|web", {80, 5432}},
+      {"-container:web", {9000, 5353, 5432, 631}},
+      {"container:nothing", {}},
+      {"netns:blue", {9000}},
+      {"netns:4026532235", {80}},   // "net:[INODE]" as csv gives it
+      {"netns:net:[", {80}},        // the first colon ends the key
+      {"netns:pid:31932", {5353}},  // an inode only root may read
+      {"-netns:net", {9000, 5353, 5432, 631}},
+      {"proto:tcp -netns:b container:web", {80}},
+      // Plain words find the container, the namespace's name and what a relay passes on to.
+      {"web", {80}},
+      {"blue", {9000}},
+      {"podman", {5432}},
+  };
+  const auto shared = std::shared_ptr<const std::vector<PortRow>>(rows);
+  for (const auto& c : cases) {
+    const PortsState state(PortsPhase::ready, shared, c.query, true);
+    EXPECT_EQ(portsOf(state.filtered()), c.expected) << "query '" << c.query << "'";
+  }
+}
+
 TEST(RowQueryTest, WhiteSpaceAloneIsNoQuery) {
   for (const char* query : {"", " ", " \t\u3000", "\"\""}) {
     EXPECT_TRUE(RowQuery(query).empty()) << query;

@@ -31,13 +31,22 @@ std::vector<PortRow> sampleRows() {
       PortRow("TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
               std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host)
           .withPortName(std::make_shared<const std::string>("epmap")),
-      {"UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen, OwnerStatus::notVisible},
+      // a socket of another user's process in a namespace whose inode only root may read
+      PortRow("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen,
+              OwnerStatus::notVisible)
+          .withPlace(std::make_shared<const NetworkPlace>(
+              NetworkPlace{.key = 4026532257, .memberPid = 31932})),
       {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
        OwnerStatus::noProcess},
       PortRow("TCP", "127.0.0.1:80", 80, 7, "LISTENING",
               std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), "")
           .withOtherHolders(std::make_shared<const std::vector<SocketHolder>>(
-              std::vector<SocketHolder>{{9}, {12}})),
+              std::vector<SocketHolder>{{9}, {12}}))
+          .withPlace(std::make_shared<const NetworkPlace>(
+              NetworkPlace{.key = 4026532235,
+                           .inode = 4026532235,
+                           .memberPid = 7,
+                           .container = ContainerRef{"docker", "3f2a1b9c0d4e5f60", "web"}})),
   };
 }
 
@@ -70,7 +79,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
       "NlaSvc"
     ],
     "startTime": "2026-12-16T08:01:02Z",
-    "portName": "epmap"
+    "portName": "epmap",
+    "netns": null,
+    "container": null
   },
   {
     "protocol": "UDP",
@@ -87,7 +98,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": [],
     "startTime": null,
-    "portName": null
+    "portName": null,
+    "netns": "pid:31932",
+    "container": null
   },
   {
     "protocol": "TCP",
@@ -104,7 +117,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": null,
     "startTime": null,
-    "portName": null
+    "portName": null,
+    "netns": null,
+    "container": null
   },
 )";
   EXPECT_EQ(json.substr(0, first.size()), first);
@@ -122,15 +137,16 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
       "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
-      "user,description,services,startTime,portName\r\n"
+      "user,description,services,startTime,portName,netns,container\r\n"
       "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
-      "2026-12-16T08:01:02Z,epmap\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,\r\n";
+      "2026-12-16T08:01:02Z,epmap,,\r\n"
+      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,,pid:31932,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,"
+      "net:[4026532235],web\r\n";
   EXPECT_EQ(csv, expected);
 }
 
@@ -192,7 +208,7 @@ TEST(RowFormatsTest, SpreadsheetCsvGuardsWhatWouldStartAFormula) {
     const std::string guarded = rowsText(rows, RowFormat::csv, spreadsheet);
     const std::string line = guarded.substr(guarded.find("\r\n") + 2);
     EXPECT_EQ(line,
-              "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) + ",,,,,,,\r\n")
+              "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) + ",,,,,,,,,\r\n")
         << c.name;
     const std::string exact = rowsText(rows, RowFormat::csv);
     EXPECT_EQ(exact.find('\''), std::string::npos) << c.name;
@@ -213,7 +229,7 @@ TEST(RowFormatsTest, RemoteNamesAreAKeyOfTheirOwnWhenAskedFor) {
   };
   const std::string csv = rowsText(rows, RowFormat::csv, names);
   EXPECT_TRUE(csv.starts_with("protocol,") &&
-              csv.find(",portName,remoteName\r\n") != std::string::npos)
+              csv.find(",portName,netns,container,remoteName\r\n") != std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",lb-140.github.com\r\n"), std::string::npos) << csv;
   const std::string json = rowsText(rows, RowFormat::json, names);

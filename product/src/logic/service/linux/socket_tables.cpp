@@ -1,7 +1,6 @@
 #include "product/src/logic/service/linux/socket_tables.h"
 
 #include <fcntl.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
+#include "product/src/logic/service/linux/network_namespaces.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
 #include "product/src/logic/service/linux/process_reader.h"
 #include "product/src/logic/service/linux/socket_owners.h"
@@ -164,7 +164,14 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       ScanTimings* timings) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
-  const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  // Then those of the other network namespaces, which this one's tables do not list.
+  const std::size_t ownSockets = sockets.size();
+  NamespaceSockets elsewhere;
+  if (options.otherNamespaces) {
+    elsewhere = readNamespaceSockets(proc.get(), findNetworkNamespaces(proc.get()), options);
+    sockets.insert(sockets.end(), elsewhere.sockets.begin(), elsewhere.sockets.end());
+  }
   const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its holders; every
   // scan, so that a socket handed on shows its holders as they are now.
@@ -178,6 +185,10 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   }
   std::size_t processesRead = 0;
   const BootClock clock = BootClock::read(proc.get());
+  // A socket that no listed process holds: another user's process, which cannot be read, unless
+  // root read every process there is; then its holder is one this system does not list at all.
+  const PathGap unseenGap =
+      ::geteuid() == 0 && owners.readEveryProcess() ? PathGap::outsideView : PathGap::notVisible;
   // Only the processes that hold a socket are read, each once.
   std::vector<Holding> holdings(sockets.size());
   // The sockets that the same processes share, each set once: the master and the workers of a
@@ -211,9 +222,9 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
       holdings[i] = entry->second;
     } else if (socket.inode != 0 && socket.ownerUid) {
       auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
-      if (added) {
-        entry->second = std::make_shared<const ProcessDetails>(ProcessDetails{
-            .pathGap = PathGap::notVisible, .user = *memory->users.nameOf(*socket.ownerUid)});
+      if (added || entry->second->pathGap != unseenGap) {
+        entry->second = std::make_shared<const ProcessDetails>(
+            ProcessDetails{.pathGap = unseenGap, .user = *memory->users.nameOf(*socket.ownerUid)});
       }
     }
   }
@@ -238,6 +249,10 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
       }
       rows.push_back(
           sockets::portRowOf(socket, 0, nullptr, std::move(unseen), OwnerStatus::notVisible));
+    }
+    if (i >= ownSockets) {
+      rows.back() =
+          std::move(rows.back()).withPlace(elsewhere.placeOf(i - ownSockets, holding.pid));
     }
   }
   if (timings) {

@@ -136,11 +136,19 @@ class PortCheckUiTest : public ::testing::Test {
     ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList") != nullptr; }));
   }
 
+  // The item of this name that is on screen: not one of a view taken off the screen, nor one of
+  // the list view while a load hides it.
   QQuickItem* item(const char* name) const {
     for (QQuickItem* found : scene_->window().contentItem()->findChildren<QQuickItem*>(name)) {
-      if (found->window()) return found;
+      if (found->window() && !inHiddenListView(found)) return found;
     }
     return nullptr;
+  }
+  static bool inHiddenListView(QQuickItem* found) {
+    for (QQuickItem* at = found; at; at = at->parentItem()) {
+      if (at->objectName() == "listView") return !at->isVisible();
+    }
+    return false;
   }
   // The shown items of this name, from top to bottom (through the visual tree, where the
   // repeaters' items are).
