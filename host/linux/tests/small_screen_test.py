@@ -6,7 +6,8 @@ and a title bar), and `velkin` scaled by QT_SCALE_FACTOR: 1100 x 760 logical pix
 than a 1366 x 768 screen at 125 % and than a 1920 x 1080 one at 150 %. The whole frame, title
 bar included, lies on the work area, as large as the work area allows and centred in it, and
 the minimum size the window manager is given fits the screen too. The list is shown as a table
-(light on the first screen, dark on the second), with a few sockets of the test's own.
+on the small screen in light English, dark German and light Japanese, whose longer titles must fit
+or elide, and dark on the second, with a few sockets of the test's own.
 
 Usage: small_screen_test.py PATH/TO/velkin [SCREENSHOT_DIR]
 """
@@ -24,8 +25,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_testing import Failure, check, run, start_xvfb, wait_for  # noqa: E402
 
 WINDOW = (1100, 760)  # logical pixels, frame included
-# Each screen with the list as a table, once in each theme, for its screenshot.
-CASES = [((1366, 768), 1.25, "light"), ((1920, 1080), 1.5, "dark")]
+# Each screen with the list as a table, in each theme and in the languages of the longest and of
+# the widest titles, for its screenshot.
+CASES = [((1366, 768), 1.25, "light", "en"), ((1366, 768), 1.25, "dark", "de"),
+         ((1366, 768), 1.25, "light", "ja"), ((1920, 1080), 1.5, "dark", "en")]
 
 
 def cardinals(env, window, name):
@@ -98,7 +101,7 @@ def open_sockets():
     return sockets
 
 
-def check_case(program, screen, scale, theme, shots):
+def check_case(program, screen, scale, theme, locale, shots):
     server, display = start_xvfb(screen)
     manager = velkin = None
     data_dir = tempfile.mkdtemp(prefix="velkin-small-screen-")
@@ -107,7 +110,7 @@ def check_case(program, screen, scale, theme, shots):
         os.makedirs(os.path.join(data_dir, "velkin"))
         with open(os.path.join(data_dir, "velkin", "settings.json"), "w",
                   encoding="utf-8") as file:
-            json.dump({"locale": "en", "themeMode": theme, "listView": "table",
+            json.dump({"locale": locale, "themeMode": theme, "listView": "table",
                        "showAll": True, "sort": "processName"}, file)
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "LC_ALL", "LANGUAGE",
@@ -124,7 +127,7 @@ def check_case(program, screen, scale, theme, shots):
                                   stderr=subprocess.STDOUT, text=True)
         window_id = wait_for("the window titled Velkin", lambda: velkin_window(velkin, env))
         x, y, width, height = settled_frame(env, window_id)
-        name = f"{screen[0]}x{screen[1]} at {round(scale * 100)} %"
+        name = f"{screen[0]}x{screen[1]} at {round(scale * 100)} % ({theme}, {locale})"
         wx, wy, ww, wh = work
         check(wx <= x and wy <= y and x + width <= wx + ww and y + height <= wy + wh,
               f"{name}: the frame {width}x{height} at ({x}, {y}) leaves the work area {work}")
@@ -150,7 +153,8 @@ def check_case(program, screen, scale, theme, shots):
         if shots:
             os.makedirs(shots, exist_ok=True)
             time.sleep(2)  # the first scan, in the table
-            shot = f"small_screen_{screen[0]}x{screen[1]}_{round(scale * 100)}.png"
+            shot = (f"small_screen_{screen[0]}x{screen[1]}_{round(scale * 100)}_{theme}_{locale}"
+                    ".png")
             run("import", "-window", "root", os.path.join(shots, shot), env=env)
         return f"{name}: frame {width}x{height} at ({x}, {y}) in the work area {ww}x{wh}"
     finally:
@@ -175,8 +179,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        for screen, scale, theme in CASES:
-            print(check_case(program, screen, scale, theme, shots), flush=True)
+        for screen, scale, theme, locale in CASES:
+            print(check_case(program, screen, scale, theme, locale, shots), flush=True)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1

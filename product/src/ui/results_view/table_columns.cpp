@@ -7,7 +7,7 @@ namespace velkin {
 namespace {
 
 // Sized so that every column fits the default window's width (1100) beside the margins.
-constexpr int kDefaultWidths[kListColumnCount] = {84, 88, 168, 176, 108, 160, 72, 100, 108};
+constexpr int kDefaultWidths[kListColumnCount] = {96, 88, 168, 176, 108, 160, 72, 100, 108};
 
 int clampWidth(int width) {
   return std::clamp(width, TableColumns::kNarrowest, TableColumns::kWidest);

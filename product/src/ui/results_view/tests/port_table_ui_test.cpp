@@ -406,8 +406,8 @@ TEST_F(PortTableTest, TheHeaderIsReachedByTabAndWorkedByTheKeyboard) {
   // Ctrl+Right widens the column, Ctrl+Left narrows it; both are kept.
   key(Qt::Key_Right, Qt::ControlModifier);
   key(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(header(ListColumn::port)->width(), 84 + 32);
-  EXPECT_NE(settings_->texts["columns"].find("port:116"), std::string::npos);
+  EXPECT_EQ(header(ListColumn::port)->width(), 96 + 32);
+  EXPECT_NE(settings_->texts["columns"].find("port:128"), std::string::npos);
 
   // The Menu key opens the columns' menu on the column: hide the protocol, move the port right.
   key(Qt::Key_Right);
@@ -748,6 +748,14 @@ void PortTableTest::takeScreenshots(const char* theme, const char* locale) {
   QMetaObject::invokeMethod(bridge(), "selectRow", Q_ARG(int, 2));
   item("tableRows")->forceActiveFocus(Qt::TabFocusReason);
   QuickScene::pump(std::chrono::milliseconds(400));
+  // The short titles keep their words beside the order's arrow and place: the port's, the
+  // second key here, among them.
+  for (const ListColumn column : {ListColumn::port, ListColumn::protocol, ListColumn::pid}) {
+    QQuickItem* title = header(column)->findChild<QQuickItem*>("headerTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->property("truncated").toBool())
+        << locale << ": " << title->property("text").toString().toStdString();
+  }
   const QString path = folder.filePath(QStringLiteral("table_%1_%2.png").arg(theme, locale));
   EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
 }

@@ -23,7 +23,7 @@ std::string shownOf(const TableColumns& columns) {
 }
 
 constexpr char kDefaults[] =
-    "port:84 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72 "
+    "port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72 "
     "user:100 portName:108";
 
 TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefault) {
@@ -41,7 +41,7 @@ TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefau
        "port:40 pid:800 user:100 protocol:88 localAddress:168 remoteAddress:176 state:108 "
        "processName:160 portName:108"},
       {std::nullopt, "user,portName,nonsense",
-       "port:84 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72"},
+       "port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72"},
       // Hiding everything shows everything.
       {std::nullopt, "port,protocol,localAddress,remoteAddress,state,processName,pid,user,portName",
        kDefaults},
@@ -57,7 +57,7 @@ TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefau
 
 TEST(TableColumnsTest, ColumnsAreResizedMovedAndHidden) {
   TableColumns columns;
-  EXPECT_EQ(columns.shownWidth(), 1064) << "the default fits the default window";
+  EXPECT_EQ(columns.shownWidth(), 1076) << "the default fits the default window";
   columns = columns.resized(ListColumn::process, 260).resized(ListColumn::port, 2);
   EXPECT_EQ(columns.columns()[5].width, 260);
   EXPECT_EQ(columns.columns()[0].width, TableColumns::kNarrowest);
