@@ -680,7 +680,7 @@ bool ResultsAreaBridge::askToEnd(int row) {
         const AppStrings& strings = *self->container()->read(appStringsProvider);
         const EndConfirmation& content = done.value();
         EndProcessView view;
-        view.phase = QStringLiteral("confirm");
+        view.phase = EndingPhase::Phase::Confirm;
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value,
                               DetailField kind) {
@@ -730,10 +730,10 @@ void ResultsAreaBridge::forceEnd() {
 }
 
 void ResultsAreaBridge::runEnd(EndManner manner) {
-  if (!container() || !endConfirmation_ || ending_.phase == QStringLiteral("working")) return;
+  if (!container() || !endConfirmation_ || ending_.phase == EndingPhase::Phase::Working) return;
   const AppStrings& strings = *container()->read(appStringsProvider);
   EndProcessView working = ending_;
-  working.phase = QStringLiteral("working");
+  working.phase = EndingPhase::Phase::Working;
   assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
   emitAssigned();
   runtime::Future<EndOutcomeView> outcome =
@@ -744,7 +744,7 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
       [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
         if (!self || !self->container()) return;
         EndProcessView view = self->ending_;
-        view.phase = QStringLiteral("outcome");
+        view.phase = EndingPhase::Phase::Outcome;
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
@@ -757,7 +757,7 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
             // Under the same search and switch, so that the port shows as gone.
             (void)self->container()->notifier(portsProvider).refresh();
             self->endConfirmation_.reset();
-            view.phase.clear();
+            view.phase = EndingPhase::Phase::Closed;
             self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
             self->emitAssigned();
             emit self->processEnded(qText(result.message));

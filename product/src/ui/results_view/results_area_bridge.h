@@ -128,14 +128,22 @@ struct ProcessDetailsView {
   friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
 };
 
+// Where ending a row's process stands: nothing asked (Closed), the confirmation (Confirm), the
+// process being ended (Working), or what came of it when the list stays as it is (Outcome).
+namespace EndingPhase {
+Q_NAMESPACE
+QML_ELEMENT
+enum class Phase { Closed, Confirm, Working, Outcome };
+Q_ENUM_NS(Phase)
+}  // namespace EndingPhase
+
 // Ending a row's process: the confirmation, then what came of it, in the current language.
 struct EndProcessView {
   Q_GADGET
   QML_VALUE_TYPE(endProcessView)
 
-  // "confirm": the confirmation; "working": the process is being ended; "outcome": what came of
-  // it, when the list stays as it is.
-  Q_PROPERTY(QString phase MEMBER phase)
+  // An EndingPhase.Phase; QML compares it with the namespace's values.
+  Q_PROPERTY(int phase READ phaseValue)
   Q_PROPERTY(QString title MEMBER title)
   // For a relay: that it only passes the port on, and what holds it behind; else empty.
   Q_PROPERTY(QString relayNote MEMBER relayNote)
@@ -155,7 +163,7 @@ struct EndProcessView {
   Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
   Q_PROPERTY(QString childPortsHeading MEMBER childPortsHeading)
   Q_PROPERTY(QStringList childPorts MEMBER childPorts)
-  // While the processes are asked to end and waited for ("working"): that Velkin waits.
+  // While the processes are asked to end and waited for (Working): that Velkin waits.
   Q_PROPERTY(QString waitingText MEMBER waitingText)
   Q_PROPERTY(QString cancelText MEMBER cancelText)
   Q_PROPERTY(QString endProcessText MEMBER endProcessText)
@@ -168,7 +176,8 @@ struct EndProcessView {
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
-  QString phase;
+  EndingPhase::Phase phase = EndingPhase::Phase::Closed;
+  int phaseValue() const { return int(phase); }
   QString title;
   QString relayNote;
   QVariantList lines;
