@@ -1,131 +1,293 @@
 #include "tools/velkin_scan/row_formats.h"
 
-#include <nlohmann/json.hpp>
-
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 
 #include "runtime/text/utf8.h"
+#include "runtime/text/visible_text.h"
 
 namespace velkin::scan_tool {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// What is written is flushed in parts of about this size: a list of 100,000 rows never waits
+// whole in memory.
+constexpr std::size_t kFlushSize = 64 * 1024;
 
-// A row's values by key; an unknown one is null.
-Json objectOf(const PortRow& row) {
+// One value of a row, viewed where it lives; std::monostate when it is unknown.
+using Texts = std::span<const std::string>;
+using Value = std::variant<std::monostate, std::string_view, std::int64_t, bool, Texts,
+                           std::vector<std::int64_t>>;
+
+// A row's values, in the order of kRowKeys.
+struct RowValues {
+  std::array<Value, std::size(kRowKeys)> values;
+  std::string startTime;  // the text that values[startTime] views
+};
+
+RowValues valuesOf(const PortRow& row) {
+  RowValues result;
   const ProcessDetails* details = row.details().get();
-  const auto text = [](const std::optional<std::string>& value) {
-    return value ? Json(*value) : Json(nullptr);
+  const auto text = [](const std::optional<std::string>& value) -> Value {
+    if (!value) return std::monostate{};
+    return std::string_view(*value);
   };
-  const auto detail = [&](std::optional<std::string> ProcessDetails::*field) {
-    return details ? text(details->*field) : Json(nullptr);
+  const auto detail = [&](std::optional<std::string> ProcessDetails::*field) -> Value {
+    return details ? text(details->*field) : Value{};
   };
-  Json object = Json::object();
-  object["protocol"] = row.protocol();
-  object["localAddress"] = row.localAddress();
-  object["foreignAddress"] =
-      row.foreignAddress().empty() ? Json(nullptr) : Json(row.foreignAddress());
-  object["port"] = row.port();
-  object["state"] = text(row.state());
-  object["pid"] = row.ownerStatus() == OwnerStatus::known ? Json(row.pid()) : Json(nullptr);
+  std::size_t i = 0;
+  auto& values = result.values;
+  values[i++] = std::string_view(row.protocol());
+  values[i++] = std::string_view(row.localAddress());
+  values[i++] = row.foreignAddress().empty() ? Value{} : std::string_view(row.foreignAddress());
+  values[i++] = row.port();
+  values[i++] = text(row.state());
+  values[i++] = row.ipv6Only() ? Value(*row.ipv6Only()) : Value{};
+  values[i++] = row.ownerStatus() == OwnerStatus::known ? Value(row.pid()) : Value{};
   // Every process that holds the socket, the one `pid` names first; none when no process holds
   // it any more, unknown when its holders cannot be seen.
   switch (row.ownerStatus()) {
     case OwnerStatus::known:
-      object["holders"] = row.holderPids();
-      break;
     case OwnerStatus::noProcess:
-      object["holders"] = Json::array();
+      values[i++] = row.holderPids();
       break;
     case OwnerStatus::notVisible:
-      object["holders"] = nullptr;
+      values[i++] = std::monostate{};
       break;
   }
-  object["processName"] = row.processName() ? Json(*row.processName()) : Json(nullptr);
-  object["path"] = detail(&ProcessDetails::path);
-  object["commandLine"] = detail(&ProcessDetails::commandLine);
-  object["user"] = detail(&ProcessDetails::user);
-  object["description"] = detail(&ProcessDetails::description);
-  object["services"] = details ? Json(details->services) : Json(nullptr);
-  object["startTime"] =
-      details && details->startTime ? Json(isoUtcText(*details->startTime)) : Json(nullptr);
-  return object;
+  values[i++] = row.processName() ? Value(std::string_view(*row.processName())) : Value{};
+  values[i++] = detail(&ProcessDetails::path);
+  values[i++] = detail(&ProcessDetails::commandLine);
+  values[i++] = detail(&ProcessDetails::user);
+  values[i++] = detail(&ProcessDetails::description);
+  values[i++] = details ? Value(Texts(details->services)) : Value{};
+  if (details && details->startTime) {
+    result.startTime = isoUtcText(*details->startTime);
+    values[i++] = std::string_view(result.startTime);
+  } else {
+    values[i++] = std::monostate{};
+  }
+  return result;
+}
+
+// `text` as UTF-8: itself when it is, else with U+FFFD for each malformed part.
+template <typename Use>
+void asUtf8(std::string_view text, const Use& use) {
+  if (runtime::isValidUtf8(text)) {
+    use(text);
+  } else {
+    use(std::string_view(runtime::decodeUtf8(text)));
+  }
+}
+
+void appendNumber(std::string& out, std::int64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr);
+}
+
+// A JSON string: quotes, backslashes and controls escaped, every other character as it is.
+void appendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  asUtf8(text, [&out](std::string_view valid) {
+    for (const char c : valid) {
+      switch (c) {
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+          } else {
+            out += c;
+          }
+      }
+    }
+  });
+  out += '"';
+}
+
+// A list, one item a line, indented under its key; [] when empty.
+template <typename Item, typename Append>
+void appendJsonList(std::string& out, std::span<const Item> items, const Append& append) {
+  if (items.empty()) {
+    out += "[]";
+    return;
+  }
+  out += "[\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out += "      ";
+    append(items[i]);
+    out += i + 1 < items.size() ? ",\n" : "\n";
+  }
+  out += "    ]";
+}
+
+void appendJsonValue(std::string& out, const Value& value) {
+  if (std::holds_alternative<std::monostate>(value)) {
+    out += "null";
+  } else if (const auto* text = std::get_if<std::string_view>(&value)) {
+    appendJsonString(out, *text);
+  } else if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    appendNumber(out, *number);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    out += *flag ? "true" : "false";
+  } else if (const auto* texts = std::get_if<Texts>(&value)) {
+    appendJsonList(out, *texts, [&out](const std::string& item) { appendJsonString(out, item); });
+  } else if (const auto* numbers = std::get_if<std::vector<std::int64_t>>(&value)) {
+    appendJsonList(out, std::span<const std::int64_t>(*numbers),
+                   [&out](std::int64_t item) { appendNumber(out, item); });
+  }
+}
+
+void appendJsonObject(std::string& out, const PortRow& row) {
+  const RowValues fields = valuesOf(row);
+  out += "  {\n";
+  for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
+    out += "    \"";
+    out += kRowKeys[i];
+    out += "\": ";
+    appendJsonValue(out, fields.values[i]);
+    out += i + 1 < std::size(kRowKeys) ? ",\n" : "\n";
+  }
+  out += "  }";
 }
 
 // One csv field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
 // line break; bytes that are not UTF-8 become U+FFFD, so that the whole is UTF-8 as json is.
-void appendCsvField(std::string& line, const std::string& text) {
-  const std::string value = runtime::decodeUtf8(text);
-  if (value.find_first_of(",\"\r\n") == std::string::npos) {
-    line += value;
-    return;
-  }
-  line += '"';
-  for (const char c : value) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
+void appendCsvField(std::string& line, std::string_view text) {
+  asUtf8(text, [&line](std::string_view value) {
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+      line += value;
+      return;
+    }
+    line += '"';
+    for (const char c : value) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  });
 }
 
-std::string csvValue(const Json& value) {
-  if (value.is_null()) return {};
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_array()) {
+void appendCsvValue(std::string& out, const Value& value) {
+  if (const auto* text = std::get_if<std::string_view>(&value)) {
+    appendCsvField(out, *text);
+  } else if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    appendNumber(out, *number);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    out += *flag ? "true" : "false";
+  } else if (const auto* texts = std::get_if<Texts>(&value)) {
     std::string joined;
-    for (const Json& item : value) {
+    for (const std::string& item : *texts) {
       if (!joined.empty()) joined += ';';
-      joined += item.is_string() ? item.get<std::string>() : item.dump();
+      joined += item;
     }
-    return joined;
+    appendCsvField(out, joined);
+  } else if (const auto* numbers = std::get_if<std::vector<std::int64_t>>(&value)) {
+    for (std::size_t i = 0; i < numbers->size(); ++i) {
+      if (i > 0) out += ';';
+      appendNumber(out, (*numbers)[i]);
+    }
   }
-  return value.dump();
 }
 
-void writeCsv(const std::vector<PortRow>& rows, std::ostream& out) {
-  std::string text;
-  for (const std::string_view key : kRowKeys) {
-    if (key != kRowKeys[0]) text += ',';
-    text += key;
+void appendCsvRecord(std::string& out, const PortRow& row) {
+  const RowValues fields = valuesOf(row);
+  for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
+    if (i > 0) out += ',';
+    appendCsvValue(out, fields.values[i]);
   }
-  text += "\r\n";
-  for (const PortRow& row : rows) {
-    const Json object = objectOf(row);
-    bool first = true;
-    for (const std::string_view key : kRowKeys) {
-      if (!first) text += ',';
-      first = false;
-      appendCsvField(text, csvValue(object[std::string(key)]));
-    }
-    text += "\r\n";
-  }
-  out << text;
+  out += "\r\n";
+}
+
+// Writes `text` out once it holds a part's worth, and empties it.
+void flushPart(std::string& text, std::ostream& out, bool always = false) {
+  if (!always && text.size() < kFlushSize) return;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  text.clear();
 }
 
 }  // namespace
 
-void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out) {
-  switch (format) {
-    case RowFormat::text: {
-      std::string text;
-      for (const PortRow& row : rows) {
-        text += row.copyText();
-        text += '\n';
-      }
-      out << text;
-      break;
-    }
-    case RowFormat::csv:
-      writeCsv(rows, out);
-      break;
-    case RowFormat::json: {
-      Json array = Json::array();
-      for (const PortRow& row : rows) array.push_back(objectOf(row));
-      out << array.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-      break;
-    }
+std::string textLineOf(const PortRow& row) {
+  std::string line = runtime::visibleText(row.protocol());
+  line += ' ';
+  line += runtime::visibleText(row.localAddress());
+  if (!row.foreignAddress().empty()) {
+    line += ' ';
+    line += runtime::visibleText(row.foreignAddress());
   }
+  if (row.state()) {
+    line += ' ';
+    line += runtime::visibleText(*row.state());
+  }
+  line += " \u2014 ";
+  line += row.ownerText();
+  return line;
+}
+
+void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out) {
+  std::string text;
+  switch (format) {
+    case RowFormat::text:
+      for (const PortRow& row : rows) {
+        text += textLineOf(row);
+        text += '\n';
+        flushPart(text, out);
+      }
+      break;
+    case RowFormat::csv:
+      for (const std::string_view key : kRowKeys) {
+        if (key != kRowKeys[0]) text += ',';
+        text += key;
+      }
+      text += "\r\n";
+      for (const PortRow& row : rows) {
+        appendCsvRecord(text, row);
+        flushPart(text, out);
+      }
+      break;
+    case RowFormat::json:
+      if (rows.empty()) {
+        text += "[]\n";
+        break;
+      }
+      text += "[\n";
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        appendJsonObject(text, rows[i]);
+        text += i + 1 < rows.size() ? ",\n" : "\n";
+        flushPart(text, out);
+      }
+      text += "]\n";
+      break;
+  }
+  flushPart(text, out, true);
   out << std::flush;
 }
 

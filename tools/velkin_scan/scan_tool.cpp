@@ -84,8 +84,8 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
     ++scans;
     const RowChanges changes = compareRows(shown, rows);
     std::string text;
-    for (const std::size_t i : changes.gone) text += "- " + shown[i].copyText() + "\n";
-    for (const std::size_t i : changes.appeared) text += "+ " + rows[i].copyText() + "\n";
+    for (const std::size_t i : changes.gone) text += "- " + textLineOf(shown[i]) + "\n";
+    for (const std::size_t i : changes.appeared) text += "+ " + textLineOf(rows[i]) + "\n";
     out << text << std::flush;
     shown = std::move(rows);
   }

@@ -26,8 +26,9 @@ import tempfile
 import threading
 import time
 
-KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
-        "processName", "path", "commandLine", "user", "description", "services", "startTime"]
+KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "ipv6Only", "pid",
+        "holders", "processName", "path", "commandLine", "user", "description", "services",
+        "startTime"]
 
 
 def scan(tool, form):
@@ -37,8 +38,9 @@ def scan(tool, form):
     return result.stdout.decode("utf-8")
 
 
-# A line of the text format and of --watch: the copy line of one row, "+ " or "- " before it.
-LINE = re.compile(r"^([+-] )?(TCP|UDP) :\d+ \u2014 ")
+# A line of the text format and of --watch: one socket, by its protocol, addresses and state, and
+# its owner; "+ " or "- " before it.
+LINE = re.compile(r"^([+-] )?(TCP|UDP) \S+:\d+ \S+( [A-Z_0-9]+)? \u2014 ")
 
 
 def hold_listener(program, *arguments):
@@ -86,7 +88,7 @@ def wait_for_row(tool, port, has):
 
 
 def check_text(tool, expected_lines, failures):
-    """--format text: every line is one row's copy line, and the given ones are there."""
+    """--format text: every line is one row's line, and the given ones are there."""
     text = scan(tool, "text")
     lines = text.split("\n")
     if lines[-1] != "":
@@ -125,7 +127,7 @@ def check_watch(tool, program, escaped_name, failures):
     try:
         time.sleep(0.5)  # the first list
         child, port = hold_listener(program)
-        shown = f"TCP :{port} \u2014 {escaped_name} ({child.pid})"
+        shown = f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING \u2014 {escaped_name} ({child.pid})"
         wait_for("+ " + shown)
         end(child)
         child = None
@@ -147,6 +149,8 @@ def as_csv_text(value):
     """What a json value becomes in a csv field."""
     if value is None:
         return ""
+    if isinstance(value, bool):
+        return "true" if value else "false"
     if isinstance(value, list):
         return ";".join(str(item) for item in value)
     return str(value)
@@ -218,8 +222,9 @@ def main():
             # Text: one line per row, the controls spelled out.
             escaped_name = 'odd, "n\u00e4\\nme\u20ac'
             check_text(tool, [
-                f"TCP :{port} \u2014 {escaped_name} ({child.pid})",
-                f"TCP :{bad_port} \u2014 bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
+                f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING \u2014 {escaped_name} ({child.pid})",
+                f"TCP 127.0.0.1:{bad_port} 0.0.0.0:0 LISTENING \u2014 "
+                f"bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
             ], failures)
             check_watch(tool, program, escaped_name, failures)
         finally:

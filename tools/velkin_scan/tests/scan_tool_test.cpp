@@ -170,10 +170,10 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
                   });
   EXPECT_EQ(exitCode, 0) << err.str();
   EXPECT_EQ(out.str(),
-            "UDP :53 \u2014 dns (11)\n"
-            "TCP :80 \u2014 web\\x1b[2K (10)\n"
-            "- TCP :80 \u2014 web\\x1b[2K (10)\n"
-            "+ TCP :8080 \u2014 d\\u202eev\uFFFD (12)\n");
+            "UDP 0.0.0.0:53 *:* \u2014 dns (11)\n"
+            "TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 web\\x1b[2K (10)\n"
+            "- TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 web\\x1b[2K (10)\n"
+            "+ TCP 0.0.0.0:8080 0.0.0.0:0 LISTENING \u2014 d\\u202eev\uFFFD (12)\n");
   EXPECT_THAT(err.str(), StartsWith("Cannot read \""));
   EXPECT_THAT(err.str(), HasSubstr("net\\u202estat.txt"));
   EXPECT_EQ(err.str().find("\u202e"), std::string::npos);

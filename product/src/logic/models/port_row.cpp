@@ -35,7 +35,7 @@ PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t po
                  std::int64_t pid, std::optional<std::string> state,
                  std::shared_ptr<const std::string> processName, std::string foreignAddress,
                  std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus,
-                 OtherHolders otherHolders)
+                 OtherHolders otherHolders, std::optional<bool> ipv6Only)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
@@ -45,7 +45,8 @@ PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t po
       foreignAddress_(std::move(foreignAddress)),
       details_(std::move(details)),
       ownerStatus_(ownerStatus),
-      otherHolders_(otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr) {}
+      otherHolders_(otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr),
+      ipv6Only_(ipv6Only) {}
 
 std::span<const SocketHolder> PortRow::otherHolders() const {
   if (!otherHolders_) return {};
@@ -96,19 +97,25 @@ std::string PortRow::copyText() const {
   text += " :";
   text += std::to_string(port_);
   text += " \u2014 ";
+  text += ownerText();
+  return text;
+}
+
+std::string PortRow::ownerText() const {
   switch (ownerStatus_) {
     case OwnerStatus::noProcess:
-      return text + "no process";
+      return "no process";
     case OwnerStatus::notVisible:
       if (details_ && details_->user) {
-        return text + runtime::visibleText(*details_->user) + " (process not visible)";
+        return "process not visible (socket opened by " + runtime::visibleText(*details_->user) +
+               ")";
       }
-      return text + "process not visible";
+      return "process not visible";
     case OwnerStatus::known:
       break;
   }
   const std::string pidText = std::to_string(pid_);
-  text += processName_ ? runtime::visibleText(*processName_) : "PID " + pidText;
+  std::string text = processName_ ? runtime::visibleText(*processName_) : "PID " + pidText;
   text += " (";
   text += pidText;
   text += ")";
@@ -118,19 +125,19 @@ std::string PortRow::copyText() const {
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
                  std::move(processName), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders_));
+                 ownerStatus_, std::move(otherHolders_), ipv6Only_);
 }
 
 PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
                  std::move(processName_), std::move(foreignAddress_), std::move(details),
-                 ownerStatus_, std::move(otherHolders_));
+                 ownerStatus_, std::move(otherHolders_), ipv6Only_);
 }
 
 PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
   return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
                  std::move(processName_), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders));
+                 ownerStatus_, std::move(otherHolders), ipv6Only_);
 }
 
 PortRowIdentity identityOf(const PortRow& row) {

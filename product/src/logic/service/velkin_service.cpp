@@ -10,6 +10,11 @@ runtime::Future<std::vector<PortRow>> scan(std::shared_ptr<const PortScanSource>
   co_return co_await source->scan(timings);
 }
 
+runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
+    std::shared_ptr<const PortScanSource> source) {
+  co_return co_await source->scanShared(nullptr);
+}
+
 }  // namespace
 
 VelkinService::VelkinService(std::shared_ptr<const PortScanSource> source)
@@ -21,6 +26,10 @@ runtime::Future<std::vector<PortRow>> VelkinService::load() const {
 
 runtime::Future<std::vector<PortRow>> VelkinService::load(ScanTimings& timings) const {
   return scan(source_, &timings);
+}
+
+runtime::Future<std::shared_ptr<const std::vector<PortRow>>> VelkinService::loadShared() const {
+  return scanShared(source_);
 }
 
 }  // namespace velkin

@@ -20,6 +20,9 @@ class VelkinService {
   runtime::Future<std::vector<PortRow>> load() const;
   // The same, and records how long each stage took in `timings` (which must outlive the scan).
   runtime::Future<std::vector<PortRow>> load(ScanTimings& timings) const;
+  // The rows as one shared list (PortScanSource::scanShared): the same list as the one before
+  // when the source found nothing changed.
+  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> loadShared() const;
 
  private:
   std::shared_ptr<const PortScanSource> source_;

@@ -1,6 +1,7 @@
 #include "product/src/logic/service/linux/socket_tables.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 
 #include <unistd.h>
 
@@ -10,15 +11,21 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "product/src/logic/service/linux/descriptor_tables.h"
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
+#include "product/src/logic/service/linux/process_directory.h"
 #include "product/src/logic/service/linux/process_reader.h"
+#include "product/src/logic/service/linux/scan_threads.h"
 #include "product/src/logic/service/linux/socket_owners.h"
 #include "product/src/logic/service/sockets/socket_rows.h"
 
@@ -64,30 +71,11 @@ std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& option
   return sockets;
 }
 
-// The record of `pid`: the one `earlier` kept when the process has the same start and command
-// name now, else a new read. Counts the new reads in `read`.
-ProcessRecord recordOf(int procFd, std::int64_t pid, const ProcessMemory* earlier,
-                       const BootClock& clock, UserNames& users, bool withDetails,
-                       std::size_t& read) {
-  if (earlier && withDetails) {
-    const auto known = earlier->processes.find(pid);
-    if (known != earlier->processes.end() && known->second.name) {
-      const auto stat = processStatOf(procFd, pid);
-      if (stat && stat->startTicks == known->second.startTicks &&
-          stat->commandName == known->second.commandName) {
-        return known->second;
-      }
-    }
-  }
-  ++read;
-  return readProcessRecord(procFd, pid, clock, users, withDetails).value_or(ProcessRecord{});
-}
-
 // The start of a holder, when its record knows it.
 std::optional<std::uint64_t> startOf(const ProcessMemory& memory, std::int64_t pid) {
   const auto found = memory.processes.find(pid);
-  if (found == memory.processes.end() || !found->second.details) return std::nullopt;
-  return found->second.details->startMark;
+  if (found == memory.processes.end() || !found->second.record.details) return std::nullopt;
+  return found->second.record.details->startMark;
 }
 
 // Whether `pid` descends from `ancestor`, following the parents that the records know and, past
@@ -100,15 +88,16 @@ bool descendsFrom(std::int64_t pid, std::int64_t ancestor, const ProcessMemory& 
     std::int64_t parent = 0;
     std::optional<std::uint64_t> parentStart;
     const auto known = memory.processes.find(pid);
-    if (known != memory.processes.end() && known->second.details &&
-        known->second.details->parentPid) {
-      parent = *known->second.details->parentPid;
+    if (known != memory.processes.end() && known->second.record.details &&
+        known->second.record.details->parentPid) {
+      parent = *known->second.record.details->parentPid;
     } else if (const auto stat = processStatOf(procFd, pid)) {
       parent = stat->parentPid;
     } else {
       return false;
     }
-    if (const auto found = memory.processes.find(parent); found != memory.processes.end()) {
+    if (const auto found = memory.processes.find(parent);
+        found != memory.processes.end() && found->second.record.details) {
       parentStart = startOf(memory, parent);
     } else if (const auto stat = processStatOf(procFd, parent)) {
       parentStart = stat->startTicks;
@@ -151,6 +140,134 @@ void orderHolders(std::vector<std::int64_t>& holders, const ProcessMemory& memor
   }
 }
 
+// The names of the interfaces that the sockets are bound to or scoped by, when any is: read once
+// for the whole scan.
+sockets::InterfaceNames interfaceNamesFor(const std::vector<SocketRecord>& sockets) {
+  sockets::InterfaceNames names;
+  const bool any = std::any_of(sockets.begin(), sockets.end(), [](const SocketRecord& socket) {
+    return socket.boundInterface != 0 || socket.localScope != 0 || socket.remoteScope != 0;
+  });
+  if (!any) return names;
+  const auto release = [](struct if_nameindex* list) { ::if_freenameindex(list); };
+  const std::unique_ptr<struct if_nameindex, decltype(release)> list(::if_nameindex(), release);
+  for (const struct if_nameindex* entry = list.get(); entry && entry->if_index != 0; ++entry) {
+    if (entry->if_name) names.emplace(entry->if_index, entry->if_name);
+  }
+  return names;
+}
+
+// Every PID of the process file system.
+std::vector<std::int64_t> processIds(int procFd) {
+  const DirectoryStream processes = openDirectoryAt(procFd, ".");
+  if (!processes) {
+    throw std::runtime_error(std::string("Cannot read the process list: ") + std::strerror(errno));
+  }
+  std::vector<std::int64_t> pids;
+  while (const dirent* process = ::readdir(processes.get())) {
+    if (const auto pid = processIdFromName(process->d_name)) pids.push_back(*pid);
+  }
+  return pids;
+}
+
+// A table with more descriptors than this has them read by every worker together, a share each,
+// once every table has been listed: one process with thousands of sockets would otherwise keep
+// one worker busy while the others wait.
+constexpr std::size_t kLargeTable = 1024;
+// A share of a large table.
+constexpr std::size_t kShare = 512;
+
+// One process in one scan.
+struct Survey {
+  std::int64_t pid = 0;
+  KnownProcess known;
+  const KnownProcess* earlier = nullptr;  // what the earlier scan knew of this PID
+  bool tableRead = false;                 // its descriptors were read in this scan
+  DescriptorTable largeTable;             // open while its shares are read
+  std::vector<std::uint64_t> found;       // the sockets its descriptors led to, as read
+};
+
+// What the scan knows of a process's descriptors: the earlier scan's, when none of its threads
+// has run since; otherwise they are listed, and read unless the table is large.
+void survey(int procFd, bool withMarks, Survey& process) {
+  if (withMarks) process.known.marks = runMarksOf(procFd, process.pid);
+  const KnownProcess* earlier = process.earlier;
+  if (earlier && earlier->marks && process.known.marks && *earlier->marks == *process.known.marks) {
+    process.known.access = earlier->access;
+    process.known.sockets = earlier->sockets;
+    process.known.record = earlier->record;
+    return;
+  }
+  process.tableRead = true;
+  DescriptorTable table;
+  process.known.access = listDescriptors(procFd, process.pid, table);
+  if (process.known.access != TableAccess::read) return;
+  if (table.descriptors.size() > kLargeTable) {
+    process.largeTable = std::move(table);
+    return;
+  }
+  readSocketInodes(table.directory.get(), table.descriptors, process.found);
+}
+
+// The sockets a process's descriptors led to, each once, ascending.
+std::shared_ptr<const std::vector<std::uint64_t>> distinctSockets(
+    std::vector<std::uint64_t> found) {
+  if (found.empty()) return nullptr;
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return std::make_shared<const std::vector<std::uint64_t>>(std::move(found));
+}
+
+// Reads the shares of the large tables, every worker a few.
+void readLargeTables(std::vector<Survey>& processes) {
+  struct Share {
+    Survey* process;
+    std::size_t first, count;
+  };
+  std::vector<Share> shares;
+  for (Survey& process : processes) {
+    const std::size_t size = process.largeTable.descriptors.size();
+    for (std::size_t first = 0; first < size; first += kShare) {
+      shares.push_back({&process, first, std::min(kShare, size - first)});
+    }
+  }
+  if (shares.empty()) return;
+  std::vector<std::vector<std::uint64_t>> found(shares.size());
+  const std::size_t workers = scanThreadsFor(shares.size(), 2);
+  runOnWorkers(workers, [&](std::size_t worker) {
+    for (std::size_t i = worker; i < shares.size(); i += workers) {
+      const Share& share = shares[i];
+      const std::span<const int> descriptors(share.process->largeTable.descriptors);
+      readSocketInodes(share.process->largeTable.directory.get(),
+                       descriptors.subspan(share.first, share.count), found[i]);
+    }
+  });
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    std::vector<std::uint64_t>& into = shares[i].process->found;
+    into.insert(into.end(), found[i].begin(), found[i].end());
+  }
+  for (Survey& process : processes) process.largeTable = DescriptorTable{};
+}
+
+// The record of a process that holds a socket: the one the earlier scan read when the process is
+// the same (none of its threads has run, or it has the same start and command name), else a new
+// read. True when it was read anew.
+bool recordHolder(int procFd, Survey& process, const BootClock& clock, UserNames& users,
+                  bool withDetails) {
+  if (process.known.record.name) return false;  // kept with its descriptors
+  const KnownProcess* earlier = process.earlier;
+  if (earlier && earlier->record.name && withDetails) {
+    const auto stat = processStatOf(procFd, process.pid);
+    if (stat && stat->startTicks == earlier->record.startTicks &&
+        stat->commandName == earlier->record.commandName) {
+      process.known.record = earlier->record;
+      return false;
+    }
+  }
+  process.known.record =
+      readProcessRecord(procFd, process.pid, clock, users, withDetails).value_or(ProcessRecord{});
+  return true;
+}
+
 // Who holds one socket: the holder its row names, and the others.
 struct Holding {
   std::int64_t pid = 0;  // 0: no visible process holds it
@@ -161,39 +278,98 @@ struct Holding {
 
 RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       std::shared_ptr<const ProcessMemory> earlier,
-                                      ScanTimings* timings) {
+                                      ScanTimings* timings, bool keepsEarlierRows) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
-  const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
   const auto tablesRead = Clock::now();
-  // After the tables, so that every socket they list that is still open finds its holders; every
-  // scan, so that a socket handed on shows its holders as they are now.
-  const SocketOwners owners = SocketOwners::scan(proc.get());
+
+  // After the tables, so that every socket they list that is still open finds its holders.
+  std::vector<Survey> processes;
+  for (const std::int64_t pid : processIds(proc.get())) {
+    Survey& process = processes.emplace_back();
+    process.pid = pid;
+    if (earlier) {
+      const auto found = earlier->processes.find(pid);
+      if (found != earlier->processes.end()) process.earlier = &found->second;
+    }
+  }
+  // A process whose descriptors are read costs a dozen system calls and one for each
+  // descriptor; one whose threads have not run, four.
+  const bool withMarks = earlier != nullptr;
+  const std::size_t surveyWorkers = scanThreadsFor(processes.size() * (withMarks ? 1 : 4), 256);
+  runOnWorkers(surveyWorkers, [&](std::size_t worker) {
+    for (std::size_t i = worker; i < processes.size(); i += surveyWorkers) {
+      survey(proc.get(), withMarks, processes[i]);
+    }
+  });
+  readLargeTables(processes);
+  auto memory = std::make_shared<ProcessMemory>();
+  SocketOwners owners;
+  std::size_t tablesReadCount = 0;
+  bool everyTableSeen = true;
+  std::unordered_map<std::int64_t, Survey*> byPid;
+  byPid.reserve(processes.size());
+  for (Survey& process : processes) {
+    if (process.tableRead) {
+      process.known.sockets = distinctSockets(std::move(process.found));
+      if (process.known.access == TableAccess::read) ++tablesReadCount;
+    }
+    if (process.known.access == TableAccess::refused) everyTableSeen = false;
+    if (process.known.sockets) {
+      for (const std::uint64_t inode : *process.known.sockets) owners.add(inode, process.pid);
+    }
+    byPid.emplace(process.pid, &process);
+  }
   const auto ownersFound = Clock::now();
 
-  auto memory = std::make_shared<ProcessMemory>();
-  if (earlier) {
-    memory->users = earlier->users;
-    memory->unseenOwners = earlier->unseenOwners;
-  }
-  std::size_t processesRead = 0;
-  const BootClock clock = BootClock::read(proc.get());
   // Only the processes that hold a socket are read, each once.
-  std::vector<Holding> holdings(sockets.size());
-  // The sockets that the same processes share, each set once: the master and the workers of a
-  // server share the listener of each address it serves.
-  std::map<std::vector<std::int64_t>, Holding> shared;
+  std::vector<Survey*> holders;
   std::vector<std::int64_t> pids;
+  for (const SocketRecord& socket : sockets) {
+    owners.holdersOf(socket.inode, pids);
+    for (const std::int64_t pid : pids) {
+      Survey* process = byPid.at(pid);
+      if (process->tableRead || !process->known.record.name) holders.push_back(process);
+    }
+  }
+  std::sort(holders.begin(), holders.end());
+  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+  if (earlier) memory->users = earlier->users;
+  const BootClock clock = BootClock::read(proc.get());
+  const std::size_t recordWorkers = scanThreadsFor(holders.size(), 32);
+  std::vector<UserNames> users(recordWorkers, memory->users);
+  std::vector<std::size_t> readCounts(recordWorkers, 0);
+  runOnWorkers(recordWorkers, [&](std::size_t worker) {
+    for (std::size_t i = worker; i < holders.size(); i += recordWorkers) {
+      if (recordHolder(proc.get(), *holders[i], clock, users[worker], options.ownerDetails)) {
+        ++readCounts[worker];
+      }
+    }
+  });
+  std::size_t processesRead = 0;
+  for (std::size_t worker = 0; worker < recordWorkers; ++worker) {
+    memory->users.addFrom(users[worker]);
+    processesRead += readCounts[worker];
+  }
+  for (Survey& process : processes) {
+    if (process.known.access == TableAccess::gone) continue;  // ended
+    memory->processes.emplace(process.pid, std::move(process.known));
+  }
+  if (earlier) memory->unseenOwners = earlier->unseenOwners;
+  memory->everyTableSeen = everyTableSeen;
+
+  // Who holds each socket, the holder its row names first; the sockets that the same processes
+  // share are ordered once: the master and the workers of a server share the listener of each
+  // address it serves.
+  std::vector<Holding> holdings(sockets.size());
+  std::map<std::vector<std::int64_t>, Holding> shared;
+  std::vector<std::int64_t> named;  // the holders of every row in turn, flat
+  std::vector<std::uint32_t> namedEnds;
+  namedEnds.reserve(sockets.size());
   for (std::size_t i = 0; i < sockets.size(); ++i) {
     const SocketRecord& socket = sockets[i];
     owners.holdersOf(socket.inode, pids);
-    for (const std::int64_t pid : pids) {
-      auto [entry, added] = memory->processes.try_emplace(pid);
-      if (added) {
-        entry->second = recordOf(proc.get(), pid, earlier.get(), clock, memory->users,
-                                 options.ownerDetails, processesRead);
-      }
-    }
     if (pids.size() == 1) {
       holdings[i].pid = pids.front();
     } else if (pids.size() > 1) {
@@ -203,50 +379,69 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
         orderHolders(pids, *memory, proc.get());
         auto others = std::make_shared<std::vector<SocketHolder>>();
         for (std::size_t h = 1; h < pids.size(); ++h) {
-          const ProcessRecord& record = memory->processes.at(pids[h]);
+          const ProcessRecord& record = memory->processes.at(pids[h]).record;
           others->push_back({pids[h], record.name, record.details});
         }
         entry->second = {pids.front(), std::move(others)};
       }
       holdings[i] = entry->second;
-    } else if (socket.inode != 0 && socket.ownerUid) {
+    } else if (socket.inode != 0 && socket.ownerUid && !everyTableSeen) {
       auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
       if (added) {
         entry->second = std::make_shared<const ProcessDetails>(ProcessDetails{
             .pathGap = PathGap::notVisible, .user = *memory->users.nameOf(*socket.ownerUid)});
       }
     }
+    if (holdings[i].pid != 0) named.push_back(holdings[i].pid);
+    if (holdings[i].others) {
+      for (const SocketHolder& other : *holdings[i].others) named.push_back(other.pid);
+    }
+    namedEnds.push_back(static_cast<std::uint32_t>(named.size()));
   }
   const auto processesFound = Clock::now();
 
+  // The same sockets in the same order, held by the same processes, none of them read anew,
+  // make the same rows.
+  const bool unchanged = earlier && processesRead == 0 && earlier->sockets == sockets &&
+                         earlier->holderPids == named && earlier->holderEnds == namedEnds &&
+                         earlier->everyTableSeen == everyTableSeen;
   std::vector<PortRow> rows;
-  rows.reserve(sockets.size());
-  for (std::size_t i = 0; i < sockets.size(); ++i) {
-    const SocketRecord& socket = sockets[i];
-    const Holding& holding = holdings[i];
-    if (holding.pid != 0) {
-      const ProcessRecord& record = memory->processes.at(holding.pid);
-      rows.push_back(sockets::portRowOf(socket, holding.pid, record.name, record.details,
-                                        OwnerStatus::known, holding.others));
-    } else if (socket.inode == 0) {
-      rows.push_back(sockets::portRowOf(socket, 0, nullptr, nullptr, OwnerStatus::noProcess));
-    } else {
-      std::shared_ptr<const ProcessDetails> unseen;
-      if (socket.ownerUid) {
-        const auto found = memory->unseenOwners.find(*socket.ownerUid);
-        if (found != memory->unseenOwners.end()) unseen = found->second;
+  if (!(unchanged && keepsEarlierRows)) {
+    const sockets::InterfaceNames interfaces = interfaceNamesFor(sockets);
+    rows.reserve(sockets.size());
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+      const SocketRecord& socket = sockets[i];
+      const Holding& holding = holdings[i];
+      if (holding.pid != 0) {
+        const ProcessRecord& record = memory->processes.at(holding.pid).record;
+        rows.push_back(sockets::portRowOf(socket, holding.pid, record.name, record.details,
+                                          OwnerStatus::known, holding.others, &interfaces));
+      } else if (socket.inode == 0 || everyTableSeen) {
+        // A connection that no file refers to any more, or a socket that none of the processes,
+        // every one of them seen, holds.
+        rows.push_back(sockets::portRowOf(socket, 0, nullptr, nullptr, OwnerStatus::noProcess,
+                                          nullptr, &interfaces));
+      } else {
+        std::shared_ptr<const ProcessDetails> unseen;
+        if (socket.ownerUid) {
+          const auto found = memory->unseenOwners.find(*socket.ownerUid);
+          if (found != memory->unseenOwners.end()) unseen = found->second;
+        }
+        rows.push_back(sockets::portRowOf(socket, 0, nullptr, std::move(unseen),
+                                          OwnerStatus::notVisible, nullptr, &interfaces));
       }
-      rows.push_back(
-          sockets::portRowOf(socket, 0, nullptr, std::move(unseen), OwnerStatus::notVisible));
     }
   }
+  memory->sockets = std::move(sockets);
+  memory->holderPids = std::move(named);
+  memory->holderEnds = std::move(namedEnds);
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});
     timings->push_back({"owners", ownersFound - tablesRead});
     timings->push_back({"processes", processesFound - ownersFound});
     timings->push_back({"rows", Clock::now() - processesFound});
   }
-  return {std::move(rows), std::move(memory), processesRead};
+  return {std::move(rows), std::move(memory), processesRead, tablesReadCount, unchanged};
 }
 
 std::vector<PortRow> socketRows(const ScanOptions& options, ScanTimings* timings) {

@@ -1,0 +1,157 @@
+#include "product/src/logic/service/linux/descriptor_tables.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace velkin::linux_sockets {
+namespace {
+
+// Lists the entries of the directory open as `fd`, calling `each` with every name but "." and
+// "..". One buffer for a table of a few thousand descriptors: the system call, not the copy, is
+// what costs.
+template <typename Each>
+bool listDirectory(int fd, const Each& each) {
+  alignas(dirent64) std::array<char, 32 * 1024> buffer;
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    for (ssize_t offset = 0; offset < got;) {
+      dirent64 entry;
+      std::memcpy(&entry, buffer.data() + offset, offsetof(dirent64, d_name));
+      const char* name = buffer.data() + offset + offsetof(dirent64, d_name);
+      offset += entry.d_reclen;
+      if (name[0] == '.') continue;
+      each(std::string_view(name));
+    }
+  }
+}
+
+// A decimal number, whole.
+template <typename Number>
+std::optional<Number> decimal(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "<run> <wait> <slices>\n" of one schedstat file below `directoryFd`.
+std::optional<ThreadRun> readThreadRun(int directoryFd, const char* path, std::int64_t thread) {
+  const UniqueFd fd{::openat(directoryFd, path, O_RDONLY | O_CLOEXEC)};
+  if (!fd.valid()) return std::nullopt;
+  char text[96];
+  ssize_t got;
+  do {
+    got = ::read(fd.get(), text, sizeof text - 1);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) return std::nullopt;
+  std::string_view rest(text, static_cast<std::size_t>(got));
+  std::uint64_t values[3];
+  for (std::uint64_t& value : values) {
+    const std::size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \n"), rest.size());
+    const auto number = decimal<std::uint64_t>(rest.substr(0, end));
+    if (!number) return std::nullopt;
+    value = *number;
+    rest.remove_prefix(end);
+  }
+  // A kernel that keeps no such account says 0 0 0 of every thread; a thread that exists has
+  // been given a processor at least once.
+  if (values[2] == 0) return std::nullopt;
+  return ThreadRun{thread, values[0], values[1], values[2]};
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> socketInodeOfLink(std::string_view link) {
+  constexpr std::string_view kPrefix = "socket:[";
+  if (link.size() <= kPrefix.size() + 1 || !link.starts_with(kPrefix) || link.back() != ']') {
+    return std::nullopt;
+  }
+  const std::string_view digits = link.substr(kPrefix.size(), link.size() - kPrefix.size() - 1);
+  if (digits.size() > 19 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return decimal<std::uint64_t>(digits);
+}
+
+TableAccess listDescriptors(int procFd, std::int64_t pid, DescriptorTable& table) {
+  char path[32];
+  const auto end = std::to_chars(path, path + sizeof path - 4, pid).ptr;
+  std::memcpy(end, "/fd", 4);
+  table.directory = UniqueFd{::openat(procFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  // A process that has ended is not there; any other failure leaves its descriptors unknown.
+  if (!table.directory.valid()) {
+    return errno == ENOENT || errno == ESRCH ? TableAccess::gone : TableAccess::refused;
+  }
+  table.descriptors.clear();
+  const bool listed = listDirectory(table.directory.get(), [&table](std::string_view name) {
+    if (const auto descriptor = decimal<int>(name)) table.descriptors.push_back(*descriptor);
+  });
+  if (!listed) return errno == ENOENT || errno == ESRCH ? TableAccess::gone : TableAccess::refused;
+  return TableAccess::read;
+}
+
+void readSocketInodes(int directoryFd, std::span<const int> descriptors,
+                      std::vector<std::uint64_t>& inodes) {
+  char name[16];
+  char link[64];
+  for (const int descriptor : descriptors) {
+    *std::to_chars(name, name + sizeof name - 1, descriptor).ptr = '\0';
+    const ssize_t length = ::readlinkat(directoryFd, name, link, sizeof link);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link) continue;
+    const auto inode = socketInodeOfLink(std::string_view(link, static_cast<std::size_t>(length)));
+    if (inode && *inode != 0) inodes.push_back(*inode);
+  }
+}
+
+std::optional<RunMarks> runMarksOf(int procFd, std::int64_t pid) {
+  char path[40];
+  char* const afterPid = std::to_chars(path, path + 24, pid).ptr;
+  std::memcpy(afterPid, "/task", 6);
+  // A directory has two links of its own and one for each entry that is a directory: here, one
+  // for each thread.
+  struct stat tasks {};
+  if (::fstatat(procFd, path, &tasks, 0) != 0 || tasks.st_nlink < 3) return std::nullopt;
+  RunMarks marks;
+  if (tasks.st_nlink == 3) {  // one thread: the process's own account is that thread's
+    std::memcpy(afterPid, "/schedstat", 11);
+    const auto run = readThreadRun(procFd, path, pid);
+    if (!run) return std::nullopt;
+    marks.push_back(*run);
+    return marks;
+  }
+  const UniqueFd taskDirectory{::openat(procFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (!taskDirectory.valid()) return std::nullopt;
+  bool complete = true;
+  const bool listed = listDirectory(taskDirectory.get(), [&](std::string_view name) {
+    const auto thread = decimal<std::int64_t>(name);
+    if (!thread || !complete) return;
+    const std::string file = std::string(name) + "/schedstat";
+    const auto run = readThreadRun(taskDirectory.get(), file.c_str(), *thread);
+    if (run) {
+      marks.push_back(*run);
+    } else {
+      complete = false;  // ended meanwhile: the process ran
+    }
+  });
+  if (!listed || !complete || marks.empty()) return std::nullopt;
+  return marks;
+}
+
+}  // namespace velkin::linux_sockets

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "product/src/logic/service/linux/file_handles.h"
+
+// What the process file system says of a process's open descriptors, and whether any of its
+// threads has run since a moment before. Synchronous; safe to call from several threads at once
+// for different processes.
+namespace velkin::linux_sockets {
+
+// How reading a process's descriptor table went.
+enum class TableAccess : std::uint8_t {
+  read,     // its descriptors are listed
+  gone,     // the process has ended
+  refused,  // it exists, but its descriptors are not ours to see (another user's process)
+};
+
+// The descriptor table of one process, open for reading, with the numbers of its descriptors.
+struct DescriptorTable {
+  UniqueFd directory;  // "<pid>/fd"
+  std::vector<int> descriptors;
+};
+
+// Opens and lists the descriptor table of process `pid` below the process file system `procFd`.
+TableAccess listDescriptors(int procFd, std::int64_t pid, DescriptorTable& table);
+
+// The sockets that `descriptors` of the table open as `directoryFd` lead to, by their inodes, in
+// `inodes` (appended; each one once per descriptor). Descriptors that lead elsewhere, or were
+// closed meanwhile, add nothing.
+void readSocketInodes(int directoryFd, std::span<const int> descriptors,
+                      std::vector<std::uint64_t>& inodes);
+
+// How much each thread of a process has run: the scheduler's own account of its time on a
+// processor, its time waiting for one and the number of times it got one, by thread ID.
+struct ThreadRun {
+  std::int64_t thread = 0;
+  std::uint64_t runNanoseconds = 0;
+  std::uint64_t waitNanoseconds = 0;
+  std::uint64_t slices = 0;
+
+  friend bool operator==(const ThreadRun&, const ThreadRun&) = default;
+};
+using RunMarks = std::vector<ThreadRun>;
+
+// The run marks of every thread of process `pid`, in the order the system lists them; nothing
+// when they cannot be read (the process has ended, the kernel keeps no such account, or a thread
+// ended while they were read). Two readings that are equal mean that no thread of the process ran
+// in between, so that it cannot have opened, closed or been handed a descriptor: every change of
+// a descriptor table is a system call of one of the process's own threads.
+std::optional<RunMarks> runMarksOf(int procFd, std::int64_t pid);
+
+// The socket inode that a descriptor's link names ("socket:[12345]"); nothing for links to files,
+// pipes and the like.
+std::optional<std::uint64_t> socketInodeOfLink(std::string_view link);
+
+}  // namespace velkin::linux_sockets
