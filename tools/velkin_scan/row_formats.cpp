@@ -26,10 +26,24 @@ using Value = std::variant<std::monostate, std::string_view, std::int64_t, bool,
 // A row's values, in the order of kRowKeys.
 struct RowValues {
   std::array<Value, std::size(kRowKeys)> values;
-  std::string startTime;  // the text that values[startTime] views
 };
 
-RowValues valuesOf(const PortRow& row) {
+// The start time's text of the process the last row named: the rows of one process follow each
+// other more often than not.
+struct StartTimes {
+  const ProcessDetails* details = nullptr;
+  std::string text;
+
+  std::string_view of(const ProcessDetails& process) {
+    if (&process != details) {
+      details = &process;
+      text = isoUtcText(*process.startTime);
+    }
+    return text;
+  }
+};
+
+RowValues valuesOf(const PortRow& row, StartTimes& startTimes) {
   RowValues result;
   const ProcessDetails* details = row.details().get();
   const auto text = [](const std::optional<std::string>& value) -> Value {
@@ -66,8 +80,7 @@ RowValues valuesOf(const PortRow& row) {
   values[i++] = detail(&ProcessDetails::description);
   values[i++] = details ? Value(Texts(details->services)) : Value{};
   if (details && details->startTime) {
-    result.startTime = isoUtcText(*details->startTime);
-    values[i++] = std::string_view(result.startTime);
+    values[i++] = startTimes.of(*details);
   } else {
     values[i++] = std::monostate{};
   }
@@ -90,44 +103,52 @@ void appendNumber(std::string& out, std::int64_t value) {
   out.append(digits, result.ptr);
 }
 
-// A JSON string: quotes, backslashes and controls escaped, every other character as it is.
-void appendJsonString(std::string& out, std::string_view text) {
+// The escape of a byte that a JSON string cannot hold as it is; nothing for the others.
+std::string_view jsonEscapeOf(char c, char (&scratch)[6]) {
   static constexpr char kHex[] = "0123456789abcdef";
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\f':
+      return "\\f";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default:
+      break;
+  }
+  if (static_cast<unsigned char>(c) >= 0x20) return {};
+  scratch[0] = '\\';
+  scratch[1] = 'u';
+  scratch[2] = '0';
+  scratch[3] = '0';
+  scratch[4] = kHex[(c >> 4) & 0xF];
+  scratch[5] = kHex[c & 0xF];
+  return {scratch, 6};
+}
+
+// A JSON string: quotes, backslashes and controls escaped, every other character as it is, in
+// runs.
+void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
   asUtf8(text, [&out](std::string_view valid) {
-    for (const char c : valid) {
-      switch (c) {
-        case '"':
-          out += "\\\"";
-          break;
-        case '\\':
-          out += "\\\\";
-          break;
-        case '\b':
-          out += "\\b";
-          break;
-        case '\f':
-          out += "\\f";
-          break;
-        case '\n':
-          out += "\\n";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xF];
-            out += kHex[c & 0xF];
-          } else {
-            out += c;
-          }
-      }
+    char scratch[6];
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+      const std::string_view escape = jsonEscapeOf(valid[i], scratch);
+      if (escape.empty()) continue;
+      out.append(valid, run, i - run);
+      out += escape;
+      run = i + 1;
     }
+    out.append(valid, run);
   });
   out += '"';
 }
@@ -165,8 +186,8 @@ void appendJsonValue(std::string& out, const Value& value) {
   }
 }
 
-void appendJsonObject(std::string& out, const PortRow& row) {
-  const RowValues fields = valuesOf(row);
+void appendJsonObject(std::string& out, const PortRow& row, StartTimes& startTimes) {
+  const RowValues fields = valuesOf(row, startTimes);
   out += "  {\n";
   for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
     out += "    \"";
@@ -217,8 +238,8 @@ void appendCsvValue(std::string& out, const Value& value) {
   }
 }
 
-void appendCsvRecord(std::string& out, const PortRow& row) {
-  const RowValues fields = valuesOf(row);
+void appendCsvRecord(std::string& out, const PortRow& row, StartTimes& startTimes) {
+  const RowValues fields = valuesOf(row, startTimes);
   for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
     if (i > 0) out += ',';
     appendCsvValue(out, fields.values[i]);
@@ -254,6 +275,7 @@ std::string textLineOf(const PortRow& row) {
 
 void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out) {
   std::string text;
+  StartTimes startTimes;
   switch (format) {
     case RowFormat::text:
       for (const PortRow& row : rows) {
@@ -269,7 +291,7 @@ void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream&
       }
       text += "\r\n";
       for (const PortRow& row : rows) {
-        appendCsvRecord(text, row);
+        appendCsvRecord(text, row, startTimes);
         flushPart(text, out);
       }
       break;
@@ -280,7 +302,7 @@ void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream&
       }
       text += "[\n";
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        appendJsonObject(text, rows[i]);
+        appendJsonObject(text, rows[i], startTimes);
         text += i + 1 < rows.size() ? ",\n" : "\n";
         flushPart(text, out);
       }

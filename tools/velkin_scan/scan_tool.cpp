@@ -61,20 +61,20 @@ bool waitOrStop(std::chrono::milliseconds interval,
 int watch(const VelkinService& service, std::chrono::milliseconds interval, std::ostream& out,
           std::ostream& err, const std::function<bool(int scans)>& stopRequested) {
   runtime::RunLoop loop;
-  std::vector<PortRow> shown;
+  std::shared_ptr<const std::vector<PortRow>> shown;
   int scans = 0;
   try {
-    shown = loop.wait(service.load());
+    shown = loop.wait(service.loadShared());
   } catch (const std::exception& failure) {
     err << runtime::visibleText(failure.what()) << "\n";
     return 1;
   }
   ++scans;
-  writeRows(shown, RowFormat::text, out);
+  writeRows(*shown, RowFormat::text, out);
   while (!waitOrStop(interval, stopRequested, scans)) {
-    std::vector<PortRow> rows;
+    std::shared_ptr<const std::vector<PortRow>> rows;
     try {
-      rows = loop.wait(service.load());
+      rows = loop.wait(service.loadShared());
     } catch (const std::exception& failure) {
       // A failed scan keeps the last list; the next one tries again.
       err << runtime::visibleText(failure.what()) << "\n" << std::flush;
@@ -82,10 +82,11 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
       continue;
     }
     ++scans;
-    const RowChanges changes = compareRows(shown, rows);
+    if (rows == shown) continue;  // the source found nothing changed
+    const RowChanges changes = compareRows(*shown, *rows);
     std::string text;
-    for (const std::size_t i : changes.gone) text += "- " + textLineOf(shown[i]) + "\n";
-    for (const std::size_t i : changes.appeared) text += "+ " + textLineOf(rows[i]) + "\n";
+    for (const std::size_t i : changes.gone) text += "- " + textLineOf((*shown)[i]) + "\n";
+    for (const std::size_t i : changes.appeared) text += "+ " + textLineOf((*rows)[i]) + "\n";
     out << text << std::flush;
     shown = std::move(rows);
   }
@@ -126,7 +127,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
   }
 
   runtime::RunLoop loop;
-  std::vector<PortRow> rows;
+  std::shared_ptr<const std::vector<PortRow>> rows;
   // Each stage's times by its name, in the order the stages first ran.
   std::vector<std::string> stageOrder;
   std::map<std::string, std::vector<std::chrono::nanoseconds>> stageTimes;
@@ -134,7 +135,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
     for (int scan = 0; scan < options.repeat; ++scan) {
       ScanTimings timings;
       const auto started = std::chrono::steady_clock::now();
-      rows = loop.wait(service.load(timings));
+      rows = loop.wait(service.loadShared(&timings));
       timings.push_back({"whole scan", std::chrono::steady_clock::now() - started});
       for (const ScanStage& stage : timings) {
         auto& times = stageTimes[stage.name];
@@ -147,7 +148,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
     return 1;
   }
 
-  writeRows(rows, options.format, out);
+  writeRows(*rows, options.format, out);
   if (options.repeat > 1) {
     err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
     for (const std::string& name : stageOrder) {

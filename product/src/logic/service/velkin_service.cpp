@@ -11,8 +11,8 @@ runtime::Future<std::vector<PortRow>> scan(std::shared_ptr<const PortScanSource>
 }
 
 runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
-    std::shared_ptr<const PortScanSource> source) {
-  co_return co_await source->scanShared(nullptr);
+    std::shared_ptr<const PortScanSource> source, ScanTimings* timings) {
+  co_return co_await source->scanShared(timings);
 }
 
 }  // namespace
@@ -28,8 +28,9 @@ runtime::Future<std::vector<PortRow>> VelkinService::load(ScanTimings& timings) 
   return scan(source_, &timings);
 }
 
-runtime::Future<std::shared_ptr<const std::vector<PortRow>>> VelkinService::loadShared() const {
-  return scanShared(source_);
+runtime::Future<std::shared_ptr<const std::vector<PortRow>>> VelkinService::loadShared(
+    ScanTimings* timings) const {
+  return scanShared(source_, timings);
 }
 
 }  // namespace velkin

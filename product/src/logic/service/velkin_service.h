@@ -21,8 +21,9 @@ class VelkinService {
   // The same, and records how long each stage took in `timings` (which must outlive the scan).
   runtime::Future<std::vector<PortRow>> load(ScanTimings& timings) const;
   // The rows as one shared list (PortScanSource::scanShared): the same list as the one before
-  // when the source found nothing changed.
-  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> loadShared() const;
+  // when the source found nothing changed. Records the stages in `timings` when it is not null.
+  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> loadShared(
+      ScanTimings* timings = nullptr) const;
 
  private:
   std::shared_ptr<const PortScanSource> source_;

@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,6 +39,11 @@ bool listDirectory(int fd, const Each& each) {
       each(std::string_view(name));
     }
   }
+}
+
+// A process that has ended is not there; any other failure leaves its descriptors unknown.
+TableAccess accessAfterFailure() {
+  return errno == ENOENT || errno == ESRCH ? TableAccess::gone : TableAccess::refused;
 }
 
 // A decimal number, whole.
@@ -90,20 +99,78 @@ std::optional<std::uint64_t> socketInodeOfLink(std::string_view link) {
   return decimal<std::uint64_t>(digits);
 }
 
-TableAccess listDescriptors(int procFd, std::int64_t pid, DescriptorTable& table) {
+TableAccess openDescriptors(int procFd, std::int64_t pid, DescriptorTable& table) {
   char path[32];
   const auto end = std::to_chars(path, path + sizeof path - 4, pid).ptr;
   std::memcpy(end, "/fd", 4);
   table.directory = UniqueFd{::openat(procFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  // A process that has ended is not there; any other failure leaves its descriptors unknown.
-  if (!table.directory.valid()) {
-    return errno == ENOENT || errno == ESRCH ? TableAccess::gone : TableAccess::refused;
-  }
+  table.descriptors.clear();
+  return table.directory.valid() ? TableAccess::read : accessAfterFailure();
+}
+
+TableAccess listDescriptors(DescriptorTable& table) {
   table.descriptors.clear();
   const bool listed = listDirectory(table.directory.get(), [&table](std::string_view name) {
     if (const auto descriptor = decimal<int>(name)) table.descriptors.push_back(*descriptor);
   });
-  if (!listed) return errno == ENOENT || errno == ESRCH ? TableAccess::gone : TableAccess::refused;
+  return listed ? TableAccess::read : accessAfterFailure();
+}
+
+std::optional<std::size_t> descriptorCount(const DescriptorTable& table) {
+  struct stat directory {};
+  if (::fstat(table.directory.get(), &directory) != 0 || directory.st_size <= 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(directory.st_size);
+}
+
+bool isProcessFileSystem(int procFd) {
+  struct statfs system {};
+  return ::fstatfs(procFd, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int end,
+                                 std::vector<std::uint64_t>& inodes) {
+  DescriptorTable table;
+  if (const TableAccess access = openDescriptors(procFd, pid, table); access != TableAccess::read) {
+    return access;
+  }
+  // The table's position is the descriptor number after "." and "..".
+  if (::lseek(table.directory.get(), static_cast<off_t>(first) + 2, SEEK_SET) < 0) {
+    return accessAfterFailure();
+  }
+  alignas(dirent64) std::array<char, 16 * 1024> buffer;
+  std::vector<int> descriptors;
+  // Every entry listed costs the kernel a lookup: ask for about as many as the share has left.
+  constexpr std::size_t kEntrySize = 32;
+  int next = first;
+  for (bool done = false; !done;) {
+    const std::size_t wanted =
+        end == INT32_MAX
+            ? buffer.size()
+            : std::clamp<std::size_t>(static_cast<std::size_t>(end - next) * kEntrySize, 512,
+                                      buffer.size());
+    const ssize_t got = ::getdents64(table.directory.get(), buffer.data(), wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return accessAfterFailure();
+    if (got == 0) break;
+    descriptors.clear();
+    for (ssize_t offset = 0; offset < got;) {
+      dirent64 entry;
+      std::memcpy(&entry, buffer.data() + offset, offsetof(dirent64, d_name));
+      const char* name = buffer.data() + offset + offsetof(dirent64, d_name);
+      offset += entry.d_reclen;
+      const auto descriptor = decimal<int>(name);
+      if (!descriptor || *descriptor < first) continue;
+      if (*descriptor >= end) {
+        done = true;
+        break;
+      }
+      descriptors.push_back(*descriptor);
+      next = *descriptor + 1;
+    }
+    readSocketInodes(table.directory.get(), descriptors, inodes);
+  }
   return TableAccess::read;
 }
 

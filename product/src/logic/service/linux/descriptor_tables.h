@@ -25,8 +25,26 @@ struct DescriptorTable {
   std::vector<int> descriptors;
 };
 
-// Opens and lists the descriptor table of process `pid` below the process file system `procFd`.
-TableAccess listDescriptors(int procFd, std::int64_t pid, DescriptorTable& table);
+// Opens the descriptor table of process `pid` below the process file system `procFd` into
+// `table`, without listing it.
+TableAccess openDescriptors(int procFd, std::int64_t pid, DescriptorTable& table);
+
+// Lists the descriptors of a table that openDescriptors opened.
+TableAccess listDescriptors(DescriptorTable& table);
+
+// How many descriptors the process file system says the open table has (Linux 6.2 and later give
+// the number as the directory's size); nothing where it says none.
+std::optional<std::size_t> descriptorCount(const DescriptorTable& table);
+
+// Whether `procFd` is the kernel's own process file system, whose descriptor tables can be read
+// from any descriptor number on (readSocketInodesFrom).
+bool isProcessFileSystem(int procFd);
+
+// readSocketInodes over the descriptors numbered from `first` to before `end` of process `pid`
+// (on the kernel's own process file system): opens the table itself and lists only those, so that
+// several threads may read shares of one large table at once.
+TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int end,
+                                 std::vector<std::uint64_t>& inodes);
 
 // The sockets that `descriptors` of the table open as `directoryFd` lead to, by their inodes, in
 // `inodes` (appended; each one once per descriptor). Descriptors that lead elsewhere, or were

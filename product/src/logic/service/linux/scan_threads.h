@@ -11,7 +11,7 @@ namespace velkin::linux_sockets {
 
 // The most threads a scan reads processes with: past this, the system's own locks, not the
 // processors, set the pace.
-inline constexpr std::size_t kMaxScanThreads = 8;
+inline constexpr std::size_t kMaxScanThreads = 4;
 
 // How many threads `work` units are worth, one for each `perThread` of them, on the processors
 // this process may run on, at most kMaxScanThreads; at least one.

@@ -10,11 +10,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -169,12 +171,12 @@ std::vector<std::int64_t> processIds(int procFd) {
   return pids;
 }
 
-// A table with more descriptors than this has them read by every worker together, a share each,
-// once every table has been listed: one process with thousands of sockets would otherwise keep
-// one worker busy while the others wait.
+// A table with more descriptors than this has them read by several workers together, a share
+// each, once every other table has been read: one process with thousands of sockets would
+// otherwise keep one worker busy while the others wait.
 constexpr std::size_t kLargeTable = 1024;
 // A share of a large table.
-constexpr std::size_t kShare = 512;
+constexpr std::size_t kShare = 1024;
 
 // One process in one scan.
 struct Survey {
@@ -182,13 +184,41 @@ struct Survey {
   KnownProcess known;
   const KnownProcess* earlier = nullptr;  // what the earlier scan knew of this PID
   bool tableRead = false;                 // its descriptors were read in this scan
-  DescriptorTable largeTable;             // open while its shares are read
-  std::vector<std::uint64_t> found;       // the sockets its descriptors led to, as read
+  // A large table: how many descriptors the kernel says it has, for the shares read later
+  // (none when it was listed already, into `largeTable`).
+  std::size_t largeCount = 0;
+  DescriptorTable largeTable;
+  std::vector<std::uint64_t> found;  // the sockets its descriptors led to, as read
 };
 
+// Reads the descriptors of a process, unless its table is large: those are read later, in shares.
+void readTable(int procFd, bool procFileSystem, Survey& process) {
+  process.tableRead = true;
+  process.found.clear();
+  process.largeCount = 0;
+  DescriptorTable table;
+  process.known.access = openDescriptors(procFd, process.pid, table);
+  if (process.known.access != TableAccess::read) return;
+  // The kernel's own process file system says how large a table is, and reads one from any
+  // descriptor on: the shares list only their own part.
+  if (procFileSystem) {
+    if (const auto count = descriptorCount(table); count && *count > kLargeTable) {
+      process.largeCount = *count;
+      return;
+    }
+  }
+  process.known.access = listDescriptors(table);
+  if (process.known.access != TableAccess::read) return;
+  if (table.descriptors.size() > kLargeTable) {
+    process.largeTable = std::move(table);
+    return;
+  }
+  readSocketInodes(table.directory.get(), table.descriptors, process.found);
+}
+
 // What the scan knows of a process's descriptors: the earlier scan's, when none of its threads
-// has run since; otherwise they are listed, and read unless the table is large.
-void survey(int procFd, bool withMarks, Survey& process) {
+// has run since; otherwise they are read.
+void survey(int procFd, bool procFileSystem, bool withMarks, Survey& process) {
   if (withMarks) process.known.marks = runMarksOf(procFd, process.pid);
   const KnownProcess* earlier = process.earlier;
   if (earlier && earlier->marks && process.known.marks && *earlier->marks == *process.known.marks) {
@@ -197,15 +227,7 @@ void survey(int procFd, bool withMarks, Survey& process) {
     process.known.record = earlier->record;
     return;
   }
-  process.tableRead = true;
-  DescriptorTable table;
-  process.known.access = listDescriptors(procFd, process.pid, table);
-  if (process.known.access != TableAccess::read) return;
-  if (table.descriptors.size() > kLargeTable) {
-    process.largeTable = std::move(table);
-    return;
-  }
-  readSocketInodes(table.directory.get(), table.descriptors, process.found);
+  readTable(procFd, procFileSystem, process);
 }
 
 // The sockets a process's descriptors led to, each once, ascending.
@@ -217,35 +239,109 @@ std::shared_ptr<const std::vector<std::uint64_t>> distinctSockets(
   return std::make_shared<const std::vector<std::uint64_t>>(std::move(found));
 }
 
-// Reads the shares of the large tables, every worker a few.
-void readLargeTables(std::vector<Survey>& processes) {
+// Reads the shares of the large tables, every worker a few: as many shares of a table as there
+// are workers, where it is that large, by descriptor numbers from the process file system (the
+// last share of a table to its end), else from the listed descriptors.
+void readLargeTables(int procFd, std::vector<Survey>& processes) {
   struct Share {
     Survey* process;
-    std::size_t first, count;
+    std::size_t first, end;
   };
+  std::size_t descriptors = 0;
+  for (const Survey& process : processes) {
+    descriptors += process.largeCount + process.largeTable.descriptors.size();
+  }
+  const std::size_t workers = scanThreadsFor(descriptors, kShare);
   std::vector<Share> shares;
   for (Survey& process : processes) {
-    const std::size_t size = process.largeTable.descriptors.size();
-    for (std::size_t first = 0; first < size; first += kShare) {
-      shares.push_back({&process, first, std::min(kShare, size - first)});
+    const std::size_t size =
+        process.largeCount ? process.largeCount : process.largeTable.descriptors.size();
+    if (size == 0) continue;
+    const std::size_t count = std::clamp<std::size_t>(size / kShare, 1, workers);
+    for (std::size_t share = 0; share < count; ++share) {
+      const bool last = share + 1 == count;
+      const std::size_t end =
+          last ? (process.largeCount ? std::size_t{INT32_MAX} : size) : size * (share + 1) / count;
+      shares.push_back({&process, size * share / count, end});
     }
   }
   if (shares.empty()) return;
   std::vector<std::vector<std::uint64_t>> found(shares.size());
-  const std::size_t workers = scanThreadsFor(shares.size(), 2);
-  runOnWorkers(workers, [&](std::size_t worker) {
-    for (std::size_t i = worker; i < shares.size(); i += workers) {
+  std::vector<TableAccess> accesses(shares.size(), TableAccess::read);
+  runOnWorkers(std::min(workers, shares.size()), [&](std::size_t worker) {
+    for (std::size_t i = worker; i < shares.size(); i += std::min(workers, shares.size())) {
       const Share& share = shares[i];
-      const std::span<const int> descriptors(share.process->largeTable.descriptors);
-      readSocketInodes(share.process->largeTable.directory.get(),
-                       descriptors.subspan(share.first, share.count), found[i]);
+      Survey& process = *share.process;
+      if (process.largeCount) {
+        accesses[i] = readSocketInodesFrom(procFd, process.pid, static_cast<int>(share.first),
+                                           static_cast<int>(share.end), found[i]);
+      } else {
+        const std::span<const int> descriptors(process.largeTable.descriptors);
+        readSocketInodes(process.largeTable.directory.get(),
+                         descriptors.subspan(share.first, share.end - share.first), found[i]);
+      }
     }
   });
   for (std::size_t i = 0; i < shares.size(); ++i) {
-    std::vector<std::uint64_t>& into = shares[i].process->found;
-    into.insert(into.end(), found[i].begin(), found[i].end());
+    Survey& process = *shares[i].process;
+    process.found.insert(process.found.end(), found[i].begin(), found[i].end());
+    if (accesses[i] != TableAccess::read) process.known.access = accesses[i];
   }
-  for (Survey& process : processes) process.largeTable = DescriptorTable{};
+  for (Survey& process : processes) {
+    process.largeCount = 0;
+    process.largeTable = DescriptorTable{};
+  }
+}
+
+// Every socket that the processes were found to hold, by its inode, ascending.
+std::vector<std::uint64_t> heldSockets(std::vector<Survey>& processes) {
+  std::vector<std::uint64_t> held;
+  for (Survey& process : processes) {
+    if (process.tableRead && !process.known.sockets) {
+      process.known.sockets = distinctSockets(std::move(process.found));
+    }
+    if (process.known.sockets) {
+      held.insert(held.end(), process.known.sockets->begin(), process.known.sockets->end());
+    }
+  }
+  std::sort(held.begin(), held.end());
+  return held;
+}
+
+// After tables read while the descriptors were: a socket that they list and that none of the
+// processes was found to hold may have been opened, or handed on, by a process after its
+// descriptors were read, or by one that started meanwhile. Those are read again (and read
+// anew); a process none of whose threads ran since holds what it was found to hold.
+void lookAgainForUnheldSockets(int procFd, bool procFileSystem,
+                               const std::vector<SocketRecord>& sockets,
+                               std::vector<Survey>& processes) {
+  const std::vector<std::uint64_t> held = heldSockets(processes);
+  const bool unheld = std::any_of(sockets.begin(), sockets.end(), [&](const SocketRecord& socket) {
+    return socket.inode != 0 && !std::binary_search(held.begin(), held.end(), socket.inode);
+  });
+  if (!unheld) return;
+  std::vector<std::int64_t> known;
+  known.reserve(processes.size());
+  for (const Survey& process : processes) known.push_back(process.pid);
+  std::sort(known.begin(), known.end());
+  const std::size_t before = processes.size();
+  for (const std::int64_t pid : processIds(procFd)) {
+    if (!std::binary_search(known.begin(), known.end(), pid)) processes.emplace_back().pid = pid;
+  }
+  const std::size_t workers = scanThreadsFor(processes.size(), 256);
+  runOnWorkers(workers, [&](std::size_t worker) {
+    for (std::size_t i = worker; i < processes.size(); i += workers) {
+      Survey& process = processes[i];
+      std::optional<RunMarks> now = runMarksOf(procFd, process.pid);
+      const bool same = i < before && now && process.known.marks && *now == *process.known.marks;
+      if (same) continue;
+      process.known = KnownProcess{};
+      process.known.marks = std::move(now);
+      process.earlier = nullptr;  // what it is is read again too
+      readTable(procFd, procFileSystem, process);
+    }
+  });
+  readLargeTables(procFd, processes);
 }
 
 // The record of a process that holds a socket: the one the earlier scan read when the process is
@@ -281,29 +377,58 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       ScanTimings* timings, bool keepsEarlierRows) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
-  std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
-  const auto tablesRead = Clock::now();
-
-  // After the tables, so that every socket they list that is still open finds its holders.
+  // Where the kernel keeps its threads' run marks, the tables are read while the processes'
+  // descriptors are: a socket that they list and that no process was found to hold may have been
+  // opened meanwhile, and is looked for again in the processes that started or ran since their
+  // descriptors were read. Elsewhere the tables come first, so that every socket they list that is
+  // still open finds its holders.
+  const bool marksKept = runMarksOf(proc.get(), ::getpid()).has_value();
+  const bool procFileSystem = isProcessFileSystem(proc.get());
+  std::vector<SocketRecord> sockets;
+  std::exception_ptr tablesFailure;
+  Clock::time_point tablesRead;
+  const auto readTables = [&] {
+    try {
+      sockets = readSocketTables(proc.get(), options);
+    } catch (...) {
+      tablesFailure = std::current_exception();
+    }
+    tablesRead = Clock::now();
+  };
   std::vector<Survey> processes;
-  for (const std::int64_t pid : processIds(proc.get())) {
-    Survey& process = processes.emplace_back();
-    process.pid = pid;
-    if (earlier) {
-      const auto found = earlier->processes.find(pid);
-      if (found != earlier->processes.end()) process.earlier = &found->second;
+  Clock::time_point walkStarted;
+  {
+    std::jthread tables;
+    if (marksKept) {
+      tables = std::jthread(readTables);
+    } else {
+      readTables();
+      if (tablesFailure) std::rethrow_exception(tablesFailure);
     }
-  }
-  // A process whose descriptors are read costs a dozen system calls and one for each
-  // descriptor; one whose threads have not run, four.
-  const bool withMarks = earlier != nullptr;
-  const std::size_t surveyWorkers = scanThreadsFor(processes.size() * (withMarks ? 1 : 4), 256);
-  runOnWorkers(surveyWorkers, [&](std::size_t worker) {
-    for (std::size_t i = worker; i < processes.size(); i += surveyWorkers) {
-      survey(proc.get(), withMarks, processes[i]);
+    walkStarted = Clock::now();
+    for (const std::int64_t pid : processIds(proc.get())) {
+      Survey& process = processes.emplace_back();
+      process.pid = pid;
+      if (earlier) {
+        const auto found = earlier->processes.find(pid);
+        if (found != earlier->processes.end()) process.earlier = &found->second;
+      }
     }
-  });
-  readLargeTables(processes);
+    // The run marks serve the next scan, and the tables read meanwhile. A process whose
+    // descriptors are read costs a dozen system calls and one for each descriptor; one whose
+    // threads have not run, four.
+    const bool withMarks = marksKept || earlier;
+    const std::size_t surveyWorkers = scanThreadsFor(processes.size() * (earlier ? 1 : 4), 256);
+    runOnWorkers(surveyWorkers, [&](std::size_t worker) {
+      for (std::size_t i = worker; i < processes.size(); i += surveyWorkers) {
+        survey(proc.get(), procFileSystem, withMarks, processes[i]);
+      }
+    });
+    readLargeTables(proc.get(), processes);
+  }  // the tables are read
+  if (tablesFailure) std::rethrow_exception(tablesFailure);
+  if (marksKept) lookAgainForUnheldSockets(proc.get(), procFileSystem, sockets, processes);
+
   auto memory = std::make_shared<ProcessMemory>();
   SocketOwners owners;
   std::size_t tablesReadCount = 0;
@@ -312,7 +437,7 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   byPid.reserve(processes.size());
   for (Survey& process : processes) {
     if (process.tableRead) {
-      process.known.sockets = distinctSockets(std::move(process.found));
+      if (!process.known.sockets) process.known.sockets = distinctSockets(std::move(process.found));
       if (process.known.access == TableAccess::read) ++tablesReadCount;
     }
     if (process.known.access == TableAccess::refused) everyTableSeen = false;
@@ -437,7 +562,7 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   memory->holderEnds = std::move(namedEnds);
   if (timings) {
     timings->push_back({"sockets", tablesRead - started});
-    timings->push_back({"owners", ownersFound - tablesRead});
+    timings->push_back({"owners", ownersFound - walkStarted});
     timings->push_back({"processes", processesFound - ownersFound});
     timings->push_back({"rows", Clock::now() - processesFound});
   }

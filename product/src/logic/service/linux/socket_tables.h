@@ -27,8 +27,9 @@ namespace velkin::linux_sockets {
 // with the socket's user as its details; one that no process holds (a connection waiting out its
 // time, a socket of the kernel's own, one on its way from one process to another) is `noProcess`:
 // that needs every process's descriptors to have been seen. Both have PID 0 and no name. Records
-// the stages "sockets", "owners" (the processes' descriptor tables), "processes" (their names and
-// details) and "rows" in `timings` when it is not null.
+// the stages "sockets" (the tables), "owners" (the processes' descriptor tables, read while the
+// tables are where the kernel keeps its threads' run marks), "processes" (their names and details)
+// and "rows" in `timings` when it is not null.
 // Throws std::runtime_error when the socket tables or the process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
 
@@ -80,9 +81,9 @@ struct RememberingScan {
   bool unchanged = false;
 };
 
-// socketRows that starts from `memory` of an earlier scan (null for none). With a memory it reads
-// the run marks of every process too, so that the next scan need not read again the descriptors
-// of those that have not run (a first scan reads none: a scan run once would not use them). With
+// socketRows that starts from `memory` of an earlier scan (null for none). It reads the run marks
+// of every process too, so that the next scan need not read again the descriptors of those that
+// have not run (a first scan reads them only where it reads the tables at the same time). With
 // `keepsEarlierRows`, the caller keeps the rows of the scan that `memory` came from, and a scan
 // that finds them unchanged makes none.
 RememberingScan socketRowsRemembering(const ScanOptions& options,
