@@ -25,6 +25,7 @@ SocketHolders::SocketHolders(std::size_t processes, std::size_t socketsEach) {
       ::close(ready[0]);
       {
         // Closed before the child ends, without lingering in TIME_WAIT for the next scenario.
+        raiseOpenFileLimit(socketsEach + 256);
         const LoopbackSockets sockets = LoopbackSockets::open(socketsEach);
         const std::uint32_t opened = static_cast<std::uint32_t>(sockets.count());
         static_cast<void>(::write(ready[1], &opened, sizeof opened));

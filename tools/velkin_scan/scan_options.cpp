@@ -85,6 +85,7 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.tasklistFile = pathFromUtf8(value);
     } else if (name == "--repeat") {
       options.repeat = wholeNumber(name, value, 1);
+      options.timed = true;
     } else if (name == "--interval") {
       options.intervalMs = wholeNumber(name, value, 1);
     } else if (name == "--format") {

@@ -149,7 +149,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
   }
 
   writeRows(*rows, options.format, out);
-  if (options.repeat > 1) {
+  if (options.timed) {
     err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
     for (const std::string& name : stageOrder) {
       err << "  " << std::left << std::setw(15) << name << std::right << " "

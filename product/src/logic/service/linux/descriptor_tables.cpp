@@ -5,6 +5,7 @@
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,34 +56,6 @@ std::optional<Number> decimal(std::string_view text) {
     return std::nullopt;
   }
   return value;
-}
-
-// "<run> <wait> <slices>\n" of one schedstat file below `directoryFd`.
-std::optional<ThreadRun> readThreadRun(int directoryFd, const char* path, std::int64_t thread) {
-  const UniqueFd fd{::openat(directoryFd, path, O_RDONLY | O_CLOEXEC)};
-  if (!fd.valid()) return std::nullopt;
-  char text[96];
-  ssize_t got;
-  do {
-    got = ::read(fd.get(), text, sizeof text - 1);
-  } while (got < 0 && errno == EINTR);
-  if (got <= 0) return std::nullopt;
-  std::string_view rest(text, static_cast<std::size_t>(got));
-  std::uint64_t values[3];
-  for (std::uint64_t& value : values) {
-    const std::size_t start = rest.find_first_not_of(' ');
-    if (start == std::string_view::npos) return std::nullopt;
-    rest.remove_prefix(start);
-    const std::size_t end = std::min(rest.find_first_of(" \n"), rest.size());
-    const auto number = decimal<std::uint64_t>(rest.substr(0, end));
-    if (!number) return std::nullopt;
-    value = *number;
-    rest.remove_prefix(end);
-  }
-  // A kernel that keeps no such account says 0 0 0 of every thread; a thread that exists has
-  // been given a processor at least once.
-  if (values[2] == 0) return std::nullopt;
-  return ThreadRun{thread, values[0], values[1], values[2]};
 }
 
 }  // namespace
@@ -187,38 +160,14 @@ void readSocketInodes(int directoryFd, std::span<const int> descriptors,
   }
 }
 
-std::optional<RunMarks> runMarksOf(int procFd, std::int64_t pid) {
-  char path[40];
-  char* const afterPid = std::to_chars(path, path + 24, pid).ptr;
-  std::memcpy(afterPid, "/task", 6);
-  // A directory has two links of its own and one for each entry that is a directory: here, one
-  // for each thread.
-  struct stat tasks {};
-  if (::fstatat(procFd, path, &tasks, 0) != 0 || tasks.st_nlink < 3) return std::nullopt;
-  RunMarks marks;
-  if (tasks.st_nlink == 3) {  // one thread: the process's own account is that thread's
-    std::memcpy(afterPid, "/schedstat", 11);
-    const auto run = readThreadRun(procFd, path, pid);
-    if (!run) return std::nullopt;
-    marks.push_back(*run);
-    return marks;
-  }
-  const UniqueFd taskDirectory{::openat(procFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (!taskDirectory.valid()) return std::nullopt;
-  bool complete = true;
-  const bool listed = listDirectory(taskDirectory.get(), [&](std::string_view name) {
-    const auto thread = decimal<std::int64_t>(name);
-    if (!thread || !complete) return;
-    const std::string file = std::string(name) + "/schedstat";
-    const auto run = readThreadRun(taskDirectory.get(), file.c_str(), *thread);
-    if (run) {
-      marks.push_back(*run);
-    } else {
-      complete = false;  // ended meanwhile: the process ran
-    }
-  });
-  if (!listed || !complete || marks.empty()) return std::nullopt;
-  return marks;
+std::optional<std::uint64_t> processRunTime(std::int64_t pid) {
+  // The clock of a whole process, by the kernel's own numbering of such clocks: the PID turned
+  // over, shifted past the clock's kind, which is 2 for the time the scheduler accounts.
+  const auto clock = static_cast<clockid_t>((~static_cast<clockid_t>(pid) << 3) | 2);
+  timespec time{};
+  if (pid <= 0 || ::clock_gettime(clock, &time) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000u +
+         static_cast<std::uint64_t>(time.tv_nsec);
 }
 
 }  // namespace velkin::linux_sockets

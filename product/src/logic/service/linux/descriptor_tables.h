@@ -52,24 +52,12 @@ TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int en
 void readSocketInodes(int directoryFd, std::span<const int> descriptors,
                       std::vector<std::uint64_t>& inodes);
 
-// How much each thread of a process has run: the scheduler's own account of its time on a
-// processor, its time waiting for one and the number of times it got one, by thread ID.
-struct ThreadRun {
-  std::int64_t thread = 0;
-  std::uint64_t runNanoseconds = 0;
-  std::uint64_t waitNanoseconds = 0;
-  std::uint64_t slices = 0;
-
-  friend bool operator==(const ThreadRun&, const ThreadRun&) = default;
-};
-using RunMarks = std::vector<ThreadRun>;
-
-// The run marks of every thread of process `pid`, in the order the system lists them; nothing
-// when they cannot be read (the process has ended, the kernel keeps no such account, or a thread
-// ended while they were read). Two readings that are equal mean that no thread of the process ran
-// in between, so that it cannot have opened, closed or been handed a descriptor: every change of
-// a descriptor table is a system call of one of the process's own threads.
-std::optional<RunMarks> runMarksOf(int procFd, std::int64_t pid);
+// How long the threads of process `pid` have run on a processor together, in nanoseconds, as the
+// kernel keeps the process's own clock (the threads that ended included); nothing when the process
+// has ended. Two readings that are equal mean that no thread of the process ran in between, so
+// that it cannot have opened, closed or been handed a descriptor: every change of a descriptor
+// table is a system call of one of the process's own threads.
+std::optional<std::uint64_t> processRunTime(std::int64_t pid);
 
 // The socket inode that a descriptor's link names ("socket:[12345]"); nothing for links to files,
 // pipes and the like.

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <net/if.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -178,6 +180,20 @@ constexpr std::size_t kLargeTable = 1024;
 // A share of a large table.
 constexpr std::size_t kShare = 1024;
 
+// How many descriptors the processes hold together, as the process file system says.
+std::size_t descriptorTotal(int procFd, const std::vector<std::int64_t>& pids) {
+  std::size_t total = 0;
+  char path[32];
+  for (const std::int64_t pid : pids) {
+    std::memcpy(std::to_chars(path, path + 24, pid).ptr, "/fd", 4);
+    struct stat table {};
+    if (::fstatat(procFd, path, &table, 0) == 0 && table.st_size > 0) {
+      total += static_cast<std::size_t>(table.st_size);
+    }
+  }
+  return total;
+}
+
 // One process in one scan.
 struct Survey {
   std::int64_t pid = 0;
@@ -218,10 +234,12 @@ void readTable(int procFd, bool procFileSystem, Survey& process) {
 
 // What the scan knows of a process's descriptors: the earlier scan's, when none of its threads
 // has run since; otherwise they are read.
-void survey(int procFd, bool procFileSystem, bool withMarks, Survey& process) {
-  if (withMarks) process.known.marks = runMarksOf(procFd, process.pid);
+void survey(int procFd, bool procFileSystem, const ScanOptions& options, bool withRunTime,
+            Survey& process) {
+  if (withRunTime && options.runTime) process.known.runTime = options.runTime(process.pid);
   const KnownProcess* earlier = process.earlier;
-  if (earlier && earlier->marks && process.known.marks && *earlier->marks == *process.known.marks) {
+  if (earlier && earlier->runTime && process.known.runTime &&
+      *earlier->runTime == *process.known.runTime) {
     process.known.access = earlier->access;
     process.known.sockets = earlier->sockets;
     process.known.record = earlier->record;
@@ -312,7 +330,7 @@ std::vector<std::uint64_t> heldSockets(std::vector<Survey>& processes) {
 // processes was found to hold may have been opened, or handed on, by a process after its
 // descriptors were read, or by one that started meanwhile. Those are read again (and read
 // anew); a process none of whose threads ran since holds what it was found to hold.
-void lookAgainForUnheldSockets(int procFd, bool procFileSystem,
+void lookAgainForUnheldSockets(int procFd, bool procFileSystem, const ScanOptions& options,
                                const std::vector<SocketRecord>& sockets,
                                std::vector<Survey>& processes) {
   const std::vector<std::uint64_t> held = heldSockets(processes);
@@ -332,11 +350,12 @@ void lookAgainForUnheldSockets(int procFd, bool procFileSystem,
   runOnWorkers(workers, [&](std::size_t worker) {
     for (std::size_t i = worker; i < processes.size(); i += workers) {
       Survey& process = processes[i];
-      std::optional<RunMarks> now = runMarksOf(procFd, process.pid);
-      const bool same = i < before && now && process.known.marks && *now == *process.known.marks;
+      const std::optional<std::uint64_t> now = options.runTime(process.pid);
+      const bool same =
+          i < before && now && process.known.runTime && *now == *process.known.runTime;
       if (same) continue;
       process.known = KnownProcess{};
-      process.known.marks = std::move(now);
+      process.known.runTime = now;
       process.earlier = nullptr;  // what it is is read again too
       readTable(procFd, procFileSystem, process);
     }
@@ -377,13 +396,17 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       ScanTimings* timings, bool keepsEarlierRows) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
-  // Where the kernel keeps its threads' run marks, the tables are read while the processes'
-  // descriptors are: a socket that they list and that no process was found to hold may have been
-  // opened meanwhile, and is looked for again in the processes that started or ran since their
-  // descriptors were read. Elsewhere the tables come first, so that every socket they list that is
-  // still open finds its holders.
-  const bool marksKept = runMarksOf(proc.get(), ::getpid()).has_value();
   const bool procFileSystem = isProcessFileSystem(proc.get());
+  std::vector<std::int64_t> listed = processIds(proc.get());
+  // A first scan of a machine with many descriptors reads the tables while it reads the
+  // processes' descriptors, where it can tell which processes ran meanwhile: a socket that the
+  // tables list and that no process was found to hold may have been opened meanwhile, and is
+  // looked for again in the processes that started or ran since their descriptors were read.
+  // Otherwise the tables come first, so that every socket they list that is still open finds its
+  // holders; a later scan reads few descriptors, and saves no time that way.
+  const bool atOnce = !earlier && procFileSystem && options.runTime &&
+                      options.runTime(::getpid()).has_value() &&
+                      descriptorTotal(proc.get(), listed) >= options.tablesAtOnceFrom;
   std::vector<SocketRecord> sockets;
   std::exception_ptr tablesFailure;
   Clock::time_point tablesRead;
@@ -399,14 +422,15 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   Clock::time_point walkStarted;
   {
     std::jthread tables;
-    if (marksKept) {
+    if (atOnce) {
       tables = std::jthread(readTables);
     } else {
       readTables();
       if (tablesFailure) std::rethrow_exception(tablesFailure);
+      listed = processIds(proc.get());  // after the tables
     }
     walkStarted = Clock::now();
-    for (const std::int64_t pid : processIds(proc.get())) {
+    for (const std::int64_t pid : listed) {
       Survey& process = processes.emplace_back();
       process.pid = pid;
       if (earlier) {
@@ -414,20 +438,20 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
         if (found != earlier->processes.end()) process.earlier = &found->second;
       }
     }
-    // The run marks serve the next scan, and the tables read meanwhile. A process whose
+    // The run times serve the next scan, and the tables read meanwhile. A process whose
     // descriptors are read costs a dozen system calls and one for each descriptor; one whose
-    // threads have not run, four.
-    const bool withMarks = marksKept || earlier;
+    // threads have not run, one.
+    const bool withRunTime = atOnce || earlier;
     const std::size_t surveyWorkers = scanThreadsFor(processes.size() * (earlier ? 1 : 4), 256);
     runOnWorkers(surveyWorkers, [&](std::size_t worker) {
       for (std::size_t i = worker; i < processes.size(); i += surveyWorkers) {
-        survey(proc.get(), procFileSystem, withMarks, processes[i]);
+        survey(proc.get(), procFileSystem, options, withRunTime, processes[i]);
       }
     });
     readLargeTables(proc.get(), processes);
   }  // the tables are read
   if (tablesFailure) std::rethrow_exception(tablesFailure);
-  if (marksKept) lookAgainForUnheldSockets(proc.get(), procFileSystem, sockets, processes);
+  if (atOnce) lookAgainForUnheldSockets(proc.get(), procFileSystem, options, sockets, processes);
 
   auto memory = std::make_shared<ProcessMemory>();
   SocketOwners owners;

@@ -27,9 +27,9 @@ namespace velkin::linux_sockets {
 // with the socket's user as its details; one that no process holds (a connection waiting out its
 // time, a socket of the kernel's own, one on its way from one process to another) is `noProcess`:
 // that needs every process's descriptors to have been seen. Both have PID 0 and no name. Records
-// the stages "sockets" (the tables), "owners" (the processes' descriptor tables, read while the
-// tables are where the kernel keeps its threads' run marks), "processes" (their names and details)
-// and "rows" in `timings` when it is not null.
+// the stages "sockets" (the tables), "owners" (the processes' descriptor tables, which a first
+// scan of many reads while it reads the tables), "processes" (their names and details) and "rows"
+// in `timings` when it is not null.
 // Throws std::runtime_error when the socket tables or the process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
 
@@ -39,9 +39,9 @@ struct KnownProcess {
   // Its name and details; no name when the scan did not need them (it held no socket) or it had
   // ended.
   ProcessRecord record;
-  // Its threads' run marks read just before its descriptors; absent when they could not be read
-  // (or were not: a scan that starts from no memory reads none).
-  std::optional<RunMarks> marks;
+  // How long its threads had run (ScanOptions::runTime) just before its descriptors were read;
+  // absent when that could not be read (or was not: see socketRowsRemembering).
+  std::optional<std::uint64_t> runTime;
   TableAccess access = TableAccess::gone;
   // The sockets its descriptors led to, each once, ascending; null for none.
   std::shared_ptr<const std::vector<std::uint64_t>> sockets;
@@ -49,7 +49,7 @@ struct KnownProcess {
 
 // What one scan knows for the next one. Who holds which socket is read afresh for every process
 // that may hold other sockets now than then: every process that is new, and every process one of
-// whose threads has run since (its run marks differ), which is how a socket handed on shows its
+// whose threads has run since (its run time differs), which is how a socket handed on shows its
 // new holder at once. A process none of whose threads has run holds what it held: nothing but its
 // own threads can open, close or receive a descriptor. An immutable value.
 struct ProcessMemory {
@@ -81,11 +81,11 @@ struct RememberingScan {
   bool unchanged = false;
 };
 
-// socketRows that starts from `memory` of an earlier scan (null for none). It reads the run marks
-// of every process too, so that the next scan need not read again the descriptors of those that
-// have not run (a first scan reads them only where it reads the tables at the same time). With
-// `keepsEarlierRows`, the caller keeps the rows of the scan that `memory` came from, and a scan
-// that finds them unchanged makes none.
+// socketRows that starts from `memory` of an earlier scan (null for none). It reads how long every
+// process has run too, so that the next scan need not read again the descriptors of those that
+// have not run since (a first scan reads that only where it reads the tables at the same time).
+// With `keepsEarlierRows`, the caller keeps the rows of the scan that `memory` came from, and a
+// scan that finds them unchanged makes none.
 RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       std::shared_ptr<const ProcessMemory> memory,
                                       ScanTimings* timings = nullptr,

@@ -85,7 +85,21 @@ Connection connectTo(const OpenSocket& listener) {
   return connection;
 }
 
-class LiveSockets : public ::testing::TestWithParam<bool> {};
+// The table source (netlink or the text tables), and whether the tables are read while the
+// descriptors are.
+struct TableReading {
+  bool netlink;
+  bool atOnce;
+};
+
+class LiveSockets : public ::testing::TestWithParam<TableReading> {
+ protected:
+  static ScanOptions options() {
+    ScanOptions options{"/proc", GetParam().netlink};
+    if (GetParam().atOnce) options.tablesAtOnceFrom = 0;
+    return options;
+  }
+};
 
 TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
   const OpenSocket listener4 = openBound(AF_INET, SOCK_STREAM, "127.0.0.1");
@@ -97,7 +111,7 @@ TEST_P(LiveSockets, ListsThisProcessSocketsWithItsNameAsTheListingWritesThem) {
   ASSERT_TRUE(udp.fd.valid()) << std::strerror(errno);
 
   ScanTimings timings;
-  const std::vector<PortRow> rows = socketRows({"/proc", GetParam()}, &timings);
+  const std::vector<PortRow> rows = socketRows(options(), &timings);
   std::vector<Fields> lines;
   for (const PortRow& row : rows) lines.push_back(fieldsOf(row));
 
@@ -142,7 +156,7 @@ TEST_P(LiveSockets, AConnectedUdpSocketShowsItsPeer) {
   ASSERT_EQ(::connect(client.fd.get(), reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
 
   std::vector<Fields> lines;
-  for (const PortRow& row : socketRows({"/proc", GetParam()})) lines.push_back(fieldsOf(row));
+  for (const PortRow& row : socketRows(options())) lines.push_back(fieldsOf(row));
   const std::string pid = std::to_string(::getpid());
   const auto v4 = [](std::uint16_t port) { return "127.0.0.1:" + std::to_string(port); };
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
@@ -151,8 +165,13 @@ TEST_P(LiveSockets, AConnectedUdpSocketShowsItsPeer) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), Fields{"UDP", v4(server.port), "*:*", pid}), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Netlink" : "TextTables"; });
+INSTANTIATE_TEST_SUITE_P(BothTableSources, LiveSockets,
+                         ::testing::Values(TableReading{true, false}, TableReading{false, false},
+                                           TableReading{true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.netlink ? "Netlink" : "TextTables") +
+                                  (info.param.atOnce ? "AtOnce" : "");
+                         });
 
 // The socket inode of an open descriptor, as the kernel's records name it.
 std::uint64_t inodeOf(const UniqueFd& fd) {

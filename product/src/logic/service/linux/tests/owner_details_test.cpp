@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "product/src/logic/service/linux/file_handles.h"
@@ -233,9 +234,9 @@ TEST(OwnerDetails, AProcessThatNamesItselfIsNamedByThatName) {
   }
 }
 
-// The run marks of a process that sleeps stay as they are; once it has run, they differ: what a
-// scan that reads again only the processes that ran rests on.
-TEST(RunMarks, StayWhileAProcessSleepsAndChangeOnceItRan) {
+// The run time of a process that sleeps stays as it is, also with threads; once one of its threads
+// has run, it differs: what a scan that reads again only the processes that ran rests on.
+TEST(ProcessRunTime, StaysWhileAProcessSleepsAndChangesOnceAThreadRan) {
   int wake[2], done[2];
   ASSERT_EQ(::pipe2(wake, O_CLOEXEC), 0);
   ASSERT_EQ(::pipe2(done, O_CLOEXEC), 0);
@@ -244,33 +245,36 @@ TEST(RunMarks, StayWhileAProcessSleepsAndChangeOnceItRan) {
   if (child == 0) {
     ::close(wake[1]);
     ::close(done[0]);
-    char byte;
-    while (::read(wake[0], &byte, 1) == 1) {
-      const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);  // a descriptor table that changes
-      static_cast<void>(::write(done[1], &byte, 1));
-      static_cast<void>(fd);
-    }
+    // A second thread does the work; the first only waits for it.
+    std::thread worker([&] {
+      char byte;
+      while (::read(wake[0], &byte, 1) == 1) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);  // a descriptor table that changes
+        static_cast<void>(::write(done[1], &byte, 1));
+        static_cast<void>(fd);
+      }
+    });
+    worker.join();
     ::_exit(0);
   }
   ::close(wake[0]);
   ::close(done[1]);
   UniqueFd waking{wake[1]};
   const UniqueFd answers{done[0]};
-  const UniqueFd proc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   char byte = 1;
   ASSERT_EQ(::write(waking.get(), &byte, 1), 1);
   ASSERT_EQ(::read(answers.get(), &byte, 1), 1);
-  ::usleep(50 * 1000);  // asleep in its read now
-  const std::optional<RunMarks> asleep = runMarksOf(proc.get(), child);
-  if (!asleep) GTEST_SKIP() << "this kernel keeps no run account of its threads";
+  ::usleep(50 * 1000);  // asleep now, both threads
+  const std::optional<std::uint64_t> asleep = processRunTime(child);
+  ASSERT_TRUE(asleep);
   ::usleep(50 * 1000);
-  EXPECT_EQ(runMarksOf(proc.get(), child), asleep);
+  EXPECT_EQ(processRunTime(child), asleep);
   ASSERT_EQ(::write(waking.get(), &byte, 1), 1);
   ASSERT_EQ(::read(answers.get(), &byte, 1), 1);
-  ::usleep(50 * 1000);
-  EXPECT_NE(runMarksOf(proc.get(), child), asleep);
+  EXPECT_NE(processRunTime(child), asleep);
   waking.reset();
   ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(processRunTime(child), std::nullopt) << "ended";
 }
 
 // A child that waits for one descriptor over a Unix socket (SCM_RIGHTS), holds it, says so, and
@@ -384,11 +388,17 @@ TEST(OwnerDetails, ASocketThatNoProcessHoldsSaysSo) {
   ASSERT_EQ(::sendmsg(sending.get(), &message, 0), 1);
   listener.fd = UniqueFd{};  // in flight now, in the receiving end's queue
 
-  const std::vector<PortRow> rows = socketRows();
-  const PortRow* row = listenerRow(rows, listener.port);
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->ownerStatus(), OwnerStatus::noProcess);
-  EXPECT_EQ(row->copyText(), "TCP :" + std::to_string(listener.port) + " \u2014 no process");
+  // Also when the tables are read while the descriptors are: the processes that ran meanwhile
+  // are read again, and none holds it.
+  ScanOptions atOnce;
+  atOnce.tablesAtOnceFrom = 0;
+  for (const ScanOptions& options : {ScanOptions{}, atOnce}) {
+    const std::vector<PortRow> rows = socketRows(options);
+    const PortRow* row = listenerRow(rows, listener.port);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ownerStatus(), OwnerStatus::noProcess);
+    EXPECT_EQ(row->copyText(), "TCP :" + std::to_string(listener.port) + " \u2014 no process");
+  }
 }
 
 // A daemon that opened its socket as root and then dropped its rights runs as another user than

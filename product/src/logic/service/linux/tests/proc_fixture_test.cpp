@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,19 @@ class ProcFixture : public ::testing::Test {
     fs::create_directories((root_ / relative).parent_path());
     fs::create_symlink(target, root_ / relative);
   }
-  ScanOptions options() const { return {root_.string(), false}; }
+  // The fixture's processes have no run times unless a test gives them some (`runTimes`).
+  ScanOptions options() const {
+    ScanOptions options{root_.string(), false};
+    options.runTime = [times = runTimes](std::int64_t pid) -> std::optional<std::uint64_t> {
+      const auto found = times->find(pid);
+      if (found == times->end()) return std::nullopt;
+      return found->second;
+    };
+    return options;
+  }
+
+  std::shared_ptr<std::map<std::int64_t, std::uint64_t>> runTimes =
+      std::make_shared<std::map<std::int64_t, std::uint64_t>>();
 
   fs::path root_;
 };
@@ -272,7 +285,7 @@ TEST_F(ProcFixture, HoldersAreFoundAfreshAndOnlyProcessesAreRemembered) {
 }
 
 // A process none of whose threads has run since the last scan holds what it held: its
-// descriptors are not read again. One whose threads ran, and one whose run marks cannot be read,
+// descriptors are not read again. One whose threads ran, and one whose run time cannot be read,
 // is read again. Nothing changed, the scan says so, and makes no rows for a caller that keeps the
 // earlier ones.
 TEST_F(ProcFixture, OnlyTheProcessesWhoseThreadsRanAreReadAgain) {
@@ -280,9 +293,8 @@ TEST_F(ProcFixture, OnlyTheProcessesWhoseThreadsRanAreReadAgain) {
         std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("0016", "5002"));
   link("100/fd/3", "socket:[5001]");
   write("100/stat", statLine(100, 1, 250));
-  fs::create_directories(root_ / "100/task/100");
-  write("100/schedstat", "5000 70 12\n");
-  link("200/fd/4", "socket:[5002]");  // no run marks: read every time
+  (*runTimes)[100] = 5000;
+  link("200/fd/4", "socket:[5002]");  // no run time: read every time
   write("200/stat", statLine(200, 1, 300));
   const auto holderOf = [](const RememberingScan& scan, std::int64_t port) {
     for (const PortRow& row : scan.rows) {
@@ -293,12 +305,12 @@ TEST_F(ProcFixture, OnlyTheProcessesWhoseThreadsRanAreReadAgain) {
 
   const RememberingScan first = socketRowsRemembering(options(), nullptr);
   EXPECT_EQ(first.tablesRead, 2u);
-  const RememberingScan marked = socketRowsRemembering(options(), first.memory);
-  EXPECT_EQ(marked.tablesRead, 2u) << "the first scan read no run marks";
-  EXPECT_TRUE(marked.unchanged);
-  EXPECT_EQ(marked.rows.size(), 2u);
-  const RememberingScan kept = socketRowsRemembering(options(), marked.memory, nullptr, true);
-  EXPECT_EQ(kept.tablesRead, 1u) << "only the process without run marks";
+  const RememberingScan timed = socketRowsRemembering(options(), first.memory);
+  EXPECT_EQ(timed.tablesRead, 2u) << "the first scan read no run times";
+  EXPECT_TRUE(timed.unchanged);
+  EXPECT_EQ(timed.rows.size(), 2u);
+  const RememberingScan kept = socketRowsRemembering(options(), timed.memory, nullptr, true);
+  EXPECT_EQ(kept.tablesRead, 1u) << "only the process without a run time";
   EXPECT_TRUE(kept.unchanged);
   EXPECT_TRUE(kept.rows.empty()) << "the caller keeps the earlier rows";
 
@@ -309,7 +321,7 @@ TEST_F(ProcFixture, OnlyTheProcessesWhoseThreadsRanAreReadAgain) {
   EXPECT_EQ(idle.processesRead, 0u);
 
   // It ran: read again, it holds nothing now.
-  write("100/schedstat", "5600 70 13\n");
+  (*runTimes)[100] = 5600;
   const RememberingScan ran = socketRowsRemembering(options(), idle.memory);
   EXPECT_EQ(ran.tablesRead, 2u);
   EXPECT_FALSE(ran.unchanged);
@@ -429,7 +441,7 @@ TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
       },
       std::runtime_error);
 
-  const ScanOptions nowhere{(root_ / "missing").string(), true};
+  const ScanOptions nowhere{(root_ / "missing").string(), true};  // the live run times
   try {
     socketRows(nowhere);
     ADD_FAILURE() << "a missing process file system must fail the scan";
