@@ -25,7 +25,7 @@ constinit const AppStrings kAppStringsCs = {
     .rowDeparting = "ukončeno",
     .ownerNotVisible = "Proces pro vás není viditelný",
     .ownerNone = "Žádný proces",
-    .ownerUser = "Uživatel: ",
+    .socketUser = "Soket otevřel uživatel {user}",
     .details = "Podrobnosti…",
     .openFileLocation = "Otevřít umístění souboru",
     .detailsTitle = "Podrobnosti o procesu",
@@ -34,6 +34,7 @@ constinit const AppStrings kAppStringsCs = {
     .fieldPath = {"Cesta", "Kopírovat cestu"},
     .fieldCommandLine = {"Příkazový řádek", "Kopírovat příkazový řádek"},
     .fieldUser = {"Uživatel", "Kopírovat uživatele"},
+    .fieldSocketUser = {"Soket otevřel", "Kopírovat uživatele soketu"},
     .fieldStarted = {"Čas spuštění", "Kopírovat čas spuštění"},
     .fieldParentPid = {"PID rodiče", "Kopírovat PID rodiče"},
     .fieldDescription = {"Popis", "Kopírovat popis"},
@@ -46,6 +47,8 @@ constinit const AppStrings kAppStringsCs = {
     .portsHeading = "Porty tohoto procesu",
     .copyPorts = "Kopírovat porty",
     .holdersHeading = "Další procesy, které drží tento soket",
+    .ipv6Only = "jen IPv6",
+    .ipv6AndIpv4 = "IPv6 i IPv4",
     .valueShortened = {.one = {"Zkráceno: celkem ", " znak, zkopíruje se vše"},
                        .few = {"Zkráceno: celkem ", " znaky, zkopíruje se vše"},
                        .other = {"Zkráceno: celkem ", " znaků, zkopíruje se vše"}},
@@ -95,11 +98,14 @@ constinit const AppStrings kAppStringsCs = {
             .notUsed = "Port {port} nepoužívá žádný program.",
             .usedBy = "Port {port} používá {name} ({pid}).",
             .usedByConnection = "Jde o spojení: zobrazí ho volba „Všechna spojení“.",
-            .usedNotVisible =
-                "Port {port} používá proces uživatele {user}, který pro vás není viditelný.",
+            .usedNotVisible = "Port {port} používá proces, který pro vás není viditelný; jeho "
+                              "soket otevřel uživatel {user}.",
             .usedNotVisibleNoUser = "Port {port} používá proces, který pro vás není viditelný.",
             .usedWithoutProcess = "Port {port} drží uzavřené spojení, které ještě dobíhá. Systém "
                                   "ho uvolní během několika minut.",
+            .heldWithoutProcess = "Port {port} nedrží žádný program: drží ho sám systém (služba "
+                                  "jádra, například síťový souborový systém nebo tunel VPN), nebo "
+                                  "ho právě jeden program předává jinému.",
             .usedUnlisted = "Port {port} se používá, ale seznam to zatím neukazuje. Obnovte ho a "
                             "uvidíte, co port drží.",
             .usedByHttpSys =

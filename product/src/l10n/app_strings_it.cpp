@@ -25,7 +25,7 @@ constinit const AppStrings kAppStringsIt = {
     .rowDeparting = "chiusa",
     .ownerNotVisible = "Processo non visibile per te",
     .ownerNone = "Nessun processo",
-    .ownerUser = "Utente: ",
+    .socketUser = "Socket aperto da {user}",
     .details = "Dettagli…",
     .openFileLocation = "Apri percorso file",
     .detailsTitle = "Dettagli del processo",
@@ -34,6 +34,7 @@ constinit const AppStrings kAppStringsIt = {
     .fieldPath = {"Percorso", "Copia percorso"},
     .fieldCommandLine = {"Riga di comando", "Copia riga di comando"},
     .fieldUser = {"Utente", "Copia utente"},
+    .fieldSocketUser = {"Socket aperto da", "Copia utente del socket"},
     .fieldStarted = {"Ora di avvio", "Copia ora di avvio"},
     .fieldParentPid = {"PID padre", "Copia PID padre"},
     .fieldDescription = {"Descrizione", "Copia descrizione"},
@@ -46,6 +47,8 @@ constinit const AppStrings kAppStringsIt = {
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
     .holdersHeading = "Altri processi che detengono questo socket",
+    .ipv6Only = "solo IPv6",
+    .ipv6AndIpv4 = "IPv6 e IPv4",
     .valueShortened = {.one = {"Abbreviato: ", " carattere in tutto, copiato per intero"},
                        .other = {"Abbreviato: ", " caratteri in tutto, copiati per intero"}},
     .dateTimePattern = "dd/MM/yyyy, HH:mm:ss",
@@ -93,13 +96,17 @@ constinit const AppStrings kAppStringsIt = {
             .notUsed = "Nessun programma usa la porta {port}.",
             .usedBy = "La porta {port} è usata da {name} ({pid}).",
             .usedByConnection = "È una connessione: la mostra «Tutte le connessioni».",
-            .usedNotVisible =
-                "La porta {port} è usata da un processo di {user} che non è visibile per te.",
+            .usedNotVisible = "La porta {port} è usata da un processo che non è visibile per te; "
+                              "il suo socket è stato aperto da {user}.",
             .usedNotVisibleNoUser =
                 "La porta {port} è usata da un processo che non è visibile per te.",
             .usedWithoutProcess =
                 "La porta {port} è trattenuta da una connessione chiusa che sta esaurendo il suo "
                 "tempo di attesa. Il sistema la libera entro pochi minuti.",
+            .heldWithoutProcess =
+                "La porta {port} non è trattenuta da alcun programma: la trattiene il sistema "
+                "stesso (un servizio del kernel, come un file system di rete o un tunnel VPN), "
+                "oppure un programma la sta passando a un altro.",
             .usedUnlisted = "La porta {port} è in uso, ma l’elenco non lo mostra ancora. "
                             "Aggiornalo per vedere cosa la occupa.",
             .usedByHttpSys =

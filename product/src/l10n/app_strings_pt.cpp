@@ -25,7 +25,7 @@ constinit const AppStrings kAppStringsPt = {
     .rowDeparting = "fechada",
     .ownerNotVisible = "Processo não visível para você",
     .ownerNone = "Nenhum processo",
-    .ownerUser = "Usuário: ",
+    .socketUser = "Soquete aberto por {user}",
     .details = "Detalhes…",
     .openFileLocation = "Abrir local do arquivo",
     .detailsTitle = "Detalhes do processo",
@@ -34,6 +34,7 @@ constinit const AppStrings kAppStringsPt = {
     .fieldPath = {"Caminho", "Copiar caminho"},
     .fieldCommandLine = {"Linha de comando", "Copiar linha de comando"},
     .fieldUser = {"Usuário", "Copiar usuário"},
+    .fieldSocketUser = {"Soquete aberto por", "Copiar usuário do soquete"},
     .fieldStarted = {"Hora de início", "Copiar hora de início"},
     .fieldParentPid = {"PID pai", "Copiar PID pai"},
     .fieldDescription = {"Descrição", "Copiar descrição"},
@@ -46,6 +47,8 @@ constinit const AppStrings kAppStringsPt = {
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
     .holdersHeading = "Outros processos que mantêm este socket",
+    .ipv6Only = "somente IPv6",
+    .ipv6AndIpv4 = "IPv6 e IPv4",
     .valueShortened = {.one = {"Encurtado: ", " caractere no total, copiado por inteiro"},
                        .other = {"Encurtado: ", " caracteres no total, copiados por inteiro"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
@@ -91,12 +94,16 @@ constinit const AppStrings kAppStringsPt = {
             .notUsed = "Nenhum programa usa a porta {port}.",
             .usedBy = "A porta {port} é usada por {name} ({pid}).",
             .usedByConnection = "É uma conexão: “Todas as conexões” a mostra.",
-            .usedNotVisible =
-                "A porta {port} é usada por um processo de {user} que não é visível para você.",
+            .usedNotVisible = "A porta {port} é usada por um processo que não é visível para você; "
+                              "o soquete dele foi aberto por {user}.",
             .usedNotVisibleNoUser =
                 "A porta {port} é usada por um processo que não é visível para você.",
             .usedWithoutProcess = "A porta {port} está presa a uma conexão já fechada que aguarda "
                                   "o fim do seu tempo. O sistema a libera em poucos minutos.",
+            .heldWithoutProcess =
+                "A porta {port} não está presa a nenhum programa: o próprio sistema a mantém (um "
+                "serviço do kernel, como um sistema de arquivos de rede ou um túnel VPN), ou um "
+                "programa está passando-a para outro.",
             .usedUnlisted = "A porta {port} está em uso, mas a lista ainda não mostra isso. "
                             "Atualize para ver o que a ocupa.",
             .usedByHttpSys =

@@ -24,7 +24,7 @@ constinit const AppStrings kAppStringsSv = {
     .rowDeparting = "stängd",
     .ownerNotVisible = "Processen är inte synlig för dig",
     .ownerNone = "Ingen process",
-    .ownerUser = "Användare: ",
+    .socketUser = "Socketen öppnades av {user}",
     .details = "Detaljer…",
     .openFileLocation = "Öppna filplats",
     .detailsTitle = "Processdetaljer",
@@ -33,6 +33,7 @@ constinit const AppStrings kAppStringsSv = {
     .fieldPath = {"Sökväg", "Kopiera sökväg"},
     .fieldCommandLine = {"Kommandorad", "Kopiera kommandorad"},
     .fieldUser = {"Användare", "Kopiera användare"},
+    .fieldSocketUser = {"Socketen öppnades av", "Kopiera socketens användare"},
     .fieldStarted = {"Starttid", "Kopiera starttid"},
     .fieldParentPid = {"Överordnat PID", "Kopiera överordnat PID"},
     .fieldDescription = {"Beskrivning", "Kopiera beskrivning"},
@@ -45,6 +46,8 @@ constinit const AppStrings kAppStringsSv = {
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
     .holdersHeading = "Andra processer som håller den här socketen",
+    .ipv6Only = "endast IPv6",
+    .ipv6AndIpv4 = "IPv6 och IPv4",
     .valueShortened = {.one = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"},
                        .other = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"}},
     .dateTimePattern = "yyyy-MM-dd HH:mm:ss",
@@ -89,11 +92,15 @@ constinit const AppStrings kAppStringsSv = {
             .notUsed = "Port {port} används inte av något program.",
             .usedBy = "Port {port} används av {name} ({pid}).",
             .usedByConnection = "Det är en anslutning: ”Alla anslutningar” visar den.",
-            .usedNotVisible =
-                "Port {port} används av en process som tillhör {user} och inte är synlig för dig.",
+            .usedNotVisible = "Port {port} används av en process som inte är synlig för dig; dess "
+                              "socket öppnades av {user}.",
             .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
             .usedWithoutProcess = "Port {port} hålls av en stängd anslutning som väntar ut sin "
                                   "tid. Systemet frigör den inom några minuter.",
+            .heldWithoutProcess =
+                "Port {port} hålls inte av något program: systemet håller den själv (en tjänst i "
+                "kärnan, till exempel ett nätverksfilsystem eller en VPN-tunnel), eller så håller "
+                "ett program på att lämna över den till ett annat.",
             .usedUnlisted = "Port {port} används, men listan visar det inte än. Uppdatera för att "
                             "se vad som håller den.",
             .usedByHttpSys =

@@ -30,6 +30,7 @@ const std::vector<Gapped> kGapped = {
     {"usedNotVisible", &Texts::usedNotVisible, {"{port}", "{user}"}},
     {"usedNotVisibleNoUser", &Texts::usedNotVisibleNoUser, {"{port}"}},
     {"usedWithoutProcess", &Texts::usedWithoutProcess, {"{port}"}},
+    {"heldWithoutProcess", &Texts::heldWithoutProcess, {"{port}"}},
     {"usedUnlisted", &Texts::usedUnlisted, {"{port}"}},
     {"usedByHttpSys", &Texts::usedByHttpSys, {"{port}"}},
     {"reservedRange", &Texts::reservedRange, {"{first}", "{last}"}},

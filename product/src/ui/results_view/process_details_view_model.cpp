@@ -38,8 +38,8 @@ class Lines {
     }
     if (characters > kShownValueLength) {
       line.value = line.copyValue.substr(0, cut) + "\u2026";
-      line.shortenedNote = strings_.valueShortened.forCount(
-          orvane::localePluralRule(strings_.locale), characters);
+      line.shortenedNote =
+          strings_.valueShortened.forCount(orvane::localePluralRule(strings_.locale), characters);
     } else {
       line.value = line.copyValue;
     }
@@ -107,8 +107,19 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+// A row's subtitle, and for a socket of the IPv6 unspecified address whether it takes IPv4
+// connections too, where the system says.
+std::string detailSocketLine(const PortRow& row, const AppStrings& strings) {
+  std::string line = portTileSubtitle(row);
+  if (row.ipv6Only() && row.localAddress().starts_with("[::]")) {
+    line += " \u00B7 ";
+    line += *row.ipv6Only() ? strings.ipv6Only : strings.ipv6AndIpv4;
+  }
+  return line;
+}
+
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit) {
+                          std::size_t limit, const AppStrings* strings) {
   const auto among = [&pids](std::int64_t pid) {
     return std::find(pids.begin(), pids.end(), pid) != pids.end();
   };
@@ -118,7 +129,9 @@ SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vect
     bool held = among(other.pid());
     for (const SocketHolder& holder : other.otherHolders()) held = held || among(holder.pid);
     if (!held) continue;
-    if (found.lines.size() < limit) found.lines.push_back(portTileSubtitle(other));
+    if (found.lines.size() < limit) {
+      found.lines.push_back(strings ? detailSocketLine(other, *strings) : portTileSubtitle(other));
+    }
     ++found.total;
   }
   return found;
@@ -129,12 +142,13 @@ std::string holderLine(const SocketHolder& holder) {
   return (holder.name ? runtime::visibleText(*holder.name) : "PID " + pid) + " (" + pid + ")";
 }
 
-std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan) {
+std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan,
+                                            const AppStrings& strings) {
   std::vector<std::string> lines;
   if (row.ownerStatus() == OwnerStatus::known) {
-    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX).lines;
+    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX, &strings).lines;
   }
-  if (lines.empty()) lines.push_back(portTileSubtitle(row));
+  if (lines.empty()) lines.push_back(detailSocketLine(row, strings));
   return lines;
 }
 
@@ -148,7 +162,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   content.openFileLocation = std::string(strings.openFileLocation);
   content.fileLocation = fileLocationOf(row);
 
-  content.ports = processSocketLines(row, scan);
+  content.ports = processSocketLines(row, scan, strings);
   content.holdersHeading = std::string(strings.holdersHeading);
   for (const SocketHolder& holder : row.otherHolders())
     content.holders.push_back(holderLine(holder));
@@ -180,7 +194,8 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   lines.add(DetailField::path, strings.fieldPath, details.path,
             known ? pathGapText(details.pathGap, strings) : strings.notVisibleToYou);
   lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
-  lines.add(DetailField::user, strings.fieldUser, details.user);
+  // Of a process that cannot be seen, the user who opened its socket is known, not the process's.
+  lines.add(DetailField::user, known ? strings.fieldUser : strings.fieldSocketUser, details.user);
   std::optional<std::string> started;
   if (details.startTime) started = strings.dateTimeText(localTime(*details.startTime));
   lines.add(DetailField::started, strings.fieldStarted, started);

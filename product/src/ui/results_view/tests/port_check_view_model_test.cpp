@@ -151,7 +151,8 @@ TEST(PortCheckContentTest, LinuxSaysWhoseProcessAndWhichCommandsHelp) {
   const PortCheckContent content =
       portCheckContent(checked, false, kAppStringsEn, CommandSystem::linux);
   EXPECT_EQ(content.headline.text,
-            "Port 80 is used by a process of " + iso("www-data") + " that is not visible to you.");
+            "Port 80 is used by a process that is not visible to you; its socket was opened by " +
+                iso("www-data") + ".");
   EXPECT_THAT(content.reasons,
               ElementsAre(PortCheckLine{"Only root can use it: on this system, ports below 1024 "
                                         "need root rights.",

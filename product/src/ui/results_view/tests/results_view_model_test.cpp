@@ -158,15 +158,16 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
       {"details without a path",
        make(3389, 1180, "TermService.exe", details({.pathGap = PathGap::needsAdministrator})),
        kAppStringsEn, "TermService.exe", "", false, "TCP :3389 \u2014 TermService.exe (1180)"},
-      {"a process of another user: its user, never PID 0",
+      {"a process of another user: the user who opened its socket, never PID 0",
        make(22, 0, nullptr, details({.pathGap = PathGap::notVisible, .user = "root"}),
             OwnerStatus::notVisible),
-       kAppStringsEn, "Process not visible to you", "User: \u2068root\u2069", false,
-       "TCP :22 \u2014 Process not visible to you, User: \u2068root\u2069"},
+       kAppStringsEn, "Process not visible to you", "Socket opened by \u2068root\u2069", false,
+       "TCP :22 \u2014 Process not visible to you, Socket opened by \u2068root\u2069"},
       {"the same in German",
        make(22, 0, nullptr, details({.user = "root"}), OwnerStatus::notVisible), kAppStringsDe,
-       "Prozess f\u00fcr Sie nicht sichtbar", "Benutzer: \u2068root\u2069", false,
-       "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Benutzer: \u2068root\u2069"},
+       "Prozess f\u00fcr Sie nicht sichtbar", "Socket ge\u00f6ffnet von \u2068root\u2069", false,
+       "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Socket ge\u00f6ffnet von "
+       "\u2068root\u2069"},
       {"another user's process whose user is not known either",
        make(631, 0, nullptr, nullptr, OwnerStatus::notVisible), kAppStringsEn,
        "Process not visible to you", "", false, "TCP :631 \u2014 Process not visible to you"},
@@ -198,8 +199,9 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
        kAppStringsEn, "d", "\\u202bdesc\\r", false, "TCP :7002 \u2014 d (68), \\u202bdesc\\r"},
       {"another user's name with controls, set into its sentence",
        make(23, 0, nullptr, details({.user = "ev\u202eil\n"}), OwnerStatus::notVisible),
-       kAppStringsEn, "Process not visible to you", "User: \u2068ev\\u202eil\\n\u2069", false,
-       "TCP :23 \u2014 Process not visible to you, User: \u2068ev\\u202eil\\n\u2069"},
+       kAppStringsEn, "Process not visible to you", "Socket opened by \u2068ev\\u202eil\\n\u2069",
+       false,
+       "TCP :23 \u2014 Process not visible to you, Socket opened by \u2068ev\\u202eil\\n\u2069"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(portTileTitle(c.row, c.strings), c.title) << c.what;
