@@ -26,6 +26,7 @@ using Value = std::variant<std::monostate, std::string_view, std::int64_t, bool,
 // A row's values, in the order of kRowKeys.
 struct RowValues {
   std::array<Value, std::size(kRowKeys)> values;
+  std::string netns, container;  // the texts that their values view
 };
 
 // The start time's text of the process the last row named: the rows of one process follow each
@@ -43,8 +44,8 @@ struct StartTimes {
   }
 };
 
-RowValues valuesOf(const PortRow& row, StartTimes& startTimes) {
-  RowValues result;
+// Fills `result`, whose texts some of its values view: it stays where it is.
+void valuesOf(const PortRow& row, StartTimes& startTimes, RowValues& result) {
   const ProcessDetails* details = row.details().get();
   const auto text = [](const std::optional<std::string>& value) -> Value {
     if (!value) return std::monostate{};
@@ -84,7 +85,20 @@ RowValues valuesOf(const PortRow& row, StartTimes& startTimes) {
   } else {
     values[i++] = std::monostate{};
   }
-  return result;
+  // Where a socket of another network namespace lives; null for the system's own.
+  if (const NetworkPlace* place = row.place().get()) {
+    result.netns = place->namespaceText();
+    values[i++] = std::string_view(result.netns);
+    if (place->container) {
+      result.container = place->container->shownName();
+      values[i++] = std::string_view(result.container);
+    } else {
+      values[i++] = std::monostate{};
+    }
+  } else {
+    values[i++] = std::monostate{};
+    values[i++] = std::monostate{};
+  }
 }
 
 // `text` as UTF-8: itself when it is, else with U+FFFD for each malformed part.
@@ -187,7 +201,8 @@ void appendJsonValue(std::string& out, const Value& value) {
 }
 
 void appendJsonObject(std::string& out, const PortRow& row, StartTimes& startTimes) {
-  const RowValues fields = valuesOf(row, startTimes);
+  RowValues fields;
+  valuesOf(row, startTimes, fields);
   out += "  {\n";
   for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
     out += "    \"";
@@ -239,7 +254,8 @@ void appendCsvValue(std::string& out, const Value& value) {
 }
 
 void appendCsvRecord(std::string& out, const PortRow& row, StartTimes& startTimes) {
-  const RowValues fields = valuesOf(row, startTimes);
+  RowValues fields;
+  valuesOf(row, startTimes, fields);
   for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
     if (i > 0) out += ',';
     appendCsvValue(out, fields.values[i]);

@@ -20,7 +20,8 @@ enum class RowFormat {
 inline constexpr std::string_view kRowKeys[] = {
     "protocol",    "localAddress", "foreignAddress", "port",        "state",
     "ipv6Only",    "pid",          "holders",        "processName", "path",
-    "commandLine", "user",         "description",    "services",    "startTime"};
+    "commandLine", "user",         "description",    "services",    "startTime",
+    "netns",       "container"};
 
 // The text format's line of a row, which names one socket as the system's listing does: "TCP
 // 0.0.0.0:2222 0.0.0.0:0 LISTENING — sshd (8511)", "UDP [::]:5353 *:* — avahi-daemon (612)". Its

@@ -28,7 +28,7 @@ import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "ipv6Only", "pid",
         "holders", "processName", "path", "commandLine", "user", "description", "services",
-        "startTime"]
+        "startTime", "netns", "container"]
 
 
 def scan(tool, form):

@@ -4,10 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include <fcntl.h>
+
 #include "product/src/logic/parser/port_rows_builder.h"
+#include "product/src/logic/relays/relay_owners.h"
+#include "product/src/logic/service/linux/network_namespaces.h"
 #include "product/src/logic/service/linux/socket_tables.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "runtime/async/background.h"
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
@@ -28,6 +33,14 @@ runtime::Future<SharedRows> scanInBackground(std::shared_ptr<const LinuxPortScan
     TimedRows scanned;
     linux_sockets::RememberingScan scan = linux_sockets::socketRowsRemembering(
         {}, start ? start->memory : nullptr, &scanned.timings, start != nullptr);
+    if (!(scan.unchanged && start)) {
+      // docker-proxy's rows lead to the socket in the container's namespace it forwards to.
+      const runtime::UniqueFd proc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+      scan.rows = relays::withDockerProxyOwners(
+          std::move(scan.rows), [&proc](const NetworkPlace& place) {
+            return linux_sockets::namespaceAddresses(proc.get(), place.memberPid);
+          });
+    }
     const auto sortStarted = std::chrono::steady_clock::now();
     SharedRows rows =
         scan.unchanged && start
@@ -71,6 +84,11 @@ std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
 
 std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
   return nullptr;
+}
+
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
+  return source;
 }
 
 }  // namespace velkin

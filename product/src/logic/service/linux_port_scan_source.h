@@ -9,8 +9,9 @@
 namespace velkin {
 
 // The scan source on Linux: the kernel's socket records joined to the processes that hold them,
-// made into rows and sorted on a background thread. Starts no child process. Stages: "sockets",
-// "owners", "processes", "rows", "sort".
+// made into rows and sorted on a background thread, each docker-proxy's row with the socket it
+// passes its port on to (relays::withDockerProxyOwners). Starts no child process. Stages:
+// "sockets", "owners", "processes", "rows", "sort".
 //
 // Each scan starts from what the last one to end knew (see socketRowsRemembering): the
 // descriptors of every process that may hold other sockets now are read again, so that who holds

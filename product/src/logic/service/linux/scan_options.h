@@ -27,6 +27,12 @@ struct ScanOptions {
   // it reads the descriptors (see socketRowsRemembering): then the walk takes longer than the
   // tables.
   std::size_t tablesAtOnceFrom = 4096;
+  // List the sockets of the other network namespaces too (containers, isolated processes).
+  bool otherNamespaces = true;
+  // Where the names of network namespaces are kept, and the root below which container runtimes
+  // keep their state (tests point them elsewhere).
+  std::string runNetns = "/run/netns";
+  std::string stateRoot{};
 };
 
 }  // namespace velkin::linux_sockets

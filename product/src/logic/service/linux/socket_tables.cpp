@@ -26,6 +26,7 @@
 #include "product/src/logic/service/linux/descriptor_tables.h"
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
+#include "product/src/logic/service/linux/network_namespaces.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
 #include "product/src/logic/service/linux/process_directory.h"
 #include "product/src/logic/service/linux/process_reader.h"
@@ -408,11 +409,19 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                       options.runTime(::getpid()).has_value() &&
                       descriptorTotal(proc.get(), listed) >= options.tablesAtOnceFrom;
   std::vector<SocketRecord> sockets;
+  std::size_t ownSockets = 0;
+  NamespaceSockets elsewhere;
   std::exception_ptr tablesFailure;
   Clock::time_point tablesRead;
   const auto readTables = [&] {
     try {
       sockets = readSocketTables(proc.get(), options);
+      // Then those of the other network namespaces, which this one's tables do not list.
+      ownSockets = sockets.size();
+      if (options.otherNamespaces) {
+        elsewhere = readNamespaceSockets(proc.get(), findNetworkNamespaces(proc.get()), options);
+        sockets.insert(sockets.end(), elsewhere.sockets.begin(), elsewhere.sockets.end());
+      }
     } catch (...) {
       tablesFailure = std::current_exception();
     }
@@ -549,11 +558,25 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   }
   const auto processesFound = Clock::now();
 
-  // The same sockets in the same order, held by the same processes, none of them read anew,
-  // make the same rows.
-  const bool unchanged = earlier && processesRead == 0 && earlier->sockets == sockets &&
-                         earlier->holderPids == named && earlier->holderEnds == namedEnds &&
-                         earlier->everyTableSeen == everyTableSeen;
+  // Where each socket of another network namespace lives.
+  std::vector<std::shared_ptr<const NetworkPlace>> places;
+  places.reserve(sockets.size() - ownSockets);
+  for (std::size_t i = ownSockets; i < sockets.size(); ++i) {
+    places.push_back(elsewhere.placeOf(i - ownSockets, holdings[i].pid));
+  }
+  const auto samePlace = [](const std::shared_ptr<const NetworkPlace>& a,
+                            const std::shared_ptr<const NetworkPlace>& b) {
+    return a == b || (a && b && *a == *b);
+  };
+
+  // The same sockets in the same order and places, held by the same processes, none of them
+  // read anew, make the same rows.
+  const bool unchanged =
+      earlier && processesRead == 0 && earlier->sockets == sockets &&
+      earlier->holderPids == named && earlier->holderEnds == namedEnds &&
+      earlier->everyTableSeen == everyTableSeen &&
+      std::equal(earlier->places.begin(), earlier->places.end(), places.begin(), places.end(),
+                 samePlace);
   std::vector<PortRow> rows;
   if (!(unchanged && keepsEarlierRows)) {
     const sockets::InterfaceNames interfaces = interfaceNamesFor(sockets);
@@ -579,9 +602,11 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
         rows.push_back(sockets::portRowOf(socket, 0, nullptr, std::move(unseen),
                                           OwnerStatus::notVisible, nullptr, &interfaces));
       }
+      if (i >= ownSockets) rows.back() = std::move(rows.back()).withPlace(places[i - ownSockets]);
     }
   }
   memory->sockets = std::move(sockets);
+  memory->places = std::move(places);
   memory->holderPids = std::move(named);
   memory->holderEnds = std::move(namedEnds);
   if (timings) {

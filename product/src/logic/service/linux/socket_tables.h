@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "product/src/logic/models/network_place.h"
 #include "product/src/logic/models/port_row.h"
 #include "product/src/logic/models/scan_timings.h"
 #include "product/src/logic/service/linux/descriptor_tables.h"
@@ -63,6 +64,8 @@ struct ProcessMemory {
   std::vector<SocketRecord> sockets;
   std::vector<std::int64_t> holderPids;
   std::vector<std::uint32_t> holderEnds;
+  // Where each socket of another network namespace lived, the last ones of `sockets`.
+  std::vector<std::shared_ptr<const NetworkPlace>> places;
   // Every process's descriptors could be read: a socket that none of them holds is held by no
   // process.
   bool everyTableSeen = false;
