@@ -571,12 +571,11 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
 
   // The same sockets in the same order and places, held by the same processes, none of them
   // read anew, make the same rows.
-  const bool unchanged =
-      earlier && processesRead == 0 && earlier->sockets == sockets &&
-      earlier->holderPids == named && earlier->holderEnds == namedEnds &&
-      earlier->everyTableSeen == everyTableSeen &&
-      std::equal(earlier->places.begin(), earlier->places.end(), places.begin(), places.end(),
-                 samePlace);
+  const bool unchanged = earlier && processesRead == 0 && earlier->sockets == sockets &&
+                         earlier->holderPids == named && earlier->holderEnds == namedEnds &&
+                         earlier->everyTableSeen == everyTableSeen &&
+                         std::equal(earlier->places.begin(), earlier->places.end(), places.begin(),
+                                    places.end(), samePlace);
   std::vector<PortRow> rows;
   if (!(unchanged && keepsEarlierRows)) {
     const sockets::InterfaceNames interfaces = interfaceNamesFor(sockets);
