@@ -1,7 +1,6 @@
 #include "product/src/logic/service/linux/socket_tables.h"
 
 #include <fcntl.h>
-#include <net/if.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -145,20 +144,15 @@ void orderHolders(std::vector<std::int64_t>& holders, const ProcessMemory& memor
   }
 }
 
-// The names of the interfaces that the sockets are bound to or scoped by, when any is: read once
-// for the whole scan.
-sockets::InterfaceNames interfaceNamesFor(const std::vector<SocketRecord>& sockets) {
-  sockets::InterfaceNames names;
-  const bool any = std::any_of(sockets.begin(), sockets.end(), [](const SocketRecord& socket) {
+// The names of this namespace's interfaces, when one of its sockets is bound to or scoped by one:
+// read once for the whole scan.
+sockets::InterfaceNames interfaceNamesFor(const std::vector<SocketRecord>& sockets,
+                                          std::size_t ownSockets) {
+  const auto end = sockets.begin() + std::ptrdiff_t(ownSockets);
+  const bool any = std::any_of(sockets.begin(), end, [](const SocketRecord& socket) {
     return socket.boundInterface != 0 || socket.localScope != 0 || socket.remoteScope != 0;
   });
-  if (!any) return names;
-  const auto release = [](struct if_nameindex* list) { ::if_freenameindex(list); };
-  const std::unique_ptr<struct if_nameindex, decltype(release)> list(::if_nameindex(), release);
-  for (const struct if_nameindex* entry = list.get(); entry && entry->if_index != 0; ++entry) {
-    if (entry->if_name) names.emplace(entry->if_index, entry->if_name);
-  }
-  return names;
+  return any ? interfaceNamesHere() : sockets::InterfaceNames();
 }
 
 // Every PID of the process file system.
@@ -578,20 +572,23 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                                     places.end(), samePlace);
   std::vector<PortRow> rows;
   if (!(unchanged && keepsEarlierRows)) {
-    const sockets::InterfaceNames interfaces = interfaceNamesFor(sockets);
+    const sockets::InterfaceNames interfaces = interfaceNamesFor(sockets, ownSockets);
     rows.reserve(sockets.size());
     for (std::size_t i = 0; i < sockets.size(); ++i) {
       const SocketRecord& socket = sockets[i];
       const Holding& holding = holdings[i];
+      // Another namespace's interfaces are its own, with indexes of their own.
+      const sockets::InterfaceNames* names =
+          i < ownSockets ? &interfaces : elsewhere.interfacesOf(i - ownSockets);
       if (holding.pid != 0) {
         const ProcessRecord& record = memory->processes.at(holding.pid).record;
         rows.push_back(sockets::portRowOf(socket, holding.pid, record.name, record.details,
-                                          OwnerStatus::known, holding.others, &interfaces));
+                                          OwnerStatus::known, holding.others, names));
       } else if (socket.inode == 0 || everyTableSeen) {
         // A connection that no file refers to any more, or a socket that none of the processes,
         // every one of them seen, holds.
         rows.push_back(sockets::portRowOf(socket, 0, nullptr, nullptr, OwnerStatus::noProcess,
-                                          nullptr, &interfaces));
+                                          nullptr, names));
       } else {
         std::shared_ptr<const ProcessDetails> unseen;
         if (socket.ownerUid) {
@@ -599,7 +596,7 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
           if (found != memory->unseenOwners.end()) unseen = found->second;
         }
         rows.push_back(sockets::portRowOf(socket, 0, nullptr, std::move(unseen),
-                                          OwnerStatus::notVisible, nullptr, &interfaces));
+                                          OwnerStatus::notVisible, nullptr, names));
       }
       if (i >= ownSockets) rows.back() = std::move(rows.back()).withPlace(places[i - ownSockets]);
     }
