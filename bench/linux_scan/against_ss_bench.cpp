@@ -1,8 +1,9 @@
-// The whole velkin-scan process against `ss -tuanp`, side by side in one run: medians of wall
-// time, processor time and resident memory, on loopback sockets held by idle processes of this
-// program's own (one process holding 1,000 to 100,000 sockets; 100 and 2,000 processes holding 5
-// each), and velkin-scan --format json against its own text. Prints the machine and its load
-// with the figures, as a Markdown table.
+// The whole velkin-scan process against `ss -tuanp` and `lsof -n -P -i`, side by side in one run:
+// medians of wall time, processor time and resident memory, on loopback sockets held by idle
+// processes of this program's own (1,000 to 100,000 sockets, in one process or, past the open-file
+// limit of one, in as few as hold them; 100 and 2,000
+// processes holding 5 each), and velkin-scan --format json against its own text. Prints the machine
+// and its load with the figures, as a Markdown table.
 //
 //   velkin_against_ss_bench [--runs R] [--sockets N,N,...] [--processes P,P,...] [--each K]
 
@@ -110,7 +111,10 @@ void measure(const char* label, std::size_t processes, std::size_t each, int run
   const std::string before = loadAverage();
   const velkin::bench::SocketHolders holders(processes, each);
   const std::vector<std::vector<std::string>> commands = {
-      {VELKIN_BENCH_SCAN_TOOL}, {VELKIN_BENCH_SCAN_TOOL, "--format", "json"}, {"ss", "-tuanp"}};
+      {VELKIN_BENCH_SCAN_TOOL},
+      {VELKIN_BENCH_SCAN_TOOL, "--format", "json"},
+      {"ss", "-tuanp"},
+      {"lsof", "-n", "-P", "-i"}};
   std::vector<Series> series(commands.size());
   for (const auto& command : commands) velkin::bench::timeCommand(command);
   for (int run = 0; run < runs; ++run) {
@@ -121,6 +125,7 @@ void measure(const char* label, std::size_t processes, std::size_t each, int run
   const Series& text = series[0];
   const Series& json = series[1];
   const Series& ss = series[2];
+  const Series& lsof = series[3];
   if (text.failed || json.failed || ss.failed) {
     std::printf("| %s | a command failed |\n", label);
     return;
@@ -128,11 +133,17 @@ void measure(const char* label, std::size_t processes, std::size_t each, int run
   const double textMs = median(text.wall), jsonMs = median(json.wall), ssMs = median(ss.wall);
   const double textCpu = median(text.cpu), ssCpu = median(ss.cpu);
   const double textMiB = median(text.memory), jsonMiB = median(json.memory);
+  // lsof is a peer, not a goal: one that is missing or fails leaves its column empty.
+  char lsofText[48] = "–";
+  if (!lsof.failed) {
+    std::snprintf(lsofText, sizeof lsofText, "%.1f (%.2f×)", median(lsof.wall),
+                  textMs / median(lsof.wall));
+  }
   std::printf(
-      "| %s: %zu sockets, %zu processes | %zu | %.1f (%.1f) | %.1f (%.1f) | **%.2f×** (%.2f×) | %.1f | "
-      "%.2f× | %.1f / %.1f / %.1f | %.2f× | %s → %s |\n",
+      "| %s: %zu sockets, %zu processes | %zu | %.1f (%.1f) | %.1f (%.1f) | **%.2f×** (%.2f×) | "
+      "%s | %.1f | %.2f× | %.1f / %.1f / %.1f | %.2f× | %s → %s |\n",
       label, holders.sockets(), holders.processes(), text.lines, textMs, textCpu, ssMs, ssCpu,
-      textMs / ssMs, textCpu / ssCpu, jsonMs, jsonMs / textMs, textMiB, jsonMiB,
+      textMs / ssMs, textCpu / ssCpu, lsofText, jsonMs, jsonMs / textMs, textMiB, jsonMiB,
       median(ss.memory), jsonMiB / textMiB, before.c_str(), loadAverage().c_str());
   std::fflush(stdout);
 }
@@ -144,17 +155,22 @@ int main(int argc, char** argv) {
   const std::size_t fileLimit = velkin::bench::raiseOpenFileLimit();
   utsname system{};
   ::uname(&system);
-  std::printf("%s, %zu processors for this program, Linux %s; open-file limit %zu; medians of %d "
-              "runs\n\n",
-              processorModel().c_str(),
-              static_cast<std::size_t>(::sysconf(_SC_NPROCESSORS_ONLN)), system.release,
-              fileLimit, options.runs);
   std::printf(
-      "| sockets | rows | velkin-scan ms (cpu) | ss -tuanp ms (cpu) | velkin/ss | --format json "
-      "ms | json/text time | MiB text / json / ss | json/text memory | load before → after |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+      "%s, %zu processors for this program, Linux %s; open-file limit %zu; medians of %d "
+      "runs\n\n",
+      processorModel().c_str(), static_cast<std::size_t>(::sysconf(_SC_NPROCESSORS_ONLN)),
+      system.release, fileLimit, options.runs);
+  std::printf(
+      "| sockets | rows | velkin-scan ms (cpu) | ss -tuanp ms (cpu) | velkin/ss (cpu) "
+      "| lsof -n -P -i ms (velkin/lsof) | --format json ms | json/text time "
+      "| MiB text / json / ss | json/text memory | load before → after |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+  // A process holds as many sockets as its open-file limit lets it, less room for its own files.
+  const std::size_t mostEach = fileLimit > 1280 ? fileLimit - 256 : 1024;
   for (const std::size_t count : options.sockets) {
-    measure("one process", 1, count, options.runs);
+    const std::size_t holders = (count + mostEach - 1) / mostEach;
+    measure(holders == 1 ? "one process" : "shared", holders, (count + holders - 1) / holders,
+            options.runs);
   }
   for (const std::size_t count : options.processes) {
     const std::string label = std::to_string(options.each) + " each";
