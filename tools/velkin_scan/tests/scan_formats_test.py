@@ -101,6 +101,41 @@ def check_text(tool, expected_lines, failures):
             failures.append(f"text: {line!r} missing")
 
 
+def check_sockets_of_one_port(tool, failures):
+    """Text: an IPv4 and an IPv6 listener of one port, and a connection to one of them, held by
+    one process, are four lines, each naming its own socket."""
+    v4 = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    v4.bind(("127.0.0.1", 0))
+    v4.listen(4)
+    port = v4.getsockname()[1]
+    v6 = socket.socket(socket.AF_INET6, socket.SOCK_STREAM)
+    try:
+        v6.bind(("::1", port))
+    except OSError:
+        v4.close()
+        v6.close()
+        return  # no IPv6 loopback here
+    v6.listen(4)
+    client = socket.create_connection(("127.0.0.1", port))
+    accepted, _ = v4.accept()
+    held = [v4, v6, client, accepted]
+    child = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
+                             pass_fds=[s.fileno() for s in held])
+    client_port = client.getsockname()[1]
+    for s in held:
+        s.close()
+    try:
+        owner = f"\u2014 sh ({child.pid})"
+        check_text(tool, [
+            f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING {owner}",
+            f"TCP [::1]:{port} [::]:0 LISTENING {owner}",
+            f"TCP 127.0.0.1:{port} 127.0.0.1:{client_port} ESTABLISHED {owner}",
+            f"TCP 127.0.0.1:{client_port} 127.0.0.1:{port} ESTABLISHED {owner}",
+        ], failures)
+    finally:
+        end(child)
+
+
 def check_watch(tool, program, escaped_name, failures):
     """--watch: a listener that opens and closes while it runs is one "+ " and one "- " line."""
     watch = subprocess.Popen([tool, "--watch", "--interval", "100"], stdout=subprocess.PIPE)
@@ -227,6 +262,7 @@ def main():
                 f"bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
             ], failures)
             check_watch(tool, program, escaped_name, failures)
+            check_sockets_of_one_port(tool, failures)
         finally:
             end(child)
             end(sharer)
