@@ -159,6 +159,7 @@ Json verdictJson(const Verdict& verdict) {
       break;
     case VerdictKind::usedNotVisible:
       object["user"] = verdict.user ? Json(*verdict.user) : Json(nullptr);
+      object["outsideView"] = verdict.outsideView;
       object["sockets"] = socketsJson(verdict.sockets);
       break;
     case VerdictKind::usedWithoutProcess:
@@ -230,7 +231,9 @@ std::string verdictReason(const Verdict& verdict) {
              "): " + socketsText(verdict.sockets);
     }
     case VerdictKind::usedNotVisible:
-      return "in use by a socket whose process cannot be seen (" +
+      return std::string(verdict.outsideView
+                             ? "in use by a socket whose process lives in another PID namespace ("
+                             : "in use by a socket whose process cannot be seen (") +
              (verdict.user ? "opened by " + visible(*verdict.user)
                            : std::string("its user not known")) +
              "): " + socketsText(verdict.sockets);

@@ -23,10 +23,13 @@ constinit const AppStrings kAppStringsZh = {
     .rowAppeared = "新增",
     .rowDeparting = "已关闭",
     .ownerNotVisible = "你无权查看此进程",
+    .ownerOutsideView = "此系统视野之外的进程",
     .ownerNone = "无进程",
     .socketUser = "套接字由 {user} 打开",
     .details = "详细信息…",
     .openFileLocation = "打开文件所在的位置",
+    .fileLocationNotOpened = "无法打开文件所在的位置",
+    .fileLocationNotOpenedHint = "这台电脑上没有文件管理器显示该文件。请复制它的路径，自行查找。",
     .detailsTitle = "进程详细信息",
     .fieldName = {"名称", "复制名称"},
     .fieldPid = {"PID", "复制 PID"},
@@ -42,6 +45,7 @@ constinit const AppStrings kAppStringsZh = {
     .fieldUnit = {"systemd 单元", "复制 systemd 单元"},
     .needsAdministrator = "需要管理员权限",
     .notVisibleToYou = "你无权查看",
+    .outsideView = "在另一个 PID 命名空间中（例如容器中）",
     .unknownValue = "未知",
     .portsHeading = "此进程的端口",
     .copyPorts = "复制端口",
@@ -58,12 +62,16 @@ constinit const AppStrings kAppStringsZh = {
             .entry = "结束进程…",
             .title = "结束此进程？",
             .titleMany = "结束这些进程？",
+            .titleNotEnded = "进程未结束",
+            .titleNotEndedMany = "这些进程未结束",
             .endProcess = "结束进程",
             .cancel = "取消",
+            .waiting = "正在等待 {name} ({pid}) 结束…",
             .alsoChildren = {.other = {"同时结束它的 ", " 个子进程"}},
             .alsoHolders = "以下进程持有相同的套接字，也将一并结束",
             .keepsPort = "{name} ({pid}) 无法结束，端口将保持打开。",
             .portsHeadingMany = "这些进程的端口",
+            .childPortsHeading = {.other = {"它的 ", " 个子进程的端口"}},
             .ended = "已结束 {name} ({pid})",
             .childrenLeft = {.other = {"。仍有 ", " 个子进程在运行。"}},
             .othersEnded = {.other = {"。另外还结束了 ", " 个进程"}},
@@ -77,6 +85,12 @@ constinit const AppStrings kAppStringsZh = {
             .restartAsAdministrator = "以管理员身份重新启动",
             .failed = "无法结束 {name}：",
             .close = "关闭",
+            .refusedNoProcess = "此套接字没有已知的进程，因此没有可结束的对象。",
+            .refusedOwnProcess = "Velkin 不会结束自身，也不会结束运行它的程序。",
+            .refusedSystemProcess = "这是系统自身的进程，Velkin 不会结束它。",
+            .refusedCriticalProcess = "系统离不开此进程，因此 Velkin 不会结束它。",
+            .refusedRelayedContainer =
+                "此端口被转发到一个容器；结束转发进程只会中断转发。停止该容器即可释放端口。",
             .systemPortNote = "此端口属于 Windows 本身（HTTP.sys 用于 IIS 或 WinRM 等 Web "
                               "服务器，SMB，……）。停止该服务即可释放端口。",
         },
@@ -88,6 +102,12 @@ constinit const AppStrings kAppStringsZh = {
             .usedByConnection = "这是一个连接：打开“所有连接”即可看到。",
             .usedNotVisible = "端口 {port} 正被一个你无权查看的进程使用；其套接字由 {user} 打开。",
             .usedNotVisibleNoUser = "端口 {port} 正被一个你无权查看的进程使用。",
+            .usedOutsideView =
+                "端口 {port} 正被 {user} 的一个进程使用，该进程运行在此系统视野之外的另一个 PID "
+                "命名空间中（例如容器中）。",
+            .usedOutsideViewNoUser =
+                "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 PID "
+                "命名空间中（例如容器中）。",
             .usedWithoutProcess =
                 "端口 {port} 被一个已关闭、正在等待超时的连接占用。系统会在几分钟内释放它。",
             .heldWithoutProcess =

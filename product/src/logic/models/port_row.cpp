@@ -105,12 +105,16 @@ std::string PortRow::ownerText() const {
   switch (ownerStatus_) {
     case OwnerStatus::noProcess:
       return "no process";
-    case OwnerStatus::notVisible:
+    case OwnerStatus::notVisible: {
+      // Another user's process, or one of another PID namespace, which no one here can see.
+      const bool outside = details_ && details_->pathGap == PathGap::outsideView;
+      const std::string what =
+          outside ? "process outside this system's view" : "process not visible";
       if (details_ && details_->user) {
-        return "process not visible (socket opened by " + runtime::visibleText(*details_->user) +
-               ")";
+        return what + " (socket opened by " + runtime::visibleText(*details_->user) + ")";
       }
-      return "process not visible";
+      return what;
+    }
     case OwnerStatus::known:
       break;
   }

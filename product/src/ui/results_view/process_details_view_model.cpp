@@ -70,6 +70,8 @@ std::string_view pathGapText(PathGap gap, const AppStrings& strings) {
       return strings.needsAdministrator;
     case PathGap::notVisible:
       return strings.notVisibleToYou;
+    case PathGap::outsideView:
+      return strings.outsideView;
     case PathGap::unknown:
       break;
   }
@@ -120,17 +122,33 @@ std::string detailSocketLine(const PortRow& row, const AppStrings& strings) {
   return line;
 }
 
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings) {
+  // Shown as every path is, and copied as it is shown, like the details view's copy button.
+  return {.title = std::string(strings.fileLocationNotOpened),
+          .hint = std::string(strings.fileLocationNotOpenedHint),
+          .value = runtime::visibleText(path),
+          .reason = runtime::visibleText(reason),
+          .copyLabel = std::string(strings.fieldPath.copyName),
+          .copiedLabel = std::string(strings.copied)};
+}
+
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit, const AppStrings* strings) {
-  const auto among = [&pids](std::int64_t pid) {
-    return std::find(pids.begin(), pids.end(), pid) != pids.end();
+                          std::size_t limit, const std::vector<std::int64_t>& except,
+                          const AppStrings* strings) {
+  const auto among = [](const std::vector<std::int64_t>& set, std::int64_t pid) {
+    return std::find(set.begin(), set.end(), pid) != set.end();
   };
   SocketLines found;
   for (const PortRow& other : scan) {
     if (other.ownerStatus() != OwnerStatus::known) continue;
-    bool held = among(other.pid());
-    for (const SocketHolder& holder : other.otherHolders()) held = held || among(holder.pid);
-    if (!held) continue;
+    bool held = among(pids, other.pid());
+    bool heldElsewhere = among(except, other.pid());
+    for (const SocketHolder& holder : other.otherHolders()) {
+      held = held || among(pids, holder.pid);
+      heldElsewhere = heldElsewhere || among(except, holder.pid);
+    }
+    if (!held || heldElsewhere) continue;
     if (found.lines.size() < limit) {
       found.lines.push_back(strings ? detailSocketLine(other, *strings) : portTileSubtitle(other));
     }
@@ -148,7 +166,7 @@ std::vector<std::string> processSocketLines(const PortRow& row, const std::vecto
                                             const AppStrings& strings) {
   std::vector<std::string> lines;
   if (row.ownerStatus() == OwnerStatus::known) {
-    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX, &strings).lines;
+    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX, {}, &strings).lines;
   }
   if (lines.empty()) lines.push_back(detailSocketLine(row, strings));
   return lines;
@@ -191,10 +209,14 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
     return content;
   }
 
-  // A process of another user: what cannot be read is not visible; otherwise it is unknown.
-  const std::string_view absent = known ? strings.unknownValue : strings.notVisibleToYou;
+  // A process of another user: what cannot be read is not visible (or lives in another PID
+  // namespace); otherwise it is unknown.
   const ProcessDetails none;
   const ProcessDetails& details = row.details() ? *row.details() : none;
+  const std::string_view unseen = pathGapText(
+      details.pathGap == PathGap::outsideView ? PathGap::outsideView : PathGap::notVisible,
+      strings);
+  const std::string_view absent = known ? strings.unknownValue : unseen;
   Lines lines(absent, strings);
 
   std::optional<std::string> name;
@@ -203,7 +225,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   lines.add(DetailField::pid, strings.fieldPid,
             known ? std::optional<std::string>(std::to_string(row.pid())) : std::nullopt);
   lines.add(DetailField::path, strings.fieldPath, details.path,
-            known ? pathGapText(details.pathGap, strings) : strings.notVisibleToYou);
+            known ? pathGapText(details.pathGap, strings) : unseen);
   lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
   // Of a process that cannot be seen, the user who opened its socket is known, not the process's.
   lines.add(DetailField::user, known ? strings.fieldUser : strings.fieldSocketUser, details.user);

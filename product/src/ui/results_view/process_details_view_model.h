@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/src/app/shell/open_failure_content.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/port_row.h"
 
@@ -117,15 +119,17 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan,
                                             const AppStrings& strings);
 
-// The sockets that any of the processes `pids` holds in `scan`, each as its row's subtitle (with
-// `strings`, as processSocketLines writes them): the first `limit`, and how many there are in all.
+// The sockets that any of the processes `pids` holds in `scan`, but none that one of `except`
+// holds too, each as its row's subtitle (with `strings`, as processSocketLines writes them): the
+// first `limit`, and how many there are in all.
 // Only the lines shown are made, so that a process with many thousand sockets costs little.
 struct SocketLines {
   std::vector<std::string> lines;
   std::size_t total = 0;
 };
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit, const AppStrings* strings = nullptr);
+                          std::size_t limit, const std::vector<std::int64_t>& except = {},
+                          const AppStrings* strings = nullptr);
 
 // A process that holds a socket as a list names it: its name (or "PID " and the number), and its
 // PID in parentheses.
@@ -134,5 +138,10 @@ std::string holderLine(const SocketHolder& holder);
 // The path that "Open file location" shows for `row`: its executable's, when known, with its own
 // bytes (not as the view shows it), so that it names that very file.
 std::optional<std::string> fileLocationOf(const PortRow& row);
+
+// When no file manager showed the file at `path`: what the window says, with the path to copy as
+// the view shows it and the system's words (`reason`).
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings);
 
 }  // namespace velkin

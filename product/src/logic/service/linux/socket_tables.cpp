@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -153,6 +153,15 @@ sockets::InterfaceNames interfaceNamesFor(const std::vector<SocketRecord>& socke
     return socket.boundInterface != 0 || socket.localScope != 0 || socket.remoteScope != 0;
   });
   return any ? interfaceNamesHere() : sockets::InterfaceNames();
+}
+
+// Whether the process file system lists every process of the system: it is the first PID
+// namespace's, whose inode the kernel fixes.
+bool listsTheWholeSystem(int procFd) {
+  constexpr std::string_view kFirstPidNamespace = "pid:[4026531836]";
+  char link[64];
+  const ssize_t length = ::readlinkat(procFd, "self/ns/pid", link, sizeof link);
+  return length > 0 && std::string_view(link, std::size_t(length)) == kFirstPidNamespace;
 }
 
 // Every PID of the process file system.
@@ -474,6 +483,13 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
     byPid.emplace(process.pid, &process);
   }
   const auto ownersFound = Clock::now();
+  // A socket that none of the processes holds, every one of them seen, is held by no process
+  // when they are all the system's; else root saw every process it lists, and its holder may be
+  // one that this system does not list at all (of another PID namespace), and someone else may
+  // not have seen the holder.
+  const bool listsEveryProcess = everyTableSeen && listsTheWholeSystem(proc.get());
+  const PathGap unseenGap =
+      ::geteuid() == 0 && everyTableSeen ? PathGap::outsideView : PathGap::notVisible;
 
   // Only the processes that hold a socket are read, each once.
   std::vector<Survey*> holders;
@@ -537,11 +553,11 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
         entry->second = {pids.front(), std::move(others)};
       }
       holdings[i] = entry->second;
-    } else if (socket.inode != 0 && socket.ownerUid && !everyTableSeen) {
+    } else if (socket.inode != 0 && socket.ownerUid && !listsEveryProcess) {
       auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
-      if (added) {
-        entry->second = std::make_shared<const ProcessDetails>(ProcessDetails{
-            .pathGap = PathGap::notVisible, .user = *memory->users.nameOf(*socket.ownerUid)});
+      if (added || entry->second->pathGap != unseenGap) {
+        entry->second = std::make_shared<const ProcessDetails>(
+            ProcessDetails{.pathGap = unseenGap, .user = *memory->users.nameOf(*socket.ownerUid)});
       }
     }
     if (holdings[i].pid != 0) named.push_back(holdings[i].pid);
@@ -584,7 +600,7 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
         const ProcessRecord& record = memory->processes.at(holding.pid).record;
         rows.push_back(sockets::portRowOf(socket, holding.pid, record.name, record.details,
                                           OwnerStatus::known, holding.others, names));
-      } else if (socket.inode == 0 || everyTableSeen) {
+      } else if (socket.inode == 0 || listsEveryProcess) {
         // A connection that no file refers to any more, or a socket that none of the processes,
         // every one of them seen, holds.
         rows.push_back(sockets::portRowOf(socket, 0, nullptr, nullptr, OwnerStatus::noProcess,

@@ -27,10 +27,13 @@ namespace velkin::linux_sockets {
 // that the scan cannot see the holder of (another user's process) is `OwnerStatus::notVisible`,
 // with the socket's user as its details; one that no process holds (a connection waiting out its
 // time, a socket of the kernel's own, one on its way from one process to another) is `noProcess`:
-// that needs every process's descriptors to have been seen. Both have PID 0 and no name. Records
-// the stages "sockets" (the tables), "owners" (the processes' descriptor tables, which a first
-// scan of many reads while it reads the tables), "processes" (their names and details) and "rows"
-// in `timings` when it is not null.
+// that needs every process's descriptors to have been seen, and every process of the system to be
+// listed (the process file system of the first PID namespace). Where root saw every process it
+// lists but they are not all (a PID namespace of another's), a socket none of them holds is
+// `notVisible` with PathGap::outsideView: its holder may live outside this system's view. Both
+// have PID 0 and no name. Records the stages "sockets" (the tables), "owners" (the processes'
+// descriptor tables, which a first scan of many reads while it reads the tables), "processes"
+// (their names and details) and "rows" in `timings` when it is not null.
 // Throws std::runtime_error when the socket tables or the process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
 

@@ -168,6 +168,12 @@ TEST(ResultsView, RowsTellTheirOwnerAtAGlance) {
        "Prozess f\u00fcr Sie nicht sichtbar", "Socket ge\u00f6ffnet von \u2068root\u2069", false,
        "TCP :22 \u2014 Prozess f\u00fcr Sie nicht sichtbar, Socket ge\u00f6ffnet von "
        "\u2068root\u2069"},
+      {"as root, a process of another PID namespace: not a matter of rights",
+       make(2024, 0, nullptr, details({.pathGap = PathGap::outsideView, .user = "root"}),
+            OwnerStatus::notVisible),
+       kAppStringsEn, "Process outside this system’s view", "Socket opened by \u2068root\u2069",
+       false,
+       "TCP :2024 \u2014 Process outside this system’s view, Socket opened by \u2068root\u2069"},
       {"another user's process whose user is not known either",
        make(631, 0, nullptr, nullptr, OwnerStatus::notVisible), kAppStringsEn,
        "Process not visible to you", "", false, "TCP :631 \u2014 Process not visible to you"},
