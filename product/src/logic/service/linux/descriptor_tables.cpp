@@ -114,6 +114,7 @@ TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int en
   }
   alignas(dirent64) std::array<char, 16 * 1024> buffer;
   std::vector<int> descriptors;
+  TableAccess access = TableAccess::read;
   // Every entry listed costs the kernel a lookup: ask for about as many as the share has left.
   constexpr std::size_t kEntrySize = 32;
   int next = first;
@@ -142,22 +143,27 @@ TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int en
       descriptors.push_back(*descriptor);
       next = *descriptor + 1;
     }
-    readSocketInodes(table.directory.get(), descriptors, inodes);
+    if (readSocketInodes(table.directory.get(), descriptors, inodes) == TableAccess::refused) {
+      access = TableAccess::refused;
+    }
   }
-  return TableAccess::read;
+  return access;
 }
 
-void readSocketInodes(int directoryFd, std::span<const int> descriptors,
-                      std::vector<std::uint64_t>& inodes) {
+TableAccess readSocketInodes(int directoryFd, std::span<const int> descriptors,
+                             std::vector<std::uint64_t>& inodes) {
   char name[16];
   char link[64];
+  TableAccess access = TableAccess::read;
   for (const int descriptor : descriptors) {
     *std::to_chars(name, name + sizeof name - 1, descriptor).ptr = '\0';
     const ssize_t length = ::readlinkat(directoryFd, name, link, sizeof link);
+    if (length < 0 && (errno == EACCES || errno == EPERM)) access = TableAccess::refused;
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link) continue;
     const auto inode = socketInodeOfLink(std::string_view(link, static_cast<std::size_t>(length)));
     if (inode && *inode != 0) inodes.push_back(*inode);
   }
+  return access;
 }
 
 std::optional<std::uint64_t> processRunTime(std::int64_t pid) {

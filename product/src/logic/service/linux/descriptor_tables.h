@@ -48,9 +48,11 @@ TableAccess readSocketInodesFrom(int procFd, std::int64_t pid, int first, int en
 
 // The sockets that `descriptors` of the table open as `directoryFd` lead to, by their inodes, in
 // `inodes` (appended; each one once per descriptor). Descriptors that lead elsewhere, or were
-// closed meanwhile, add nothing.
-void readSocketInodes(int directoryFd, std::span<const int> descriptors,
-                      std::vector<std::uint64_t>& inodes);
+// closed meanwhile, add nothing. Refused when the kernel listed the table but would not say where
+// its descriptors lead (a process that may not be traced, such as one that is not dumpable and
+// belongs to a user namespace above this one): then what it holds is not known.
+TableAccess readSocketInodes(int directoryFd, std::span<const int> descriptors,
+                             std::vector<std::uint64_t>& inodes);
 
 // How long the threads of process `pid` have run on a processor together, in nanoseconds, as the
 // kernel keeps the process's own clock (the threads that ended included); nothing when the process

@@ -233,7 +233,7 @@ void readTable(int procFd, bool procFileSystem, Survey& process) {
     process.largeTable = std::move(table);
     return;
   }
-  readSocketInodes(table.directory.get(), table.descriptors, process.found);
+  process.known.access = readSocketInodes(table.directory.get(), table.descriptors, process.found);
 }
 
 // What the scan knows of a process's descriptors: the earlier scan's, when none of its threads
@@ -299,8 +299,9 @@ void readLargeTables(int procFd, std::vector<Survey>& processes) {
                                            static_cast<int>(share.end), found[i]);
       } else {
         const std::span<const int> descriptors(process.largeTable.descriptors);
-        readSocketInodes(process.largeTable.directory.get(),
-                         descriptors.subspan(share.first, share.end - share.first), found[i]);
+        accesses[i] =
+            readSocketInodes(process.largeTable.directory.get(),
+                             descriptors.subspan(share.first, share.end - share.first), found[i]);
       }
     }
   });

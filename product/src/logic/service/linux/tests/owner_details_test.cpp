@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -364,8 +366,28 @@ TEST(OwnerDetails, ASocketHandedOverShowsItsNewHolderInTheNextScan) {
 // A listener on its way from one process to another (sent over a Unix socket, its sender's copy
 // closed, not yet received) is held by no process: with every process's descriptors seen, that
 // is what its row says, not that its process cannot be seen.
+// Whether this user may read where every process's descriptors lead: root may not, for a process
+// that is not dumpable and belongs to a user namespace above its own (a sandbox's first process).
+bool everyDescriptorReadable() {
+  for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = process.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code error;
+    for (const auto& descriptor :
+         std::filesystem::directory_iterator(process.path() / "fd", error)) {
+      char link[64];
+      if (::readlink(descriptor.path().c_str(), link, sizeof link) < 0 && errno == EACCES) {
+        return false;
+      }
+      break;  // one tells for the whole table
+    }
+  }
+  return true;
+}
+
 TEST(OwnerDetails, ASocketThatNoProcessHoldsSaysSo) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root sees every process's descriptors";
+  if (!everyDescriptorReadable()) GTEST_SKIP() << "a process here whose holdings root cannot read";
   int pair[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
   const UniqueFd sending{pair[0]}, receiving{pair[1]};
@@ -399,6 +421,53 @@ TEST(OwnerDetails, ASocketThatNoProcessHoldsSaysSo) {
     EXPECT_EQ(row->ownerStatus(), OwnerStatus::noProcess);
     EXPECT_EQ(row->copyText(), "TCP :" + std::to_string(listener.port) + " \u2014 no process");
   }
+}
+
+// A process whose descriptor table the kernel lists but whose descriptors it will not say where
+// they lead (not dumpable, seen from a user namespace below its own) may hold any socket: one
+// that no other process holds is not visible then, not held by no process.
+TEST(OwnerDetails, AProcessWhoseDescriptorsCannotBeFollowedMayHoldTheUnheldSocket) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, for a user namespace that maps root";
+  Listener listener = listenOnLoopback(true);
+  ASSERT_TRUE(listener.fd.valid()) << std::strerror(errno);
+  int ready[2];
+  ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    ::prctl(PR_SET_DUMPABLE, 0);
+    (void)!::write(ready[1], "r", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  listener.fd = UniqueFd{};  // the holder alone holds it
+
+  // The scan runs as root of a user namespace of its own, mapped to this root: it lists the
+  // holder's table, but may not follow its links. Its exit code says what the row said.
+  const pid_t scanner = ::fork();
+  if (scanner == 0) {
+    const auto writeFile = [](const char* path, const char* text) {
+      const UniqueFd fd{::open(path, O_WRONLY | O_CLOEXEC)};
+      return fd.valid() && ::write(fd.get(), text, std::strlen(text)) > 0;
+    };
+    if (::unshare(CLONE_NEWUSER) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
+        !writeFile("/proc/self/uid_map", "0 0 1") || !writeFile("/proc/self/gid_map", "0 0 1")) {
+      ::_exit(10);
+    }
+    const std::vector<PortRow> rows = socketRows();
+    const PortRow* row = listenerRow(rows, listener.port);
+    ::_exit(!row ? 11 : static_cast<int>(row->ownerStatus()));
+  }
+  int status = 0;
+  ::waitpid(scanner, &status, 0);
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "no user namespace of the test's own";
+  ASSERT_NE(WEXITSTATUS(status), 11) << "the listener has no row";
+  EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(OwnerStatus::notVisible));
 }
 
 // A daemon that opened its socket as root and then dropped its rights runs as another user than
