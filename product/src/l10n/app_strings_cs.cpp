@@ -121,8 +121,8 @@ constinit const AppStrings kAppStringsCs = {
                               "soket otevřel uživatel {user}.",
             .usedNotVisibleNoUser = "Port {port} používá proces, který pro vás není viditelný.",
             .usedOutsideView =
-                "Port {port} používá proces uživatele {user}, který běží mimo dohled tohoto "
-                "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
+                "Port {port} používá proces, který běží mimo dohled tohoto systému, v jiném "
+                "jmenném prostoru PID, třeba v kontejneru; jeho soket otevřel uživatel {user}.",
             .usedOutsideViewNoUser = "Port {port} používá proces, který běží mimo dohled tohoto "
                                      "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
             .usedWithoutProcess = "Port {port} drží uzavřené spojení, které ještě dobíhá. Systém "

@@ -121,9 +121,9 @@ constinit const AppStrings kAppStringsDe = {
                               "sichtbar ist; sein Socket wurde von {user} geöffnet.",
             .usedNotVisibleNoUser =
                 "Port {port} wird von einem Prozess verwendet, der für Sie nicht sichtbar ist.",
-            .usedOutsideView =
-                "Port {port} wird von einem Prozess von {user} verwendet, der außerhalb der Sicht "
-                "dieses Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
+            .usedOutsideView = "Port {port} wird von einem Prozess verwendet, der außerhalb der "
+                               "Sicht dieses Systems läuft, in einem anderen PID-Namensraum, etwa "
+                               "dem eines Containers; sein Socket wurde von {user} geöffnet.",
             .usedOutsideViewNoUser =
                 "Port {port} wird von einem Prozess verwendet, der außerhalb der Sicht dieses "
                 "Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",

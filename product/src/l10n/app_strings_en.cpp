@@ -116,8 +116,9 @@ constinit const AppStrings kAppStringsEn = {
             .usedNotVisible = "Port {port} is used by a process that is not visible to you; its "
                               "socket was opened by {user}.",
             .usedNotVisibleNoUser = "Port {port} is used by a process that is not visible to you.",
-            .usedOutsideView = "Port {port} is used by a process of {user} that runs outside this "
-                               "system’s view, in another PID namespace such as a container’s.",
+            .usedOutsideView =
+                "Port {port} is used by a process that runs outside this system’s view, in another "
+                "PID namespace such as a container’s; its socket was opened by {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} is used by a process that runs outside this system’s view, in another "
                 "PID namespace such as a container’s.",

@@ -119,9 +119,9 @@ constinit const AppStrings kAppStringsEs = {
                               "socket lo abrió {user}.",
             .usedNotVisibleNoUser =
                 "El puerto {port} lo usa un proceso que no es visible para usted.",
-            .usedOutsideView =
-                "El puerto {port} lo usa un proceso de {user} que se ejecuta fuera de la vista de "
-                "este sistema, en otro espacio de nombres PID, como el de un contenedor.",
+            .usedOutsideView = "El puerto {port} lo usa un proceso que se ejecuta fuera de la "
+                               "vista de este sistema, en otro espacio de nombres PID, como el de "
+                               "un contenedor; su socket lo abrió {user}.",
             .usedOutsideViewNoUser =
                 "El puerto {port} lo usa un proceso que se ejecuta fuera de la vista de este "
                 "sistema, en otro espacio de nombres PID, como el de un contenedor.",

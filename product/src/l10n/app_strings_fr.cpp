@@ -123,9 +123,9 @@ constinit const AppStrings kAppStringsFr = {
                               "invisible\u00A0; son socket a été ouvert par {user}.",
             .usedNotVisibleNoUser =
                 "Le port {port} est utilisé par un processus qui vous est invisible.",
-            .usedOutsideView =
-                "Le port {port} est utilisé par un processus de {user} qui s’exécute hors de la "
-                "vue de ce système, dans un autre espace de noms PID, comme celui d’un conteneur.",
+            .usedOutsideView = "Le port {port} est utilisé par un processus qui s’exécute hors de "
+                               "la vue de ce système, dans un autre espace de noms PID, comme "
+                               "celui d’un conteneur\u00A0; son socket a été ouvert par {user}.",
             .usedOutsideViewNoUser =
                 "Le port {port} est utilisé par un processus qui s’exécute hors de la vue de ce "
                 "système, dans un autre espace de noms PID, comme celui d’un conteneur.",

@@ -115,8 +115,8 @@ constinit const AppStrings kAppStringsId = {
             .usedNotVisibleNoUser =
                 "Port {port} dipakai oleh proses yang tidak terlihat oleh Anda.",
             .usedOutsideView =
-                "Port {port} dipakai oleh proses milik {user} yang berjalan di luar jangkauan "
-                "sistem ini, di namespace PID lain seperti milik kontainer.",
+                "Port {port} dipakai oleh proses yang berjalan di luar jangkauan sistem ini, di "
+                "namespace PID lain seperti milik kontainer; soketnya dibuka oleh {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} dipakai oleh proses yang berjalan di luar jangkauan sistem ini, di "
                 "namespace PID lain seperti milik kontainer.",

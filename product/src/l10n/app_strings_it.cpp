@@ -121,9 +121,9 @@ constinit const AppStrings kAppStringsIt = {
                               "il suo socket è stato aperto da {user}.",
             .usedNotVisibleNoUser =
                 "La porta {port} è usata da un processo che non è visibile per te.",
-            .usedOutsideView =
-                "La porta {port} è usata da un processo di {user} che gira fuori dalla vista di "
-                "questo sistema, in un altro namespace PID, come quello di un container.",
+            .usedOutsideView = "La porta {port} è usata da un processo che gira fuori dalla vista "
+                               "di questo sistema, in un altro namespace PID, come quello di un "
+                               "container; il suo socket è stato aperto da {user}.",
             .usedOutsideViewNoUser =
                 "La porta {port} è usata da un processo che gira fuori dalla vista di questo "
                 "sistema, in un altro namespace PID, come quello di un container.",

@@ -115,7 +115,8 @@ constinit const AppStrings kAppStringsJa = {
                 "{user} です。",
             .usedNotVisibleNoUser = "ポート {port} は、表示権限のないプロセスが使っています。",
             .usedOutsideView = "ポート {port} は、このシステムからは見えない別の PID "
-                               "名前空間（コンテナーなど）で動く {user} のプロセスが使っています。",
+                               "名前空間（コンテナーなど）で動くプロセスが使っています。そのソケッ"
+                               "トを開いたのは {user} です。",
             .usedOutsideViewNoUser = "ポート {port} は、このシステムからは見えない別の PID "
                                      "名前空間（コンテナーなど）で動くプロセスが使っています。",
             .usedWithoutProcess = "ポート {port} "

@@ -112,9 +112,9 @@ constinit const AppStrings kAppStringsKo = {
             .usedNotVisible = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다. 이 소켓은 "
                               "{user} 사용자가 열었습니다.",
             .usedNotVisibleNoUser = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다.",
-            .usedOutsideView =
-                "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
-                "컨테이너)에서 실행되는 {user}의 프로세스가 사용 중입니다.",
+            .usedOutsideView = "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID "
+                               "네임스페이스(예: 컨테이너)에서 실행되는 프로세스가 사용 중입니다. "
+                               "이 소켓은 {user} 사용자가 열었습니다.",
             .usedOutsideViewNoUser =
                 "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
                 "컨테이너)에서 실행되는 프로세스가 사용 중입니다.",

@@ -119,9 +119,9 @@ constinit const AppStrings kAppStringsNl = {
                               "voor jou; de socket ervan is geopend door {user}.",
             .usedNotVisibleNoUser =
                 "Poort {port} wordt gebruikt door een proces dat niet zichtbaar is voor jou.",
-            .usedOutsideView =
-                "Poort {port} wordt gebruikt door een proces van {user} dat buiten het zicht van "
-                "dit systeem draait, in een andere PID-namespace, zoals die van een container.",
+            .usedOutsideView = "Poort {port} wordt gebruikt door een proces dat buiten het zicht "
+                               "van dit systeem draait, in een andere PID-namespace, zoals die van "
+                               "een container; de socket ervan is geopend door {user}.",
             .usedOutsideViewNoUser =
                 "Poort {port} wordt gebruikt door een proces dat buiten het zicht van dit systeem "
                 "draait, in een andere PID-namespace, zoals die van een container.",

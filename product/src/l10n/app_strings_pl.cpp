@@ -126,9 +126,9 @@ constinit const AppStrings kAppStringsPl = {
             .usedNotVisible = "Port {port} jest używany przez proces niewidoczny dla Ciebie; jego "
                               "gniazdo otworzył użytkownik {user}.",
             .usedNotVisibleNoUser = "Port {port} jest używany przez proces niewidoczny dla Ciebie.",
-            .usedOutsideView =
-                "Port {port} jest używany przez proces użytkownika {user} działający poza widokiem "
-                "tego systemu, w innej przestrzeni nazw PID, np. w kontenerze.",
+            .usedOutsideView = "Port {port} jest używany przez proces działający poza widokiem "
+                               "tego systemu, w innej przestrzeni nazw PID, np. w kontenerze; jego "
+                               "gniazdo otworzył użytkownik {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} jest używany przez proces działający poza widokiem tego systemu, w "
                 "innej przestrzeni nazw PID, np. w kontenerze.",

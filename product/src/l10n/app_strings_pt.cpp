@@ -120,9 +120,9 @@ constinit const AppStrings kAppStringsPt = {
                               "o soquete dele foi aberto por {user}.",
             .usedNotVisibleNoUser =
                 "A porta {port} é usada por um processo que não é visível para você.",
-            .usedOutsideView =
-                "A porta {port} é usada por um processo de {user} que roda fora da visão deste "
-                "sistema, em outro namespace de PID, como o de um contêiner.",
+            .usedOutsideView = "A porta {port} é usada por um processo que roda fora da visão "
+                               "deste sistema, em outro namespace de PID, como o de um contêiner; "
+                               "o soquete dele foi aberto por {user}.",
             .usedOutsideViewNoUser =
                 "A porta {port} é usada por um processo que roda fora da visão deste sistema, em "
                 "outro namespace de PID, como o de um contêiner.",

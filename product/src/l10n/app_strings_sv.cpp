@@ -116,8 +116,8 @@ constinit const AppStrings kAppStringsSv = {
                               "socket öppnades av {user}.",
             .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
             .usedOutsideView =
-                "Port {port} används av en process som tillhör {user} och körs utanför det här "
-                "systemets vy, i en annan PID-namnrymd, till exempel en containers.",
+                "Port {port} används av en process som körs utanför det här systemets vy, i en "
+                "annan PID-namnrymd, till exempel en containers; dess socket öppnades av {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} används av en process som körs utanför det här systemets vy, i en "
                 "annan PID-namnrymd, till exempel en containers.",

@@ -114,8 +114,8 @@ constinit const AppStrings kAppStringsTr = {
             .usedNotVisibleNoUser =
                 "{port} numaralı portu, sizin için görünür olmayan bir süreç kullanıyor.",
             .usedOutsideView =
-                "{port} numaralı portu, {user} kullanıcısına ait ve bu sistemin göremediği başka "
-                "bir PID ad alanında (örneğin bir kapsayıcıda) çalışan bir süreç kullanıyor.",
+                "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
+                "bir kapsayıcıda) çalışan bir süreç kullanıyor; soketini {user} kullanıcısı açtı.",
             .usedOutsideViewNoUser =
                 "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
                 "bir kapsayıcıda) çalışan bir süreç kullanıyor.",

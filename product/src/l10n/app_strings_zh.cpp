@@ -102,9 +102,8 @@ constinit const AppStrings kAppStringsZh = {
             .usedByConnection = "这是一个连接：打开“所有连接”即可看到。",
             .usedNotVisible = "端口 {port} 正被一个你无权查看的进程使用；其套接字由 {user} 打开。",
             .usedNotVisibleNoUser = "端口 {port} 正被一个你无权查看的进程使用。",
-            .usedOutsideView =
-                "端口 {port} 正被 {user} 的一个进程使用，该进程运行在此系统视野之外的另一个 PID "
-                "命名空间中（例如容器中）。",
+            .usedOutsideView = "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 "
+                               "PID 命名空间中（例如容器中）；其套接字由 {user} 打开。",
             .usedOutsideViewNoUser =
                 "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 PID "
                 "命名空间中（例如容器中）。",

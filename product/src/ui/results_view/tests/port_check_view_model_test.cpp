@@ -178,9 +178,11 @@ TEST(PortCheckContentTest, LinuxSaysWhoseProcessAndWhichCommandsHelp) {
   });
   const PortCheckContent elsewhere =
       portCheckContent(outside, false, kAppStringsEn, CommandSystem::linux);
-  EXPECT_EQ(elsewhere.headline.text, "Port 2024 is used by a process of " + iso("root") +
-                                         " that runs outside this system’s view, in another PID "
-                                         "namespace such as a container’s.");
+  // Of the process, only where it runs is known; the user is the one who opened the socket.
+  EXPECT_EQ(elsewhere.headline.text,
+            "Port 2024 is used by a process that runs outside this system’s view, in another PID "
+            "namespace such as a container’s; its socket was opened by " +
+                iso("root") + ".");
   EXPECT_THAT(elsewhere.remedies, IsEmpty());
 }
 
