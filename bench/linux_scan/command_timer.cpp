@@ -76,6 +76,7 @@ std::optional<CommandRun> timeCommand(const std::vector<std::string>& arguments)
   while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   run.cpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+  run.maxResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024;  // reported in KiB
   run.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;

@@ -11,6 +11,7 @@ struct CommandRun {
   double milliseconds = 0;     // from start to exit, output read to its end
   double cpuMilliseconds = 0;  // the processor time of the command (user and system)
   std::size_t outputLines = 0;
+  double maxResidentMiB = 0;  // the most memory it held at once
 };
 
 // The processor time (user and system) that the calling thread has used so far.

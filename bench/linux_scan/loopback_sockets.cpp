@@ -85,9 +85,13 @@ sockaddr_in loopbackAddress(std::uint16_t port) {
   return address;
 }
 
-std::size_t raiseOpenFileLimit() {
+std::size_t raiseOpenFileLimit(std::size_t wanted) {
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  if (wanted > limit.rlim_max) {
+    const rlimit raised{static_cast<rlim_t>(wanted), static_cast<rlim_t>(wanted)};
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) return wanted;
+  }
   if (limit.rlim_cur < limit.rlim_max) {
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);

@@ -33,7 +33,8 @@ class LoopbackSockets {
 // 127.0.0.1 and `port`, for bind and connect.
 sockaddr_in loopbackAddress(std::uint16_t port);
 
-// Raises the soft limit of open files to the hard limit; returns the new soft limit.
-std::size_t raiseOpenFileLimit();
+// Raises the soft limit of open files to the hard limit, and both to `wanted` where that is more
+// and the program may (as root); returns the new soft limit.
+std::size_t raiseOpenFileLimit(std::size_t wanted = 0);
 
 }  // namespace velkin::bench

@@ -9,10 +9,13 @@
 //     few connections close and as many open, and the list's first listener moves, so every
 //     update brings rows that appear and rows that go.
 //
-//   velkin_live_bench idle [--sockets N] [--seconds S] [--listening]
+//   velkin_live_bench idle [--sockets N] [--seconds S] [--listening] [--connect-every MS]
 //     The processor time of the whole program in live mode with N static sockets (1,000) over S
-//     seconds (60), as a share of one core, and where it goes. The list shows every connection;
-//     --listening keeps the switch off.
+//     seconds (60), as a share of one core, and where it goes, beside what `ss -tuanp` once a
+//     second would take. The sockets are held by an idle process of their own, as a machine's
+//     servers hold theirs. The list shows every connection; --listening keeps the switch off.
+//     --connect-every: another process opens one new connection every MS milliseconds (and
+//     closes the older ones).
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <arpa/inet.h>
@@ -43,7 +46,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/linux_scan/command_timer.h"
+#include "bench/linux_scan/connection_maker.h"
 #include "bench/linux_scan/loopback_sockets.h"
+#include "bench/linux_scan/socket_holders.h"
 #include "bench/ui/find_object.h"
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/app/orvane_app/desktop_brightness.h"
@@ -164,6 +170,10 @@ class TimedScanSource final : public velkin::PortScanSource {
   runtime::Future<std::vector<velkin::PortRow>> scan(velkin::ScanTimings* timings) const override {
     return timed(inner_, timings, record_);
   }
+  runtime::Future<std::shared_ptr<const std::vector<velkin::PortRow>>> scanShared(
+      velkin::ScanTimings* timings) const override {
+    return timedShared(inner_, timings, record_);
+  }
 
   Record& record() const { return *record_; }
 
@@ -173,6 +183,17 @@ class TimedScanSource final : public velkin::PortScanSource {
       std::shared_ptr<Record> record) {
     const auto start = Clock::now();
     std::vector<velkin::PortRow> rows = co_await inner->scan(timings);
+    const auto end = Clock::now();
+    record->scanMs.push_back(millisecondsBetween(start, end));
+    record->lastEnd = end;
+    co_return rows;
+  }
+
+  static runtime::Future<std::shared_ptr<const std::vector<velkin::PortRow>>> timedShared(
+      std::shared_ptr<const velkin::PortScanSource> inner, velkin::ScanTimings* timings,
+      std::shared_ptr<Record> record) {
+    const auto start = Clock::now();
+    auto rows = co_await inner->scanShared(timings);
     const auto end = Clock::now();
     record->scanMs.push_back(millisecondsBetween(start, end));
     record->lastEnd = end;
@@ -268,12 +289,13 @@ struct Options {
   int updates = 30;
   int seconds = 60;
   bool showAll = true;
+  int connectEveryMs = 0;  // none
 };
 
 [[noreturn]] void usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s update [--sockets N] [--updates U]\n"
-               "       %s idle [--sockets N] [--seconds S] [--listening]\n",
+               "       %s idle [--sockets N] [--seconds S] [--listening] [--connect-every MS]\n",
                program, program);
   std::exit(2);
 }
@@ -298,6 +320,8 @@ Options readOptions(int argc, char** argv) {
       options.updates = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
       options.seconds = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--connect-every") == 0 && hasValue) {
+      options.connectEveryMs = std::max(1, std::atoi(argv[++i]));
     } else {
       usage(argv[0]);
     }
@@ -312,7 +336,19 @@ int main(int argc, char** argv) {
   const Options options = readOptions(argc, argv);
   const std::size_t fileLimit = velkin::bench::raiseOpenFileLimit();
   const std::size_t target = std::min(options.sockets, fileLimit > 256 ? fileLimit - 256 : 0);
-  const velkin::bench::LoopbackSockets sockets = velkin::bench::LoopbackSockets::open(target);
+  // Live mode's figures come from sockets of other processes; an update's, from this one's, which
+  // it changes between updates.
+  const bool idle = options.mode == Options::Mode::idle;
+  const velkin::bench::LoopbackSockets sockets =
+      velkin::bench::LoopbackSockets::open(idle ? 0 : target);
+  std::optional<velkin::bench::SocketHolders> holders;
+  if (idle) holders.emplace(1, options.sockets);
+  const std::size_t socketCount = idle ? holders->sockets() : sockets.count();
+  // Started before Qt's threads are: a child forked from them could not be trusted.
+  std::optional<velkin::bench::ConnectionMaker> connections;
+  if (idle && options.connectEveryMs > 0) {
+    connections.emplace(std::chrono::milliseconds(options.connectEveryMs));
+  }
 
   QGuiApplication application(argc, argv);
   engine::QtEventLoop loop;
@@ -392,7 +428,7 @@ int main(int argc, char** argv) {
   runFor(std::chrono::seconds(3));
   const int rowCount = bridge->property("rowCount").toInt();
   std::printf("platform %s, %zu loopback sockets open, %d rows in the list (%s), live mode %s\n",
-              qPrintable(QGuiApplication::platformName()), sockets.count(), rowCount,
+              qPrintable(QGuiApplication::platformName()), socketCount, rowCount,
               options.showAll ? "every connection" : "listening only",
               bridge->property("live").toBool() ? "on" : "OFF");
 
@@ -443,7 +479,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Idle: nothing changes; every second still scans and compares.
+  // Idle: nothing changes but what the connection maker opens; every second still scans.
   const ModelSignals before = modelSignals;
   const long swapsBefore = swaps.load();
   const std::size_t updatesBefore = rebuildMs.size();
@@ -483,7 +519,11 @@ int main(int argc, char** argv) {
 
   const double seconds = wallMs / 1000;
   const auto share = [wallMs](double ms) { return 100 * ms / wallMs; };
-  std::printf("live mode over %.1f s with %zu static sockets:\n", seconds, sockets.count());
+  std::printf("live mode over %.1f s with %zu static sockets%s:\n", seconds, socketCount,
+              options.connectEveryMs > 0 ? (" and a new connection every " +
+                                            std::to_string(options.connectEveryMs) + " ms")
+                                               .c_str()
+                                         : "");
   std::printf("  processor time %.0f ms = %.2f %% of one core\n", processMs, share(processMs));
   for (const auto& [name, ms] : byName) {
     std::printf("    thread %-18s %7.0f ms  %5.2f %%\n", name.c_str(), ms, share(ms));
@@ -503,5 +543,19 @@ int main(int argc, char** argv) {
       swaps.load() - swapsBefore, modelSignals.inserted - before.inserted,
       modelSignals.removed - before.removed, modelSignals.changed - before.changed,
       modelSignals.resets - before.resets, modelSignals.layouts - before.layouts);
+  // Side by side: the system's own listing with its processes, once a second.
+  std::vector<double> ssCpu;
+  for (int i = 0; i < 5; ++i) {
+    if (const auto run = velkin::bench::timeCommand({"ss", "-tuanp"})) {
+      ssCpu.push_back(run->cpuMilliseconds);
+    }
+  }
+  if (!ssCpu.empty()) {
+    const double ms = summarize(ssCpu).median;
+    std::printf(
+        "  ss -tuanp once a second instead: %.1f ms of processor time each, %.2f %% of one "
+        "core\n",
+        ms, ms / 10);
+  }
   return 0;
 }

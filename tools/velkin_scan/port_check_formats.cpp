@@ -84,6 +84,8 @@ std::string_view kindName(VerdictKind kind) {
       return "usedNotVisible";
     case VerdictKind::usedWithoutProcess:
       return "usedWithoutProcess";
+    case VerdictKind::heldWithoutProcess:
+      return "heldWithoutProcess";
     case VerdictKind::usedUnlisted:
       return "usedUnlisted";
     case VerdictKind::servedByHttpSys:
@@ -161,6 +163,7 @@ Json verdictJson(const Verdict& verdict) {
       object["sockets"] = socketsJson(verdict.sockets);
       break;
     case VerdictKind::usedWithoutProcess:
+    case VerdictKind::heldWithoutProcess:
       object["sockets"] = socketsJson(verdict.sockets);
       break;
     case VerdictKind::servedByHttpSys: {
@@ -231,10 +234,15 @@ std::string verdictReason(const Verdict& verdict) {
       return std::string(verdict.outsideView
                              ? "in use by a socket whose process lives in another PID namespace ("
                              : "in use by a socket whose process cannot be seen (") +
-             (verdict.user ? "user " + visible(*verdict.user) : std::string("user not known")) +
+             (verdict.user ? "opened by " + visible(*verdict.user)
+                           : std::string("its user not known")) +
              "): " + socketsText(verdict.sockets);
     case VerdictKind::usedWithoutProcess:
       return "in use by a connection that no process holds any more, waiting out its time: " +
+             socketsText(verdict.sockets);
+    case VerdictKind::heldWithoutProcess:
+      return "held by no program, by the system itself or on its way from one program to "
+             "another: " +
              socketsText(verdict.sockets);
     case VerdictKind::usedUnlisted:
       return "in use: a bind of it says so, though the scan lists no socket of it";

@@ -22,7 +22,8 @@ constexpr std::string_view kUsage =
     "                     on Windows the live commands, elsewhere only a replay\n"
     "  --netstat FILE     replay what \"netstat -ano\" printed, recorded in FILE,\n"
     "  --tasklist FILE    with what \"tasklist /fo csv /nh\" printed, in the other FILE\n"
-    "  --format text      each row as the window copies it (the default)\n"
+    "  --format text      one line per socket: its addresses, state and owner\n"
+    "                     (the default)\n"
     "  --format csv       a header, then every field of each socket (RFC 4180)\n"
     "  --format json      an array of one object per socket, with every field\n"
     "  --search QUERY     only the rows the window's search finds for QUERY: words,\n"
@@ -96,6 +97,7 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.tasklistFile = pathFromUtf8(value);
     } else if (name == "--repeat") {
       options.repeat = wholeNumber(name, value, 1);
+      options.timed = true;
     } else if (name == "--interval") {
       options.intervalMs = wholeNumber(name, value, 1);
     } else if (name == "--format") {

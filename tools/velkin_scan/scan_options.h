@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::filesystem::path> tasklistFile;
   RowFormat format = RowFormat::text;
   int repeat = 1;
+  bool timed = false;  // --repeat was given: the stages' times go to standard error
   bool watch = false;
   std::optional<int> intervalMs;
   // Only the rows this search finds, by the window's rule (words and terms: RowQuery).

@@ -60,12 +60,16 @@ bool waitOrStop(std::chrono::milliseconds interval,
   }
 }
 
-// The rows that `search` finds (all without one).
-std::vector<PortRow> searched(std::vector<PortRow> rows, const std::optional<std::string>& search) {
+// The rows that `search` finds (all without one): without one, the scan's own list.
+std::shared_ptr<const std::vector<PortRow>> searched(
+    std::shared_ptr<const std::vector<PortRow>> rows, const std::optional<std::string>& search) {
   if (!search) return rows;
   RowQuery query(*search);
-  std::erase_if(rows, [&query](const PortRow& row) { return !query.matches(row); });
-  return rows;
+  std::vector<PortRow> found;
+  for (const PortRow& row : *rows) {
+    if (query.matches(row)) found.push_back(row);
+  }
+  return std::make_shared<const std::vector<PortRow>>(std::move(found));
 }
 
 // How long --resolve waits for the names, all together: a resolver that does not answer leaves
@@ -76,20 +80,20 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval,
           const std::optional<std::string>& search, std::ostream& out, std::ostream& err,
           const std::function<bool(int scans)>& stopRequested) {
   runtime::RunLoop loop;
-  std::vector<PortRow> shown;
+  std::shared_ptr<const std::vector<PortRow>> shown;
   int scans = 0;
   try {
-    shown = searched(loop.wait(service.load()), search);
+    shown = searched(loop.wait(service.loadShared()), search);
   } catch (const std::exception& failure) {
     err << runtime::visibleText(failure.what()) << "\n";
     return 1;
   }
   ++scans;
-  writeRows(shown, RowFormat::text, out);
+  writeRows(*shown, RowFormat::text, out);
   while (!waitOrStop(interval, stopRequested, scans)) {
-    std::vector<PortRow> rows;
+    std::shared_ptr<const std::vector<PortRow>> rows;
     try {
-      rows = searched(loop.wait(service.load()), search);
+      rows = searched(loop.wait(service.loadShared()), search);
     } catch (const std::exception& failure) {
       // A failed scan keeps the last list; the next one tries again.
       err << runtime::visibleText(failure.what()) << "\n" << std::flush;
@@ -97,10 +101,11 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval,
       continue;
     }
     ++scans;
-    const RowChanges changes = compareRows(shown, rows);
+    if (rows == shown) continue;  // the source found nothing changed
+    const RowChanges changes = compareRows(*shown, *rows);
     std::string text;
-    for (const std::size_t i : changes.gone) text += "- " + shown[i].copyText() + "\n";
-    for (const std::size_t i : changes.appeared) text += "+ " + rows[i].copyText() + "\n";
+    for (const std::size_t i : changes.gone) text += "- " + textLineOf((*shown)[i]) + "\n";
+    for (const std::size_t i : changes.appeared) text += "+ " + textLineOf((*rows)[i]) + "\n";
     out << text << std::flush;
     shown = std::move(rows);
   }
@@ -141,7 +146,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
   }
 
   runtime::RunLoop loop;
-  std::vector<PortRow> rows;
+  std::shared_ptr<const std::vector<PortRow>> rows;
   // Each stage's times by its name, in the order the stages first ran.
   std::vector<std::string> stageOrder;
   std::map<std::string, std::vector<std::chrono::nanoseconds>> stageTimes;
@@ -149,7 +154,7 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
     for (int scan = 0; scan < options.repeat; ++scan) {
       ScanTimings timings;
       const auto started = std::chrono::steady_clock::now();
-      rows = loop.wait(service.load(timings));
+      rows = loop.wait(service.loadShared(&timings));
       timings.push_back({"whole scan", std::chrono::steady_clock::now() - started});
       for (const ScanStage& stage : timings) {
         auto& times = stageTimes[stage.name];
@@ -168,11 +173,11 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
   if (options.resolve) {
     HostNames::Limits limits;
     limits.atOnce = 8;
-    limits.waiting = rows.size() + 1;
-    limits.remembered = rows.size() + 1;
+    limits.waiting = rows->size() + 1;
+    limits.remembered = rows->size() + 1;
     names.emplace(systemReverseLookup(), limits, &HostNames::Clock::now);
     std::vector<std::string> hosts;
-    for (const PortRow& row : rows) {
+    for (const PortRow& row : *rows) {
       if (std::string host = remoteHostOf(row); !host.empty()) hosts.push_back(std::move(host));
     }
     runtime::Future<void> resolved = names->resolveAll(hosts);
@@ -184,8 +189,8 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
       return names->knownName(host);
     };
   }
-  writeRows(rows, options.format, out, extras);
-  if (options.repeat > 1) {
+  writeRows(*rows, options.format, out, extras);
+  if (options.timed) {
     err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
     for (const std::string& name : stageOrder) {
       err << "  " << std::left << std::setw(15) << name << std::right << " "

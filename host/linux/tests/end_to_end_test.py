@@ -709,7 +709,7 @@ def check_other_namespace(program, env, port, screenshot):
     try:
         window_id = wait_for("the window in a PID namespace of its own",
                              lambda: velkin_window(velkin, env))
-        expected = f"TCP :{port} \u2014 root (process outside this system's view)"
+        expected = f"TCP :{port} \u2014 process outside this system's view (socket opened by root)"
 
         def attempt():
             run("xdotool", "mousemove", "--window", str(window_id), *map(str, SEARCH_FIELD),

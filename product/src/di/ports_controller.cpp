@@ -50,7 +50,7 @@ runtime::Future<void> PortsController::load() {
   setState(PortsState::initial(showAll, filters));
   std::shared_ptr<const PortsState> outcome;
   try {
-    std::vector<PortRow> rows = co_await service().load();
+    PortsState::Rows rows = co_await service().loadShared();
     outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", showAll,
                                                  std::nullopt, filters);
   } catch (...) {
@@ -67,10 +67,10 @@ runtime::Future<void> PortsController::refresh() {
   const std::weak_ptr<const bool> alive = alive_;
   const std::uint64_t loadsBefore = loads_;
   refreshing_ = true;
-  std::optional<std::vector<PortRow>> rows;
+  std::optional<PortsState::Rows> rows;
   std::optional<std::string> failure;
   try {
-    rows = co_await service().load();
+    rows = co_await service().loadShared();
   } catch (...) {
     failure = runtime::errorText(std::current_exception());
   }
@@ -79,7 +79,10 @@ runtime::Future<void> PortsController::refresh() {
   if (loads_ != loadsBefore) co_return;  // a load started meanwhile: its result decides
 
   const std::shared_ptr<const PortsState> current = state();
-  if (rows) {
+  if (rows && *rows == current->sharedRows() && current->phase() == PortsPhase::ready) {
+    // The source found every row as it was: the list stays as it is, and nothing is redrawn.
+    if (current->liveError()) setState(current->withLiveError(std::nullopt));
+  } else if (rows) {
     setState(std::make_shared<const PortsState>(PortsPhase::ready, std::move(*rows),
                                                 current->query(), current->showAll(), std::nullopt,
                                                 current->filters()));

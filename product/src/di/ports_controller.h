@@ -31,8 +31,9 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   runtime::Future<void> load();
 
   // One live update: scans again and replaces the rows while keeping the search text and the
-  // toggle; it is not a load and shows no loading phase. A scan that fails keeps the rows and
-  // records its text as the state's liveError (a failed phase stays failed). Does nothing while
+  // toggle (a scan that hands back the very list the state holds changes nothing, so that no
+  // view rebuilds); it is not a load and shows no loading phase. A scan that fails keeps the rows
+  // and records its text as the state's liveError (a failed phase stays failed). Does nothing while
   // a load or another update is under way; the result of an update is dropped when a load
   // started meanwhile. Never fails.
   runtime::Future<void> refresh();

@@ -39,10 +39,10 @@ std::string AppStrings::liveUpdateFailedLine(std::string_view error) const {
   return line;
 }
 
-std::string AppStrings::ownerUserLine(std::string_view user) const {
-  std::string line(ownerUser);
-  line += runtime::isolatedText(user);
-  return line;
+std::string AppStrings::socketUserLine(std::string_view user) const {
+  const std::string value = runtime::isolatedText(user);
+  const std::pair<std::string_view, std::string_view> gaps[] = {{"{user}", value}};
+  return withGaps(socketUser, gaps);
 }
 
 std::string AppStrings::dateTimeText(const std::tm& time) const {

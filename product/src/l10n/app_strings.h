@@ -47,12 +47,13 @@ struct AppStrings {
   std::string_view rowAppeared;       // a row's state for a screen reader: a live update brought it
   std::string_view rowDeparting;      // and one that went away, greyed out until it leaves
 
-  // A socket whose process cannot be named: the row's title, and before the socket's user.
+  // A socket whose process cannot be named: the row's title, and the line that names the user
+  // who opened the socket ({user}): not the process's user, which may be another one.
   std::string_view ownerNotVisible;  // the process belongs to another user and cannot be seen
   // The process of another PID namespace (a container's, say), which no one here can see.
   std::string_view ownerOutsideView;
-  std::string_view ownerNone;  // no process holds the socket any more
-  std::string_view ownerUser;  // "User: ", before the socket's user
+  std::string_view ownerNone;   // no process holds the socket
+  std::string_view socketUser;  // "Socket opened by {user}"
 
   // The row actions' entries beyond copy.
   std::string_view details;           // opens the details view ("…": it asks for more)
@@ -73,6 +74,7 @@ struct AppStrings {
   Field fieldPath;
   Field fieldCommandLine;
   Field fieldUser;
+  Field fieldSocketUser;  // the user who opened a socket whose process cannot be seen
   Field fieldStarted;
   Field fieldParentPid;
   Field fieldDescription;
@@ -86,6 +88,10 @@ struct AppStrings {
   std::string_view portsHeading;        // above the ports the process holds
   std::string_view copyPorts;           // the copy button of those ports
   std::string_view holdersHeading;      // above the other processes that hold the row's socket
+  // After a socket of the IPv6 unspecified address among the ports: whether it takes IPv4
+  // connections too (dual-stack), where the system says.
+  std::string_view ipv6Only;
+  std::string_view ipv6AndIpv4;
   // Under a value too long to show whole (a command line can be a megabyte long): how many
   // characters it has, and that its copy button copies every one.
   orvane::CountedText valueShortened;
@@ -160,11 +166,14 @@ struct AppStrings {
     std::string_view notUsed;                // no program holds the port
     std::string_view usedBy;                 // a process holds it
     std::string_view usedByConnection;       // after usedBy: it holds it for a connection only
-    std::string_view usedNotVisible;         // a process of {user} that cannot be seen holds it
+    std::string_view usedNotVisible;         // a process that cannot be seen holds it; {user}
+                                             // opened its socket
     std::string_view usedNotVisibleNoUser;   // the same without a user
-    std::string_view usedOutsideView;        // a process of {user} in another PID namespace
+    std::string_view usedOutsideView;        // a process in another PID namespace; {user} opened
+                                             // its socket
     std::string_view usedOutsideViewNoUser;  // the same without a user
     std::string_view usedWithoutProcess;     // a closed connection waits out its time on it
+    std::string_view heldWithoutProcess;     // a socket that no program holds: the kernel's own
     std::string_view usedUnlisted;           // a bind says it is in use; the list shows nothing
     std::string_view usedByHttpSys;          // Windows holds it for HTTP.sys
     std::string_view reservedRange;          // Windows keeps an excluded range for itself
@@ -309,8 +318,8 @@ struct AppStrings {
   // The notice of a failed live update: liveUpdateFailed, then the error's own text.
   std::string liveUpdateFailedLine(std::string_view error) const;
 
-  // The line under a row whose process cannot be seen: ownerUser, then the socket's user.
-  std::string ownerUserLine(std::string_view user) const;
+  // The line under a row whose process cannot be seen: socketUser with the socket's user.
+  std::string socketUserLine(std::string_view user) const;
 
   // `time` (broken down, local) written with dateTimePattern.
   std::string dateTimeText(const std::tm& time) const;

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsCs = {
     .ownerNotVisible = "Proces pro vás není viditelný",
     .ownerOutsideView = "Proces mimo dohled tohoto systému",
     .ownerNone = "Žádný proces",
-    .ownerUser = "Uživatel: ",
+    .socketUser = "Soket otevřel uživatel {user}",
     .details = "Podrobnosti…",
     .openFileLocation = "Otevřít umístění souboru",
     .fileLocationNotOpened = "Umístění souboru nelze otevřít",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsCs = {
     .fieldPath = {"Cesta", "Kopírovat cestu"},
     .fieldCommandLine = {"Příkazový řádek", "Kopírovat příkazový řádek"},
     .fieldUser = {"Uživatel", "Kopírovat uživatele"},
+    .fieldSocketUser = {"Soket otevřel", "Kopírovat uživatele soketu"},
     .fieldStarted = {"Čas spuštění", "Kopírovat čas spuštění"},
     .fieldParentPid = {"PID rodiče", "Kopírovat PID rodiče"},
     .fieldDescription = {"Popis", "Kopírovat popis"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsCs = {
     .portsHeading = "Porty tohoto procesu",
     .copyPorts = "Kopírovat porty",
     .holdersHeading = "Další procesy, které drží tento soket",
+    .ipv6Only = "jen IPv6",
+    .ipv6AndIpv4 = "IPv6 i IPv4",
     .valueShortened = {.one = {"Zkráceno: celkem ", " znak, zkopíruje se vše"},
                        .few = {"Zkráceno: celkem ", " znaky, zkopíruje se vše"},
                        .other = {"Zkráceno: celkem ", " znaků, zkopíruje se vše"}},
@@ -114,16 +117,19 @@ constinit const AppStrings kAppStringsCs = {
             .notUsed = "Port {port} nepoužívá žádný program.",
             .usedBy = "Port {port} používá {name} ({pid}).",
             .usedByConnection = "Jde o spojení: zobrazí ho volba „Všechna spojení“.",
-            .usedNotVisible =
-                "Port {port} používá proces uživatele {user}, který pro vás není viditelný.",
+            .usedNotVisible = "Port {port} používá proces, který pro vás není viditelný; jeho "
+                              "soket otevřel uživatel {user}.",
             .usedNotVisibleNoUser = "Port {port} používá proces, který pro vás není viditelný.",
             .usedOutsideView =
-                "Port {port} používá proces uživatele {user}, který běží mimo dohled tohoto "
-                "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
+                "Port {port} používá proces, který běží mimo dohled tohoto systému, v jiném "
+                "jmenném prostoru PID, třeba v kontejneru; jeho soket otevřel uživatel {user}.",
             .usedOutsideViewNoUser = "Port {port} používá proces, který běží mimo dohled tohoto "
                                      "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
             .usedWithoutProcess = "Port {port} drží uzavřené spojení, které ještě dobíhá. Systém "
                                   "ho uvolní během několika minut.",
+            .heldWithoutProcess = "Port {port} nedrží žádný program: drží ho sám systém (služba "
+                                  "jádra, například síťový souborový systém nebo tunel VPN), nebo "
+                                  "ho právě jeden program předává jinému.",
             .usedUnlisted = "Port {port} se používá, ale seznam to zatím neukazuje. Obnovte ho a "
                             "uvidíte, co port drží.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsDe = {
     .ownerNotVisible = "Prozess für Sie nicht sichtbar",
     .ownerOutsideView = "Prozess außerhalb der Sicht dieses Systems",
     .ownerNone = "Kein Prozess",
-    .ownerUser = "Benutzer: ",
+    .socketUser = "Socket geöffnet von {user}",
     .details = "Details…",
     .openFileLocation = "Dateispeicherort öffnen",
     .fileLocationNotOpened = "Der Dateispeicherort konnte nicht geöffnet werden",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsDe = {
     .fieldPath = {"Pfad", "Pfad kopieren"},
     .fieldCommandLine = {"Befehlszeile", "Befehlszeile kopieren"},
     .fieldUser = {"Benutzer", "Benutzer kopieren"},
+    .fieldSocketUser = {"Socket geöffnet von", "Socket-Benutzer kopieren"},
     .fieldStarted = {"Startzeit", "Startzeit kopieren"},
     .fieldParentPid = {"Eltern-PID", "Eltern-PID kopieren"},
     .fieldDescription = {"Beschreibung", "Beschreibung kopieren"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsDe = {
     .portsHeading = "Ports dieses Prozesses",
     .copyPorts = "Ports kopieren",
     .holdersHeading = "Weitere Prozesse mit diesem Socket",
+    .ipv6Only = "nur IPv6",
+    .ipv6AndIpv4 = "IPv6 und IPv4",
     .valueShortened = {.one = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"},
                        .other = {"Gekürzt: insgesamt ", " Zeichen, kopiert wird alles"}},
     .dateTimePattern = "dd.MM.yyyy, HH:mm:ss",
@@ -114,19 +117,23 @@ constinit const AppStrings kAppStringsDe = {
             .notUsed = "Port {port} wird von keinem Programm verwendet.",
             .usedBy = "Port {port} wird von {name} ({pid}) verwendet.",
             .usedByConnection = "Es ist eine Verbindung: „Alle Verbindungen“ zeigt sie.",
-            .usedNotVisible = "Port {port} wird von einem Prozess von {user} verwendet, der für "
-                              "Sie nicht sichtbar ist.",
+            .usedNotVisible = "Port {port} wird von einem Prozess verwendet, der für Sie nicht "
+                              "sichtbar ist; sein Socket wurde von {user} geöffnet.",
             .usedNotVisibleNoUser =
                 "Port {port} wird von einem Prozess verwendet, der für Sie nicht sichtbar ist.",
-            .usedOutsideView =
-                "Port {port} wird von einem Prozess von {user} verwendet, der außerhalb der Sicht "
-                "dieses Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
+            .usedOutsideView = "Port {port} wird von einem Prozess verwendet, der außerhalb der "
+                               "Sicht dieses Systems läuft, in einem anderen PID-Namensraum, etwa "
+                               "dem eines Containers; sein Socket wurde von {user} geöffnet.",
             .usedOutsideViewNoUser =
                 "Port {port} wird von einem Prozess verwendet, der außerhalb der Sicht dieses "
                 "Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
             .usedWithoutProcess =
                 "Port {port} wird von einer geschlossenen Verbindung gehalten, deren Wartezeit "
                 "noch läuft. Das System gibt ihn in wenigen Minuten frei.",
+            .heldWithoutProcess =
+                "Port {port} wird von keinem Programm gehalten: Das System selbst hält ihn (ein "
+                "Dienst des Kernels, etwa ein Netzwerkdateisystem oder ein VPN-Tunnel), oder ein "
+                "Programm reicht ihn gerade an ein anderes weiter.",
             .usedUnlisted = "Port {port} ist belegt, aber die Liste zeigt das noch nicht. "
                             "Aktualisieren Sie sie, um zu sehen, was ihn belegt.",
             .usedByHttpSys = "Port {port} wird von Windows verwendet: HTTP.sys bedient darauf die "

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsEn = {
     .ownerNotVisible = "Process not visible to you",
     .ownerOutsideView = "Process outside this system’s view",
     .ownerNone = "No process",
-    .ownerUser = "User: ",
+    .socketUser = "Socket opened by {user}",
     .details = "Details…",
     .openFileLocation = "Open file location",
     .fileLocationNotOpened = "The file location could not be opened",
@@ -38,6 +38,7 @@ constinit const AppStrings kAppStringsEn = {
     .fieldPath = {"Path", "Copy path"},
     .fieldCommandLine = {"Command line", "Copy command line"},
     .fieldUser = {"User", "Copy user"},
+    .fieldSocketUser = {"Socket opened by", "Copy socket user"},
     .fieldStarted = {"Started", "Copy start time"},
     .fieldParentPid = {"Parent PID", "Copy parent PID"},
     .fieldDescription = {"Description", "Copy description"},
@@ -51,6 +52,8 @@ constinit const AppStrings kAppStringsEn = {
     .portsHeading = "Ports of this process",
     .copyPorts = "Copy ports",
     .holdersHeading = "Other processes holding this socket",
+    .ipv6Only = "IPv6 only",
+    .ipv6AndIpv4 = "IPv6 and IPv4",
     .valueShortened = {.one = {"Shortened: ", " character in all, copied in full"},
                        .other = {"Shortened: ", " characters in all, copied in full"}},
     .dateTimePattern = "M/d/yyyy, h:mm:ss AP",
@@ -110,16 +113,20 @@ constinit const AppStrings kAppStringsEn = {
             .notUsed = "Port {port} is not used by any program.",
             .usedBy = "Port {port} is used by {name} ({pid}).",
             .usedByConnection = "It is a connection: All connections lists it.",
-            .usedNotVisible =
-                "Port {port} is used by a process of {user} that is not visible to you.",
+            .usedNotVisible = "Port {port} is used by a process that is not visible to you; its "
+                              "socket was opened by {user}.",
             .usedNotVisibleNoUser = "Port {port} is used by a process that is not visible to you.",
-            .usedOutsideView = "Port {port} is used by a process of {user} that runs outside this "
-                               "system’s view, in another PID namespace such as a container’s.",
+            .usedOutsideView =
+                "Port {port} is used by a process that runs outside this system’s view, in another "
+                "PID namespace such as a container’s; its socket was opened by {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} is used by a process that runs outside this system’s view, in another "
                 "PID namespace such as a container’s.",
             .usedWithoutProcess = "Port {port} is held by a connection that has closed and is "
                                   "waiting out its time. The system frees it within a few minutes.",
+            .heldWithoutProcess = "Port {port} is held by no program: the system holds it itself "
+                                  "(a service of the kernel, such as a network file system or a "
+                                  "VPN tunnel), or a program is handing it to another.",
             .usedUnlisted = "Port {port} is in use, but the list does not show it yet. Refresh to "
                             "see what holds it.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsEs = {
     .ownerNotVisible = "Proceso no visible para usted",
     .ownerOutsideView = "Proceso fuera de la vista de este sistema",
     .ownerNone = "Sin proceso",
-    .ownerUser = "Usuario: ",
+    .socketUser = "Socket abierto por {user}",
     .details = "Detalles…",
     .openFileLocation = "Abrir ubicación del archivo",
     .fileLocationNotOpened = "No se pudo abrir la ubicación del archivo",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsEs = {
     .fieldPath = {"Ruta", "Copiar ruta"},
     .fieldCommandLine = {"Línea de comandos", "Copiar línea de comandos"},
     .fieldUser = {"Usuario", "Copiar usuario"},
+    .fieldSocketUser = {"Socket abierto por", "Copiar usuario del socket"},
     .fieldStarted = {"Hora de inicio", "Copiar hora de inicio"},
     .fieldParentPid = {"PID del proceso padre", "Copiar PID del proceso padre"},
     .fieldDescription = {"Descripción", "Copiar descripción"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsEs = {
     .portsHeading = "Puertos de este proceso",
     .copyPorts = "Copiar puertos",
     .holdersHeading = "Otros procesos que tienen este socket",
+    .ipv6Only = "solo IPv6",
+    .ipv6AndIpv4 = "IPv6 e IPv4",
     .valueShortened = {.one = {"Acortado: ", " carácter en total, se copia completo"},
                        .other = {"Acortado: ", " caracteres en total, se copia completo"}},
     .dateTimePattern = "d/M/yyyy, H:mm:ss",
@@ -112,19 +115,23 @@ constinit const AppStrings kAppStringsEs = {
             .notUsed = "Ningún programa usa el puerto {port}.",
             .usedBy = "El puerto {port} lo usa {name} ({pid}).",
             .usedByConnection = "Es una conexión: aparece con «Todas las conexiones».",
-            .usedNotVisible =
-                "El puerto {port} lo usa un proceso de {user} que no es visible para usted.",
+            .usedNotVisible = "El puerto {port} lo usa un proceso que no es visible para usted; su "
+                              "socket lo abrió {user}.",
             .usedNotVisibleNoUser =
                 "El puerto {port} lo usa un proceso que no es visible para usted.",
-            .usedOutsideView =
-                "El puerto {port} lo usa un proceso de {user} que se ejecuta fuera de la vista de "
-                "este sistema, en otro espacio de nombres PID, como el de un contenedor.",
+            .usedOutsideView = "El puerto {port} lo usa un proceso que se ejecuta fuera de la "
+                               "vista de este sistema, en otro espacio de nombres PID, como el de "
+                               "un contenedor; su socket lo abrió {user}.",
             .usedOutsideViewNoUser =
                 "El puerto {port} lo usa un proceso que se ejecuta fuera de la vista de este "
                 "sistema, en otro espacio de nombres PID, como el de un contenedor.",
             .usedWithoutProcess =
                 "El puerto {port} lo retiene una conexión ya cerrada que está agotando su tiempo "
                 "de espera. El sistema lo liberará en unos minutos.",
+            .heldWithoutProcess =
+                "El puerto {port} no lo retiene ningún programa: lo retiene el propio sistema (un "
+                "servicio del núcleo, como un sistema de archivos de red o un túnel VPN), o un "
+                "programa se lo está pasando a otro.",
             .usedUnlisted = "El puerto {port} está en uso, pero la lista aún no lo muestra. "
                             "Actualícela para ver qué lo ocupa.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsFr = {
     .ownerNotVisible = "Processus invisible pour vous",
     .ownerOutsideView = "Processus hors de la vue de ce système",
     .ownerNone = "Aucun processus",
-    .ownerUser = "Utilisateur\u00A0: ",
+    .socketUser = "Socket ouvert par {user}",
     .details = "Détails…",
     .openFileLocation = "Ouvrir l’emplacement du fichier",
     .fileLocationNotOpened = "Impossible d’ouvrir l’emplacement du fichier",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsFr = {
     .fieldPath = {"Chemin", "Copier le chemin"},
     .fieldCommandLine = {"Ligne de commande", "Copier la ligne de commande"},
     .fieldUser = {"Utilisateur", "Copier l’utilisateur"},
+    .fieldSocketUser = {"Socket ouvert par", "Copier l’utilisateur du socket"},
     .fieldStarted = {"Heure de démarrage", "Copier l’heure de démarrage"},
     .fieldParentPid = {"PID parent", "Copier le PID parent"},
     .fieldDescription = {"Description", "Copier la description"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsFr = {
     .portsHeading = "Ports de ce processus",
     .copyPorts = "Copier les ports",
     .holdersHeading = "Autres processus qui détiennent ce socket",
+    .ipv6Only = "IPv6 uniquement",
+    .ipv6AndIpv4 = "IPv6 et IPv4",
     .valueShortened = {.one = {"Raccourci\u00A0: ", " caractère au total, copié en entier"},
                        .other = {"Raccourci\u00A0: ", " caractères au total, copiés en entier"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
@@ -116,19 +119,23 @@ constinit const AppStrings kAppStringsFr = {
             .usedBy = "Le port {port} est utilisé par {name} ({pid}).",
             .usedByConnection =
                 "C’est une connexion\u00A0: «\u00A0Toutes les connexions\u00A0» l’affiche.",
-            .usedNotVisible =
-                "Le port {port} est utilisé par un processus de {user} qui vous est invisible.",
+            .usedNotVisible = "Le port {port} est utilisé par un processus qui vous est "
+                              "invisible\u00A0; son socket a été ouvert par {user}.",
             .usedNotVisibleNoUser =
                 "Le port {port} est utilisé par un processus qui vous est invisible.",
-            .usedOutsideView =
-                "Le port {port} est utilisé par un processus de {user} qui s’exécute hors de la "
-                "vue de ce système, dans un autre espace de noms PID, comme celui d’un conteneur.",
+            .usedOutsideView = "Le port {port} est utilisé par un processus qui s’exécute hors de "
+                               "la vue de ce système, dans un autre espace de noms PID, comme "
+                               "celui d’un conteneur\u00A0; son socket a été ouvert par {user}.",
             .usedOutsideViewNoUser =
                 "Le port {port} est utilisé par un processus qui s’exécute hors de la vue de ce "
                 "système, dans un autre espace de noms PID, comme celui d’un conteneur.",
             .usedWithoutProcess =
                 "Le port {port} est retenu par une connexion fermée qui attend la fin de son "
                 "délai. Le système le libère d’ici quelques minutes.",
+            .heldWithoutProcess =
+                "Le port {port} n’est retenu par aucun programme\u00A0: le système le retient "
+                "lui-même (un service du noyau, comme un système de fichiers réseau ou un tunnel "
+                "VPN), ou un programme est en train de le passer à un autre.",
             .usedUnlisted = "Le port {port} est utilisé, mais la liste ne le montre pas encore. "
                             "Actualisez-la pour voir ce qui l’occupe.",
             .usedByHttpSys = "Le port {port} est utilisé par Windows\u00A0: HTTP.sys y sert les "

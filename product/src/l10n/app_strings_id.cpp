@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsId = {
     .ownerNotVisible = "Proses tidak terlihat oleh Anda",
     .ownerOutsideView = "Proses di luar jangkauan sistem ini",
     .ownerNone = "Tanpa proses",
-    .ownerUser = "Pengguna: ",
+    .socketUser = "Soket dibuka oleh {user}",
     .details = "Detail…",
     .openFileLocation = "Buka lokasi file",
     .fileLocationNotOpened = "Lokasi file tidak dapat dibuka",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsId = {
     .fieldPath = {"Jalur", "Salin jalur"},
     .fieldCommandLine = {"Baris perintah", "Salin baris perintah"},
     .fieldUser = {"Pengguna", "Salin pengguna"},
+    .fieldSocketUser = {"Soket dibuka oleh", "Salin pengguna soket"},
     .fieldStarted = {"Waktu mulai", "Salin waktu mulai"},
     .fieldParentPid = {"PID induk", "Salin PID induk"},
     .fieldDescription = {"Deskripsi", "Salin deskripsi"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsId = {
     .portsHeading = "Port proses ini",
     .copyPorts = "Salin port",
     .holdersHeading = "Proses lain yang memegang soket ini",
+    .ipv6Only = "hanya IPv6",
+    .ipv6AndIpv4 = "IPv6 dan IPv4",
     .valueShortened = {.other = {"Dipersingkat: total ", " karakter, disalin utuh"}},
     .dateTimePattern = "dd/MM/yyyy HH.mm.ss",
     .foundLineForms = {.other = {"", " koneksi"}},
@@ -107,19 +110,23 @@ constinit const AppStrings kAppStringsId = {
             .notUsed = "Port {port} tidak dipakai oleh program mana pun.",
             .usedBy = "Port {port} dipakai oleh {name} ({pid}).",
             .usedByConnection = "Ini sebuah koneksi: “Semua koneksi” menampilkannya.",
-            .usedNotVisible =
-                "Port {port} dipakai oleh proses milik {user} yang tidak terlihat oleh Anda.",
+            .usedNotVisible = "Port {port} dipakai oleh proses yang tidak terlihat oleh Anda; "
+                              "soketnya dibuka oleh {user}.",
             .usedNotVisibleNoUser =
                 "Port {port} dipakai oleh proses yang tidak terlihat oleh Anda.",
             .usedOutsideView =
-                "Port {port} dipakai oleh proses milik {user} yang berjalan di luar jangkauan "
-                "sistem ini, di namespace PID lain seperti milik kontainer.",
+                "Port {port} dipakai oleh proses yang berjalan di luar jangkauan sistem ini, di "
+                "namespace PID lain seperti milik kontainer; soketnya dibuka oleh {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} dipakai oleh proses yang berjalan di luar jangkauan sistem ini, di "
                 "namespace PID lain seperti milik kontainer.",
             .usedWithoutProcess =
                 "Port {port} ditahan oleh koneksi yang sudah ditutup dan sedang menunggu waktunya "
                 "habis. Sistem akan melepaskannya dalam beberapa menit.",
+            .heldWithoutProcess =
+                "Port {port} tidak ditahan oleh program mana pun: sistem sendiri yang menahannya "
+                "(layanan kernel, misalnya sistem file jaringan atau terowongan VPN), atau sebuah "
+                "program sedang menyerahkannya ke program lain.",
             .usedUnlisted = "Port {port} sedang dipakai, tetapi daftar belum menampilkannya. Muat "
                             "ulang untuk melihat apa yang menahannya.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsIt = {
     .ownerNotVisible = "Processo non visibile per te",
     .ownerOutsideView = "Processo fuori dalla vista di questo sistema",
     .ownerNone = "Nessun processo",
-    .ownerUser = "Utente: ",
+    .socketUser = "Socket aperto da {user}",
     .details = "Dettagli…",
     .openFileLocation = "Apri percorso file",
     .fileLocationNotOpened = "Impossibile aprire il percorso del file",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsIt = {
     .fieldPath = {"Percorso", "Copia percorso"},
     .fieldCommandLine = {"Riga di comando", "Copia riga di comando"},
     .fieldUser = {"Utente", "Copia utente"},
+    .fieldSocketUser = {"Socket aperto da", "Copia utente del socket"},
     .fieldStarted = {"Ora di avvio", "Copia ora di avvio"},
     .fieldParentPid = {"PID padre", "Copia PID padre"},
     .fieldDescription = {"Descrizione", "Copia descrizione"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsIt = {
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
     .holdersHeading = "Altri processi che detengono questo socket",
+    .ipv6Only = "solo IPv6",
+    .ipv6AndIpv4 = "IPv6 e IPv4",
     .valueShortened = {.one = {"Abbreviato: ", " carattere in tutto, copiato per intero"},
                        .other = {"Abbreviato: ", " caratteri in tutto, copiati per intero"}},
     .dateTimePattern = "dd/MM/yyyy, HH:mm:ss",
@@ -114,19 +117,23 @@ constinit const AppStrings kAppStringsIt = {
             .notUsed = "Nessun programma usa la porta {port}.",
             .usedBy = "La porta {port} è usata da {name} ({pid}).",
             .usedByConnection = "È una connessione: la mostra «Tutte le connessioni».",
-            .usedNotVisible =
-                "La porta {port} è usata da un processo di {user} che non è visibile per te.",
+            .usedNotVisible = "La porta {port} è usata da un processo che non è visibile per te; "
+                              "il suo socket è stato aperto da {user}.",
             .usedNotVisibleNoUser =
                 "La porta {port} è usata da un processo che non è visibile per te.",
-            .usedOutsideView =
-                "La porta {port} è usata da un processo di {user} che gira fuori dalla vista di "
-                "questo sistema, in un altro namespace PID, come quello di un container.",
+            .usedOutsideView = "La porta {port} è usata da un processo che gira fuori dalla vista "
+                               "di questo sistema, in un altro namespace PID, come quello di un "
+                               "container; il suo socket è stato aperto da {user}.",
             .usedOutsideViewNoUser =
                 "La porta {port} è usata da un processo che gira fuori dalla vista di questo "
                 "sistema, in un altro namespace PID, come quello di un container.",
             .usedWithoutProcess =
                 "La porta {port} è trattenuta da una connessione chiusa che sta esaurendo il suo "
                 "tempo di attesa. Il sistema la libera entro pochi minuti.",
+            .heldWithoutProcess =
+                "La porta {port} non è trattenuta da alcun programma: la trattiene il sistema "
+                "stesso (un servizio del kernel, come un file system di rete o un tunnel VPN), "
+                "oppure un programma la sta passando a un altro.",
             .usedUnlisted = "La porta {port} è in uso, ma l’elenco non lo mostra ancora. "
                             "Aggiornalo per vedere cosa la occupa.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsJa = {
     .ownerNotVisible = "表示権限のないプロセス",
     .ownerOutsideView = "このシステムから見えないプロセス",
     .ownerNone = "プロセスなし",
-    .ownerUser = "ユーザー：",
+    .socketUser = "ソケットを開いたユーザー：{user}",
     .details = "詳細…",
     .openFileLocation = "ファイルの場所を開く",
     .fileLocationNotOpened = "ファイルの場所を開けませんでした",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsJa = {
     .fieldPath = {"パス", "パスをコピー"},
     .fieldCommandLine = {"コマンドライン", "コマンドラインをコピー"},
     .fieldUser = {"ユーザー", "ユーザーをコピー"},
+    .fieldSocketUser = {"ソケットを開いたユーザー", "ソケットのユーザーをコピー"},
     .fieldStarted = {"開始時刻", "開始時刻をコピー"},
     .fieldParentPid = {"親 PID", "親 PID をコピー"},
     .fieldDescription = {"説明", "説明をコピー"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsJa = {
     .portsHeading = "このプロセスのポート",
     .copyPorts = "ポートをコピー",
     .holdersHeading = "このソケットを持つほかのプロセス",
+    .ipv6Only = "IPv6 のみ",
+    .ipv6AndIpv4 = "IPv6 と IPv4",
     .valueShortened = {.other = {"一部のみ表示：全 ", " 文字、コピーでは全体をコピーします"}},
     .dateTimePattern = "yyyy/MM/dd H:mm:ss",
     .foundLineForms = {.other = {"", " 件の接続"}},
@@ -107,15 +110,23 @@ constinit const AppStrings kAppStringsJa = {
             .notUsed = "ポート {port} を使っているプログラムはありません。",
             .usedBy = "ポート {port} は {name} ({pid}) が使っています。",
             .usedByConnection = "これは接続です。「すべての接続」をオンにすると表示されます。",
-            .usedNotVisible = "ポート {port} は、{user} の表示権限のないプロセスが使っています。",
+            .usedNotVisible =
+                "ポート {port} は、表示権限のないプロセスが使っています。そのソケットを開いたのは "
+                "{user} です。",
             .usedNotVisibleNoUser = "ポート {port} は、表示権限のないプロセスが使っています。",
             .usedOutsideView = "ポート {port} は、このシステムからは見えない別の PID "
-                               "名前空間（コンテナーなど）で動く {user} のプロセスが使っています。",
+                               "名前空間（コンテナーなど）で動くプロセスが使っています。そのソケッ"
+                               "トを開いたのは {user} です。",
             .usedOutsideViewNoUser = "ポート {port} は、このシステムからは見えない別の PID "
                                      "名前空間（コンテナーなど）で動くプロセスが使っています。",
             .usedWithoutProcess = "ポート {port} "
                                   "は、閉じられて待機時間が過ぎるのを待っている接続が保持しています"
                                   "。数分以内にシステムが解放します。",
+            .heldWithoutProcess =
+                "ポート {port} はどのプログラムも保持していません。システム自身（ネットワーク "
+                "ファイル システムや VPN "
+                "トンネルなどのカーネルのサービス）が保持しているか、あるプログラムが別のプログラム"
+                "に渡している途中です。",
             .usedUnlisted = "ポート {port} "
                             "は使用中ですが、一覧にはまだ表示されていません。更新すると、何が使って"
                             "いるかがわかります。",

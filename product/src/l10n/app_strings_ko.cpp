@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsKo = {
     .ownerNotVisible = "볼 수 없는 프로세스",
     .ownerOutsideView = "이 시스템에서 볼 수 없는 프로세스",
     .ownerNone = "프로세스 없음",
-    .ownerUser = "사용자: ",
+    .socketUser = "소켓을 연 사용자: {user}",
     .details = "세부 정보…",
     .openFileLocation = "파일 위치 열기",
     .fileLocationNotOpened = "파일 위치를 열 수 없습니다",
@@ -38,6 +38,7 @@ constinit const AppStrings kAppStringsKo = {
     .fieldPath = {"경로", "경로 복사"},
     .fieldCommandLine = {"명령줄", "명령줄 복사"},
     .fieldUser = {"사용자", "사용자 복사"},
+    .fieldSocketUser = {"소켓을 연 사용자", "소켓 사용자 복사"},
     .fieldStarted = {"시작 시간", "시작 시간 복사"},
     .fieldParentPid = {"부모 PID", "부모 PID 복사"},
     .fieldDescription = {"설명", "설명 복사"},
@@ -51,6 +52,8 @@ constinit const AppStrings kAppStringsKo = {
     .portsHeading = "이 프로세스의 포트",
     .copyPorts = "포트 복사",
     .holdersHeading = "이 소켓을 가진 다른 프로세스",
+    .ipv6Only = "IPv6 전용",
+    .ipv6AndIpv4 = "IPv6 및 IPv4",
     .valueShortened = {.other = {"일부만 표시: 총 ", "자, 복사하면 전체가 복사됩니다"}},
     .dateTimePattern = "yyyy. M. d. AP h:mm:ss",
     .am = "오전",
@@ -106,16 +109,21 @@ constinit const AppStrings kAppStringsKo = {
             .notUsed = "포트 {port}을(를) 사용하는 프로그램이 없습니다.",
             .usedBy = "포트 {port}은(는) {name} ({pid})이(가) 사용 중입니다.",
             .usedByConnection = "연결입니다. ‘모든 연결’을 켜면 표시됩니다.",
-            .usedNotVisible = "포트 {port}은(는) 볼 수 없는 {user}의 프로세스가 사용 중입니다.",
+            .usedNotVisible = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다. 이 소켓은 "
+                              "{user} 사용자가 열었습니다.",
             .usedNotVisibleNoUser = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다.",
-            .usedOutsideView =
-                "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
-                "컨테이너)에서 실행되는 {user}의 프로세스가 사용 중입니다.",
+            .usedOutsideView = "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID "
+                               "네임스페이스(예: 컨테이너)에서 실행되는 프로세스가 사용 중입니다. "
+                               "이 소켓은 {user} 사용자가 열었습니다.",
             .usedOutsideViewNoUser =
                 "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
                 "컨테이너)에서 실행되는 프로세스가 사용 중입니다.",
             .usedWithoutProcess = "포트 {port}은(는) 닫힌 뒤 대기 시간이 끝나기를 기다리는 연결이 "
                                   "잡고 있습니다. 몇 분 안에 시스템이 해제합니다.",
+            .heldWithoutProcess =
+                "포트 {port}은(는) 어떤 프로그램도 사용하고 있지 않습니다. 시스템이 직접 사용하고 "
+                "있거나(네트워크 파일 시스템이나 VPN 터널 같은 커널 서비스), 한 프로그램이 다른 "
+                "프로그램에 넘겨주는 중입니다.",
             .usedUnlisted = "포트 {port}은(는) 사용 중이지만 목록에는 아직 표시되지 않습니다. 새로 "
                             "고치면 무엇이 사용 중인지 볼 수 있습니다.",
             .usedByHttpSys = "포트 {port}은(는) Windows가 사용 중입니다. HTTP.sys가 이 포트에서 "

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsNl = {
     .ownerNotVisible = "Proces niet zichtbaar voor jou",
     .ownerOutsideView = "Proces buiten het zicht van dit systeem",
     .ownerNone = "Geen proces",
-    .ownerUser = "Gebruiker: ",
+    .socketUser = "Socket geopend door {user}",
     .details = "Details…",
     .openFileLocation = "Bestandslocatie openen",
     .fileLocationNotOpened = "De bestandslocatie kon niet worden geopend",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsNl = {
     .fieldPath = {"Pad", "Pad kopiëren"},
     .fieldCommandLine = {"Opdrachtregel", "Opdrachtregel kopiëren"},
     .fieldUser = {"Gebruiker", "Gebruiker kopiëren"},
+    .fieldSocketUser = {"Socket geopend door", "Socketgebruiker kopiëren"},
     .fieldStarted = {"Starttijd", "Starttijd kopiëren"},
     .fieldParentPid = {"Bovenliggende PID", "Bovenliggende PID kopiëren"},
     .fieldDescription = {"Beschrijving", "Beschrijving kopiëren"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsNl = {
     .portsHeading = "Poorten van dit proces",
     .copyPorts = "Poorten kopiëren",
     .holdersHeading = "Andere processen met deze socket",
+    .ipv6Only = "alleen IPv6",
+    .ipv6AndIpv4 = "IPv6 en IPv4",
     .valueShortened = {.one = {"Ingekort: ", " teken in totaal, volledig gekopieerd"},
                        .other = {"Ingekort: ", " tekens in totaal, volledig gekopieerd"}},
     .dateTimePattern = "dd-MM-yyyy HH:mm:ss",
@@ -112,19 +115,23 @@ constinit const AppStrings kAppStringsNl = {
             .notUsed = "Poort {port} wordt door geen enkel programma gebruikt.",
             .usedBy = "Poort {port} wordt gebruikt door {name} ({pid}).",
             .usedByConnection = "Het is een verbinding: ‘Alle verbindingen’ toont hem.",
-            .usedNotVisible = "Poort {port} wordt gebruikt door een proces van {user} dat niet "
-                              "zichtbaar is voor jou.",
+            .usedNotVisible = "Poort {port} wordt gebruikt door een proces dat niet zichtbaar is "
+                              "voor jou; de socket ervan is geopend door {user}.",
             .usedNotVisibleNoUser =
                 "Poort {port} wordt gebruikt door een proces dat niet zichtbaar is voor jou.",
-            .usedOutsideView =
-                "Poort {port} wordt gebruikt door een proces van {user} dat buiten het zicht van "
-                "dit systeem draait, in een andere PID-namespace, zoals die van een container.",
+            .usedOutsideView = "Poort {port} wordt gebruikt door een proces dat buiten het zicht "
+                               "van dit systeem draait, in een andere PID-namespace, zoals die van "
+                               "een container; de socket ervan is geopend door {user}.",
             .usedOutsideViewNoUser =
                 "Poort {port} wordt gebruikt door een proces dat buiten het zicht van dit systeem "
                 "draait, in een andere PID-namespace, zoals die van een container.",
             .usedWithoutProcess =
                 "Poort {port} wordt vastgehouden door een gesloten verbinding die haar wachttijd "
                 "uitzit. Het systeem geeft hem binnen enkele minuten vrij.",
+            .heldWithoutProcess =
+                "Poort {port} wordt door geen enkel programma vastgehouden: het systeem houdt hem "
+                "zelf vast (een dienst van de kernel, zoals een netwerkbestandssysteem of een "
+                "VPN-tunnel), of een programma geeft hem net door aan een ander.",
             .usedUnlisted = "Poort {port} is in gebruik, maar de lijst toont dat nog niet. "
                             "Vernieuw de lijst om te zien wat hem bezet.",
             .usedByHttpSys = "Poort {port} wordt gebruikt door Windows: HTTP.sys bedient er de "

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsPl = {
     .ownerNotVisible = "Proces niewidoczny dla Ciebie",
     .ownerOutsideView = "Proces poza widokiem tego systemu",
     .ownerNone = "Brak procesu",
-    .ownerUser = "Użytkownik: ",
+    .socketUser = "Gniazdo otworzył użytkownik {user}",
     .details = "Szczegóły…",
     .openFileLocation = "Otwórz lokalizację pliku",
     .fileLocationNotOpened = "Nie udało się otworzyć lokalizacji pliku",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsPl = {
     .fieldPath = {"Ścieżka", "Kopiuj ścieżkę"},
     .fieldCommandLine = {"Wiersz polecenia", "Kopiuj wiersz polecenia"},
     .fieldUser = {"Użytkownik", "Kopiuj użytkownika"},
+    .fieldSocketUser = {"Gniazdo otworzył", "Kopiuj użytkownika gniazda"},
     .fieldStarted = {"Czas uruchomienia", "Kopiuj czas uruchomienia"},
     .fieldParentPid = {"PID rodzica", "Kopiuj PID rodzica"},
     .fieldDescription = {"Opis", "Kopiuj opis"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsPl = {
     .portsHeading = "Porty tego procesu",
     .copyPorts = "Kopiuj porty",
     .holdersHeading = "Inne procesy z tym gniazdem",
+    .ipv6Only = "tylko IPv6",
+    .ipv6AndIpv4 = "IPv6 i IPv4",
     .valueShortened = {.one = {"Skrócono: łącznie ", " znak, kopiowana jest całość"},
                        .few = {"Skrócono: łącznie ", " znaki, kopiowana jest całość"},
                        .many = {"Skrócono: łącznie ", " znaków, kopiowana jest całość"}},
@@ -120,17 +123,20 @@ constinit const AppStrings kAppStringsPl = {
             .notUsed = "Żaden program nie używa portu {port}.",
             .usedBy = "Port {port} jest używany przez {name} ({pid}).",
             .usedByConnection = "To połączenie: pokazuje je przełącznik „Wszystkie połączenia”.",
-            .usedNotVisible =
-                "Port {port} jest używany przez proces użytkownika {user}, niewidoczny dla Ciebie.",
+            .usedNotVisible = "Port {port} jest używany przez proces niewidoczny dla Ciebie; jego "
+                              "gniazdo otworzył użytkownik {user}.",
             .usedNotVisibleNoUser = "Port {port} jest używany przez proces niewidoczny dla Ciebie.",
-            .usedOutsideView =
-                "Port {port} jest używany przez proces użytkownika {user} działający poza widokiem "
-                "tego systemu, w innej przestrzeni nazw PID, np. w kontenerze.",
+            .usedOutsideView = "Port {port} jest używany przez proces działający poza widokiem "
+                               "tego systemu, w innej przestrzeni nazw PID, np. w kontenerze; jego "
+                               "gniazdo otworzył użytkownik {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} jest używany przez proces działający poza widokiem tego systemu, w "
                 "innej przestrzeni nazw PID, np. w kontenerze.",
             .usedWithoutProcess = "Port {port} trzyma zamknięte połączenie, które odczekuje swój "
                                   "czas. System zwolni go w ciągu kilku minut.",
+            .heldWithoutProcess = "Portu {port} nie trzyma żaden program: trzyma go sam system "
+                                  "(usługa jądra, na przykład sieciowy system plików lub tunel "
+                                  "VPN) albo jeden program właśnie przekazuje go innemu.",
             .usedUnlisted = "Port {port} jest zajęty, ale lista jeszcze tego nie pokazuje. Odśwież "
                             "ją, aby zobaczyć, co go trzyma.",
             .usedByHttpSys = "Port {port} jest używany przez Windows: HTTP.sys obsługuje na nim "

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsPt = {
     .ownerNotVisible = "Processo não visível para você",
     .ownerOutsideView = "Processo fora da visão deste sistema",
     .ownerNone = "Nenhum processo",
-    .ownerUser = "Usuário: ",
+    .socketUser = "Soquete aberto por {user}",
     .details = "Detalhes…",
     .openFileLocation = "Abrir local do arquivo",
     .fileLocationNotOpened = "Não foi possível abrir o local do arquivo",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsPt = {
     .fieldPath = {"Caminho", "Copiar caminho"},
     .fieldCommandLine = {"Linha de comando", "Copiar linha de comando"},
     .fieldUser = {"Usuário", "Copiar usuário"},
+    .fieldSocketUser = {"Soquete aberto por", "Copiar usuário do soquete"},
     .fieldStarted = {"Hora de início", "Copiar hora de início"},
     .fieldParentPid = {"PID pai", "Copiar PID pai"},
     .fieldDescription = {"Descrição", "Copiar descrição"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsPt = {
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
     .holdersHeading = "Outros processos que mantêm este socket",
+    .ipv6Only = "somente IPv6",
+    .ipv6AndIpv4 = "IPv6 e IPv4",
     .valueShortened = {.one = {"Encurtado: ", " caractere no total, copiado por inteiro"},
                        .other = {"Encurtado: ", " caracteres no total, copiados por inteiro"}},
     .dateTimePattern = "dd/MM/yyyy HH:mm:ss",
@@ -113,18 +116,22 @@ constinit const AppStrings kAppStringsPt = {
             .notUsed = "Nenhum programa usa a porta {port}.",
             .usedBy = "A porta {port} é usada por {name} ({pid}).",
             .usedByConnection = "É uma conexão: “Todas as conexões” a mostra.",
-            .usedNotVisible =
-                "A porta {port} é usada por um processo de {user} que não é visível para você.",
+            .usedNotVisible = "A porta {port} é usada por um processo que não é visível para você; "
+                              "o soquete dele foi aberto por {user}.",
             .usedNotVisibleNoUser =
                 "A porta {port} é usada por um processo que não é visível para você.",
-            .usedOutsideView =
-                "A porta {port} é usada por um processo de {user} que roda fora da visão deste "
-                "sistema, em outro namespace de PID, como o de um contêiner.",
+            .usedOutsideView = "A porta {port} é usada por um processo que roda fora da visão "
+                               "deste sistema, em outro namespace de PID, como o de um contêiner; "
+                               "o soquete dele foi aberto por {user}.",
             .usedOutsideViewNoUser =
                 "A porta {port} é usada por um processo que roda fora da visão deste sistema, em "
                 "outro namespace de PID, como o de um contêiner.",
             .usedWithoutProcess = "A porta {port} está presa a uma conexão já fechada que aguarda "
                                   "o fim do seu tempo. O sistema a libera em poucos minutos.",
+            .heldWithoutProcess =
+                "A porta {port} não está presa a nenhum programa: o próprio sistema a mantém (um "
+                "serviço do kernel, como um sistema de arquivos de rede ou um túnel VPN), ou um "
+                "programa está passando-a para outro.",
             .usedUnlisted = "A porta {port} está em uso, mas a lista ainda não mostra isso. "
                             "Atualize para ver o que a ocupa.",
             .usedByHttpSys =

@@ -25,7 +25,7 @@ constinit const AppStrings kAppStringsSv = {
     .ownerNotVisible = "Processen är inte synlig för dig",
     .ownerOutsideView = "Process utanför det här systemets vy",
     .ownerNone = "Ingen process",
-    .ownerUser = "Användare: ",
+    .socketUser = "Socketen öppnades av {user}",
     .details = "Detaljer…",
     .openFileLocation = "Öppna filplats",
     .fileLocationNotOpened = "Filplatsen kunde inte öppnas",
@@ -38,6 +38,7 @@ constinit const AppStrings kAppStringsSv = {
     .fieldPath = {"Sökväg", "Kopiera sökväg"},
     .fieldCommandLine = {"Kommandorad", "Kopiera kommandorad"},
     .fieldUser = {"Användare", "Kopiera användare"},
+    .fieldSocketUser = {"Socketen öppnades av", "Kopiera socketens användare"},
     .fieldStarted = {"Starttid", "Kopiera starttid"},
     .fieldParentPid = {"Överordnat PID", "Kopiera överordnat PID"},
     .fieldDescription = {"Beskrivning", "Kopiera beskrivning"},
@@ -51,6 +52,8 @@ constinit const AppStrings kAppStringsSv = {
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
     .holdersHeading = "Andra processer som håller den här socketen",
+    .ipv6Only = "endast IPv6",
+    .ipv6AndIpv4 = "IPv6 och IPv4",
     .valueShortened = {.one = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"},
                        .other = {"Förkortat: totalt ", " tecken, kopieras i sin helhet"}},
     .dateTimePattern = "yyyy-MM-dd HH:mm:ss",
@@ -109,17 +112,21 @@ constinit const AppStrings kAppStringsSv = {
             .notUsed = "Port {port} används inte av något program.",
             .usedBy = "Port {port} används av {name} ({pid}).",
             .usedByConnection = "Det är en anslutning: ”Alla anslutningar” visar den.",
-            .usedNotVisible =
-                "Port {port} används av en process som tillhör {user} och inte är synlig för dig.",
+            .usedNotVisible = "Port {port} används av en process som inte är synlig för dig; dess "
+                              "socket öppnades av {user}.",
             .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
             .usedOutsideView =
-                "Port {port} används av en process som tillhör {user} och körs utanför det här "
-                "systemets vy, i en annan PID-namnrymd, till exempel en containers.",
+                "Port {port} används av en process som körs utanför det här systemets vy, i en "
+                "annan PID-namnrymd, till exempel en containers; dess socket öppnades av {user}.",
             .usedOutsideViewNoUser =
                 "Port {port} används av en process som körs utanför det här systemets vy, i en "
                 "annan PID-namnrymd, till exempel en containers.",
             .usedWithoutProcess = "Port {port} hålls av en stängd anslutning som väntar ut sin "
                                   "tid. Systemet frigör den inom några minuter.",
+            .heldWithoutProcess =
+                "Port {port} hålls inte av något program: systemet håller den själv (en tjänst i "
+                "kärnan, till exempel ett nätverksfilsystem eller en VPN-tunnel), eller så håller "
+                "ett program på att lämna över den till ett annat.",
             .usedUnlisted = "Port {port} används, men listan visar det inte än. Uppdatera för att "
                             "se vad som håller den.",
             .usedByHttpSys =

@@ -26,7 +26,7 @@ constinit const AppStrings kAppStringsTr = {
     .ownerNotVisible = "Süreç sizin için görünür değil",
     .ownerOutsideView = "Bu sistemin göremediği bir süreç",
     .ownerNone = "Süreç yok",
-    .ownerUser = "Kullanıcı: ",
+    .socketUser = "Soketi açan: {user}",
     .details = "Ayrıntılar…",
     .openFileLocation = "Dosya konumunu aç",
     .fileLocationNotOpened = "Dosya konumu açılamadı",
@@ -39,6 +39,7 @@ constinit const AppStrings kAppStringsTr = {
     .fieldPath = {"Yol", "Yolu kopyala"},
     .fieldCommandLine = {"Komut satırı", "Komut satırını kopyala"},
     .fieldUser = {"Kullanıcı", "Kullanıcıyı kopyala"},
+    .fieldSocketUser = {"Soketi açan", "Soketin kullanıcısını kopyala"},
     .fieldStarted = {"Başlangıç zamanı", "Başlangıç zamanını kopyala"},
     .fieldParentPid = {"Üst PID", "Üst PID’yi kopyala"},
     .fieldDescription = {"Açıklama", "Açıklamayı kopyala"},
@@ -52,6 +53,8 @@ constinit const AppStrings kAppStringsTr = {
     .portsHeading = "Bu sürecin portları",
     .copyPorts = "Portları kopyala",
     .holdersHeading = "Bu soketi tutan diğer işlemler",
+    .ipv6Only = "yalnızca IPv6",
+    .ipv6AndIpv4 = "IPv6 ve IPv4",
     .valueShortened = {.other = {"Kısaltıldı: toplam ", " karakter, tamamı kopyalanır"}},
     .dateTimePattern = "dd.MM.yyyy HH:mm:ss",
     .foundLineForms = {.other = {"", " bağlantı"}},
@@ -106,19 +109,23 @@ constinit const AppStrings kAppStringsTr = {
             .notUsed = "{port} numaralı portu hiçbir program kullanmıyor.",
             .usedBy = "{port} numaralı portu {name} ({pid}) kullanıyor.",
             .usedByConnection = "Bu bir bağlantı: “Tüm bağlantılar” onu gösterir.",
-            .usedNotVisible = "{port} numaralı portu, {user} kullanıcısına ait ve sizin için "
-                              "görünür olmayan bir süreç kullanıyor.",
+            .usedNotVisible = "{port} numaralı portu sizin için görünür olmayan bir süreç "
+                              "kullanıyor; soketini {user} kullanıcısı açtı.",
             .usedNotVisibleNoUser =
                 "{port} numaralı portu, sizin için görünür olmayan bir süreç kullanıyor.",
             .usedOutsideView =
-                "{port} numaralı portu, {user} kullanıcısına ait ve bu sistemin göremediği başka "
-                "bir PID ad alanında (örneğin bir kapsayıcıda) çalışan bir süreç kullanıyor.",
+                "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
+                "bir kapsayıcıda) çalışan bir süreç kullanıyor; soketini {user} kullanıcısı açtı.",
             .usedOutsideViewNoUser =
                 "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
                 "bir kapsayıcıda) çalışan bir süreç kullanıyor.",
             .usedWithoutProcess =
                 "{port} numaralı portu, kapanmış ve bekleme süresini dolduran bir bağlantı "
                 "tutuyor. Sistem onu birkaç dakika içinde serbest bırakır.",
+            .heldWithoutProcess =
+                "{port} numaralı portu hiçbir program tutmuyor: onu sistemin kendisi tutuyor (ağ "
+                "dosya sistemi ya da VPN tüneli gibi bir çekirdek hizmeti) ya da bir program onu "
+                "başka bir programa aktarıyor.",
             .usedUnlisted = "{port} numaralı port kullanımda, ancak liste bunu henüz göstermiyor. "
                             "Onu neyin tuttuğunu görmek için listeyi yenileyin.",
             .usedByHttpSys = "{port} numaralı portu Windows kullanıyor: HTTP.sys bu portta "

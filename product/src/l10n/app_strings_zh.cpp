@@ -25,7 +25,7 @@ constinit const AppStrings kAppStringsZh = {
     .ownerNotVisible = "你无权查看此进程",
     .ownerOutsideView = "此系统视野之外的进程",
     .ownerNone = "无进程",
-    .ownerUser = "用户：",
+    .socketUser = "套接字由 {user} 打开",
     .details = "详细信息…",
     .openFileLocation = "打开文件所在的位置",
     .fileLocationNotOpened = "无法打开文件所在的位置",
@@ -36,6 +36,7 @@ constinit const AppStrings kAppStringsZh = {
     .fieldPath = {"路径", "复制路径"},
     .fieldCommandLine = {"命令行", "复制命令行"},
     .fieldUser = {"用户", "复制用户"},
+    .fieldSocketUser = {"套接字打开者", "复制套接字用户"},
     .fieldStarted = {"启动时间", "复制启动时间"},
     .fieldParentPid = {"父进程 PID", "复制父进程 PID"},
     .fieldDescription = {"描述", "复制描述"},
@@ -49,6 +50,8 @@ constinit const AppStrings kAppStringsZh = {
     .portsHeading = "此进程的端口",
     .copyPorts = "复制端口",
     .holdersHeading = "持有此套接字的其他进程",
+    .ipv6Only = "仅 IPv6",
+    .ipv6AndIpv4 = "IPv6 和 IPv4",
     .valueShortened = {.other = {"已截断：共 ", " 个字符，复制时为全部内容"}},
     .dateTimePattern = "yyyy/M/d HH:mm:ss",
     .foundLineForms = {.other = {"", " 个连接"}},
@@ -97,16 +100,18 @@ constinit const AppStrings kAppStringsZh = {
             .notUsed = "没有任何程序在使用端口 {port}。",
             .usedBy = "端口 {port} 正被 {name} ({pid}) 使用。",
             .usedByConnection = "这是一个连接：打开“所有连接”即可看到。",
-            .usedNotVisible = "端口 {port} 正被 {user} 的一个你无权查看的进程使用。",
+            .usedNotVisible = "端口 {port} 正被一个你无权查看的进程使用；其套接字由 {user} 打开。",
             .usedNotVisibleNoUser = "端口 {port} 正被一个你无权查看的进程使用。",
-            .usedOutsideView =
-                "端口 {port} 正被 {user} 的一个进程使用，该进程运行在此系统视野之外的另一个 PID "
-                "命名空间中（例如容器中）。",
+            .usedOutsideView = "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 "
+                               "PID 命名空间中（例如容器中）；其套接字由 {user} 打开。",
             .usedOutsideViewNoUser =
                 "端口 {port} 正被一个进程使用，该进程运行在此系统视野之外的另一个 PID "
                 "命名空间中（例如容器中）。",
             .usedWithoutProcess =
                 "端口 {port} 被一个已关闭、正在等待超时的连接占用。系统会在几分钟内释放它。",
+            .heldWithoutProcess =
+                "端口 {port} 未被任何程序占用：由系统自身占用（内核的某项服务，例如网络文件系统或 "
+                "VPN 隧道），或某个程序正在把它交给另一个程序。",
             .usedUnlisted = "端口 {port} 正在使用中，但列表尚未显示。刷新即可看到占用它的程序。",
             .usedByHttpSys = "端口 {port} 由 Windows 使用：HTTP.sys 在该端口上为下列地址提供服务。",
             .reservedRange =

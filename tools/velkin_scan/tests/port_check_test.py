@@ -114,7 +114,7 @@ def case_other_user(tool):
     unseen = report["checks"][0]["verdicts"][0]
     check(unseen["kind"] == "usedNotVisible", f"TCP/IPv4: {unseen}")
     check(unseen["user"] == pwd.getpwuid(os.getuid()).pw_name, f"user {unseen['user']}")
-    check("whose process cannot be seen (user root)" in lines[0], lines[0])
+    check("whose process cannot be seen (opened by root)" in lines[0], lines[0])
     return f"port {port} as nobody: {lines[0]}"
 
 

@@ -26,9 +26,9 @@ import tempfile
 import threading
 import time
 
-KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
-        "processName", "path", "commandLine", "user", "description", "services", "startTime",
-        "portName", "netns", "container"]
+KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "ipv6Only", "pid",
+        "holders", "processName", "path", "commandLine", "user", "description", "services",
+        "startTime", "portName", "netns", "container"]
 
 
 def scan(tool, form):
@@ -38,8 +38,9 @@ def scan(tool, form):
     return result.stdout.decode("utf-8")
 
 
-# A line of the text format and of --watch: the copy line of one row, "+ " or "- " before it.
-LINE = re.compile(r"^([+-] )?(TCP|UDP) :\d+ \u2014 ")
+# A line of the text format and of --watch: one socket, by its protocol, addresses and state, and
+# its owner; "+ " or "- " before it.
+LINE = re.compile(r"^([+-] )?(TCP|UDP) \S+:\d+ \S+( [A-Z_0-9]+)? \u2014 ")
 
 
 def hold_listener(program, *arguments):
@@ -87,7 +88,7 @@ def wait_for_row(tool, port, has):
 
 
 def check_text(tool, expected_lines, failures):
-    """--format text: every line is one row's copy line, and the given ones are there."""
+    """--format text: every line is one row's line, and the given ones are there."""
     text = scan(tool, "text")
     lines = text.split("\n")
     if lines[-1] != "":
@@ -98,6 +99,41 @@ def check_text(tool, expected_lines, failures):
     for line in expected_lines:
         if line not in lines:
             failures.append(f"text: {line!r} missing")
+
+
+def check_sockets_of_one_port(tool, failures):
+    """Text: an IPv4 and an IPv6 listener of one port, and a connection to one of them, held by
+    one process, are four lines, each naming its own socket."""
+    v4 = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    v4.bind(("127.0.0.1", 0))
+    v4.listen(4)
+    port = v4.getsockname()[1]
+    v6 = socket.socket(socket.AF_INET6, socket.SOCK_STREAM)
+    try:
+        v6.bind(("::1", port))
+    except OSError:
+        v4.close()
+        v6.close()
+        return  # no IPv6 loopback here
+    v6.listen(4)
+    client = socket.create_connection(("127.0.0.1", port))
+    accepted, _ = v4.accept()
+    held = [v4, v6, client, accepted]
+    child = subprocess.Popen(["/bin/sh", "-c", "read line"], stdin=subprocess.PIPE,
+                             pass_fds=[s.fileno() for s in held])
+    client_port = client.getsockname()[1]
+    for s in held:
+        s.close()
+    try:
+        owner = f"\u2014 sh ({child.pid})"
+        check_text(tool, [
+            f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING {owner}",
+            f"TCP [::1]:{port} [::]:0 LISTENING {owner}",
+            f"TCP 127.0.0.1:{port} 127.0.0.1:{client_port} ESTABLISHED {owner}",
+            f"TCP 127.0.0.1:{client_port} 127.0.0.1:{port} ESTABLISHED {owner}",
+        ], failures)
+    finally:
+        end(child)
 
 
 def check_watch(tool, program, escaped_name, failures):
@@ -126,7 +162,7 @@ def check_watch(tool, program, escaped_name, failures):
     try:
         time.sleep(0.5)  # the first list
         child, port = hold_listener(program)
-        shown = f"TCP :{port} \u2014 {escaped_name} ({child.pid})"
+        shown = f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING \u2014 {escaped_name} ({child.pid})"
         wait_for("+ " + shown)
         end(child)
         child = None
@@ -148,6 +184,8 @@ def as_csv_text(value):
     """What a json value becomes in a csv field."""
     if value is None:
         return ""
+    if isinstance(value, bool):
+        return "true" if value else "false"
     if isinstance(value, list):
         return ";".join(str(item) for item in value)
     return str(value)
@@ -227,10 +265,12 @@ def main():
             # Text: one line per row, the controls spelled out.
             escaped_name = 'odd, "n\u00e4\\nme\u20ac'
             check_text(tool, [
-                f"TCP :{port} \u2014 {escaped_name} ({child.pid})",
-                f"TCP :{bad_port} \u2014 bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
+                f"TCP 127.0.0.1:{port} 0.0.0.0:0 LISTENING \u2014 {escaped_name} ({child.pid})",
+                f"TCP 127.0.0.1:{bad_port} 0.0.0.0:0 LISTENING \u2014 "
+                f"bad\ufffd\ufffd<b>\\x1b[2K\\u202egpj.exe ({bad_child.pid})",
             ], failures)
             check_watch(tool, program, escaped_name, failures)
+            check_sockets_of_one_port(tool, failures)
         finally:
             end(child)
             end(sharer)

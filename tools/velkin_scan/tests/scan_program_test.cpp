@@ -72,7 +72,8 @@ TEST(ScanProgramTest, CsvLinesEndInOneCrLfAndTextLinesInOneLf) {
 
   const ToolRun text = scanTool(replay());
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_THAT(text.out, StartsWith("TCP :135 \u2014 svchost.exe (1052)\n"));
+  EXPECT_THAT(text.out,
+              StartsWith("TCP 0.0.0.0:135 0.0.0.0:0 LISTENING \u2014 svchost.exe (1052)\n"));
   EXPECT_THAT(text.out, Not(HasSubstr("\r")));
 }
 

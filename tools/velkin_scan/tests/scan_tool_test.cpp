@@ -143,12 +143,17 @@ TEST_F(ScanToolTest, SearchKeepsWhatTheWindowsSearchFinds) {
     const char* query;
     const char* expected;
   } cases[] = {
-      {"port:445", "TCP :445 \u2014 System (4)\nTCP :445 \u2014 System (4)\n"},
-      {"svchost -proto:udp -port:135", "TCP :5040 \u2014 svchost.exe (6344)\n"},
+      {"port:445",
+       "TCP 0.0.0.0:445 0.0.0.0:0 LISTENING \u2014 System (4)\n"
+       "TCP [::]:445 [::]:0 LISTENING \u2014 System (4)\n"},
+      {"svchost -proto:udp -port:135",
+       "TCP 0.0.0.0:5040 0.0.0.0:0 LISTENING \u2014 svchost.exe (6344)\n"},
       {"state:established",
-       "TCP :52144 \u2014 Caf\uFFFDSync.exe (9120)\nTCP :52210 \u2014 System (4)\n"},
-      {"remote:140.82. pid:9120", "TCP :52144 \u2014 Caf\uFFFDSync.exe (9120)\n"},
-      {"proto:tcp6 local:[::1]", "TCP :49670 \u2014 PID 3888 (3888)\n"},
+       "TCP 192.168.1.23:52144 140.82.112.25:443 ESTABLISHED \u2014 Caf\uFFFDSync.exe (9120)\n"
+       "TCP [fe80::9c4e:2f1a:77b0:1d3%12]:52210 [fe80::1%12]:445 ESTABLISHED \u2014 System (4)\n"},
+      {"remote:140.82. pid:9120",
+       "TCP 192.168.1.23:52144 140.82.112.25:443 ESTABLISHED \u2014 Caf\uFFFDSync.exe (9120)\n"},
+      {"proto:tcp6 local:[::1]", "TCP [::1]:49670 [::]:0 LISTENING \u2014 PID 3888 (3888)\n"},
       {"nothing:here", ""},
   };
   for (const auto& c : cases) {
@@ -177,8 +182,9 @@ TEST_F(ScanToolTest, ResolveAddsTheRemoteNameToEachFormat) {
   const ToolRun text = run("text");
   EXPECT_EQ(text.exitCode, 0) << text.err;
   EXPECT_EQ(text.out,
-            "TCP :80 \u2014 web.exe (7)\n"
-            "TCP :50000 \u2014 web.exe (7) \u2192 127.0.0.1:9 (calls itself localhost)\n");
+            "TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 web.exe (7)\n"
+            "TCP 127.0.0.1:50000 127.0.0.1:9 (calls itself localhost) ESTABLISHED \u2014 web.exe "
+            "(7)\n");
   const ToolRun json = run("json");
   EXPECT_THAT(json.out, HasSubstr("\"remoteName\": \"localhost\""));
   EXPECT_THAT(json.out, HasSubstr("\"remoteName\": null"));
@@ -229,10 +235,10 @@ TEST_F(ScanToolTest, WatchPrintsTheListThenWhatAppearsAndGoesAway) {
                   });
   EXPECT_EQ(exitCode, 0) << err.str();
   EXPECT_EQ(out.str(),
-            "UDP :53 \u2014 dns (11)\n"
-            "TCP :80 \u2014 web\\x1b[2K (10)\n"
-            "- TCP :80 \u2014 web\\x1b[2K (10)\n"
-            "+ TCP :8080 \u2014 d\\u202eev\uFFFD (12)\n");
+            "UDP 0.0.0.0:53 *:* \u2014 dns (11)\n"
+            "TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 web\\x1b[2K (10)\n"
+            "- TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 web\\x1b[2K (10)\n"
+            "+ TCP 0.0.0.0:8080 0.0.0.0:0 LISTENING \u2014 d\\u202eev\uFFFD (12)\n");
   EXPECT_THAT(err.str(), StartsWith("Cannot read \""));
   EXPECT_THAT(err.str(), HasSubstr("net\\u202estat.txt"));
   EXPECT_EQ(err.str().find("\u202e"), std::string::npos);

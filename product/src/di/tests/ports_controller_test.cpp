@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -273,6 +274,63 @@ TEST_F(PortsControllerTest, UpdatesNeitherOverlapNorOverrideALoad) {
   loop.wait(update);
   EXPECT_EQ(copyTexts(*state()), std::vector<std::string>{"UDP :5353 — PID 9 (9)"});
   EXPECT_EQ(source->calls.size(), 6u);
+}
+
+// A source that hands out the list it handed out before, as one does that found nothing changed;
+// a scan may also fail.
+class RepeatingSource final : public PortScanSource {
+ public:
+  runtime::Future<std::vector<PortRow>> scan(ScanTimings*) const override {
+    return runtime::makeReadyFuture(*rows);
+  }
+  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
+      ScanTimings*) const override {
+    if (failure) {
+      return runtime::makeFailedFuture<std::shared_ptr<const std::vector<PortRow>>>(
+          std::make_exception_ptr(std::runtime_error(*failure)));
+    }
+    return runtime::makeReadyFuture(rows);
+  }
+
+  std::shared_ptr<const std::vector<PortRow>> rows = std::make_shared<const std::vector<PortRow>>(
+      std::vector<PortRow>{{"UDP", "0.0.0.0:5353", 5353, 9, std::nullopt, nullptr, "*:*"}});
+  std::optional<std::string> failure;
+};
+
+// A live update whose scan hands back the very list the state holds changes nothing: no view is
+// told to rebuild. Only a failure before it is cleared.
+TEST(PortsControllerSharedRowsTest, AnUpdateThatFindsNothingChangedLeavesTheStateAsItIs) {
+  runtime::RunLoop loop;
+  auto source = std::make_shared<RepeatingSource>();
+  runtime::ProviderContainer container(
+      {portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(source)),
+       servicesFileProvider.overrideWithValue(std::filesystem::path()),
+       orvane::settingsServiceProvider.overrideWithValue(std::shared_ptr<orvane::SettingsService>(
+           std::make_shared<orvane::testing::FakeSettingsService>()))});
+  PortsController& controller = container.notifier(portsProvider);
+  loop.wait(controller.load());
+  const auto loaded = container.read(portsProvider);
+  EXPECT_EQ(loaded->sharedRows(), source->rows);
+  int notifications = 0;
+  auto subscription = container.listen(portsProvider, [&] { ++notifications; });
+  loop.wait(controller.refresh());
+  EXPECT_EQ(container.read(portsProvider), loaded);
+  EXPECT_EQ(notifications, 0);
+
+  source->failure = "no tables";
+  loop.wait(controller.refresh());
+  EXPECT_EQ(container.read(portsProvider)->liveError(), "no tables");
+  source->failure.reset();
+  loop.wait(controller.refresh());
+  EXPECT_FALSE(container.read(portsProvider)->liveError());
+  EXPECT_EQ(container.read(portsProvider)->sharedRows(), source->rows);
+  EXPECT_EQ(notifications, 2);
+
+  // A new list replaces the state.
+  source->rows = std::make_shared<const std::vector<PortRow>>(*source->rows);
+  loop.wait(controller.refresh());
+  EXPECT_EQ(container.read(portsProvider)->sharedRows(), source->rows);
+  EXPECT_EQ(notifications, 3);
 }
 
 TEST(PortsControllerLifetimeTest, AScanEndingAfterTheContainerIsGoneTouchesNothing) {

@@ -32,6 +32,7 @@ const std::vector<Gapped> kGapped = {
     {"usedOutsideView", &Texts::usedOutsideView, {"{port}", "{user}"}},
     {"usedOutsideViewNoUser", &Texts::usedOutsideViewNoUser, {"{port}"}},
     {"usedWithoutProcess", &Texts::usedWithoutProcess, {"{port}"}},
+    {"heldWithoutProcess", &Texts::heldWithoutProcess, {"{port}"}},
     {"usedUnlisted", &Texts::usedUnlisted, {"{port}"}},
     {"usedByHttpSys", &Texts::usedByHttpSys, {"{port}"}},
     {"reservedRange", &Texts::reservedRange, {"{first}", "{last}"}},

@@ -40,6 +40,8 @@ struct NetworkPlace {
   std::int64_t memberPid = 0;
   std::optional<ContainerRef> container{};
 
+  friend bool operator==(const NetworkPlace&, const NetworkPlace&) = default;
+
   // How csv and json name the namespace: its name, else "net:[INODE]" as the kernel writes it,
   // else "pid:PID", a process in it.
   std::string namespaceText() const {

@@ -35,7 +35,7 @@ PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t po
                  std::int64_t pid, std::optional<std::string> state,
                  std::shared_ptr<const std::string> processName, std::string foreignAddress,
                  std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus,
-                 OtherHolders otherHolders)
+                 OtherHolders otherHolders, std::optional<bool> ipv6Only)
     : protocol_(std::move(protocol)),
       localAddress_(std::move(localAddress)),
       port_(port),
@@ -45,7 +45,8 @@ PortRow::PortRow(std::string protocol, std::string localAddress, std::int64_t po
       foreignAddress_(std::move(foreignAddress)),
       details_(std::move(details)),
       ownerStatus_(ownerStatus),
-      otherHolders_(otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr) {}
+      otherHolders_(otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr),
+      ipv6Only_(ipv6Only) {}
 
 std::span<const SocketHolder> PortRow::otherHolders() const {
   if (!otherHolders_) return {};
@@ -96,23 +97,29 @@ std::string PortRow::copyText() const {
   text += " :";
   text += std::to_string(port_);
   text += " \u2014 ";
+  text += ownerText();
+  return text;
+}
+
+std::string PortRow::ownerText() const {
   switch (ownerStatus_) {
     case OwnerStatus::noProcess:
-      return text + "no process";
+      return "no process";
     case OwnerStatus::notVisible: {
       // Another user's process, or one of another PID namespace, which no one here can see.
       const bool outside = details_ && details_->pathGap == PathGap::outsideView;
-      const char* what = outside ? "process outside this system's view" : "process not visible";
+      const std::string what =
+          outside ? "process outside this system's view" : "process not visible";
       if (details_ && details_->user) {
-        return text + runtime::visibleText(*details_->user) + " (" + what + ")";
+        return what + " (socket opened by " + runtime::visibleText(*details_->user) + ")";
       }
-      return text + what;
+      return what;
     }
     case OwnerStatus::known:
       break;
   }
   const std::string pidText = std::to_string(pid_);
-  text += processName_ ? runtime::visibleText(*processName_) : "PID " + pidText;
+  std::string text = processName_ ? runtime::visibleText(*processName_) : "PID " + pidText;
   text += " (";
   text += pidText;
   text += ")";

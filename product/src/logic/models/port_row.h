@@ -33,11 +33,13 @@ class PortRow {
   // "*:*"); empty when it is not known. `details` is shared by every row of one process (null
   // when nothing more is known); for a socket whose owner cannot be seen it holds what is known
   // all the same, the socket's user. `pid` is 0 unless `ownerStatus` is known. `otherHolders` are
-  // the processes beside `pid` that hold the socket too (null or empty for none).
+  // the processes beside `pid` that hold the socket too (null or empty for none). `ipv6Only` says
+  // whether an IPv6 socket takes IPv6 only or IPv4 too, where the system says.
   PortRow(std::string protocol, std::string localAddress, std::int64_t port, std::int64_t pid,
           std::optional<std::string> state, std::shared_ptr<const std::string> processName,
           std::string foreignAddress = {}, std::shared_ptr<const ProcessDetails> details = nullptr,
-          OwnerStatus ownerStatus = OwnerStatus::known, OtherHolders otherHolders = nullptr);
+          OwnerStatus ownerStatus = OwnerStatus::known, OtherHolders otherHolders = nullptr,
+          std::optional<bool> ipv6Only = std::nullopt);
 
   // "TCP" or "UDP".
   const std::string& protocol() const { return protocol_; }
@@ -48,8 +50,12 @@ class PortRow {
   // The number after the last colon of localAddress.
   std::int64_t port() const { return port_; }
   std::int64_t pid() const { return pid_; }
-  // The TCP state word as printed; absent for UDP.
+  // The TCP state word as printed; absent for UDP, but for a connected UDP socket on Linux
+  // ("ESTABLISHED", as the system's own listing says).
   const std::optional<std::string>& state() const { return state_; }
+  // An IPv6 socket that takes IPv6 only (true) or IPv4 too (false, dual-stack); absent where the
+  // system does not say.
+  const std::optional<bool>& ipv6Only() const { return ipv6Only_; }
   // The owning process's image name; null when absent.
   const std::shared_ptr<const std::string>& processName() const { return processName_; }
   // What is known about the owning process; null when nothing beyond its name is.
@@ -80,11 +86,15 @@ class PortRow {
   std::string_view remoteAddress() const;
 
   // The clipboard line: "TCP :445 — System (4)", or "UDP :5353 — PID 4321 (4321)" without a
-  // process name. A socket whose owner cannot be seen reads "TCP :22 — root (process not
-  // visible)" (the user, when known), one without a process "TCP :22 — no process". The name
+  // process name. A socket whose owner cannot be seen reads "TCP :22 — process not visible
+  // (socket opened by root)" (the socket's user, when known: not the process's, which may differ),
+  // one without a process "TCP :22 — no process". The name
   // and the user are shown as runtime::visibleText does, so that the line stays one line, also
   // when pasted into a terminal or printed by velkin-scan.
   std::string copyText() const;
+  // The owner as the clipboard line names it, after its dash: "System (4)", "PID 4321 (4321)",
+  // "no process".
+  std::string ownerText() const;
 
   // The same socket with `processName` set; moves this row's texts into the result.
   PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
@@ -116,6 +126,7 @@ class PortRow {
   OwnerStatus ownerStatus_;
   std::shared_ptr<const std::string> portName_;
   OtherHolders otherHolders_;
+  std::optional<bool> ipv6Only_;
   std::shared_ptr<const NetworkPlace> place_;
   std::shared_ptr<const RelayedOwner> relay_;
 };

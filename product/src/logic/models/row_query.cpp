@@ -267,15 +267,16 @@ class RowQuery::WordMatcher {
     return false;
   }
 
-  // The path, description, services and user of a process; every row of the process shares its
-  // details, so each is searched once per search.
+  // The path, command line, description, services and user of a process; every row of the
+  // process shares its details, so each is searched once per search.
   bool detailsMatch(const ProcessDetails& details) {
     const auto [known, added] = detailsMatched_.try_emplace(&details, false);
     if (!added) return known->second;
     const auto contains = [this](const std::optional<std::string>& text) {
       return text && containsLowerCased(*text);
     };
-    bool found = contains(details.path) || contains(details.description) || contains(details.user);
+    bool found = contains(details.path) || contains(details.commandLine) ||
+                 contains(details.description) || contains(details.user);
     for (const std::string& service : details.services)
       found = found || containsLowerCased(service);
     known->second = found;

@@ -1,6 +1,8 @@
 #include "product/src/logic/port_check/port_verdicts.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace velkin {
@@ -19,6 +21,14 @@ std::vector<PortRow> rowsOf(const std::vector<PortRow>& rows, std::uint16_t port
     found.push_back(row);
   }
   return found;
+}
+
+// A TCP connection on its way out: closed by one side or both, or waiting out its time.
+bool closingConnection(const PortRow& row) {
+  static constexpr std::string_view kClosing[] = {"TIME_WAIT", "FIN_WAIT_1", "FIN_WAIT_2",
+                                                  "CLOSING",   "LAST_ACK",   "CLOSED"};
+  return row.protocol() == "TCP" && row.state() &&
+         std::find(std::begin(kClosing), std::end(kClosing), *row.state()) != std::end(kClosing);
 }
 
 bool onPort(const std::string& url, std::uint16_t port) {
@@ -43,7 +53,8 @@ Verdict httpSysVerdict(const HttpServiceFacts& http, std::uint16_t port) {
 }
 
 // The verdicts of the sockets that hold the port: one for each process, one for each unseen
-// user, one for the connections without a process. HTTP.sys's ports go to it.
+// user, one for the connections without a process and one for the other sockets without one.
+// HTTP.sys's ports go to it.
 std::vector<Verdict> useVerdicts(const std::vector<PortRow>& sockets, const PortFacts& facts,
                                  PortProtocol protocol) {
   std::vector<Verdict> verdicts;
@@ -83,10 +94,14 @@ std::vector<Verdict> useVerdicts(const std::vector<PortRow>& sockets, const Port
             });
         break;
       }
-      case OwnerStatus::noProcess:
-        add(Verdict{.kind = VerdictKind::usedWithoutProcess}, row,
-            [](const Verdict&) { return true; });
+      case OwnerStatus::noProcess: {
+        // A connection that has closed waits out its time without a process; any other socket
+        // without one is the kernel's own, or on its way from one process to another.
+        const VerdictKind kind = closingConnection(row) ? VerdictKind::usedWithoutProcess
+                                                        : VerdictKind::heldWithoutProcess;
+        add(Verdict{.kind = kind}, row, [](const Verdict&) { return true; });
         break;
+      }
     }
   }
   return verdicts;
@@ -151,6 +166,7 @@ bool keepsProgramsOut(VerdictKind kind) {
     case VerdictKind::usedByProcess:
     case VerdictKind::usedNotVisible:
     case VerdictKind::usedWithoutProcess:
+    case VerdictKind::heldWithoutProcess:
     case VerdictKind::usedUnlisted:
     case VerdictKind::servedByHttpSys:
     case VerdictKind::reservedRange:

@@ -15,8 +15,10 @@ namespace velkin {
 // the port; the last three say how it stands when nothing does.
 enum class VerdictKind : std::uint8_t {
   usedByProcess,       // a process holds it: `pid`, `processName`, its `sockets` of the port
-  usedNotVisible,      // a socket holds it whose process cannot be seen: its `user` (Linux)
+  usedNotVisible,      // a socket holds it whose process cannot be seen: the `user` who opened
+                       // the socket (Linux)
   usedWithoutProcess,  // a connection that no process holds any more waits out its time on it
+  heldWithoutProcess,  // a socket that no process holds: the kernel's own, or one handed on
   usedUnlisted,        // the bind says it is in use, and the scan lists no socket of it
   servedByHttpSys,     // Windows' System process holds it for HTTP.sys: `reservations`, `queues`
   reservedRange,       // Windows keeps it out of every program's reach: `excluded`

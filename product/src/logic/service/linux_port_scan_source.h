@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "product/src/logic/service/linux/socket_tables.h"
 #include "product/src/logic/service/port_scan_source.h"
@@ -12,17 +13,26 @@ namespace velkin {
 // passes its port on to (relays::withDockerProxyOwners). Starts no child process. Stages:
 // "sockets", "owners", "processes", "rows", "sort".
 //
-// Each scan walks every process's descriptors, so that who holds which socket is always as it is
-// now, and starts from what the last one to end knew of the processes themselves (see
-// socketRowsRemembering), so that a list that follows the machine every second does not read
-// every holder's details each time. That memory is an immutable value, read and replaced on the
-// loop only: scans that overlap each start from the one they found.
+// Each scan starts from what the last one to end knew (see socketRowsRemembering): the
+// descriptors of every process that may hold other sockets now are read again, so that who holds
+// which socket is always as it is now, and a process that is the same process is not read again.
+// A scan that finds every row as the last one made it hands out that one's list (scanShared).
+// What is kept is an immutable value, read and replaced on the loop only: scans that overlap each
+// start from the one they found.
 class LinuxPortScanSource : public PortScanSource {
  public:
   runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const override;
+  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
+      ScanTimings* timings) const override;
+
+  // What the last scan to end left for the next one.
+  struct Kept {
+    std::shared_ptr<const linux_sockets::ProcessMemory> memory;
+    std::shared_ptr<const std::vector<PortRow>> rows;  // in display order
+  };
 
  private:
-  mutable std::shared_ptr<const linux_sockets::ProcessMemory> memory_;
+  mutable std::shared_ptr<const Kept> kept_;
 };
 
 }  // namespace velkin

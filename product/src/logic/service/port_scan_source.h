@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "product/src/logic/models/port_row.h"
@@ -19,6 +20,13 @@ class PortScanSource {
   // the caller unchanged. Records each stage in `timings` when it is not null; `timings` must
   // outlive the scan.
   virtual runtime::Future<std::vector<PortRow>> scan(ScanTimings* timings) const = 0;
+
+  // The same scan's rows as one shared list. A source that finds nothing changed since its last
+  // scan may complete with the very list it completed with then, so that its caller, which
+  // compares the two, knows without looking at a row. By default a new list of scan()'s rows.
+  // The source must outlive the scan.
+  virtual runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
+      ScanTimings* timings) const;
 };
 
 }  // namespace velkin

@@ -21,6 +21,26 @@ runtime::Future<std::vector<PortRow>> scan(std::shared_ptr<const PortScanSource>
   co_return rows;
 }
 
+runtime::Future<std::shared_ptr<const std::vector<PortRow>>> scanShared(
+    std::shared_ptr<const PortScanSource> source,
+    runtime::Future<std::shared_ptr<const PortNames>> names,
+    std::shared_ptr<VelkinService::NamedRows> last, ScanTimings* timings) {
+  std::shared_ptr<const std::vector<PortRow>> rows = co_await source->scanShared(timings);
+  // The same list as before is named as before: live mode finds nothing new, and nothing is copied.
+  if (rows && rows == last->scanned) co_return last->named;
+  std::shared_ptr<const PortNames> known;
+  try {
+    known = co_await names;
+  } catch (...) {
+    // The names are an extra: a file that could not be read names no port.
+  }
+  std::shared_ptr<const std::vector<PortRow>> named = rows;
+  if (known && known->size() > 0 && rows)
+    named = std::make_shared<const std::vector<PortRow>>(known->named(*rows));
+  *last = {rows, named};
+  co_return named;
+}
+
 }  // namespace
 
 VelkinService::VelkinService(std::shared_ptr<const PortScanSource> source,
@@ -46,6 +66,11 @@ runtime::Future<std::vector<PortRow>> VelkinService::load() const {
 
 runtime::Future<std::vector<PortRow>> VelkinService::load(ScanTimings& timings) const {
   return scan(source_, portNames(), &timings);
+}
+
+runtime::Future<std::shared_ptr<const std::vector<PortRow>>> VelkinService::loadShared(
+    ScanTimings* timings) const {
+  return scanShared(source_, portNames(), lastNamed_, timings);
 }
 
 }  // namespace velkin

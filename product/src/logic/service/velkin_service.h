@@ -27,6 +27,16 @@ class VelkinService {
   runtime::Future<std::vector<PortRow>> load() const;
   // The same, and records how long each stage took in `timings` (which must outlive the scan).
   runtime::Future<std::vector<PortRow>> load(ScanTimings& timings) const;
+  // The rows as one shared list (PortScanSource::scanShared): the same list as the one before
+  // when the source found nothing changed. Records the stages in `timings` when it is not null.
+  runtime::Future<std::shared_ptr<const std::vector<PortRow>>> loadShared(
+      ScanTimings* timings = nullptr) const;
+
+  // The last list that the source gave and the same list with its ports named.
+  struct NamedRows {
+    std::shared_ptr<const std::vector<PortRow>> scanned;
+    std::shared_ptr<const std::vector<PortRow>> named;
+  };
 
  private:
   runtime::Future<std::shared_ptr<const PortNames>> portNames() const;
@@ -34,6 +44,7 @@ class VelkinService {
   std::shared_ptr<const PortScanSource> source_;
   std::filesystem::path servicesFile_;
   mutable std::optional<runtime::Future<std::shared_ptr<const PortNames>>> portNames_;
+  std::shared_ptr<NamedRows> lastNamed_ = std::make_shared<NamedRows>();
 };
 
 }  // namespace velkin

@@ -50,8 +50,8 @@ bool sameFinding(const Verdict& a, const Verdict& b) {
 
 bool isUse(VerdictKind kind) {
   return kind == VerdictKind::usedByProcess || kind == VerdictKind::usedNotVisible ||
-         kind == VerdictKind::usedWithoutProcess || kind == VerdictKind::usedUnlisted ||
-         kind == VerdictKind::servedByHttpSys;
+         kind == VerdictKind::usedWithoutProcess || kind == VerdictKind::heldWithoutProcess ||
+         kind == VerdictKind::usedUnlisted || kind == VerdictKind::servedByHttpSys;
 }
 
 // One finding and the protocols and families it holds for.
@@ -193,6 +193,8 @@ std::vector<std::string> sentencesOf(const Verdict& verdict, std::uint16_t port,
                    {portGap})};
     case VerdictKind::usedWithoutProcess:
       return {filledIn(texts.usedWithoutProcess, {portGap})};
+    case VerdictKind::heldWithoutProcess:
+      return {filledIn(texts.heldWithoutProcess, {portGap})};
     case VerdictKind::usedUnlisted:
       return {filledIn(texts.usedUnlisted, {portGap})};
     case VerdictKind::servedByHttpSys: {

@@ -111,6 +111,17 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+// A row's subtitle, and for a socket of the IPv6 unspecified address whether it takes IPv4
+// connections too, where the system says.
+std::string detailSocketLine(const PortRow& row, const AppStrings& strings) {
+  std::string line = portTileSubtitle(row);
+  if (row.ipv6Only() && row.localAddress().starts_with("[::]")) {
+    line += " \u00B7 ";
+    line += *row.ipv6Only() ? strings.ipv6Only : strings.ipv6AndIpv4;
+  }
+  return line;
+}
+
 orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
                                                  const AppStrings& strings) {
   // Shown as every path is, and copied as it is shown, like the details view's copy button.
@@ -123,7 +134,8 @@ orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::str
 }
 
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit, const std::vector<std::int64_t>& except) {
+                          std::size_t limit, const std::vector<std::int64_t>& except,
+                          const AppStrings* strings) {
   const auto among = [](const std::vector<std::int64_t>& set, std::int64_t pid) {
     return std::find(set.begin(), set.end(), pid) != set.end();
   };
@@ -137,7 +149,9 @@ SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vect
       heldElsewhere = heldElsewhere || among(except, holder.pid);
     }
     if (!held || heldElsewhere) continue;
-    if (found.lines.size() < limit) found.lines.push_back(portTileSubtitle(other));
+    if (found.lines.size() < limit) {
+      found.lines.push_back(strings ? detailSocketLine(other, *strings) : portTileSubtitle(other));
+    }
     ++found.total;
   }
   return found;
@@ -148,12 +162,13 @@ std::string holderLine(const SocketHolder& holder) {
   return (holder.name ? runtime::visibleText(*holder.name) : "PID " + pid) + " (" + pid + ")";
 }
 
-std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan) {
+std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan,
+                                            const AppStrings& strings) {
   std::vector<std::string> lines;
   if (row.ownerStatus() == OwnerStatus::known) {
-    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX).lines;
+    lines = socketLinesOf({row.pid()}, scan, SIZE_MAX, {}, &strings).lines;
   }
-  if (lines.empty()) lines.push_back(portTileSubtitle(row));
+  if (lines.empty()) lines.push_back(detailSocketLine(row, strings));
   return lines;
 }
 
@@ -167,7 +182,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   content.openFileLocation = std::string(strings.openFileLocation);
   content.fileLocation = fileLocationOf(row);
 
-  content.ports = processSocketLines(row, scan);
+  content.ports = processSocketLines(row, scan, strings);
   content.holdersHeading = std::string(strings.holdersHeading);
   for (const SocketHolder& holder : row.otherHolders())
     content.holders.push_back(holderLine(holder));
@@ -212,7 +227,8 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   lines.add(DetailField::path, strings.fieldPath, details.path,
             known ? pathGapText(details.pathGap, strings) : unseen);
   lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
-  lines.add(DetailField::user, strings.fieldUser, details.user);
+  // Of a process that cannot be seen, the user who opened its socket is known, not the process's.
+  lines.add(DetailField::user, known ? strings.fieldUser : strings.fieldSocketUser, details.user);
   std::optional<std::string> started;
   if (details.startTime) started = strings.dateTimeText(localTime(*details.startTime));
   lines.add(DetailField::started, strings.fieldStarted, started);

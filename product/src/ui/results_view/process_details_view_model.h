@@ -112,20 +112,24 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
 
 // Every socket that `row`'s process holds in `scan`, whether its row names that process or another
 // holder, in the scan's order, each as its row's subtitle (protocol, local and remote address,
-// state), so that a listener and a connection on the same port read apart. A process that cannot
-// be seen, or no process, holds only the row's own socket as far as anyone can tell; so does a
-// process that the scan no longer lists.
-std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
+// state), so that a listener and a connection on the same port read apart; a socket of the IPv6
+// unspecified address says whether it takes IPv4 too, where the system says. A process that
+// cannot be seen, or no process, holds only the row's own socket as far as anyone can tell; so
+// does a process that the scan no longer lists.
+std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan,
+                                            const AppStrings& strings);
 
-// The sockets that any of the processes `pids` holds in `scan`, as processSocketLines writes
-// them, but none that one of `except` holds too: the first `limit`, and how many there are in all.
+// The sockets that any of the processes `pids` holds in `scan`, but none that one of `except`
+// holds too, each as its row's subtitle (with `strings`, as processSocketLines writes them): the
+// first `limit`, and how many there are in all.
 // Only the lines shown are made, so that a process with many thousand sockets costs little.
 struct SocketLines {
   std::vector<std::string> lines;
   std::size_t total = 0;
 };
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit, const std::vector<std::int64_t>& except = {});
+                          std::size_t limit, const std::vector<std::int64_t>& except = {},
+                          const AppStrings* strings = nullptr);
 
 // A process that holds a socket as a list names it: its name (or "PID " and the number), and its
 // PID in parentheses.

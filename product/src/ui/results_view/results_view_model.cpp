@@ -64,7 +64,7 @@ TileGlance ownerGlance(const PortRow& row, const AppStrings& strings) {
   const ProcessDetails* details = row.details().get();
   if (!details) return {};
   if (row.ownerStatus() == OwnerStatus::notVisible) {
-    return details->user ? TileGlance{strings.ownerUserLine(*details->user)} : TileGlance{};
+    return details->user ? TileGlance{strings.socketUserLine(*details->user)} : TileGlance{};
   }
   if (const std::vector<std::string> services = hostedServices(*details); !services.empty()) {
     std::string text;

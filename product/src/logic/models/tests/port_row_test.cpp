@@ -88,11 +88,13 @@ TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {
       {{"TCP", "[::]:445", 445, 4, "LISTENING", name("System")}, "TCP :445 \u2014 System (4)"},
       {{"UDP", "0.0.0.0:5353", 5353, 4321, std::nullopt, nullptr},
        "UDP :5353 \u2014 PID 4321 (4321)"},
-      // An owner that cannot be seen is never PID 0: its user when known, else only the fact.
+      // An owner that cannot be seen is never PID 0: the user of its socket when known (which
+      // need not be the process's: a daemon may drop its rights after opening it), else only
+      // the fact.
       {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0",
         std::make_shared<const ProcessDetails>(ProcessDetails{.user = "root"}),
         OwnerStatus::notVisible},
-       "TCP :22 \u2014 root (process not visible)"},
+       "TCP :22 \u2014 process not visible (socket opened by root)"},
       {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0", nullptr,
         OwnerStatus::notVisible},
        "TCP :22 \u2014 process not visible"},
@@ -108,7 +110,7 @@ TEST(PortRowTest, CopyTextNamesTheOwnerOrThePid) {
       {{"TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0",
         std::make_shared<const ProcessDetails>(ProcessDetails{.user = "ro\not"}),
         OwnerStatus::notVisible},
-       "TCP :22 \u2014 ro\\not (process not visible)"},
+       "TCP :22 \u2014 process not visible (socket opened by ro\\not)"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.row.copyText(), c.expected);
 }

@@ -29,6 +29,7 @@ std::shared_ptr<const std::vector<PortRow>> sampleRows() {
       {"TCP", "0.0.0.0:3000", 3000, 4312, "LISTENING", name("node.exe"), "0.0.0.0:0",
        std::make_shared<const ProcessDetails>(
            ProcessDetails{.path = "C:\\Tools\\Node\\node.exe",
+                          .commandLine = "node.exe server.js --Port=3000",
                           .user = "PC\\Alice",
                           .description = "Node.js JavaScript Runtime",
                           .services = {"Dnscache", "W\xC3\x9CRFEL"}})},
@@ -72,7 +73,9 @@ TEST(PortsStateTest, FilteredByToggleThenKey) {
       {"123", true, {50123}},          // a PID is never a substring match
       {"12", true, {1434, 8080, 4000, 50123}},
       {"-1", true, {}},
-      {"tools\\node", true, {3000}},    // the owner's path,
+      {"tools\\node", true, {3000}},  // the owner's path,
+      {"server.js", true, {3000}},    // its command line,
+      {"--port=", true, {3000}},
       {"javascript", true, {3000}},     // its description,
       {"dnscache", true, {3000}},       // its services,
       {"w\xC3\xBCrfel", true, {3000}},  // lower-cased as names are,

@@ -129,13 +129,18 @@ TEST(JudgePortTest, SocketsWithoutAVisibleProcessAreGroupedByWhatIsKnown) {
       row("TCP", "0.0.0.0:50000", 0, nullptr, "LISTEN", OwnerStatus::notVisible, "postgres"),
       row("TCP", "10.0.0.2:50000", 0, nullptr, "ESTAB", OwnerStatus::notVisible, "postgres"),
       row("TCP", "10.0.0.2:50000", 0, nullptr, "TIME_WAIT", OwnerStatus::noProcess),
+      row("TCP", "10.0.0.2:50000", 0, nullptr, "FIN_WAIT_2", OwnerStatus::noProcess),
+      // No process holds a listener: the kernel's own (a network file system), or one on its way
+      // from one process to another; not a closed connection.
+      row("TCP", "0.0.0.0:50000", 0, nullptr, "LISTENING", OwnerStatus::noProcess),
   };
   const FamilyVerdicts tcp4 = judgePort(facts(BindOutcome::inUse), rows).checks[0];
-  ASSERT_THAT(kinds(tcp4),
-              ElementsAre(VerdictKind::usedNotVisible, VerdictKind::usedWithoutProcess));
+  ASSERT_THAT(kinds(tcp4), ElementsAre(VerdictKind::usedNotVisible, VerdictKind::usedWithoutProcess,
+                                       VerdictKind::heldWithoutProcess));
   EXPECT_EQ(tcp4.verdicts[0].user, "postgres");
   EXPECT_EQ(tcp4.verdicts[0].sockets.size(), 2u);
-  EXPECT_EQ(tcp4.verdicts[1].sockets.size(), 1u);
+  EXPECT_EQ(tcp4.verdicts[1].sockets.size(), 2u);
+  EXPECT_EQ(tcp4.verdicts[2].sockets.size(), 1u);
 }
 
 TEST(JudgePortTest, InUseWithoutASocketInTheScanIsSaidSo) {

@@ -31,9 +31,10 @@ std::vector<PortRow> sampleRows() {
       PortRow("TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
               std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host)
           .withPortName(std::make_shared<const std::string>("epmap")),
-      // a socket of another user's process in a namespace whose inode only root may read
+      // a socket of another user's process in a namespace whose inode only root may read, a
+      // dual-stack one
       PortRow("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen,
-              OwnerStatus::notVisible)
+              OwnerStatus::notVisible, nullptr, false)
           .withPlace(std::make_shared<const NetworkPlace>(
               NetworkPlace{.key = 4026532257, .memberPid = 31932})),
       {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
@@ -65,6 +66,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "foreignAddress": "0.0.0.0:0",
     "port": 135,
     "state": "LISTENING",
+    "ipv6Only": null,
     "pid": 1012,
     "holders": [
       1012
@@ -89,6 +91,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "foreignAddress": "*:*",
     "port": 5353,
     "state": null,
+    "ipv6Only": false,
     "pid": null,
     "holders": null,
     "processName": null,
@@ -108,6 +111,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "foreignAddress": "127.0.0.1:9",
     "port": 4000,
     "state": "TIME_WAIT",
+    "ipv6Only": null,
     "pid": null,
     "holders": [],
     "processName": null,
@@ -131,21 +135,30 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
   EXPECT_NE(json.find("\"pid\": 7,\n    \"holders\": [\n      7,\n      9,\n      12\n    ]"),
             std::string::npos)
       << json;
+  EXPECT_EQ(json.substr(json.size() - 6), "  }\n]\n");
+}
+
+TEST(RowFormatsTest, NoRowsAreAnEmptyArrayAndAHeader) {
+  std::ostringstream json, csv;
+  writeRows({}, RowFormat::json, json);
+  writeRows({}, RowFormat::csv, csv);
+  EXPECT_EQ(json.str(), "[]\n");
+  EXPECT_EQ(csv.str().find("\r\n"), csv.str().size() - 2) << "the header alone";
 }
 
 TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
-      "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
-      "user,description,services,startTime,portName,netns,container\r\n"
-      "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
+      "protocol,localAddress,foreignAddress,port,state,ipv6Only,pid,holders,processName,path,"
+      "commandLine,user,description,services,startTime,portName,netns,container\r\n"
+      "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
       "2026-12-16T08:01:02Z,epmap,,\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,,pid:31932,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,"
+      "UDP,[::]:5353,*:*,5353,,false,,,,,,root,,,,,pid:31932,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,,\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,"
       "net:[4026532235],web\r\n";
   EXPECT_EQ(csv, expected);
 }
@@ -169,19 +182,33 @@ TEST(RowFormatsTest, JsonAndCsvReplaceBytesThatAreNotUtf8) {
   EXPECT_TRUE(runtime::isValidUtf8(csv.str()));
 }
 
-// The text format is the copy line: whatever a name holds, each row is one line, and no byte of
-// it steers a terminal.
-TEST(RowFormatsTest, TextIsOneLinePerRowWhateverTheNames) {
+// The text format names each socket by its addresses and state, as the system's listing does, so
+// that an IPv4 and an IPv6 listener, or a listener and its own connection, are two lines; whatever
+// a name holds, each row is one line, and no byte of it steers a terminal.
+TEST(RowFormatsTest, TextIsOneLinePerSocketWhateverTheNames) {
+  const auto sshd = std::make_shared<const std::string>("sshd");
   const std::vector<PortRow> rows = {
+      {"TCP", "0.0.0.0:2222", 2222, 8511, "LISTENING", sshd, "0.0.0.0:0"},
+      {"TCP", "[::]:2222", 2222, 8511, "LISTENING", sshd, "[::]:0"},
+      {"TCP", "127.0.0.1:2222", 2222, 8600, "ESTABLISHED", sshd, "127.0.0.1:50312"},
+      {"UDP", "192.0.2.2:52304", 52304, 9, "ESTABLISHED", nullptr, "192.0.2.1:53"},
       {"TCP", "0.0.0.0:80", 80, 7, "LISTENING",
-       std::make_shared<const std::string>("x\nTCP :22 \u2014 sshd (1)\r\x1b]0;owned\x07")},
-      {"UDP", "0.0.0.0:53", 53, 8, std::nullopt,
-       std::make_shared<const std::string>("rlo\u202egpj.exe\xFF")}};
+       std::make_shared<const std::string>("x\nTCP :22 \u2014 sshd (1)\r\x1b]0;owned\x07"),
+       "0.0.0.0:0"},
+      {"UDP", "0.0.0.0%lo:53", 53, 8, std::nullopt,
+       std::make_shared<const std::string>("rlo\u202egpj.exe\xFF"), "*:*"},
+      {"TCP", "10.0.0.1:22\n", 22, 0, "TIME_WAIT", nullptr, "", nullptr, OwnerStatus::noProcess}};
   std::ostringstream out;
   writeRows(rows, RowFormat::text, out);
   EXPECT_EQ(out.str(),
-            "TCP :80 \u2014 x\\nTCP :22 \u2014 sshd (1)\\r\\x1b]0;owned\\x07 (7)\n"
-            "UDP :53 \u2014 rlo\\u202egpj.exe\uFFFD (8)\n");
+            "TCP 0.0.0.0:2222 0.0.0.0:0 LISTENING \u2014 sshd (8511)\n"
+            "TCP [::]:2222 [::]:0 LISTENING \u2014 sshd (8511)\n"
+            "TCP 127.0.0.1:2222 127.0.0.1:50312 ESTABLISHED \u2014 sshd (8600)\n"
+            "UDP 192.0.2.2:52304 192.0.2.1:53 ESTABLISHED \u2014 PID 9 (9)\n"
+            "TCP 0.0.0.0:80 0.0.0.0:0 LISTENING \u2014 x\\nTCP :22 \u2014 sshd "
+            "(1)\\r\\x1b]0;owned\\x07 (7)\n"
+            "UDP 0.0.0.0%lo:53 *:* \u2014 rlo\\u202egpj.exe\uFFFD (8)\n"
+            "TCP 10.0.0.1:22\\n TIME_WAIT \u2014 no process\n");
 }
 
 // For a spreadsheet, a field that would start a formula is guarded with a leading ' in quotes;
@@ -207,8 +234,8 @@ TEST(RowFormatsTest, SpreadsheetCsvGuardsWhatWouldStartAFormula) {
     spreadsheet.guardFormulas = true;
     const std::string guarded = rowsText(rows, RowFormat::csv, spreadsheet);
     const std::string line = guarded.substr(guarded.find("\r\n") + 2);
-    EXPECT_EQ(line,
-              "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) + ",,,,,,,,,\r\n")
+    EXPECT_EQ(line, "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,,5,5," + std::string(c.guarded) +
+                        ",,,,,,,,,\r\n")
         << c.name;
     const std::string exact = rowsText(rows, RowFormat::csv);
     EXPECT_EQ(exact.find('\''), std::string::npos) << c.name;
@@ -236,8 +263,9 @@ TEST(RowFormatsTest, RemoteNamesAreAKeyOfTheirOwnWhenAskedFor) {
   EXPECT_NE(json.find("\"remoteName\": \"lb-140.github.com\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"remoteName\": null"), std::string::npos) << json;
   EXPECT_EQ(rowsText(rows, RowFormat::text, names),
-            "TCP :50000 \u2014 b (7) \u2192 140.82.112.3:443 (calls itself lb-140.github.com)\n"
-            "TCP :50001 \u2014 b (7)\n");
+            "TCP 10.0.0.5:50000 140.82.112.3:443 (calls itself lb-140.github.com) ESTABLISHED "
+            "\u2014 b (7)\n"
+            "TCP 10.0.0.5:50001 10.9.9.9:80 ESTABLISHED \u2014 b (7)\n");
   EXPECT_EQ(rowsText(rows, RowFormat::json).find("remoteName"), std::string::npos)
       << "no key without the names";
 }

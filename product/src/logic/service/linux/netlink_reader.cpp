@@ -2,6 +2,7 @@
 
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -32,7 +33,25 @@ bool sendRequest(int fd, const void* request, std::size_t size) {
   }
 }
 
-SocketRecord recordFrom(const inet_diag_msg& message, Transport transport) {
+// The attributes after the message: whether an IPv6 socket takes IPv6 only, which the kernel says
+// of listeners and of sockets without a peer.
+void readAttributes(const nlmsghdr& header, SocketRecord& record) {
+  const std::size_t end = header.nlmsg_len;
+  std::size_t offset = NLMSG_LENGTH(sizeof(inet_diag_msg));
+  while (offset + sizeof(rtattr) <= end) {
+    rtattr attribute;
+    std::memcpy(&attribute, reinterpret_cast<const char*>(&header) + offset, sizeof attribute);
+    if (attribute.rta_len < sizeof(rtattr) || attribute.rta_len > end - offset) return;
+    if (attribute.rta_type == INET_DIAG_SKV6ONLY && attribute.rta_len >= RTA_LENGTH(1)) {
+      const auto value = *(reinterpret_cast<const std::uint8_t*>(&header) + offset + RTA_LENGTH(0));
+      record.ipv6Only = value != 0;
+    }
+    offset += RTA_ALIGN(attribute.rta_len);
+  }
+}
+
+SocketRecord recordFrom(const nlmsghdr& header, Transport transport) {
+  const auto& message = *static_cast<const inet_diag_msg*>(NLMSG_DATA(&header));
   SocketRecord record;
   record.transport = transport;
   record.family = message.idiag_family == AF_INET ? AddressFamily::ipv4 : AddressFamily::ipv6;
@@ -42,10 +61,13 @@ SocketRecord recordFrom(const inet_diag_msg& message, Transport transport) {
   record.localPort = ntohs(message.id.idiag_sport);
   record.remotePort = ntohs(message.id.idiag_dport);
   record.state = tcpStateFromKernel(message.idiag_state);
+  // The interface the socket is bound to, which is also the scope of a link-local address.
   record.localScope = message.id.idiag_if;
   record.remoteScope = message.id.idiag_if;
+  record.boundInterface = message.id.idiag_if;
   record.inode = message.idiag_inode;
   record.ownerUid = message.idiag_uid;
+  if (record.family == AddressFamily::ipv6) readAttributes(header, record);
   return record;
 }
 
@@ -126,8 +148,7 @@ bool NetlinkReader::dump(const nlmsghdr& request, std::uint16_t type, Transport 
       if (header->nlmsg_type != type || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
         continue;
       }
-      const auto* record = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-      out.push_back(recordFrom(*record, transport));
+      out.push_back(recordFrom(*header, transport));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <net/if.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,11 +61,19 @@ std::map<std::uint64_t, std::string> namedNamespaces(const std::string& runNetns
   return names;
 }
 
+bool namesAnInterface(const std::vector<SocketRecord>& sockets) {
+  return std::any_of(sockets.begin(), sockets.end(), [](const SocketRecord& socket) {
+    return socket.boundInterface != 0 || socket.localScope != 0 || socket.remoteScope != 0;
+  });
+}
+
 // The sockets of the namespace at `nsFd`, through a netlink socket opened inside it by a thread
-// that joins it; false when this program may not join it.
-bool readInside(int nsFd, std::vector<SocketRecord>& out) {
+// that joins it, and the names of its interfaces when a socket names one; false when this program
+// may not join it.
+bool readInside(int nsFd, std::vector<SocketRecord>& out,
+                std::optional<sockets::InterfaceNames>& interfaces) {
   bool read = false;
-  std::thread reader([nsFd, &out, &read] {
+  std::thread reader([nsFd, &out, &interfaces, &read] {
     // Only this thread moves; the namespace stays its until it ends.
     if (::setns(nsFd, CLONE_NEWNET) != 0) return;
     NetlinkReader netlink;
@@ -74,6 +83,7 @@ bool readInside(int nsFd, std::vector<SocketRecord>& out) {
     // UDP may be missing from the kernel: then there is none to list.
     (void)netlink.readTable(Transport::udp, AddressFamily::ipv4, sockets);
     (void)netlink.readTable(Transport::udp, AddressFamily::ipv6, sockets);
+    if (namesAnInterface(sockets)) interfaces = interfaceNamesHere();
     out = std::move(sockets);
     read = true;
   });
@@ -118,6 +128,16 @@ bool isHex(std::string_view id) {
 }
 
 }  // namespace
+
+sockets::InterfaceNames interfaceNamesHere() {
+  sockets::InterfaceNames names;
+  const auto release = [](struct if_nameindex* list) { ::if_freenameindex(list); };
+  const std::unique_ptr<struct if_nameindex, decltype(release)> list(::if_nameindex(), release);
+  for (const struct if_nameindex* entry = list.get(); entry && entry->if_index != 0; ++entry) {
+    if (entry->if_name) names.emplace(entry->if_index, entry->if_name);
+  }
+  return names;
+}
 
 std::optional<std::string> containerNameFromState(const ContainerRef& container,
                                                   const std::string& root) {
@@ -187,6 +207,11 @@ std::shared_ptr<const NetworkPlace> NamespaceSockets::placeOf(std::size_t index,
   return where.place;
 }
 
+const sockets::InterfaceNames* NamespaceSockets::interfacesOf(std::size_t index) const {
+  const Namespace& where = namespaces[namespaceOf[index]];
+  return where.interfaces ? &*where.interfaces : nullptr;
+}
+
 NamespaceSockets readNamespaceSockets(int procFd, const std::vector<FoundNamespace>& found,
                                       const ScanOptions& options) {
   NamespaceSockets result;
@@ -202,12 +227,13 @@ NamespaceSockets readNamespaceSockets(int procFd, const std::vector<FoundNamespa
   };
   for (const FoundNamespace& space : found) {
     std::vector<SocketRecord> sockets;
+    std::optional<sockets::InterfaceNames> interfaces;
     bool read = false;
     for (const std::int64_t member : space.members) {
       if (mayJoin && options.useNetlink) {
         const UniqueFd ns{
             ::openat(procFd, (std::to_string(member) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC)};
-        if (ns.valid() && readInside(ns.get(), sockets)) {
+        if (ns.valid() && readInside(ns.get(), sockets, interfaces)) {
           read = true;
           break;
         }
@@ -230,6 +256,7 @@ NamespaceSockets readNamespaceSockets(int procFd, const std::vector<FoundNamespa
       }
     }
     NamespaceSockets::Namespace entry;
+    entry.interfaces = std::move(interfaces);
     if (!containers.empty()) base.container = containers.front().second;
     entry.place = std::make_shared<const NetworkPlace>(base);
     std::map<std::string, std::shared_ptr<const NetworkPlace>> byContainer;

@@ -11,6 +11,7 @@
 #include "product/src/logic/models/network_place.h"
 #include "product/src/logic/service/linux/kernel_socket_record.h"
 #include "product/src/logic/service/linux/scan_options.h"
+#include "product/src/logic/service/sockets/socket_rows.h"
 
 // The sockets of the network namespaces other than this program's own: those of containers and
 // of other isolated processes, which the kernel's tables of this namespace do not list.
@@ -39,20 +40,28 @@ class NamespaceSockets {
   // Where socket `index` lives: its namespace, and the container of `ownerPid` (0: none known)
   // when that process is one's, else the container of the namespace's first process that is.
   std::shared_ptr<const NetworkPlace> placeOf(std::size_t index, std::int64_t ownerPid) const;
+  // The names of the interfaces of socket `index`'s namespace, whose indexes are its own and not
+  // this one's; null where they were not read (its text tables name no interface).
+  const sockets::InterfaceNames* interfacesOf(std::size_t index) const;
 
   // Internal to the reading.
   struct Namespace {
     std::shared_ptr<const NetworkPlace> place;  // with the namespace's own container, if any
     // The members that run in another container than the namespace's (a pod's containers).
     std::unordered_map<std::int64_t, std::shared_ptr<const NetworkPlace>> others;
+    std::optional<sockets::InterfaceNames> interfaces;
   };
   std::vector<std::uint32_t> namespaceOf;  // of each socket, an index into `namespaces`
   std::vector<Namespace> namespaces;
 };
 
+// The names of the interfaces of the calling thread's network namespace, by index.
+sockets::InterfaceNames interfaceNamesHere();
+
 // The sockets of each of `found`, its tables read once: as root through the kernel's records of
 // that namespace (a netlink socket opened inside it, by a thread of its own that joins it), else
-// from the text tables of a process in it ("<pid>/net/tcp", which any user may read). A
+// from the text tables of a process in it ("<pid>/net/tcp", which any user may read). The
+// interfaces that the records name are named as that namespace names them. A
 // namespace that is gone by then, or whose tables cannot be read, gives nothing. Each namespace
 // is named by its name under /run/netns, and each process's container is read from its control
 // group, its name from the runtime's own state where that can be read.

@@ -103,13 +103,12 @@ Executable readExecutable(int processFd) {
   return {std::string(link.data(), static_cast<std::size_t>(length)), PathGap::unknown};
 }
 
-// The base name of an executable's path, without the mark of a replaced file.
-std::optional<std::string> baseName(std::string_view path) {
+// The base name of a path, without the mark of a replaced file.
+std::string_view baseName(std::string_view path) {
   if (path.ends_with(kDeletedMark)) path.remove_suffix(kDeletedMark.size());
   const std::size_t slash = path.rfind('/');
   if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
-  if (path.empty()) return std::nullopt;
-  return std::string(path);
+  return path;
 }
 
 // The kernel's command name (at most 15 bytes), or nothing when the process has ended.
@@ -120,11 +119,16 @@ std::optional<std::string> commandName(int processFd) {
   return name;
 }
 
-// The arguments, NUL-separated in the file, joined by blanks; nothing for a kernel thread or a
-// process that has ended, whose file is empty.
-std::optional<std::string> readCommandLine(int processFd) {
+// The arguments as the kernel keeps them, each ended by a NUL; empty for a kernel thread or a
+// process that has ended. Nothing when the file cannot be read.
+std::optional<std::string> readArguments(int processFd) {
   std::string text;
   if (!readProcessFile(processFd, "cmdline", text)) return std::nullopt;
+  return text;
+}
+
+// The arguments joined by blanks; nothing when there are none.
+std::optional<std::string> commandLineOf(std::string text) {
   while (!text.empty() && text.back() == '\0') text.pop_back();
   if (text.empty()) return std::nullopt;
   for (char& c : text) {
@@ -206,6 +210,10 @@ std::shared_ptr<const std::string> UserNames::nameOf(std::uint32_t uid) {
   return entry->second;
 }
 
+void UserNames::addFrom(const UserNames& other) {
+  names_.insert(other.names_.begin(), other.names_.end());
+}
+
 BootClock BootClock::read(int procFd) {
   BootClock clock;
   if (const long ticks = ::sysconf(_SC_CLK_TCK); ticks > 0) clock.ticksPerSecond = ticks;
@@ -233,25 +241,52 @@ std::optional<std::string> programMarkOf(int procFd, std::int64_t pid) {
   return fileMarkAt(procFd, (std::to_string(pid) + "/exe").c_str());
 }
 
+std::string processNameOf(std::string_view commandName, std::string_view arguments) {
+  if (commandName.size() < kCommandNameLength) return std::string(commandName);
+  const std::string_view first = arguments.substr(0, arguments.find('\0'));
+  const std::string_view program = baseName(first);
+  if (program.size() > commandName.size() && program.starts_with(commandName)) {
+    return std::string(program);
+  }
+  return std::string(commandName);
+}
+
 std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, const BootClock& clock,
                                                UserNames& users, bool withDetails) {
   // Every file is opened below the process's own directory, looked up once.
   const UniqueFd process = openProcess(procFd, pid);
   if (!process.valid()) return std::nullopt;  // ended
+  // Before the stat, so that a program started in its place after it is seen as another one.
   Executable executable = readExecutable(process.get());
-  std::optional<std::string> name = executable.path ? baseName(*executable.path) : std::nullopt;
-  if (!name) name = commandName(process.get());
+  std::optional<std::string> programMark;
+  if (withDetails && executable.path) programMark = fileMarkAt(process.get(), "exe");
+  std::string text;  // one buffer for every small file
+  const std::optional<ProcessStat> stat = readStat(process.get(), "stat", text);
+  std::optional<std::string> command = stat ? std::optional(stat->commandName) : std::nullopt;
+  if (!command) command = commandName(process.get());
+  // The name is the process's own; the kernel keeps 15 bytes of it, the first argument may
+  // say the rest.
+  std::optional<std::string> arguments;
+  if (withDetails || (command && command->size() >= kCommandNameLength)) {
+    arguments = readArguments(process.get());
+  }
+  std::optional<std::string> name;
+  if (command) {
+    name = processNameOf(*command, arguments.value_or(std::string()));
+  } else if (executable.path && !baseName(*executable.path).empty()) {
+    name = std::string(baseName(*executable.path));
+  }
   if (!name) return std::nullopt;  // ended
   ProcessRecord record{.name = std::make_shared<const std::string>(std::move(*name))};
+  if (stat) {
+    record.startTicks = stat->startTicks;
+    record.commandName = stat->commandName;
+  }
   if (!withDetails) return record;
 
   ProcessDetails details;
-  // Before the stat, so that a program started in its place after it is seen as another one.
-  if (executable.path) details.programMark = fileMarkAt(process.get(), "exe");
-  std::string text;  // one buffer for every small file
-  if (const auto stat = readStat(process.get(), "stat", text)) {
-    record.startTicks = stat->startTicks;
-    record.commandName = stat->commandName;
+  details.programMark = std::move(programMark);
+  if (stat) {
     details.startMark = stat->startTicks;
     details.parentPid = stat->parentPid;
     if (clock.bootTime) {
@@ -264,7 +299,7 @@ std::optional<ProcessRecord> readProcessRecord(int procFd, std::int64_t pid, con
   }
   details.path = std::move(executable.path);
   details.pathGap = executable.gap;
-  details.commandLine = readCommandLine(process.get());
+  if (arguments) details.commandLine = commandLineOf(std::move(*arguments));
   if (const auto uid = effectiveUid(process.get(), text)) details.user = *users.nameOf(*uid);
   if (readProcessFile(process.get(), "cgroup", text)) {
     if (auto unit = systemdUnitOf(text)) details.services.push_back(std::move(*unit));

@@ -17,8 +17,8 @@ namespace velkin::linux_sockets {
 // One process: its name and details, and its start time in clock ticks after boot, which with
 // the PID tells it apart from a later process that got the same PID.
 struct ProcessRecord {
-  // The base name of its executable, or the kernel's command name when the executable cannot be
-  // read (kernel threads, other users' processes without privileges); byte for byte.
+  // Its own name, byte for byte (processNameOf); the base name of its executable when the
+  // system gives no other.
   std::shared_ptr<const std::string> name;
   std::shared_ptr<const ProcessDetails> details{};
   std::uint64_t startTicks = 0;
@@ -31,6 +31,8 @@ struct ProcessRecord {
 class UserNames {
  public:
   std::shared_ptr<const std::string> nameOf(std::uint32_t uid);
+  // Takes the names `other` looked up that this one has not.
+  void addFrom(const UserNames& other);
 
  private:
   std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> names_;
@@ -62,6 +64,14 @@ std::optional<ProcessStat> processStatOf(int procFd, std::int64_t pid);
 // inode of the file its "exe" link leads to. Nothing when the link cannot be followed (a kernel
 // thread, a process that has ended, another user's process without privileges).
 std::optional<std::string> programMarkOf(int procFd, std::int64_t pid);
+
+// The kernel keeps this many bytes of a process's name, and cuts a longer one there.
+inline constexpr std::size_t kCommandNameLength = 15;
+
+// The name of a process as the system and its own tools show it: the kernel's command name
+// (the file name it was started as, or the name it gave itself), completed from the base name of
+// its first argument when the kernel cut it at 15 bytes and that argument goes on from it.
+std::string processNameOf(std::string_view commandName, std::string_view arguments);
 
 // Everything about process `pid`: its name, executable path, command line, user, start time,
 // parent and systemd unit; only its name without `withDetails`. Nothing when the process has

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "product/src/logic/service/linux/descriptor_tables.h"
 
 namespace velkin::linux_sockets {
 
@@ -14,6 +20,13 @@ struct ScanOptions {
   // Read each owner's details (path, command line, user, start, parent, unit), not only its
   // name. Off only to measure what the details cost.
   bool ownerDetails = true;
+  // How long a process has run (processRunTime), which tells a scan whether its descriptors can
+  // have changed since an earlier scan; none: every process is read every time.
+  std::function<std::optional<std::uint64_t>(std::int64_t pid)> runTime = processRunTime;
+  // From this many open descriptors on the machine, a first scan reads the socket tables while
+  // it reads the descriptors (see socketRowsRemembering): then the walk takes longer than the
+  // tables.
+  std::size_t tablesAtOnceFrom = 4096;
   // List the sockets of the other network namespaces too (containers, isolated processes).
   bool otherNamespaces = true;
   // Where the names of network namespaces are kept, and the root below which container runtimes

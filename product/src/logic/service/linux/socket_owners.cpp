@@ -1,67 +1,8 @@
 #include "product/src/logic/service/linux/socket_owners.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
-#include "product/src/logic/service/linux/file_handles.h"
-#include "product/src/logic/service/linux/process_directory.h"
 
 namespace velkin::linux_sockets {
-namespace {
-
-// "socket:[12345]" -> 12345; nothing for links to files, pipes and the like.
-std::optional<std::uint64_t> socketInode(std::string_view link) {
-  constexpr std::string_view kPrefix = "socket:[";
-  if (link.size() <= kPrefix.size() + 1 || !link.starts_with(kPrefix) || link.back() != ']') {
-    return std::nullopt;
-  }
-  const std::string_view digits = link.substr(kPrefix.size(), link.size() - kPrefix.size() - 1);
-  if (digits.size() > 19) return std::nullopt;
-  std::uint64_t inode = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    inode = inode * 10 + static_cast<unsigned>(c - '0');
-  }
-  return inode;
-}
-
-}  // namespace
-
-SocketOwners SocketOwners::scan(int procFd) {
-  const DirectoryStream processes = openDirectoryAt(procFd, ".");
-  if (!processes) {
-    throw std::runtime_error(std::string("Cannot read the process list: ") + std::strerror(errno));
-  }
-  SocketOwners result;
-  std::string fdPath;
-  char link[64];
-  while (const dirent* process = ::readdir(processes.get())) {
-    const auto pid = processIdFromName(process->d_name);
-    if (!pid) continue;
-    fdPath.assign(process->d_name).append("/fd");
-    // Fails for processes that have ended and for other users' processes without privileges.
-    const DirectoryStream descriptors = openDirectoryAt(procFd, fdPath.c_str());
-    if (!descriptors) {
-      if (errno != ENOENT && errno != ESRCH) result.readEveryProcess_ = false;
-      continue;
-    }
-    const int descriptorsFd = ::dirfd(descriptors.get());
-    while (const dirent* descriptor = ::readdir(descriptors.get())) {
-      if (descriptor->d_name[0] == '.') continue;
-      const ssize_t length = ::readlinkat(descriptorsFd, descriptor->d_name, link, sizeof link);
-      if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link) continue;
-      const auto inode = socketInode(std::string_view(link, static_cast<std::size_t>(length)));
-      if (inode && *inode != 0) result.add(*inode, *pid);
-    }
-  }
-  return result;
-}
 
 std::size_t SocketOwners::slotOf(std::uint64_t inode) const {
   // Fibonacci hashing spreads the kernel's consecutive inode numbers over the table.

@@ -6,30 +6,22 @@
 
 namespace velkin::linux_sockets {
 
-// Which processes hold each socket open, found in one pass over every /proc/<pid>/fd. A socket
-// may be held by several: the workers of a server share the listener their master opened before
-// it forked them, and a socket handed to another process is held by both until the first closes
-// it.
+// Which processes hold each socket open, as a scan found them over the processes' descriptor
+// tables. A socket may be held by several: the workers of a server share the listener their
+// master opened before it forked them, and a socket handed to another process is held by both
+// until the first closes it.
 class SocketOwners {
  public:
-  // Reads the process file system opened as `procFd`. Processes that end during the pass and
-  // descriptor tables that cannot be read are left out.
-  // Throws std::runtime_error when the process list itself cannot be read.
-  static SocketOwners scan(int procFd);
+  // Records that `pid` holds the socket `inode` (not 0). The holdings of one process are added
+  // together, one process after another, so that a process that holds a socket through several
+  // descriptors is recorded once.
+  void add(std::uint64_t inode, std::int64_t pid);
 
   // The processes that hold the socket with this inode, each once, into `pids` (cleared first);
-  // none when no visible process holds it.
+  // none when no process that the scan could see holds it.
   void holdersOf(std::uint64_t inode, std::vector<std::int64_t>& pids) const;
 
-  // Whether the pass read the descriptor table of every process the process file system lists
-  // (those that ended meanwhile aside): then a socket that none of them holds is held by a process
-  // that this file system does not list at all, one of another PID namespace.
-  bool readEveryProcess() const { return readEveryProcess_; }
-
  private:
-  // Records that `pid` holds the socket `inode` (not 0). The pass reads one process at a time,
-  // so a process that holds a socket through several descriptors is the last one recorded.
-  void add(std::uint64_t inode, std::int64_t pid);
   std::size_t slotOf(std::uint64_t inode) const;
 
   // An open-addressing table of inode and first holder, probed linearly; inode 0 marks a free
@@ -48,7 +40,6 @@ class SocketOwners {
   std::vector<Slot> slots_;
   std::vector<MoreHolder> more_;
   std::size_t used_ = 0;
-  bool readEveryProcess_ = true;
 };
 
 }  // namespace velkin::linux_sockets

@@ -41,11 +41,19 @@ struct SocketRecord {
   // The scope (interface index) of link-local addresses; 0 for none.
   std::uint32_t localScope = 0;
   std::uint32_t remoteScope = 0;
+  // Linux: the one interface the socket is bound to (SO_BINDTODEVICE, or the scope of the
+  // link-local address it is bound to); 0 for none or not known.
+  std::uint32_t boundInterface = 0;
+  // An IPv6 socket that takes IPv6 only (IPV6_V6ONLY), or IPv4 too (dual-stack); not known where
+  // the system does not say (Windows, Linux's text tables, a connection).
+  std::optional<bool> ipv6Only;
   // Linux: the socket's inode, which leads to its owner (0 for sockets that no file refers to any
   // more, TIME_WAIT for example). Unused elsewhere.
   std::uint64_t inode = 0;
   // Linux: the user that owns the socket, known even when its process cannot be seen.
   std::optional<std::uint32_t> ownerUid;
+
+  friend bool operator==(const SocketRecord&, const SocketRecord&) = default;
 };
 
 }  // namespace velkin::sockets

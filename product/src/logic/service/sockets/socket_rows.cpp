@@ -26,7 +26,23 @@ void appendIpv4(std::string& out, const std::uint8_t* bytes) {
   }
 }
 
-void appendIpv6(std::string& out, const std::array<std::uint8_t, 16>& bytes, std::uint32_t scope) {
+void appendInterface(std::string& out, std::uint32_t index, const InterfaceNames* names) {
+  out.push_back('%');
+  if (names) {
+    if (const auto found = names->find(index); found != names->end()) {
+      out += found->second;
+      return;
+    }
+  }
+  appendNumber(out, index);
+}
+
+bool isLinkLocal(const std::array<std::uint8_t, 16>& bytes) {
+  return bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80;
+}
+
+void appendIpv6(std::string& out, const std::array<std::uint8_t, 16>& bytes, std::uint32_t scope,
+                const InterfaceNames* names) {
   unsigned words[8];
   for (int i = 0; i < 8; ++i) words[i] = (unsigned{bytes[2 * i]} << 8) | bytes[2 * i + 1];
 
@@ -61,23 +77,22 @@ void appendIpv6(std::string& out, const std::array<std::uint8_t, 16>& bytes, std
     if (i > 0 && i != bestStart + bestLength) out.push_back(':');
     appendHexWord(out, words[i]);
   }
-  const bool linkLocal = bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80;
-  if (linkLocal && scope != 0) {
-    out.push_back('%');
-    appendNumber(out, scope);
-  }
+  if (isLinkLocal(bytes) && scope != 0) appendInterface(out, scope, names);
 }
 
 void appendEndpoint(std::string& out, AddressFamily family,
                     const std::array<std::uint8_t, 16>& address, std::uint16_t port,
-                    std::uint32_t scope) {
+                    std::uint32_t scope, const InterfaceNames* names, std::uint32_t device) {
   if (family == AddressFamily::ipv4) {
     appendIpv4(out, address.data());
   } else {
     out.push_back('[');
-    appendIpv6(out, address, scope);
+    appendIpv6(out, address, scope, names);
     out.push_back(']');
   }
+  // A link-local address names its interface as its scope already.
+  const bool scoped = family == AddressFamily::ipv6 && isLinkLocal(address) && scope != 0;
+  if (device != 0 && !(scoped && device == scope)) appendInterface(out, device, names);
   out.push_back(':');
   appendNumber(out, unsigned{port});
 }
@@ -85,9 +100,10 @@ void appendEndpoint(std::string& out, AddressFamily family,
 }  // namespace
 
 std::string endpointText(AddressFamily family, const std::array<std::uint8_t, 16>& address,
-                         std::uint16_t port, std::uint32_t scope) {
+                         std::uint16_t port, std::uint32_t scope, const InterfaceNames* names,
+                         std::uint32_t device) {
   std::string text;
-  appendEndpoint(text, family, address, port, scope);
+  appendEndpoint(text, family, address, port, scope, names, device);
   return text;
 }
 
@@ -128,22 +144,29 @@ std::string_view tcpStateWord(TcpState state) {
 PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
                   std::shared_ptr<const std::string> processName,
                   std::shared_ptr<const ProcessDetails> details, OwnerStatus ownerStatus,
-                  OtherHolders otherHolders) {
+                  OtherHolders otherHolders, const InterfaceNames* interfaces) {
   static constexpr std::array<std::uint8_t, 16> kAnyAddress{};
-  std::string local =
-      endpointText(socket.family, socket.localAddress, socket.localPort, socket.localScope);
+  std::string local = endpointText(socket.family, socket.localAddress, socket.localPort,
+                                   socket.localScope, interfaces, socket.boundInterface);
+  const auto remote = [&] {
+    return endpointText(socket.family, socket.remoteAddress, socket.remotePort, socket.remoteScope,
+                        interfaces);
+  };
   if (socket.transport == Transport::udp) {
-    return PortRow("UDP", std::move(local), socket.localPort, pid, std::nullopt,
-                   std::move(processName), "*:*", std::move(details), ownerStatus,
-                   std::move(otherHolders));
+    // A connected UDP socket (Linux's tables say so) talks to its peer alone.
+    const bool connected = socket.state == TcpState::established;
+    return PortRow("UDP", std::move(local), socket.localPort, pid,
+                   connected ? std::optional<std::string>("ESTABLISHED") : std::nullopt,
+                   std::move(processName), connected ? remote() : "*:*", std::move(details),
+                   ownerStatus, std::move(otherHolders), socket.ipv6Only);
   }
   std::string foreign = socket.state == TcpState::listening
                             ? endpointText(socket.family, kAnyAddress, 0, 0)
-                            : endpointText(socket.family, socket.remoteAddress, socket.remotePort,
-                                           socket.remoteScope);
+                            : remote();
   return PortRow("TCP", std::move(local), socket.localPort, pid,
                  std::string(tcpStateWord(socket.state)), std::move(processName),
-                 std::move(foreign), std::move(details), ownerStatus, std::move(otherHolders));
+                 std::move(foreign), std::move(details), ownerStatus, std::move(otherHolders),
+                 socket.ipv6Only);
 }
 
 }  // namespace velkin::sockets

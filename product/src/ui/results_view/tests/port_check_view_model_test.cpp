@@ -151,7 +151,8 @@ TEST(PortCheckContentTest, LinuxSaysWhoseProcessAndWhichCommandsHelp) {
   const PortCheckContent content =
       portCheckContent(checked, false, kAppStringsEn, CommandSystem::linux);
   EXPECT_EQ(content.headline.text,
-            "Port 80 is used by a process of " + iso("www-data") + " that is not visible to you.");
+            "Port 80 is used by a process that is not visible to you; its socket was opened by " +
+                iso("www-data") + ".");
   EXPECT_THAT(content.reasons,
               ElementsAre(PortCheckLine{"Only root can use it: on this system, ports below 1024 "
                                         "need root rights.",
@@ -177,9 +178,11 @@ TEST(PortCheckContentTest, LinuxSaysWhoseProcessAndWhichCommandsHelp) {
   });
   const PortCheckContent elsewhere =
       portCheckContent(outside, false, kAppStringsEn, CommandSystem::linux);
-  EXPECT_EQ(elsewhere.headline.text, "Port 2024 is used by a process of " + iso("root") +
-                                         " that runs outside this system’s view, in another PID "
-                                         "namespace such as a container’s.");
+  // Of the process, only where it runs is known; the user is the one who opened the socket.
+  EXPECT_EQ(elsewhere.headline.text,
+            "Port 2024 is used by a process that runs outside this system’s view, in another PID "
+            "namespace such as a container’s; its socket was opened by " +
+                iso("root") + ".");
   EXPECT_THAT(elsewhere.remedies, IsEmpty());
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace velkin {
 
@@ -103,6 +106,28 @@ TEST(ProcessDetailsView, AWindowsServiceHostShowsEveryFieldAndItsServices) {
   EXPECT_EQ(content.copyPortsName, "Copy ports");
   EXPECT_EQ(content.fileLocation, "C:\\Windows\\System32\\svchost.exe");
   EXPECT_EQ(content.openFileLocation, "Open file location");
+}
+
+// A listener on the IPv6 unspecified address says whether it takes IPv4 connections too, where
+// the system says; another address needs no such word.
+TEST(ProcessDetailsView, AnIpv6ListenerSaysWhetherItTakesIpv4Too) {
+  const auto stack = [](std::string local, std::optional<bool> ipv6Only) {
+    const std::int64_t port = std::stoll(local.substr(local.rfind(':') + 1));
+    return PortRow("TCP", std::move(local), port, 700, "LISTENING",
+                   std::make_shared<const std::string>("nginx"), "[::]:0", nullptr,
+                   OwnerStatus::known, nullptr, ipv6Only);
+  };
+  const std::vector<PortRow> scan = {stack("[::]:80", false), stack("[::]:443", true),
+                                     stack("[::]%lo:8080", true), stack("[::1]:8081", true),
+                                     stack("[::]:8082", std::nullopt)};
+  EXPECT_EQ(detailsOf(scan[0], scan, ServiceKind::systemdUnit).ports,
+            (std::vector<std::string>{"TCP \u00B7 [::]:80 \u00B7 LISTENING \u00B7 IPv6 and IPv4",
+                                      "TCP \u00B7 [::]:443 \u00B7 LISTENING \u00B7 IPv6 only",
+                                      "TCP \u00B7 [::]%lo:8080 \u00B7 LISTENING \u00B7 IPv6 only",
+                                      "TCP \u00B7 [::1]:8081 \u00B7 LISTENING",
+                                      "TCP \u00B7 [::]:8082 \u00B7 LISTENING"}));
+  EXPECT_EQ(detailsOf(scan[0], scan, ServiceKind::systemdUnit, kAppStringsDe).ports[1],
+            "TCP \u00B7 [::]:443 \u00B7 LISTENING \u00B7 nur IPv6");
 }
 
 // Windows' System process holds ports for the system's own services: its details say so, and
@@ -213,18 +238,18 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
         absent(F::path, "Path", "unknown"), absent(F::commandLine, "Command line", "unknown"),
         absent(F::user, "User", "unknown"), absent(F::started, "Started", "unknown"),
         absent(F::parentPid, "Parent PID", "unknown")}},
-      {"an invisible owner: only the socket's user, never PID 0",
+      {"an invisible owner: only the user who opened its socket, never PID 0",
        row("TCP", "127.0.0.1:5432", 0, "LISTEN", nullptr, otherUser, OwnerStatus::notVisible),
        {absent(F::name, "Name", notVisible), absent(F::pid, "PID", notVisible),
         absent(F::path, "Path", notVisible), absent(F::commandLine, "Command line", notVisible),
-        known(F::user, "User", "postgres", "Copy user"), absent(F::started, "Started", notVisible),
-        absent(F::parentPid, "Parent PID", notVisible)}},
+        known(F::user, "Socket opened by", "postgres", "Copy socket user"),
+        absent(F::started, "Started", notVisible), absent(F::parentPid, "Parent PID", notVisible)}},
       {"as root, an owner in another PID namespace: where it is, not a matter of rights",
        row("TCP", "0.0.0.0:2024", 0, "LISTEN", nullptr, otherNamespace, OwnerStatus::notVisible),
        {absent(F::name, "Name", outside), absent(F::pid, "PID", outside),
         absent(F::path, "Path", outside), absent(F::commandLine, "Command line", outside),
-        known(F::user, "User", "root", "Copy user"), absent(F::started, "Started", outside),
-        absent(F::parentPid, "Parent PID", outside)}},
+        known(F::user, "Socket opened by", "root", "Copy socket user"),
+        absent(F::started, "Started", outside), absent(F::parentPid, "Parent PID", outside)}},
       {"a socket no process holds",
        row("TCP", "127.0.0.1:41000", 0, "TIME_WAIT", nullptr, nullptr, OwnerStatus::noProcess,
            "127.0.0.1:80"),

@@ -1246,8 +1246,8 @@ TEST_F(ResultsDetailsTest, RowsSayWhoTheirOwnerIsAtAGlance) {
       {":80", "nginx", "nginx.service", "TCP :80 — nginx (812), nginx.service"},
       {":135", "svchost.exe", "RpcEptMapper, RpcSs",
        "TCP :135 — svchost.exe (1012), RpcEptMapper, RpcSs"},
-      {":22", "Process not visible to you", "User: \u2068root\u2069",
-       "TCP :22 — Process not visible to you, User: \u2068root\u2069"},
+      {":22", "Process not visible to you", "Socket opened by \u2068root\u2069",
+       "TCP :22 — Process not visible to you, Socket opened by \u2068root\u2069"},
       {":443", "nginx", "nginx.service", "TCP :443 — nginx (812), nginx.service"},
       {":3389", "TermService.exe", "", "TCP :3389 — TermService.exe (1180)"},
       {":8000", "python3", "/home/alice/My Projects/shop;api/.venv/bin/python3.11",
@@ -1288,7 +1288,7 @@ TEST_F(ResultsDetailsTest, RowsSayWhoTheirOwnerIsAtAGlance) {
   ASSERT_TRUE(QuickScene::waitFor([&] { return tile(2) != nullptr; }));
   EXPECT_EQ(tileText(tile(2), "tileTitle"), "Prozess f\u00fcr Sie nicht sichtbar");
   EXPECT_EQ(tile(2)->findChild<QQuickItem*>("tileGlance")->property("text").toString(),
-            "Benutzer: \u2068root\u2069");
+            "Socket ge\u00f6ffnet von \u2068root\u2069");
 }
 
 TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) {
@@ -1373,10 +1373,10 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
                                           {"PID", hidden},
                                           {"Path", hidden},
                                           {"Command line", hidden},
-                                          {"User", "root"},
+                                          {"Socket opened by", "root"},
                                           {"Started", hidden},
                                           {"Parent PID", hidden}}));
-  EXPECT_EQ(nameOf(focused()), "Copy user") << "the first value there is to copy";
+  EXPECT_EQ(nameOf(focused()), "Copy socket user") << "the first value there is to copy";
   auto* sheet = qobject_cast<QQuickItem*>(dialog()->property("contentItem").value<QObject*>());
   EXPECT_FALSE(sheet->findChild<QQuickItem*>("detailsOpenFileLocation")->isVisible());
   container_.notifier(orvane::orvaneLocaleProvider).set(orvane::OrvaneLocale::de);
@@ -1386,7 +1386,7 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
   EXPECT_TRUE(QuickScene::waitFor([&] {
     const auto now = fields();
     return now.size() == 7 && now[0] == Field{"Name", "f\u00fcr Sie nicht sichtbar"} &&
-           now[4] == Field{"Benutzer", "root"};
+           now[4] == Field{"Socket ge\u00f6ffnet von", "root"};
   }));
   EXPECT_EQ(sheet->findChild<QQuickItem*>("detailsCloseButton")->property("text").toString(),
             "Schlie\u00dfen");

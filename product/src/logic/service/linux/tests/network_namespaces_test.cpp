@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/if_tun.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -32,10 +33,12 @@ std::uint16_t testPort(int offset) {
 }
 
 // A process of the test's in a network namespace of its own, its loopback up, listening on TCP
-// 0.0.0.0:`port`. Ended and reaped when it goes.
+// 0.0.0.0:`port`; with a `device`, the namespace also has a tunnel interface of that name, after
+// its loopback (its index 2 there, which is another's or none in this namespace), and the
+// listener is bound to it. Ended and reaped when it goes.
 class NamespacedListener {
  public:
-  explicit NamespacedListener(std::uint16_t port) {
+  explicit NamespacedListener(std::uint16_t port, const char* device = nullptr) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
@@ -49,6 +52,17 @@ class NamespacedListener {
       loopback.ifr_flags |= IFF_UP;
       if (::ioctl(control, SIOCSIFFLAGS, &loopback) != 0) ::_exit(3);
       const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+      if (device) {
+        ifreq tunnel{};
+        std::strncpy(tunnel.ifr_name, device, IFNAMSIZ - 1);
+        tunnel.ifr_flags = IFF_TUN | IFF_NO_PI;
+        const int tun = ::open("/dev/net/tun", O_RDWR);
+        if (tun < 0 || ::ioctl(tun, TUNSETIFF, &tunnel) != 0 ||
+            ::setsockopt(listener, SOL_SOCKET, SO_BINDTODEVICE, device,
+                         socklen_t(std::strlen(device))) != 0) {
+          ::_exit(5);
+        }
+      }
       sockaddr_in address{};
       address.sin_family = AF_INET;
       address.sin_port = htons(port);
@@ -183,6 +197,20 @@ TEST(NetworkNamespacesTest, TwoNamespacesWithTheSamePortAreTwoRows) {
   std::vector<std::int64_t> expected = {first.pid(), second.pid()};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(pids, expected);
+}
+
+TEST(NetworkNamespacesTest, ASocketBoundToAnInterfaceOfItsNamespaceIsNamedAsThatNamespaceNamesIt) {
+  const std::uint16_t port = testPort(0);
+  const std::string device = "vlk" + std::to_string(::getpid() % 100000);
+  NamespacedListener listener(port, device.c_str());
+  if (!listener.ready()) GTEST_SKIP() << "no namespace with a tunnel of the test's own: needs root";
+  const std::vector<PortRow> rows = socketRows();
+  std::vector<const PortRow*> found = rowsOfPort(rows, port);
+  std::erase_if(found, [&](const PortRow* row) {
+    return !row->place() || row->place()->memberPid != listener.pid();
+  });
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->localAddress(), "0.0.0.0%" + device + ":" + std::to_string(port));
 }
 
 TEST(NetworkNamespacesTest, ANamespaceThatGoesBetweenFindingAndReadingGivesNothing) {

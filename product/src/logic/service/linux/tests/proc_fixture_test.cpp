@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "product/src/logic/service/linux/process_reader.h"
 #include "product/src/logic/service/linux/socket_tables.h"
@@ -38,7 +40,19 @@ class ProcFixture : public ::testing::Test {
     fs::create_directories((root_ / relative).parent_path());
     fs::create_symlink(target, root_ / relative);
   }
-  ScanOptions options() const { return {root_.string(), false}; }
+  // The fixture's processes have no run times unless a test gives them some (`runTimes`).
+  ScanOptions options() const {
+    ScanOptions options{root_.string(), false};
+    options.runTime = [times = runTimes](std::int64_t pid) -> std::optional<std::uint64_t> {
+      const auto found = times->find(pid);
+      if (found == times->end()) return std::nullopt;
+      return found->second;
+    };
+    return options;
+  }
+
+  std::shared_ptr<std::map<std::int64_t, std::uint64_t>> runTimes =
+      std::make_shared<std::map<std::int64_t, std::uint64_t>>();
 
   fs::path root_;
 };
@@ -103,7 +117,8 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
   link("200/fd/9", "pipe:[5004]");  // same number, not a socket
   link("42/fd/1", "socket:[5005]");
   link("self", "100");
-  write("300/comm", "gone\n");  // no descriptor table: ended or not ours
+  write("300/comm", "gone\n");  // no descriptor table: ended
+  write("301/fd", "");          // a descriptor table that cannot be read: not ours to see
 
   link("100/exe", "/usr/sbin/httpd (deleted)");  // replaced after start: the name stays
   write("200/comm", "odd\"na\tme\n");  // no readable executable: the command name, as it is
@@ -121,6 +136,38 @@ TEST_F(ProcFixture, RowsJoinTheTextTablesToDescriptorOwnersAndTheirNames) {
       "UDP 0.0.0.0:53 *:* - 100 \"httpd\"",
   };
   EXPECT_EQ(rowLines(socketRows(options())), expected);
+}
+
+// With every process's descriptors seen, a socket that none of them holds is held by no process
+// (the kernel's own, or one on its way from one process to another): it is not said to be held
+// by one that cannot be seen.
+TEST_F(ProcFixture, ASocketThatNoneOfTheProcessesHoldsIsHeldByNoProcess) {
+  write("net/tcp", std::string(kTableHeading) +
+                       "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 "
+                       "00000000     0        0 5001 1 0000000000000000 100 0 0 10 0\n"
+                       "   1: 00000000:0801 00000000:0000 0A 00000000:00000000 00:00000000 "
+                       "00000000     0        0 5002 1 0000000000000000 100 0 0 10 0\n");
+  link("100/fd/3", "socket:[5001]");
+  write("100/comm", "server\n");
+  link("200/fd/1", "/dev/null");
+  write("200/comm", "other\n");
+  // The process file system of the first PID namespace, which lists every process.
+  link("self/ns/pid", "pid:[4026531836]");
+  EXPECT_EQ(rowLines(socketRows(options())),
+            (std::multiset<std::string>{"TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"server\"",
+                                        "TCP 0.0.0.0:2049 0.0.0.0:0 LISTENING no-process (none)"}));
+  // One of another PID namespace does not list them all: its holder may be one it does not list.
+  fs::remove(root_ / "self/ns/pid");
+  link("self/ns/pid", "pid:[4026532417]");
+  EXPECT_EQ(
+      rowLines(socketRows(options())),
+      (std::multiset<std::string>{"TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"server\"",
+                                  "TCP 0.0.0.0:2049 0.0.0.0:0 LISTENING unseen:root (none)"}));
+  write("300/fd", "");  // one that cannot be seen might hold it
+  EXPECT_EQ(
+      rowLines(socketRows(options())),
+      (std::multiset<std::string>{"TCP 127.0.0.1:8080 0.0.0.0:0 LISTENING 100 \"server\"",
+                                  "TCP 0.0.0.0:2049 0.0.0.0:0 LISTENING unseen:root (none)"}));
 }
 
 // A stat line of process `pid` with the given parent and start ticks; the name holds blanks and
@@ -246,6 +293,51 @@ TEST_F(ProcFixture, HoldersAreFoundAfreshAndOnlyProcessesAreRemembered) {
   EXPECT_EQ(detailsOf(other, 300)->commandLine, "another");
 }
 
+// A process none of whose threads has run since the last scan holds what it held: its
+// descriptors are not read again. One whose threads ran, and one whose run time cannot be read,
+// is read again. Nothing changed, the scan says so, and makes no rows for a caller that keeps the
+// earlier ones.
+TEST_F(ProcFixture, OnlyTheProcessesWhoseThreadsRanAreReadAgain) {
+  write("net/tcp",
+        std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("0016", "5002"));
+  link("100/fd/3", "socket:[5001]");
+  write("100/stat", statLine(100, 1, 250));
+  (*runTimes)[100] = 5000;
+  link("200/fd/4", "socket:[5002]");  // no run time: read every time
+  write("200/stat", statLine(200, 1, 300));
+  const auto holderOf = [](const RememberingScan& scan, std::int64_t port) {
+    for (const PortRow& row : scan.rows) {
+      if (row.port() == port) return row.pid();
+    }
+    return std::int64_t{-1};
+  };
+
+  const RememberingScan first = socketRowsRemembering(options(), nullptr);
+  EXPECT_EQ(first.tablesRead, 2u);
+  const RememberingScan timed = socketRowsRemembering(options(), first.memory);
+  EXPECT_EQ(timed.tablesRead, 2u) << "the first scan read no run times";
+  EXPECT_TRUE(timed.unchanged);
+  EXPECT_EQ(timed.rows.size(), 2u);
+  const RememberingScan kept = socketRowsRemembering(options(), timed.memory, nullptr, true);
+  EXPECT_EQ(kept.tablesRead, 1u) << "only the process without a run time";
+  EXPECT_TRUE(kept.unchanged);
+  EXPECT_TRUE(kept.rows.empty()) << "the caller keeps the earlier rows";
+
+  // Its table is not read: what it held is known without it.
+  fs::remove(root_ / "100/fd/3");
+  const RememberingScan idle = socketRowsRemembering(options(), kept.memory);
+  EXPECT_EQ(holderOf(idle, 0x1F90), 100);
+  EXPECT_EQ(idle.processesRead, 0u);
+
+  // It ran: read again, it holds nothing now.
+  (*runTimes)[100] = 5600;
+  const RememberingScan ran = socketRowsRemembering(options(), idle.memory);
+  EXPECT_EQ(ran.tablesRead, 2u);
+  EXPECT_FALSE(ran.unchanged);
+  EXPECT_EQ(holderOf(ran, 0x1F90), 0);
+  EXPECT_EQ(holderOf(ran, 0x16), 200);
+}
+
 // The holder a shared socket's row names: the one the others descend from, which is the oldest,
 // whatever the PIDs; in one clock tick, the one the others of that tick descend from, through
 // parents that hold nothing too; else the lower PID. The others follow, oldest first.
@@ -297,6 +389,28 @@ TEST_F(ProcFixture, ASharedSocketNamesTheHolderTheOthersDescendFrom) {
   EXPECT_EQ(holders[0x55], (Pids{500, 501}));
 }
 
+TEST(ProcessNameTest, TheKernelsNameCompletedFromTheFirstArgumentWhereItWasCut) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view commandName, arguments, name;
+  } cases[] = {
+      {"sshd", "/usr/sbin/sshd\0-D\0"sv, "sshd"},
+      {"redis-server", "/usr/bin/redis-server\0*:6379\0"sv, "redis-server"},
+      {"myworker", "/usr/bin/python3\0worker.py\0"sv, "myworker"},  // named itself
+      {"python3.11", "python3\0-m\0http.server\0"sv, "python3.11"},
+      // 15 bytes: the kernel may have cut it; the first argument's base name goes on from it.
+      {"velkin-long-nam", "/opt/bin/velkin-long-name-holder\0--x\0"sv, "velkin-long-name-holder"},
+      {"velkin-long-nam", "velkin-long-name-holder\0"sv, "velkin-long-name-holder"},
+      {"velkin-long-nam", "/opt/bin/other\0"sv, "velkin-long-nam"},  // the argument names another
+      {"velkin-long-nam", "/opt/bin/velkin-long-nam\0"sv, "velkin-long-nam"},
+      {"kworker/u16:3-e", ""sv, "kworker/u16:3-e"},  // a kernel thread has no arguments
+      {"nginx: worker p", "nginx: worker process\0"sv, "nginx: worker process"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(processNameOf(c.commandName, c.arguments), c.name) << c.commandName;
+  }
+}
+
 TEST(SystemdUnitTest, TheUnitIsTheLastServiceOrScopeOfTheCgroupPath) {
   const struct {
     const char* cgroup;
@@ -346,7 +460,8 @@ TEST_F(ProcFixture, ASocketNoListedProcessHoldsIsOfAnotherNamespaceOnlyWhenRootR
   EXPECT_EQ(unseenGap(), PathGap::outsideView);
   for (const PortRow& row : socketRows(options())) {
     if (row.port() == 2024) {
-      EXPECT_EQ(row.copyText(), "TCP :2024 \u2014 root (process outside this system's view)");
+      EXPECT_EQ(row.copyText(),
+                "TCP :2024 \u2014 process outside this system's view (socket opened by root)");
     }
   }
 
@@ -369,7 +484,7 @@ TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
       },
       std::runtime_error);
 
-  const ScanOptions nowhere{(root_ / "missing").string(), true};
+  const ScanOptions nowhere{(root_ / "missing").string(), true};  // the live run times
   try {
     socketRows(nowhere);
     ADD_FAILURE() << "a missing process file system must fail the scan";

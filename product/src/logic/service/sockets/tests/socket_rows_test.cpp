@@ -116,6 +116,12 @@ TEST(PortRowOf, WritesTheRowAsTheListingWould) {
        false},
       {record(Transport::udp, kV6, "::", 5353, "::", 0, TcpState::unknown),
        "UDP :5353 \u2014 svchost.exe (1044)", "[::]:5353", "*:*", std::nullopt, true},
+      {record(Transport::udp, kV4, "0.0.0.0", 5353, "0.0.0.0", 0, TcpState::closed),
+       "UDP :5353 \u2014 svchost.exe (1044)", "0.0.0.0:5353", "*:*", std::nullopt, true},
+      // Connected: it talks to its peer alone, a connection rather than a listener.
+      {record(Transport::udp, kV4, "192.0.2.2", 52304, "192.0.2.1", 53, TcpState::established),
+       "UDP :52304 \u2014 svchost.exe (1044)", "192.0.2.2:52304", "192.0.2.1:53", "ESTABLISHED",
+       false},
   };
   for (const auto& c : cases) {
     const PortRow row = portRowOf(c.socket, 1044, name);
@@ -129,6 +135,46 @@ TEST(PortRowOf, WritesTheRowAsTheListingWould) {
   zoned.localScope = 12;
   EXPECT_EQ(portRowOf(zoned, 7, nullptr).localAddress(), "[fe80::1%12]:5353");
   EXPECT_EQ(portRowOf(zoned, 7, nullptr).processName(), nullptr);
+}
+
+// Linux names the interface of a scope and of a socket bound to one interface, as its own listing
+// does, after the address (inside the brackets for a link-local scope); an interface it has no
+// name for is its number.
+TEST(PortRowOf, NamesTheInterfaceItIsBoundTo) {
+  constexpr auto kV4 = AddressFamily::ipv4;
+  constexpr auto kV6 = AddressFamily::ipv6;
+  const InterfaceNames names = {{1, "lo"}, {4, "eth0"}};
+  const auto bound = [](SocketRecord socket, std::uint32_t index) {
+    socket.localScope = socket.remoteScope = socket.boundInterface = index;
+    return socket;
+  };
+  const struct {
+    SocketRecord socket;
+    std::string local, foreign;
+  } cases[] = {
+      {bound(record(Transport::tcp, kV4, "0.0.0.0", 20014, "0.0.0.0", 0, TcpState::listening), 1),
+       "0.0.0.0%lo:20014", "0.0.0.0:0"},
+      {bound(record(Transport::udp, kV6, "::", 5353, "::", 0, TcpState::closed), 4),
+       "[::]%eth0:5353", "*:*"},
+      {bound(record(Transport::tcp, kV6, "::1", 631, "::", 0, TcpState::listening), 1),
+       "[::1]%lo:631", "[::]:0"},
+      {bound(record(Transport::udp, kV6, "fe80::1", 546, "::", 0, TcpState::closed), 4),
+       "[fe80::1%eth0]:546", "*:*"},
+      {bound(record(Transport::tcp, kV6, "fe80::1", 22, "fe80::2", 50000, TcpState::established),
+             4),
+       "[fe80::1%eth0]:22", "[fe80::2%eth0]:50000"},
+      {bound(record(Transport::tcp, kV4, "10.0.0.1", 22, "0.0.0.0", 0, TcpState::listening), 9),
+       "10.0.0.1%9:22", "0.0.0.0:0"},
+  };
+  for (const auto& c : cases) {
+    const PortRow row =
+        portRowOf(c.socket, 1, nullptr, nullptr, OwnerStatus::known, nullptr, &names);
+    EXPECT_EQ(row.localAddress(), c.local);
+    EXPECT_EQ(row.foreignAddress(), c.foreign) << c.local;
+  }
+  SocketRecord dual = record(Transport::tcp, kV6, "::", 80, "::", 0, TcpState::listening);
+  dual.ipv6Only = false;
+  EXPECT_EQ(portRowOf(dual, 1, nullptr).ipv6Only(), false);
 }
 
 }  // namespace

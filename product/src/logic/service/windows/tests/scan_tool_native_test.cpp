@@ -46,7 +46,8 @@ TEST(ScanToolNativeTest, ListsAListenerOfThisProgram) {
   const ToolRun run = runScanTool({"--source", "native"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // The owner is PID 0 under Wine, and the PID of this test on Windows.
-  EXPECT_THAT(run.out, HasSubstr("TCP :" + port + " \u2014 ")) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("TCP 0.0.0.0:" + port + " 0.0.0.0:0 LISTENING \u2014 "))
+      << run.out;
 }
 
 TEST(ScanToolNativeTest, RepeatedScansReportTheStagesOfTheTables) {
