@@ -1978,6 +1978,7 @@ TEST_F(ResultsEndingTest, AConfirmationOfThirtySocketsAndSixWorkersFitsTheSmalle
   ender_->report = {.outcome = EndOutcome::ended, .about = {812, 813, 814, 815, 816, 817, 818}};
   mount({680, 480});
   ASSERT_TRUE(waitForItem("portList"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tile(0) != nullptr; }));
   EXPECT_EQ(tileText(tile(0), "tileGlance").toStdString(),
             "Shared with 6 other processes \u00B7 nginx.service");
   goToRow(":80");
