@@ -445,7 +445,8 @@ def scenario_licenses(session):
 
     click(window_id, MORE_BUTTON, 1.0)
     time.sleep(0.8)
-    run("xdotool", "key", "Return")  # About, the menu's one entry
+    # About is the menu's last entry, under the list's own: Down stops there.
+    run("xdotool", "key", *["Down"] * 8, "Return")
     time.sleep(1.0)
     run("xdotool", "key", "Tab", "space")  # View licenses
     time.sleep(1.5)

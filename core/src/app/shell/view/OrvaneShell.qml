@@ -176,7 +176,7 @@ Item {
 
                     PopupMenuItem {
                         objectName: "aboutEntry"
-                        // The entry's value names what it does; the menu's only one opens About.
+                        // The entry's value names what it does: this one, the last, opens About.
                         readonly property string value: "about"
                         text: shellBridge.aboutLabel
                         onTriggered: if (value === "about") shell.openAbout()
