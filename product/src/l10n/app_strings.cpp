@@ -93,13 +93,8 @@ std::string AppStrings::dateTimeText(const std::tm& time) const {
   return text;
 }
 
-std::string AppStrings::filled(std::string_view text, std::string_view name, std::int64_t pid,
-                               std::string_view user) {
-  const std::string pidText = std::to_string(pid);
-  const std::string nameText = runtime::isolatedText(name);
-  const std::string userText = runtime::isolatedText(user);
-  const std::pair<std::string_view, std::string_view> gaps[] = {
-      {"{name}", nameText}, {"{pid}", pidText}, {"{user}", userText}};
+std::string AppStrings::withGaps(
+    std::string_view text, std::span<const std::pair<std::string_view, std::string_view>> gaps) {
   std::string result;
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;
@@ -114,6 +109,16 @@ std::string AppStrings::filled(std::string_view text, std::string_view name, std
     if (!replaced) result += text[i++];
   }
   return result;
+}
+
+std::string AppStrings::filled(std::string_view text, std::string_view name, std::int64_t pid,
+                               std::string_view user) {
+  const std::string pidText = std::to_string(pid);
+  const std::string nameText = runtime::isolatedText(name);
+  const std::string userText = runtime::isolatedText(user);
+  const std::pair<std::string_view, std::string_view> gaps[] = {
+      {"{name}", nameText}, {"{pid}", pidText}, {"{user}", userText}};
+  return withGaps(text, gaps);
 }
 
 std::string AppStrings::foundLine(std::size_t count) const {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/src/app/locale/orvane_locale.h"
 #include "core/src/app/locale/plural.h"
@@ -174,6 +176,11 @@ struct AppStrings {
   // The texts below that set a value into a sentence (a name, a user, the system's words) set it
   // as runtime::isolatedText does: its controls spelled out, and its own direction kept from
   // reordering the words around it.
+
+  // `text` with each of its gaps ("{port}") replaced by the value given for it; text that names
+  // no gap given stays as it is.
+  static std::string withGaps(std::string_view text,
+                              std::span<const std::pair<std::string_view, std::string_view>> gaps);
 
   // `text` with {name}, {pid} and {user} replaced by the values given.
   static std::string filled(std::string_view text, std::string_view name, std::int64_t pid,

@@ -36,6 +36,17 @@ std::string_view familyName(AddressFamily family) {
   return family == AddressFamily::ipv4 ? "IPv4" : "IPv6";
 }
 
+std::optional<std::uint16_t> portNumberFrom(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  std::uint32_t value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + std::uint32_t(c - '0');
+  }
+  if (value > 65535) return std::nullopt;
+  return std::uint16_t(value);
+}
+
 std::optional<std::uint16_t> urlPort(std::string_view url) {
   std::uint16_t schemePort = 0;
   if (startsWithCaseless(url, "http://")) {

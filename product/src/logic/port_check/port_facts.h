@@ -19,6 +19,9 @@ enum class AddressFamily : std::uint8_t { ipv4, ipv6 };
 std::string_view protocolName(PortProtocol protocol);
 std::string_view familyName(AddressFamily family);
 
+// A port number written as one to five ASCII digits, 0 to 65535; none for anything else.
+std::optional<std::uint16_t> portNumberFrom(std::string_view digits);
+
 // The ports first to last, both included.
 struct PortRange {
   std::uint16_t first = 0;

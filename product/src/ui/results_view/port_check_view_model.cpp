@@ -15,20 +15,8 @@ namespace {
 // `text` with each of its gaps replaced by its value.
 std::string filledIn(std::string_view text,
                      std::initializer_list<std::pair<std::string_view, std::string>> gaps) {
-  std::string result;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    for (const auto& [gap, value] : gaps) {
-      if (text.substr(i, gap.size()) == gap) {
-        result += value;
-        i += gap.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) result += text[i++];
-  }
-  return result;
+  const std::vector<std::pair<std::string_view, std::string_view>> views(gaps.begin(), gaps.end());
+  return AppStrings::withGaps(text, views);
 }
 
 std::string portText(std::uint16_t port) {

@@ -11,22 +11,10 @@ namespace velkin::linux_ports {
 
 namespace {
 
-// A number of one to five ASCII digits that is at most 65535.
-std::optional<std::uint32_t> smallNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + std::uint32_t(c - '0');
-  }
-  if (value > 65535) return std::nullopt;
-  return value;
-}
-
 std::optional<std::uint16_t> port(std::string_view digits) {
-  const auto value = smallNumber(digits);
+  const auto value = portNumberFrom(digits);
   if (!value || *value == 0) return std::nullopt;
-  return std::uint16_t(*value);
+  return value;
 }
 
 std::optional<std::string> readSetting(const std::filesystem::path& file) {
@@ -40,9 +28,7 @@ std::optional<std::string> readSetting(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::uint16_t> parseUnprivilegedStart(std::string_view text) {
-  const auto value = smallNumber(runtime::trim(text));
-  if (!value) return std::nullopt;
-  return std::uint16_t(*value);
+  return portNumberFrom(runtime::trim(text));
 }
 
 std::optional<PortRange> parseLocalPortRange(std::string_view text) {

@@ -14,18 +14,6 @@ namespace {
 using parser_detail::LineScanner;
 using parser_detail::trimLine;
 
-// A port number of one to five ASCII digits, 0 to 65535.
-std::optional<std::uint16_t> portValue(std::string_view digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + std::uint32_t(c - '0');
-  }
-  if (value > 65535) return std::nullopt;
-  return std::uint16_t(value);
-}
-
 // The fields of a line between runs of white space.
 std::vector<std::string_view> fieldsOf(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -115,8 +103,8 @@ std::vector<ExcludedRange> parseExcludedPortRanges(std::string_view text) {
     const std::vector<std::string_view> fields = fieldsOf(trimLine(line));
     if (fields.size() != 2 && fields.size() != 3) continue;
     if (fields.size() == 3 && fields[2] != "*") continue;
-    const auto first = portValue(fields[0]);
-    const auto last = portValue(fields[1]);
+    const auto first = portNumberFrom(fields[0]);
+    const auto last = portNumberFrom(fields[1]);
     if (!first || !last || *first > *last) continue;
     ranges.push_back({{*first, *last}, fields.size() == 3});
   }
