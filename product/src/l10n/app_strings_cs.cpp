@@ -149,6 +149,53 @@ constinit const AppStrings kAppStringsCs = {
             .httpSysAdministrator = "Který proces obsluhuje kterou adresu, vidí jen správce.",
             .httpSysEnd = "Ukončením tohoto procesu nebo zastavením jeho služby se port uvolní.",
         },
+    .closing =
+        {
+            .entry = "Zavřít spojení…",
+            .title = "Zavřít toto spojení?",
+            .localLabel = "Místní adresa",
+            .remoteLabel = "Vzdálená adresa",
+            .processLabel = "Proces",
+            .stateLabel = "Stav",
+            .keepsRunning =
+                "Spojení se okamžitě přeruší. Program poběží dál a může se znovu připojit.",
+            .closeConnection = "Zavřít spojení",
+            .closed = "Spojení {local} → {remote} bylo zavřeno",
+            .stillThere =
+                "Systém ohlásil, že spojení {local} → {remote} zavřel, ale spojení stále existuje.",
+            .alreadyGone = "Spojení {local} → {remote} už bylo zavřené. Nic se nezavřelo.",
+            .needsNetAdmin = "K zavření spojení je potřeba schopnost CAP_NET_ADMIN, kterou Velkin "
+                             "nemá. Jako root ho zavřete tímto příkazem:",
+            .kernelWithoutDestroy =
+                "Jádro tohoto systému neumí zavírat spojení: bylo sestaveno bez "
+                "CONFIG_INET_DIAG_DESTROY. Spojení zavře ukončení programu, který ho drží.",
+            .needsAdministrator = "Velkin potřebuje k zavření tohoto spojení oprávnění správce.",
+            .ipv6 = "Windows neumí samy zavřít spojení IPv6. Zavře ho ukončení programu, který ho "
+                    "drží.",
+            .failed = "Spojení se nepodařilo zavřít: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Zobrazit vlastníky (správce)…",
+            .ownersShown =
+                {.one = {"Vlastník ", " skrytého soketu se zobrazuje až do zavření Velkinu."},
+                 .few = {"Vlastníci ", " skrytých soketů se zobrazují až do zavření Velkinu."},
+                 .other = {"Vlastníci ", " skrytých soketů se zobrazují až do zavření Velkinu."}},
+            .noOwnersFound =
+                "Kontrola pod správcem nenašla vlastníka žádného před vámi skrytého soketu.",
+            .endAsAdministrator = "Ukončit jako správce",
+            .closeAsAdministrator = "Zavřít jako správce",
+            .asking = "Žádáme o oprávnění správce…",
+            .ownersTitle = "Vlastníci skrytí před vámi",
+            .noPolkit = "Velkin nemůže požádat o oprávnění správce: pkexec z polkitu není "
+                        "nainstalován. Místo toho spusťte jako root tento příkaz:",
+            .noAgent = "Velkin nemůže požádat o oprávnění správce: v této relaci neběží žádný "
+                       "ověřovací agent polkitu. Místo toho spusťte jako root tento příkaz:",
+            .notAuthorized =
+                "Oprávnění správce nebylo uděleno. Místo toho spusťte jako root tento příkaz:",
+            .cancelled = "Ověření bylo zrušeno. Nic se neprovedlo.",
+            .helperFailed = "Pomocník správce selhal: ",
+        },
 };
 
 }  // namespace velkin

@@ -142,6 +142,52 @@ constinit const AppStrings kAppStringsId = {
             .httpSysEnd =
                 "Mengakhiri proses itu, atau menghentikan layanannya, akan melepaskan port.",
         },
+    .closing =
+        {
+            .entry = "Tutup koneksi…",
+            .title = "Tutup koneksi ini?",
+            .localLabel = "Alamat lokal",
+            .remoteLabel = "Alamat jarak jauh",
+            .processLabel = "Proses",
+            .stateLabel = "Status",
+            .keepsRunning =
+                "Koneksi langsung diputus. Programnya tetap berjalan dan bisa terhubung lagi.",
+            .closeConnection = "Tutup koneksi",
+            .closed = "Koneksi {local} → {remote} ditutup",
+            .stillThere = "Sistem menyatakan koneksi {local} → {remote} sudah ditutup, tetapi "
+                          "koneksi itu masih ada.",
+            .alreadyGone = "Koneksi {local} → {remote} sudah tertutup. Tidak ada yang ditutup.",
+            .needsNetAdmin = "Menutup koneksi memerlukan kapabilitas CAP_NET_ADMIN, yang tidak "
+                             "dimiliki Velkin. Sebagai root, tutup dengan perintah ini:",
+            .kernelWithoutDestroy = "Kernel sistem ini tidak dapat menutup koneksi: kernel "
+                                    "dibangun tanpa CONFIG_INET_DIAG_DESTROY. Mengakhiri program "
+                                    "yang memegang koneksi akan menutupnya.",
+            .needsAdministrator = "Velkin memerlukan hak administrator untuk menutup koneksi ini.",
+            .ipv6 = "Windows tidak dapat menutup koneksi IPv6 sendiri. Mengakhiri program yang "
+                    "memegangnya akan menutupnya.",
+            .failed = "Tidak dapat menutup koneksi: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Tampilkan pemilik (administrator)…",
+            .ownersShown = {.other = {"Pemilik ",
+                                      " soket tersembunyi ditampilkan sampai Velkin ditutup."}},
+            .noOwnersFound = "Pemindaian administrator tidak menemukan pemilik soket yang "
+                             "tersembunyi dari Anda.",
+            .endAsAdministrator = "Akhiri sebagai administrator",
+            .closeAsAdministrator = "Tutup sebagai administrator",
+            .asking = "Meminta hak administrator…",
+            .ownersTitle = "Pemilik yang tersembunyi dari Anda",
+            .noPolkit = "Velkin tidak dapat meminta hak administrator: pkexec dari polkit tidak "
+                        "terpasang. Sebagai root, jalankan perintah ini sebagai gantinya:",
+            .noAgent =
+                "Velkin tidak dapat meminta hak administrator: tidak ada agen autentikasi polkit "
+                "yang berjalan di sesi ini. Sebagai root, jalankan perintah ini sebagai gantinya:",
+            .notAuthorized = "Hak administrator tidak diberikan. Sebagai root, jalankan perintah "
+                             "ini sebagai gantinya:",
+            .cancelled = "Autentikasi dibatalkan. Tidak ada yang dilakukan.",
+            .helperFailed = "Pembantu administrator gagal: ",
+        },
 };
 
 }  // namespace velkin

@@ -148,6 +148,57 @@ constinit const AppStrings kAppStringsIt = {
             .httpSysEnd =
                 "Terminando quel processo, o fermando il suo servizio, la porta si libera.",
         },
+    .closing =
+        {
+            .entry = "Chiudi connessione…",
+            .title = "Chiudere questa connessione?",
+            .localLabel = "Indirizzo locale",
+            .remoteLabel = "Indirizzo remoto",
+            .processLabel = "Processo",
+            .stateLabel = "Stato",
+            .keepsRunning = "La connessione viene interrotta subito. Il programma continua a "
+                            "funzionare e può riconnettersi.",
+            .closeConnection = "Chiudi connessione",
+            .closed = "Connessione {local} → {remote} chiusa",
+            .stillThere = "Il sistema ha detto di aver chiuso la connessione {local} → {remote}, "
+                          "ma è ancora lì.",
+            .alreadyGone =
+                "La connessione {local} → {remote} era già chiusa. Non è stato chiuso nulla.",
+            .needsNetAdmin = "Per chiudere una connessione serve la capability CAP_NET_ADMIN, che "
+                             "Velkin non ha. Come root, chiudila con questo comando:",
+            .kernelWithoutDestroy = "Il kernel di questo sistema non può chiudere le connessioni: "
+                                    "è stato compilato senza CONFIG_INET_DIAG_DESTROY. Terminare "
+                                    "il programma che detiene la connessione la chiude.",
+            .needsAdministrator =
+                "Velkin ha bisogno dei diritti di amministratore per chiudere questa connessione.",
+            .ipv6 = "Windows non può chiudere da sé una connessione IPv6. Terminare il programma "
+                    "che la detiene la chiude.",
+            .failed = "Impossibile chiudere la connessione: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Mostra proprietari (amministratore)…",
+            .ownersShown =
+                {.one = {"Il proprietario di ",
+                         " socket nascosto resta visibile finché Velkin non viene chiuso."},
+                 .other = {"I proprietari di ",
+                           " socket nascosti restano visibili finché Velkin non viene chiuso."}},
+            .noOwnersFound = "La scansione come amministratore non ha trovato proprietari per i "
+                             "socket nascosti per te.",
+            .endAsAdministrator = "Termina come amministratore",
+            .closeAsAdministrator = "Chiudi come amministratore",
+            .asking = "Richiesta dei diritti di amministratore…",
+            .ownersTitle = "Proprietari nascosti per te",
+            .noPolkit = "Velkin non può chiedere i diritti di amministratore: pkexec di polkit non "
+                        "è installato. Come root, esegui invece questo comando:",
+            .noAgent = "Velkin non può chiedere i diritti di amministratore: in questa sessione "
+                       "non è attivo alcun agente di autenticazione di polkit. Come root, esegui "
+                       "invece questo comando:",
+            .notAuthorized = "I diritti di amministratore non sono stati concessi. Come root, "
+                             "esegui invece questo comando:",
+            .cancelled = "L’autenticazione è stata annullata. Non è stato fatto nulla.",
+            .helperFailed = "L’assistente di amministrazione non è riuscito: ",
+        },
 };
 
 }  // namespace velkin
