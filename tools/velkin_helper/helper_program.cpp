@@ -39,10 +39,9 @@ void checkEndable(const EndRequest& request) {
   const auto check = [&](const EndTarget& target) {
     const auto stat = linux_sockets::processStatOf(proc.get(), target.pid);
     if (!stat) return;  // gone: ending says so
-    const SocketHolder holder{
-        target.pid, std::make_shared<const std::string>(stat->commandName),
-        std::make_shared<const ProcessDetails>(
-            ProcessDetails{.parentPid = stat->parentPid, .startMark = stat->startTicks})};
+    const SocketHolder holder{target.pid, std::make_shared<const std::string>(stat->commandName),
+                              std::make_shared<const ProcessDetails>(ProcessDetails{
+                                  .parentPid = stat->parentPid, .startMark = stat->startTicks})};
     if (stat->kernelThread || endRefusalFor(holder, rules) != EndRefusal::none) {
       throw std::invalid_argument("process " + std::to_string(target.pid) + " is not ended");
     }

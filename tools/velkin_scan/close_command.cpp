@@ -39,8 +39,8 @@ bool asksToCloseConnection(const std::vector<std::string>& arguments) {
   return std::find(arguments.begin(), arguments.end(), "--close") != arguments.end();
 }
 
-int runCloseCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err, std::shared_ptr<const ConnectionCloser> closer,
+int runCloseCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    std::shared_ptr<const ConnectionCloser> closer,
                     std::shared_ptr<const PortScanSource> source) {
   CloseTarget target;
   try {
@@ -68,8 +68,7 @@ int runCloseCommand(const std::vector<std::string>& arguments, std::ostream& out
       out << "Closed the connection " << ends << ".\n";
       return 0;
     case CloseOutcome::stillThere:
-      out << "The system said it closed the connection " << ends
-          << ", but it is still there.\n";
+      out << "The system said it closed the connection " << ends << ", but it is still there.\n";
       break;
     case CloseOutcome::alreadyGone:
       out << "There is no connection " << ends << ". Nothing was closed.\n";

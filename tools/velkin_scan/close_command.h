@@ -20,8 +20,8 @@ bool asksToCloseConnection(const std::vector<std::string>& arguments);
 //
 // Returns the exit code: 0 when it is closed, 1 when it is not (no such connection, a missing
 // right, a system that cannot close it, still there), 2 for a malformed command line.
-int runCloseCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err, std::shared_ptr<const ConnectionCloser> closer = nullptr,
+int runCloseCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    std::shared_ptr<const ConnectionCloser> closer = nullptr,
                     std::shared_ptr<const PortScanSource> source = nullptr);
 
 }  // namespace velkin::scan_tool

@@ -47,9 +47,9 @@ FreeOptions parseFreeArguments(const std::vector<std::string>& arguments) {
     } else if (name == "--free" && !portGiven) {
       if (i + 1 == arguments.size()) throw std::invalid_argument("--free needs a port");
       const std::string& value = arguments[++i];
-      const bool digits = !value.empty() && value.size() <= 5 &&
-                          std::all_of(value.begin(), value.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+      const bool digits =
+          !value.empty() && value.size() <= 5 &&
+          std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
       options.port = digits ? std::stoll(value) : 0;
       if (options.port < 1 || options.port > 65535) {
         throw std::invalid_argument("--free needs a port from 1 to 65535, not " + value);
@@ -63,9 +63,8 @@ FreeOptions parseFreeArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string processText(const SocketHolder& holder) {
-  std::string text =
-      (holder.name ? runtime::visibleText(*holder.name) : std::string("?")) + " (" +
-      std::to_string(holder.pid) + ")";
+  std::string text = (holder.name ? runtime::visibleText(*holder.name) : std::string("?")) + " (" +
+                     std::to_string(holder.pid) + ")";
   if (holder.details && holder.details->path) {
     text += " " + runtime::visibleText(*holder.details->path);
   }
@@ -214,12 +213,12 @@ int runFreePortCommand(const std::vector<std::string>& arguments, std::ostream& 
     err << "velkin-scan: " << runtime::visibleText(failure.what()) << "\n";
     return 1;
   }
-  const std::string first =
-      report.about.empty() ? processText(holders.endable.front())
-                           : nameOf(holders.endable, report.about.front());
+  const std::string first = report.about.empty() ? processText(holders.endable.front())
+                                                 : nameOf(holders.endable, report.about.front());
   switch (report.outcome) {
     case EndOutcome::ended:
-      for (const std::int64_t pid : report.about) out << "Ended " << nameOf(holders.endable, pid) << "\n";
+      for (const std::int64_t pid : report.about)
+        out << "Ended " << nameOf(holders.endable, pid) << "\n";
       break;
     case EndOutcome::alreadyGone:
       out << first << " had already ended. Nothing was ended.\n";
@@ -233,8 +232,9 @@ int runFreePortCommand(const std::vector<std::string>& arguments, std::ostream& 
       return 1;
     case EndOutcome::notAllowed: {
       out << "Not allowed to end " << first << ". As its user or an administrator: ";
-      out << (system.rules.windows ? "velkin-scan --free " + port + " from an administrator's prompt\n"
-                                   : "sudo velkin-scan --free " + port + "\n");
+      out << (system.rules.windows
+                  ? "velkin-scan --free " + port + " from an administrator's prompt\n"
+                  : "sudo velkin-scan --free " + port + "\n");
       return 1;
     }
     case EndOutcome::failed:

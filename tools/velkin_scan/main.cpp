@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
 #else
   const bool terminal = ::isatty(STDIN_FILENO) != 0;
 #endif
-  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), out, std::cerr,
-                                        [](int) { return stopRequested.load(); },
-                                        terminal ? &std::cin : nullptr);
+  return velkin::scan_tool::runScanTool(
+      argumentsOf(argc, argv), out, std::cerr, [](int) { return stopRequested.load(); },
+      terminal ? &std::cin : nullptr);
 }

@@ -5,11 +5,31 @@
 #include <utility>
 #include <vector>
 
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
+#include "runtime/async/background.h"
 
 namespace velkin {
 
 const runtime::NotifierProvider<PortsController> portsProvider("portsProvider");
+
+namespace {
+
+// `rows` with the hidden owners that the administrator's helper revealed filled in, each checked
+// to still run, off the loop; as they are when it revealed none.
+runtime::Future<std::vector<PortRow>> withRevealed(std::vector<PortRow> rows,
+                                                   std::shared_ptr<const RevealedOwners> owners) {
+  if (!owners || owners->size() == 0) co_return rows;
+  // Made before the co_await rather than as a temporary inside it: g++ 12 destroys a temporary of
+  // a co_await expression twice.
+  runtime::Future<std::vector<PortRow>> filled =
+      runtime::runInBackground([rows = std::move(rows), owners = std::move(owners)]() mutable {
+        return withRevealedOwners(std::move(rows), *owners, stillRunsAsStarted);
+      });
+  co_return co_await filled;
+}
+
+}  // namespace
 
 std::shared_ptr<const PortsState> PortsController::build() {
   return PortsState::initial();
@@ -22,6 +42,8 @@ runtime::Future<void> PortsController::load() {
   std::shared_ptr<const PortsState> outcome;
   try {
     std::vector<PortRow> rows = co_await service().load();
+    if (alive.expired()) co_return;
+    rows = co_await withRevealed(std::move(rows), ref().read(revealedOwnersProvider));
     outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", false);
   } catch (...) {
     outcome =
@@ -41,6 +63,8 @@ runtime::Future<void> PortsController::refresh() {
   std::optional<std::string> failure;
   try {
     rows = co_await service().load();
+    if (alive.expired()) co_return;
+    rows = co_await withRevealed(std::move(*rows), ref().read(revealedOwnersProvider));
   } catch (...) {
     failure = runtime::errorText(std::current_exception());
   }

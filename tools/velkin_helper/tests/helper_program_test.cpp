@@ -87,9 +87,9 @@ TEST(HelperProgramTest, BadRequestsAreRefusedAndNothingIsDone) {
       {"end", "ask", pid},                          // its PID alone
       {"end", "force", pid + ",1;kill -9 " + pid},  // a shell's words
       {"end", "ask", "/proc/" + pid},
-      {"end", "ask", "1,1"},                                                // init
-      {"end", "ask", std::to_string(::getpid()) + ",1"},                    // itself
-      {"end", "ask", std::to_string(::getppid()) + ",1"},                   // what it runs under
+      {"end", "ask", "1,1"},                               // init
+      {"end", "ask", std::to_string(::getpid()) + ",1"},   // itself
+      {"end", "ask", std::to_string(::getppid()) + ",1"},  // what it runs under
       {"close", "127.0.0.1:1", "localhost:2"},
       {"owners", "/etc/shadow"},
       {"sh", "-c", "kill " + pid},

@@ -76,12 +76,11 @@ struct CommandRun {
 class FreePortTest : public ::testing::Test {
  protected:
   CommandRun free(const std::vector<std::string>& arguments, const std::string& typed = "",
-           bool terminal = true) {
+                  bool terminal = true) {
     std::ostringstream out, err;
     std::istringstream answers(typed);
     const FreePortSystem system{source, ender, EndRules{.ownPid = 4000, .windows = false}};
-    const int code =
-        runFreePortCommand(arguments, out, err, terminal ? &answers : nullptr, system);
+    const int code = runFreePortCommand(arguments, out, err, terminal ? &answers : nullptr, system);
     return {code, out.str(), err.str()};
   }
 

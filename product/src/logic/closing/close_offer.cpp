@@ -28,7 +28,9 @@ bool listsConnection(const std::vector<PortRow>& rows, const CloseTarget& target
 
 runtime::Future<CloseReport> closeAndConfirm(std::shared_ptr<const ConnectionCloser> closer,
                                              Rescan rescan, CloseTarget target) {
-  CloseReport report = co_await closer->close(target);
+  // Made before the co_await: g++ 12 destroys a temporary of a co_await expression twice.
+  runtime::Future<CloseReport> closing = closer->close(target);
+  CloseReport report = co_await closing;
   if (report.outcome != CloseOutcome::closed || !rescan) co_return report;
   try {
     const std::vector<PortRow> rows = co_await rescan();

@@ -72,8 +72,7 @@ bool parseIpv6(std::string_view text, std::array<std::uint8_t, 16>& out) {
   } else {
     if (text.find("::", gap + 1) != std::string_view::npos) return false;
     if (!parseIpv6Words(text.substr(0, gap), false, head, headCount) ||
-        !parseIpv6Words(text.substr(gap + 2), true, tail, tailCount) ||
-        headCount + tailCount > 7) {
+        !parseIpv6Words(text.substr(gap + 2), true, tail, tailCount) || headCount + tailCount > 7) {
       return false;
     }
   }

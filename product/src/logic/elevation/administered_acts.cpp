@@ -15,7 +15,9 @@ template <class T, class Read>
 runtime::Future<Administered<T>> act(std::shared_ptr<const AdministratorHelper> helper,
                                      std::vector<std::string> request, Read read) {
   Administered<T> result;
-  const HelperRun run = co_await helper->run(std::move(request));
+  // Made before the co_await: g++ 12 destroys a temporary of a co_await expression twice.
+  runtime::Future<HelperRun> running = helper->run(std::move(request));
+  const HelperRun run = co_await running;
   result.failure = run.failure;
   result.systemText = run.systemText;
   if (run.failure != HelperFailure::none) co_return result;
@@ -39,8 +41,9 @@ runtime::Future<Administered<EndReport>> endAsAdministrator(
     return runtime::makeReadyFuture(Administered<EndReport>{
         .failure = HelperFailure::failed, .value = {}, .systemText = unnamed.what()});
   }
-  return act<EndReport>(std::move(helper), std::move(words),
-                        [](const std::string& answer) { return elevation::parseEndAnswer(answer); });
+  return act<EndReport>(std::move(helper), std::move(words), [](const std::string& answer) {
+    return elevation::parseEndAnswer(answer);
+  });
 }
 
 runtime::Future<Administered<CloseReport>> closeAsAdministrator(

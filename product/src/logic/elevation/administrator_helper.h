@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,9 @@ class AdministratorHelper {
 // This system's helper: on Linux through polkit's pkexec, for a user who is not root; null where
 // there is none (Windows restarts the whole program instead, and root needs none).
 std::shared_ptr<const AdministratorHelper> platformAdministratorHelper();
+
+// Whether process `pid` still runs and started at `startMark` (absent: at any time), as this
+// system tells any user. Synchronous: a small read per process.
+bool stillRunsAsStarted(std::int64_t pid, std::optional<std::uint64_t> startMark);
 
 }  // namespace velkin

@@ -30,14 +30,17 @@ Enum valueNamed(const std::string& name, const std::pair<Enum, std::string_view>
 }
 
 constexpr std::pair<EndOutcome, std::string_view> kEndOutcomes[] = {
-    {EndOutcome::failed, "failed"},         {EndOutcome::ended, "ended"},
-    {EndOutcome::alreadyGone, "alreadyGone"}, {EndOutcome::replaced, "replaced"},
-    {EndOutcome::stillRunning, "stillRunning"}, {EndOutcome::notAllowed, "notAllowed"},
+    {EndOutcome::failed, "failed"},
+    {EndOutcome::ended, "ended"},
+    {EndOutcome::alreadyGone, "alreadyGone"},
+    {EndOutcome::replaced, "replaced"},
+    {EndOutcome::stillRunning, "stillRunning"},
+    {EndOutcome::notAllowed, "notAllowed"},
 };
 constexpr std::pair<CloseOutcome, std::string_view> kCloseOutcomes[] = {
-    {CloseOutcome::failed, "failed"},           {CloseOutcome::closed, "closed"},
-    {CloseOutcome::stillThere, "stillThere"},   {CloseOutcome::alreadyGone, "alreadyGone"},
-    {CloseOutcome::notAllowed, "notAllowed"},   {CloseOutcome::notSupported, "notSupported"},
+    {CloseOutcome::failed, "failed"},         {CloseOutcome::closed, "closed"},
+    {CloseOutcome::stillThere, "stillThere"}, {CloseOutcome::alreadyGone, "alreadyGone"},
+    {CloseOutcome::notAllowed, "notAllowed"}, {CloseOutcome::notSupported, "notSupported"},
 };
 constexpr std::pair<CloseObstacle, std::string_view> kObstacles[] = {
     {CloseObstacle::none, "none"},

@@ -32,9 +32,8 @@ EndTarget parseTarget(std::string_view word) {
   if (first == std::string_view::npos) throw invalid();
   const std::size_t second = word.find(',', first + 1);
   const auto pid = number(word.substr(0, first));
-  const auto start = number(word.substr(first + 1, second == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : second - first - 1));
+  const auto start = number(word.substr(
+      first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
   if (!pid || *pid < 1 || *pid > 0x7FFFFFFF || !start) throw invalid();
   EndTarget target{.pid = static_cast<std::int64_t>(*pid), .startMark = *start};
   if (second != std::string_view::npos) {

@@ -32,9 +32,9 @@ std::vector<PortRow> withRevealedOwners(std::vector<PortRow> rows, const Reveale
     if (running.empty()) continue;
     auto others = std::make_shared<std::vector<SocketHolder>>(running.begin() + 1, running.end());
     const SocketHolder& first = running.front();
-    row = PortRow(row.protocol(), row.localAddress(), row.port(), first.pid, row.state(),
-                  first.name, row.foreignAddress(), first.details, OwnerStatus::known,
-                  std::move(others));
+    row =
+        PortRow(row.protocol(), row.localAddress(), row.port(), first.pid, row.state(), first.name,
+                row.foreignAddress(), first.details, OwnerStatus::known, std::move(others));
     if (filled) ++*filled;
   }
   return rows;

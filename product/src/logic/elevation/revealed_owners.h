@@ -36,7 +36,8 @@ using StillRuns = std::function<bool(std::int64_t pid, std::optional<std::uint64
 // `rows` with every row whose owner cannot be seen, and whose socket `owners` names, made into a
 // row of known owners: those of them that still run as the helper saw them (a PID given to
 // another process since is not taken for one), the first of those named. A row none of whose
-// owners still runs, and every other row, stays as it is. Counts the rows filled in into `filled` when given.
+// owners still runs, and every other row, stays as it is. Counts the rows filled in into `filled`
+// when given.
 std::vector<PortRow> withRevealedOwners(std::vector<PortRow> rows, const RevealedOwners& owners,
                                         const StillRuns& stillRuns, std::size_t* filled = nullptr);
 

@@ -277,6 +277,8 @@ Item {
                 const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
                 rowActions.hasFileLocation = tile.hasFileLocation
                 rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
+                rowActions.closeOffered = closing.offered(listRoot.bridge.currentRow)
+                rowActions.ownersOffered = hiddenOwners.offered(listRoot.bridge.currentRow)
                 rowActions.returnFocusTo = portList
                 rowActions.popup(portList, at.x, at.y)
                 rowActions.currentIndex = 0
@@ -293,6 +295,39 @@ Item {
             function endCurrentProcess() {
                 if (listRoot.bridge.askToEnd(listRoot.bridge.currentRow))
                     endDialog.returnFocusTo = portList
+            }
+            // Asks before the current row's connection is closed; the keyboard comes back to
+            // the row.
+            function closeCurrentConnection() {
+                if (closing.askToClose(listRoot.bridge.currentRow))
+                    closeDialog.returnFocusTo = portList
+            }
+            // Asks the administrator's helper for the owners hidden from the user.
+            function showHiddenOwners() {
+                if (hiddenOwners.showOwners(listRoot.bridge.currentRow))
+                    ownersDialog.returnFocusTo = portList
+            }
+            ConnectionClosingBridge {
+                id: closing
+                objectName: "connectionClosingBridge"
+                results: listRoot.bridge
+                onConfirmationReady: closeDialog.open()
+                // The connection is gone: the list scans again, and the keyboard comes back to
+                // it.
+                onConnectionClosed: (message) => {
+                    closeDialog.close()
+                    Messenger.show(message)
+                }
+            }
+            HiddenOwnersBridge {
+                id: hiddenOwners
+                objectName: "hiddenOwnersBridge"
+                results: listRoot.bridge
+                onStarted: ownersDialog.open()
+                onOwnersShown: (message) => {
+                    ownersDialog.close()
+                    Messenger.show(message)
+                }
             }
             Connections {
                 target: listRoot.bridge
@@ -328,6 +363,8 @@ Item {
                     openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow)
                 } else if (plain && event.key === Qt.Key_Delete) {
                     endCurrentProcess()
+                } else if (event.key === Qt.Key_Delete && event.modifiers === Qt.ShiftModifier) {
+                    closeCurrentConnection()
                 } else {
                     return
                 }
@@ -376,6 +413,10 @@ Item {
                 property bool hasFileLocation
                 // Whether its process may be ended from here.
                 property bool endOffered
+                // Whether it is a connection that may be closed.
+                property bool closeOffered
+                // Whether its process is hidden from the user, and an administrator may see it.
+                property bool ownersOffered
 
                 PopupMenuItem {
                     objectName: "rowActionCopy"
@@ -404,6 +445,22 @@ Item {
                     height: visible ? implicitHeight : 0
                     onTriggered: portList.endCurrentProcess()
                 }
+                PopupMenuItem {
+                    objectName: "rowActionCloseConnection"
+                    text: closing.entryText
+                    visible: rowActions.closeOffered
+                    enabled: visible
+                    height: visible ? implicitHeight : 0
+                    onTriggered: portList.closeCurrentConnection()
+                }
+                PopupMenuItem {
+                    objectName: "rowActionShowOwners"
+                    text: hiddenOwners.entryText
+                    visible: rowActions.ownersOffered
+                    enabled: visible
+                    height: visible ? implicitHeight : 0
+                    onTriggered: portList.showHiddenOwners()
+                }
             }
 
             EndProcessDialog {
@@ -413,6 +470,29 @@ Item {
                 onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
                 onForceRequested: listRoot.bridge.forceEnd()
                 onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+                onEndAsAdministratorRequested: listRoot.bridge.endAsAdministrator()
+                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            }
+
+            CloseConnectionDialog {
+                id: closeDialog
+                objectName: "closeDialog"
+                closing: closing.closing
+                onCloseRequested: closing.confirmClose()
+                onCloseAsAdministratorRequested: closing.closeAsAdministrator()
+                onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+                // A system that cannot close it: ending its process does, asked as ever.
+                onEndProcessRequested: {
+                    closeDialog.close()
+                    portList.endCurrentProcess()
+                }
+                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            }
+
+            HiddenOwnersDialog {
+                id: ownersDialog
+                objectName: "ownersDialog"
+                view: hiddenOwners.view
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
             }
 

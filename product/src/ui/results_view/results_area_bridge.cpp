@@ -462,17 +462,20 @@ void ResultsAreaBridge::forceEnd() {
   runEnd(EndManner::force);
 }
 
-void ResultsAreaBridge::runEnd(EndManner manner) {
+void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
   if (!container() || !endConfirmation_ || ending_.phase == QStringLiteral("working")) return;
   const AppStrings& strings = *container()->read(appStringsProvider);
   EndProcessView working = ending_;
   working.phase = QStringLiteral("working");
   assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
   emitAssigned();
+  endManner_ = manner;
+  const std::shared_ptr<const ProcessEndingViewModel> ending =
+      container()->read(processEndingProvider);
   runtime::Future<EndOutcomeView> outcome =
-      container()
-          ->read(processEndingProvider)
-          ->end(*endConfirmation_, endWithChildren_, manner, strings);
+      asAdministrator
+          ? ending->endAsAdministrator(*endConfirmation_, endWithChildren_, manner, strings)
+          : ending->end(*endConfirmation_, endWithChildren_, manner, strings);
   outcome.whenSettled(
       [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
         if (!self || !self->container()) return;
@@ -501,6 +504,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
           view.copyCommandText = qText(result.copyCommand);
           view.restartAsAdministratorText =
               result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
+          view.endAsAdministratorText =
+              result.endAsAdministrator ? qText(*result.endAsAdministrator) : QString();
           view.closeText = qText(result.close);
         }
         self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
@@ -510,6 +515,17 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
 
 void ResultsAreaBridge::restartAsAdministrator() {
   if (container()) container()->read(processEndingProvider)->restartAsAdministrator();
+}
+
+void ResultsAreaBridge::endAsAdministrator() {
+  // The same manner as the refusal it answers: a forced ending stays forced.
+  runEnd(endManner_, true);
+}
+
+std::optional<PortRow> ResultsAreaBridge::rowAt(int row) const {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (row < 0 || std::size_t(row) >= entries.size()) return std::nullopt;
+  return *entries[std::size_t(row)].row;
 }
 
 }  // namespace velkin

@@ -139,6 +139,7 @@ struct EndProcessView {
   Q_PROPERTY(QString command MEMBER command)
   Q_PROPERTY(QString copyCommandText MEMBER copyCommandText)
   Q_PROPERTY(QString restartAsAdministratorText MEMBER restartAsAdministratorText)
+  Q_PROPERTY(QString endAsAdministratorText MEMBER endAsAdministratorText)
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
@@ -158,6 +159,7 @@ struct EndProcessView {
   QString command;
   QString copyCommandText;
   QString restartAsAdministratorText;
+  QString endAsAdministratorText;
   QString closeText;
 
   friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
@@ -293,6 +295,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void forceEnd();
   // Starts this program again with administrator rights.
   Q_INVOKABLE void restartAsAdministrator();
+  // Ends the confirmed processes through the administrator's helper, as confirmEnd chose.
+  Q_INVOKABLE void endAsAdministrator();
+
+  // The row of the list at `row`, as the scan shows it now; none beyond the list.
+  std::optional<PortRow> rowAt(int row) const;
 
  signals:
   void viewChanged();
@@ -351,8 +358,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void buildDetails(const AppStrings& strings);
   // For Windows' System process: what HTTP.sys serves, for the details' note.
   void askHttpService();
-  // Ends the confirmed process in `manner` and shows what came of it.
-  void runEnd(EndManner manner);
+  // Ends the confirmed process in `manner` (through the administrator's helper when
+  // `asAdministrator`) and shows what came of it.
+  void runEnd(EndManner manner, bool asAdministrator = false);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;
@@ -397,6 +405,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString endProcessText_;
   std::optional<EndConfirmation> endConfirmation_;
   bool endWithChildren_ = false;
+  EndManner endManner_ = EndManner::ask;
   EndProcessView ending_;
 };
 

@@ -105,8 +105,8 @@ CloseReport destroyConnection(const CloseTarget& target) {
   // The exact socket first: the kernel's lookup falls back to a listener on the local port when
   // the connection is gone, and that listener is not what was asked for.
   constexpr std::uint32_t kNoCookie[2] = {INET_DIAG_NOCOOKIE, INET_DIAG_NOCOOKIE};
-  const auto found = exchange(fd.get(), requestFor(target, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, 1,
-                                                   kNoCookie));
+  const auto found =
+      exchange(fd.get(), requestFor(target, SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, 1, kNoCookie));
   if (!found) return failure(errno ? errno : EPROTO);
   if (found->error == ENOENT) return {.outcome = CloseOutcome::alreadyGone};
   if (found->error != 0 || !found->socket) return failure(found->error ? found->error : EPROTO);
@@ -118,8 +118,8 @@ CloseReport destroyConnection(const CloseTarget& target) {
   }
 
   const auto destroyed = exchange(
-      fd.get(), requestFor(target, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK, 2,
-                           socket.id.idiag_cookie));
+      fd.get(),
+      requestFor(target, SOCK_DESTROY, NLM_F_REQUEST | NLM_F_ACK, 2, socket.id.idiag_cookie));
   if (!destroyed) return failure(errno ? errno : EPROTO);
   switch (destroyed->error) {
     case 0:

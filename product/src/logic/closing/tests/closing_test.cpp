@@ -48,12 +48,39 @@ TEST(ConnectionEndpointTest, ReadsEveryFormTheListWritesAndWritesItBack) {
 TEST(ConnectionEndpointTest, TakesNothingButAnAddressAndAPort) {
   // A program of higher rights gets these texts: names, paths and shell words never pass.
   const char* const refused[] = {
-      "", ":80", "10.0.0.5", "10.0.0.5:", "10.0.0.5:65536", "10.0.0.5:-1", "10.0.0.5:+80",
-      "10.0.0.5:80 ", " 10.0.0.5:80", "10.0.0.256:80", "10.0.0:80", "10.0.0.5.6:80",
-      "010.0.0.5:80", "localhost:80", "example.com:443", "/etc/passwd", "../x:1",
-      "10.0.0.5:80;reboot", "$(id):80", "10.0.0.5:8\n0", "::1:80", "[::1:80", "[:::1]:80",
-      "[1:2:3:4:5:6:7:8:9]:1", "[1::2::3]:1", "[12345::]:1", "[fe80::1%]:1", "[fe80::1%eth0]:1",
-      "[::ffff:1.2.3]:1", "[1.2.3.4]:1", "[::g]:1", "*:*", "10.0.0.5:0x50",
+      "",
+      ":80",
+      "10.0.0.5",
+      "10.0.0.5:",
+      "10.0.0.5:65536",
+      "10.0.0.5:-1",
+      "10.0.0.5:+80",
+      "10.0.0.5:80 ",
+      " 10.0.0.5:80",
+      "10.0.0.256:80",
+      "10.0.0:80",
+      "10.0.0.5.6:80",
+      "010.0.0.5:80",
+      "localhost:80",
+      "example.com:443",
+      "/etc/passwd",
+      "../x:1",
+      "10.0.0.5:80;reboot",
+      "$(id):80",
+      "10.0.0.5:8\n0",
+      "::1:80",
+      "[::1:80",
+      "[:::1]:80",
+      "[1:2:3:4:5:6:7:8:9]:1",
+      "[1::2::3]:1",
+      "[12345::]:1",
+      "[fe80::1%]:1",
+      "[fe80::1%eth0]:1",
+      "[::ffff:1.2.3]:1",
+      "[1.2.3.4]:1",
+      "[::g]:1",
+      "*:*",
+      "10.0.0.5:0x50",
   };
   for (const char* text : refused) EXPECT_FALSE(parseEndpoint(text)) << text;
 }
@@ -74,8 +101,8 @@ TEST(CloseOfferTest, OffersEveryTcpConnectionThatIsNotListening) {
   EXPECT_FALSE(closeTargetOf(tcpRow("10.0.0.5:51000", "SYN_SENT", "")));
   EXPECT_FALSE(closeTargetOf(tcpRow("10.0.0.5:51000", "ESTABLISHED", "[::1]:443")))
       << "ends of two families";
-  EXPECT_FALSE(closeTargetOf(PortRow("UDP", "0.0.0.0:5353", 5353, 9, std::nullopt,
-                                     nullptr, "*:*")));
+  EXPECT_FALSE(
+      closeTargetOf(PortRow("UDP", "0.0.0.0:5353", 5353, 9, std::nullopt, nullptr, "*:*")));
   const auto target = closeTargetOf(tcpRow("10.0.0.5:51000", "ESTABLISHED", "203.0.113.7:443"));
   EXPECT_EQ(endpointText(target->local), "10.0.0.5:51000");
   EXPECT_EQ(endpointText(target->remote), "203.0.113.7:443");

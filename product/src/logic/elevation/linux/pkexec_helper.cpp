@@ -1,17 +1,20 @@
 #include "product/src/logic/elevation/linux/pkexec_helper.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <utility>
 
+#include "product/src/logic/service/linux/process_reader.h"
 #include "runtime/process/process.h"
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
 
-constexpr int kDismissed = 126;     // pkexec: the user dismissed the authentication dialog
+constexpr int kDismissed = 126;      // pkexec: the user dismissed the authentication dialog
 constexpr int kNotAuthorized = 127;  // pkexec: not authorized, or it could not ask at all
 
 bool says(std::string_view errors, std::string_view words) {
@@ -60,7 +63,10 @@ runtime::Future<HelperRun> PkexecHelper::run(std::vector<std::string> request) c
   options.onStderr = [errors](std::string_view chunk) { errors->append(chunk); };
   int exitCode = 0;
   try {
-    exitCode = co_await runtime::runProcess(std::move(options));
+    // The run is made before the co_await: g++ 12 destroys a temporary of a co_await expression
+    // twice.
+    runtime::Future<int> exited = runtime::runProcess(std::move(options));
+    exitCode = co_await exited;
   } catch (const runtime::ProcessStartError&) {
     co_return HelperRun{.failure = HelperFailure::noPolkit};
   } catch (const std::exception& failure) {
@@ -74,6 +80,12 @@ std::string installedHelperPath() {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "velkin-helper";
   return (program.parent_path() / "velkin-helper").string();
+}
+
+bool stillRunsAsStarted(std::int64_t pid, std::optional<std::uint64_t> startMark) {
+  const runtime::UniqueFd proc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  const auto stat = linux_sockets::processStatOf(proc.get(), pid);
+  return stat && stat->state != 'Z' && (!startMark || stat->startTicks == *startMark);
 }
 
 std::shared_ptr<const AdministratorHelper> platformAdministratorHelper() {

@@ -25,8 +25,8 @@ TEST(HelperRequestTest, EachRequestIsWrittenAsWordsAndReadBack) {
       .children = {{.pid = 900, .startMark = 5000, .programMark = "2049:78"}},
       .manner = EndManner::force};
   const Words words = helperArguments(end);
-  EXPECT_EQ(words, (Words{"end", "force", "812,4412,2049:77", "813,0", "children",
-                          "900,5000,2049:78"}));
+  EXPECT_EQ(words,
+            (Words{"end", "force", "812,4412,2049:77", "813,0", "children", "900,5000,2049:78"}));
   const auto read = std::get<EndRequest>(parseHelperRequest(words));
   ASSERT_EQ(read.targets.size(), 2u);
   EXPECT_EQ(read.targets[0].pid, 812);
@@ -37,8 +37,7 @@ TEST(HelperRequestTest, EachRequestIsWrittenAsWordsAndReadBack) {
   ASSERT_EQ(read.children.size(), 1u);
   EXPECT_EQ(read.children[0].pid, 900);
   EXPECT_EQ(read.manner, EndManner::force);
-  EXPECT_EQ(std::get<EndRequest>(parseHelperRequest({"end", "ask", "5,6"})).manner,
-            EndManner::ask);
+  EXPECT_EQ(std::get<EndRequest>(parseHelperRequest({"end", "ask", "5,6"})).manner, EndManner::ask);
 
   const CloseTarget close{*parseEndpoint("10.0.0.5:51000"), *parseEndpoint("[::1]:443")};
   EXPECT_THROW(parseHelperRequest(helperArguments(close)), std::invalid_argument)
@@ -136,21 +135,23 @@ PortRow hiddenRow(const char* local, const char* foreign, const char* state) {
 TEST(RevealedOwnersTest, TheHelpersOwnersFillInTheHiddenRowsWhileTheyStillRun) {
   // As root sees it: sshd holds :22, and its child holds the connection with it; the name is not
   // UTF-8.
-  const auto sshd = std::make_shared<const ProcessDetails>(ProcessDetails{
-      .path = "/usr/sbin/sshd", .user = "root", .parentPid = 1, .startMark = 100,
-      .programMark = "2049:5"});
+  const auto sshd = std::make_shared<const ProcessDetails>(ProcessDetails{.path = "/usr/sbin/sshd",
+                                                                          .user = "root",
+                                                                          .parentPid = 1,
+                                                                          .startMark = 100,
+                                                                          .programMark = "2049:5"});
   const auto child = std::make_shared<const ProcessDetails>(
       ProcessDetails{.user = "root", .parentPid = 700, .startMark = 200});
   const std::vector<PortRow> asRoot = {
-      PortRow("TCP", "0.0.0.0:22", 22, 700, "LISTENING", std::make_shared<const std::string>("sshd"),
-              "0.0.0.0:0", sshd),
+      PortRow("TCP", "0.0.0.0:22", 22, 700, "LISTENING",
+              std::make_shared<const std::string>("sshd"), "0.0.0.0:0", sshd),
       PortRow("TCP", "10.0.0.5:22", 22, 700, "ESTABLISHED",
               std::make_shared<const std::string>("sshd"), "203.0.113.7:51000", sshd,
               OwnerStatus::known,
               std::make_shared<const std::vector<SocketHolder>>(std::vector<SocketHolder>{
                   {701, std::make_shared<const std::string>("sshd\xff"), child}})),
-      PortRow("TCP", "10.0.0.5:60000", 60000, 0, "TIME_WAIT", nullptr, "203.0.113.7:443",
-              nullptr, OwnerStatus::noProcess),
+      PortRow("TCP", "10.0.0.5:60000", 60000, 0, "TIME_WAIT", nullptr, "203.0.113.7:443", nullptr,
+              OwnerStatus::noProcess),
   };
   const RevealedOwners owners = parseOwnersAnswer(ownersAnswer(asRoot));
   EXPECT_EQ(owners.size(), 2u) << "only sockets with a known owner";

@@ -86,8 +86,9 @@ TEST(SocketDestroyTest, AsRootTheConnectionIsResetAndGoneFromTheTables) {
   // A connection that is no longer there is gone; the listener on its port is never taken for
   // it.
   EXPECT_EQ(destroyConnection(target).outcome, CloseOutcome::alreadyGone);
-  const CloseTarget toListener{*parseEndpoint("127.0.0.1:" + std::to_string(connection.listenerPort)),
-                               *parseEndpoint("127.0.0.1:1")};
+  const CloseTarget toListener{
+      *parseEndpoint("127.0.0.1:" + std::to_string(connection.listenerPort)),
+      *parseEndpoint("127.0.0.1:1")};
   EXPECT_EQ(destroyConnection(toListener).outcome, CloseOutcome::alreadyGone);
   UniqueFd again{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
   sockaddr_in address{};
@@ -102,9 +103,7 @@ TEST(SocketDestroyTest, ThePlatformCloserConfirmsWithAScan) {
   if (!runsAsRoot()) GTEST_SKIP() << "closing a connection takes CAP_NET_ADMIN";
   runtime::RunLoop loop;
   LoopbackConnection connection = LoopbackConnection::open();
-  const Rescan rescan = [] {
-    return runtime::makeReadyFuture(linux_sockets::socketRows());
-  };
+  const Rescan rescan = [] { return runtime::makeReadyFuture(linux_sockets::socketRows()); };
   const CloseReport report =
       loop.wait(closeAndConfirm(platformConnectionCloser(), rescan, connection.clientSide()));
   EXPECT_EQ(report.outcome, CloseOutcome::closed) << report.systemText;

@@ -93,8 +93,7 @@ TEST(TcpEntryTest, TheRealCallIsConfirmedByAScanOfTheRealTables) {
   runtime::RunLoop loop;
   const Rescan rescan = [] { return runtime::makeReadyFuture(scanSocketRows(systemReaders())); };
   ASSERT_TRUE(listsConnection(scanSocketRows(systemReaders()), target));
-  const CloseReport report =
-      loop.wait(closeAndConfirm(platformConnectionCloser(), rescan, target));
+  const CloseReport report = loop.wait(closeAndConfirm(platformConnectionCloser(), rescan, target));
   if (underWine()) {
     EXPECT_EQ(report.outcome, CloseOutcome::stillThere) << report.systemText;
     EXPECT_TRUE(listsConnection(scanSocketRows(systemReaders()), target));

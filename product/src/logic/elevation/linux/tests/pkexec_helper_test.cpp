@@ -47,7 +47,8 @@ std::string fileText(const std::string& path) {
 TEST(PkexecHelperTest, TheHelperRunsThroughPkexecWithTheRequestAsItsArguments) {
   runtime::RunLoop loop;
   const TemporaryFolder folder;
-  const PkexecHelper helper(fakePkexec(folder, "echo '{\"owners\": []}'"), "/usr/lib/velkin/velkin-helper");
+  const PkexecHelper helper(fakePkexec(folder, "echo '{\"owners\": []}'"),
+                            "/usr/lib/velkin/velkin-helper");
   const HelperRun run = loop.wait(helper.run({"close", "10.0.0.5:5", "10.0.0.6:6"}));
   EXPECT_EQ(run.failure, HelperFailure::none);
   EXPECT_EQ(run.answer, "{\"owners\": []}\n");
@@ -97,8 +98,7 @@ TEST(PkexecHelperTest, TheInstalledHelperLiesBesideTheProgram) {
   std::string folder(program);
   folder.resize(folder.rfind('/'));
   EXPECT_EQ(installedHelperPath(), folder + "/velkin-helper");
-  EXPECT_EQ(platformAdministratorHelper() == nullptr, ::geteuid() == 0)
-      << "root needs no helper";
+  EXPECT_EQ(platformAdministratorHelper() == nullptr, ::geteuid() == 0) << "root needs no helper";
 }
 
 }  // namespace
