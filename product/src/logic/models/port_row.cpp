@@ -116,21 +116,35 @@ std::string PortRow::copyText() const {
 }
 
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders_));
+  const ConnectionTraffic traffic = traffic_;
+  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+              std::move(processName), std::move(foreignAddress_), std::move(details_), ownerStatus_,
+              std::move(otherHolders_));
+  row.traffic_ = traffic;
+  return row;
 }
 
 PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName_), std::move(foreignAddress_), std::move(details),
-                 ownerStatus_, std::move(otherHolders_));
+  const ConnectionTraffic traffic = traffic_;
+  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+              std::move(processName_), std::move(foreignAddress_), std::move(details), ownerStatus_,
+              std::move(otherHolders_));
+  row.traffic_ = traffic;
+  return row;
 }
 
 PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
-  return PortRow(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-                 std::move(processName_), std::move(foreignAddress_), std::move(details_),
-                 ownerStatus_, std::move(otherHolders));
+  const ConnectionTraffic traffic = traffic_;
+  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
+              std::move(processName_), std::move(foreignAddress_), std::move(details_),
+              ownerStatus_, std::move(otherHolders));
+  row.traffic_ = traffic;
+  return row;
+}
+
+PortRow PortRow::withTraffic(ConnectionTraffic traffic) && {
+  traffic_ = traffic;
+  return std::move(*this);
 }
 
 PortRowIdentity identityOf(const PortRow& row) {

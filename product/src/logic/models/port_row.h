@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "product/src/logic/models/connection_traffic.h"
 #include "product/src/logic/models/process_details.h"
 #include "product/src/logic/models/socket_holder.h"
 
@@ -48,6 +49,9 @@ class PortRow {
   std::int64_t pid() const { return pid_; }
   // The TCP state word as printed; absent for UDP.
   const std::optional<std::string>& state() const { return state_; }
+  // The bytes the connection has carried, where the system counts them (TCP connections); not
+  // counted for every other socket.
+  const ConnectionTraffic& traffic() const { return traffic_; }
   // The owning process's image name; null when absent.
   const std::shared_ptr<const std::string>& processName() const { return processName_; }
   // What is known about the owning process; null when nothing beyond its name is.
@@ -87,6 +91,8 @@ class PortRow {
   PortRow withDetails(std::shared_ptr<const ProcessDetails> details) &&;
   // The same socket with `otherHolders` set; moves this row's texts into the result.
   PortRow withOtherHolders(OtherHolders otherHolders) &&;
+  // The same socket with `traffic` set; moves this row's texts into the result.
+  PortRow withTraffic(ConnectionTraffic traffic) &&;
 
  private:
   std::string protocol_;
@@ -96,6 +102,7 @@ class PortRow {
   std::optional<std::string> state_;
   std::shared_ptr<const std::string> processName_;
   std::string foreignAddress_;
+  ConnectionTraffic traffic_;
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
   OtherHolders otherHolders_;

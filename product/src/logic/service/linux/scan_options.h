@@ -14,6 +14,9 @@ struct ScanOptions {
   // Read each owner's details (path, command line, user, start, parent, unit), not only its
   // name. Off only to measure what the details cost.
   bool ownerDetails = true;
+  // Ask sock_diag for each TCP connection's information, for its byte counts. Off only to
+  // measure what they cost.
+  bool tcpInfo = true;
 };
 
 }  // namespace velkin::linux_sockets
