@@ -50,6 +50,10 @@ Json objectOf(const PortRow& row) {
   object["services"] = details ? Json(details->services) : Json(nullptr);
   object["startTime"] =
       details && details->startTime ? Json(isoUtcText(*details->startTime)) : Json(nullptr);
+  // The bytes a TCP connection has carried, where the system counts them.
+  const ConnectionTraffic& traffic = row.traffic();
+  object["bytesSent"] = traffic.bytesSent ? Json(*traffic.bytesSent) : Json(nullptr);
+  object["bytesReceived"] = traffic.bytesReceived ? Json(*traffic.bytesReceived) : Json(nullptr);
   return object;
 }
 

@@ -19,7 +19,8 @@ enum class RowFormat {
 inline constexpr std::string_view kRowKeys[] = {
     "protocol", "localAddress", "foreignAddress", "port",     "state",
     "pid",      "holders",      "processName",    "path",     "commandLine",
-    "user",     "description",  "services",       "startTime"};
+    "user",     "description",  "services",       "startTime", "bytesSent",
+    "bytesReceived"};
 
 // Writes `rows` to `out` in `format`. csv and json keep each value exactly, as their quoting and
 // escaping carry any character; a byte sequence that is not UTF-8 (a process may name itself with

@@ -31,8 +31,9 @@ std::vector<PortRow> sampleRows() {
       {"TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
        std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host},
       {"UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen, OwnerStatus::notVisible},
-      {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
-       OwnerStatus::noProcess},
+      PortRow("TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
+              OwnerStatus::noProcess)
+          .withTraffic({.bytesSent = 1500, .bytesReceived = 0, .gap = TrafficGap::none}),
       PortRow("TCP", "127.0.0.1:80", 80, 7, "LISTENING",
               std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), "")
           .withOtherHolders(std::make_shared<const std::vector<SocketHolder>>(
@@ -68,7 +69,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
       "Dnscache",
       "NlaSvc"
     ],
-    "startTime": "2026-12-16T08:01:02Z"
+    "startTime": "2026-12-16T08:01:02Z",
+    "bytesSent": null,
+    "bytesReceived": null
   },
   {
     "protocol": "UDP",
@@ -84,7 +87,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "user": "root",
     "description": null,
     "services": [],
-    "startTime": null
+    "startTime": null,
+    "bytesSent": null,
+    "bytesReceived": null
   },
   {
     "protocol": "TCP",
@@ -100,7 +105,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "user": null,
     "description": null,
     "services": null,
-    "startTime": null
+    "startTime": null,
+    "bytesSent": 1500,
+    "bytesReceived": 0
   },
 )";
   EXPECT_EQ(json.substr(0, first.size()), first);
@@ -118,15 +125,15 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
       "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
-      "user,description,services,startTime\r\n"
+      "user,description,services,startTime,bytesSent,bytesReceived\r\n"
       "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
-      "2026-12-16T08:01:02Z\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,\r\n";
+      "2026-12-16T08:01:02Z,,\r\n"
+      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,1500,0\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,\r\n";
   EXPECT_EQ(csv, expected);
 }
 
