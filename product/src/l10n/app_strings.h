@@ -214,6 +214,25 @@ struct AppStrings {
   };
   Administrator administrator;
 
+  // The bytes each TCP connection carries, and a process's total over its connections. In the
+  // texts with a gap, {sent} and {received} stand for an amount, {size} for one and {rate} for
+  // bytes a second.
+  struct Traffic {
+    // The units of 1, 1024, 1024², 1024³ and 1024⁴ bytes, the mark between whole and tenths, and
+    // what follows an amount a second.
+    std::string_view units[5];
+    std::string_view decimalSeparator;
+    std::string_view perSecond;
+    Field field;                          // the details view's line: a process's totals
+    std::string_view totals;              // "Sent {sent} · Received {received}"
+    std::string_view spoken;              // after a row's name for a screen reader, lower case
+    std::string_view atRate;              // an amount and its rate, in `spoken`
+    std::string_view noConnections;       // the process has no TCP connection to count
+    std::string_view udpNote;             // under the totals of a process that has UDP sockets too
+    std::string_view needsAdministrator;  // Windows: counted only for an administrator
+  };
+  Traffic traffic;
+
   // The texts below that set a value into a sentence (a name, a user, the system's words) set it
   // as runtime::isolatedText does: its controls spelled out, and its own direction kept from
   // reordering the words around it.

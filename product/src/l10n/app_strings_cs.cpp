@@ -196,6 +196,21 @@ constinit const AppStrings kAppStringsCs = {
             .cancelled = "Ověření bylo zrušeno. Nic se neprovedlo.",
             .helperFailed = "Pomocník správce selhal: ",
         },
+    .traffic =
+        {
+            .units = {"B", "kB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Provoz", "Kopírovat provoz"},
+            .totals = "Odesláno {sent} · Přijato {received}",
+            .spoken = "odesláno {sent}, přijato {received}",
+            .atRate = "{size} rychlostí {rate}",
+            .noConnections = "V seznamu není žádné spojení TCP: naslouchající sokety a sokety UDP "
+                             "bajty nepočítají.",
+            .udpNote = "Sokety UDP se nepočítají: systém pro ně bajty neeviduje.",
+            .needsAdministrator = "Windows počítají bajty každého spojení jen pro správce, a to až "
+                                  "od té chvíle: zobrazí je „Restartovat jako správce“.",
+        },
 };
 
 }  // namespace velkin

@@ -200,6 +200,23 @@ constinit const AppStrings kAppStringsDe = {
             .cancelled = "Die Authentifizierung wurde abgebrochen. Es wurde nichts getan.",
             .helperFailed = "Der Administrator-Helfer ist fehlgeschlagen: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Datenverkehr", "Datenverkehr kopieren"},
+            .totals = "Gesendet {sent} · Empfangen {received}",
+            .spoken = "gesendet {sent}, empfangen {received}",
+            .atRate = "{size} mit {rate}",
+            .noConnections = "Keine TCP-Verbindung in der Liste: Lauschende Sockets und "
+                             "UDP-Sockets zählen keine Bytes.",
+            .udpNote =
+                "UDP-Sockets werden nicht gezählt: Das System führt für sie keine Bytezähler.",
+            .needsAdministrator =
+                "Windows zählt die Bytes jeder Verbindung nur für Administratoren und erst ab "
+                "diesem Moment: „Als Administrator neu starten“ zeigt sie.",
+        },
 };
 
 }  // namespace velkin

@@ -191,6 +191,22 @@ constinit const AppStrings kAppStringsEn = {
             .cancelled = "The authentication was cancelled. Nothing was done.",
             .helperFailed = "The administrator’s helper failed: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/s",
+            .field = {"Traffic", "Copy traffic"},
+            .totals = "Sent {sent} · Received {received}",
+            .spoken = "sent {sent}, received {received}",
+            .atRate = "{size} at {rate}",
+            .noConnections =
+                "No TCP connection in the list: listeners and UDP sockets keep no byte counts.",
+            .udpNote = "UDP sockets are not counted: the system keeps no byte counts for them.",
+            .needsAdministrator =
+                "Windows counts the bytes of each connection only for an administrator, and only "
+                "from then on: Restart as administrator shows them.",
+        },
 };
 
 }  // namespace velkin

@@ -196,6 +196,22 @@ constinit const AppStrings kAppStringsEs = {
             .cancelled = "Se canceló la autenticación. No se hizo nada.",
             .helperFailed = "Falló el asistente de administrador: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Tráfico", "Copiar tráfico"},
+            .totals = "Enviado {sent} · Recibido {received}",
+            .spoken = "enviado {sent}, recibido {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections = "No hay conexiones TCP en la lista: los sockets en escucha y los UDP "
+                             "no llevan cuenta de bytes.",
+            .udpNote = "Los sockets UDP no se cuentan: el sistema no lleva cuenta de sus bytes.",
+            .needsAdministrator =
+                "Windows cuenta los bytes de cada conexión solo para un administrador y solo desde "
+                "ese momento: «Reiniciar como administrador» los muestra.",
+        },
 };
 
 }  // namespace velkin

@@ -203,6 +203,23 @@ constinit const AppStrings kAppStringsFr = {
             .cancelled = "L’authentification a été annulée. Rien n’a été fait.",
             .helperFailed = "L’assistant administrateur a échoué\u00A0: ",
         },
+    .traffic =
+        {
+            .units = {"o", "Ko", "Mo", "Go", "To"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Trafic", "Copier le trafic"},
+            .totals = "Envoyé {sent} · Reçu {received}",
+            .spoken = "envoyé {sent}, reçu {received}",
+            .atRate = "{size} à {rate}",
+            .noConnections = "Aucune connexion TCP dans la liste\u00A0: les sockets en écoute et "
+                             "les sockets UDP ne comptent pas les octets.",
+            .udpNote =
+                "Les sockets UDP ne sont pas comptés\u00A0: le système ne compte pas leurs octets.",
+            .needsAdministrator = "Windows ne compte les octets de chaque connexion que pour un "
+                                  "administrateur, et seulement à partir de ce moment\u00A0: "
+                                  "«\u00A0Redémarrer en tant qu’administrateur\u00A0» les affiche.",
+        },
 };
 
 }  // namespace velkin

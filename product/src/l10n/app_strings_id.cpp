@@ -188,6 +188,22 @@ constinit const AppStrings kAppStringsId = {
             .cancelled = "Autentikasi dibatalkan. Tidak ada yang dilakukan.",
             .helperFailed = "Pembantu administrator gagal: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/dtk",
+            .field = {"Lalu lintas", "Salin lalu lintas"},
+            .totals = "Terkirim {sent} · Diterima {received}",
+            .spoken = "terkirim {sent}, diterima {received}",
+            .atRate = "{size} dengan {rate}",
+            .noConnections = "Tidak ada koneksi TCP dalam daftar: soket yang mendengarkan dan "
+                             "soket UDP tidak menyimpan hitungan byte.",
+            .udpNote = "Soket UDP tidak dihitung: sistem tidak menyimpan hitungan byte untuknya.",
+            .needsAdministrator =
+                "Windows menghitung byte setiap koneksi hanya untuk administrator, dan baru sejak "
+                "saat itu: “Mulai ulang sebagai administrator” menampilkannya.",
+        },
 };
 
 }  // namespace velkin

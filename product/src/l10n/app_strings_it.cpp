@@ -199,6 +199,22 @@ constinit const AppStrings kAppStringsIt = {
             .cancelled = "L’autenticazione è stata annullata. Non è stato fatto nulla.",
             .helperFailed = "L’assistente di amministrazione non è riuscito: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Traffico", "Copia traffico"},
+            .totals = "Inviati {sent} · Ricevuti {received}",
+            .spoken = "inviati {sent}, ricevuti {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections = "Nessuna connessione TCP nell’elenco: i socket in ascolto e quelli "
+                             "UDP non contano i byte.",
+            .udpNote = "I socket UDP non sono conteggiati: il sistema non ne conta i byte.",
+            .needsAdministrator =
+                "Windows conta i byte di ogni connessione solo per un amministratore, e solo da "
+                "quel momento: «Riavvia come amministratore» li mostra.",
+        },
 };
 
 }  // namespace velkin

@@ -190,6 +190,22 @@ constinit const AppStrings kAppStringsJa = {
             .cancelled = "認証がキャンセルされました。何も行っていません。",
             .helperFailed = "管理者ヘルパーが失敗しました：",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/秒",
+            .field = {"通信量", "通信量をコピー"},
+            .totals = "送信 {sent} · 受信 {received}",
+            .spoken = "送信 {sent}、受信 {received}",
+            .atRate = "{size}（{rate}）",
+            .noConnections = "一覧に TCP 接続がありません。待ち受けソケットと UDP "
+                             "ソケットはバイト数を数えません。",
+            .udpNote = "UDP ソケットは数えられません。システムがバイト数を記録しないためです。",
+            .needsAdministrator = "Windows "
+                                  "は各接続のバイト数を管理者のためにだけ、しかもその時点から数えま"
+                                  "す。「管理者として再起動」で表示されます。",
+        },
 };
 
 }  // namespace velkin

@@ -180,6 +180,21 @@ constinit const AppStrings kAppStringsKo = {
             .cancelled = "인증이 취소되었습니다. 아무것도 하지 않았습니다.",
             .helperFailed = "관리자 도우미가 실패했습니다: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/초",
+            .field = {"트래픽", "트래픽 복사"},
+            .totals = "보냄 {sent} · 받음 {received}",
+            .spoken = "보냄 {sent}, 받음 {received}",
+            .atRate = "{size}, 속도 {rate}",
+            .noConnections = "목록에 TCP 연결이 없습니다. 수신 대기 소켓과 UDP 소켓은 바이트 수를 "
+                             "세지 않습니다.",
+            .udpNote = "UDP 소켓은 세지 않습니다. 시스템이 바이트 수를 기록하지 않습니다.",
+            .needsAdministrator = "Windows는 관리자에게만, 그리고 그때부터만 각 연결의 바이트 수를 "
+                                  "셉니다. ‘관리자로 다시 시작’을 누르면 표시됩니다.",
+        },
 };
 
 }  // namespace velkin

@@ -195,6 +195,22 @@ constinit const AppStrings kAppStringsNl = {
             .cancelled = "De authenticatie is geannuleerd. Er is niets gedaan.",
             .helperFailed = "De beheerdershulp is mislukt: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Verkeer", "Verkeer kopiëren"},
+            .totals = "Verzonden {sent} · Ontvangen {received}",
+            .spoken = "verzonden {sent}, ontvangen {received}",
+            .atRate = "{size} met {rate}",
+            .noConnections = "Geen TCP-verbinding in de lijst: luisterende sockets en UDP-sockets "
+                             "tellen geen bytes.",
+            .udpNote = "UDP-sockets worden niet geteld: het systeem houdt voor hen geen bytes bij.",
+            .needsAdministrator =
+                "Windows telt de bytes van elke verbinding alleen voor een beheerder, en pas vanaf "
+                "dat moment: ‘Opnieuw starten als beheerder’ toont ze.",
+        },
 };
 
 }  // namespace velkin

@@ -205,6 +205,22 @@ constinit const AppStrings kAppStringsPl = {
             .cancelled = "Uwierzytelnianie anulowano. Nic nie zrobiono.",
             .helperFailed = "Pomocnik administratora zawiódł: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Ruch", "Kopiuj ruch"},
+            .totals = "Wysłano {sent} · Odebrano {received}",
+            .spoken = "wysłano {sent}, odebrano {received}",
+            .atRate = "{size} z szybkością {rate}",
+            .noConnections =
+                "Brak połączeń TCP na liście: gniazda nasłuchujące i gniazda UDP nie liczą bajtów.",
+            .udpNote = "Gniazda UDP nie są liczone: system nie liczy dla nich bajtów.",
+            .needsAdministrator =
+                "Windows liczy bajty każdego połączenia tylko dla administratora i dopiero od tej "
+                "chwili: pokaże je „Uruchom ponownie jako administrator”.",
+        },
 };
 
 }  // namespace velkin

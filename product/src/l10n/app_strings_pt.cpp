@@ -194,6 +194,22 @@ constinit const AppStrings kAppStringsPt = {
             .cancelled = "A autenticação foi cancelada. Nada foi feito.",
             .helperFailed = "O assistente de administrador falhou: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Tráfego", "Copiar tráfego"},
+            .totals = "Enviado {sent} · Recebido {received}",
+            .spoken = "enviado {sent}, recebido {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections =
+                "Nenhuma conexão TCP na lista: sockets em escuta e sockets UDP não contam bytes.",
+            .udpNote = "Sockets UDP não são contados: o sistema não conta os bytes deles.",
+            .needsAdministrator =
+                "O Windows conta os bytes de cada conexão só para um administrador, e só a partir "
+                "desse momento: “Reiniciar como administrador” os mostra.",
+        },
 };
 
 }  // namespace velkin

@@ -189,6 +189,22 @@ constinit const AppStrings kAppStringsSv = {
             .cancelled = "Autentiseringen avbröts. Inget gjordes.",
             .helperFailed = "Administratörshjälpen misslyckades: ",
         },
+    .traffic =
+        {
+            .units = {"B", "kB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Trafik", "Kopiera trafik"},
+            .totals = "Skickat {sent} · Mottaget {received}",
+            .spoken = "skickat {sent}, mottaget {received}",
+            .atRate = "{size} i {rate}",
+            .noConnections = "Ingen TCP-anslutning i listan: lyssnande socketar och UDP-socketar "
+                             "räknar inga byte.",
+            .udpNote = "UDP-socketar räknas inte: systemet räknar inga byte för dem.",
+            .needsAdministrator =
+                "Windows räknar byten för varje anslutning bara åt en administratör, och först "
+                "från den stunden: ”Starta om som administratör” visar dem.",
+        },
 };
 
 }  // namespace velkin

@@ -185,6 +185,22 @@ constinit const AppStrings kAppStringsTr = {
             .cancelled = "Kimlik doğrulama iptal edildi. Hiçbir şey yapılmadı.",
             .helperFailed = "Yönetici yardımcısı başarısız oldu: ",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/sn",
+            .field = {"Trafik", "Trafiği kopyala"},
+            .totals = "Gönderilen {sent} · Alınan {received}",
+            .spoken = "gönderilen {sent}, alınan {received}",
+            .atRate = "{rate} hızla {size}",
+            .noConnections =
+                "Listede TCP bağlantısı yok: dinleyen soketler ve UDP soketleri bayt saymaz.",
+            .udpNote = "UDP soketleri sayılmaz: sistem onlar için bayt sayısı tutmaz.",
+            .needsAdministrator =
+                "Windows her bağlantının baytlarını yalnızca bir yönetici için ve ancak o andan "
+                "itibaren sayar: “Yönetici olarak yeniden başlat” bunları gösterir.",
+        },
 };
 
 }  // namespace velkin

@@ -162,6 +162,21 @@ constinit const AppStrings kAppStringsZh = {
             .cancelled = "身份验证已取消。未执行任何操作。",
             .helperFailed = "管理员助手失败：",
         },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/秒",
+            .field = {"流量", "复制流量"},
+            .totals = "已发送 {sent} · 已接收 {received}",
+            .spoken = "已发送 {sent}，已接收 {received}",
+            .atRate = "{size}，速率 {rate}",
+            .noConnections = "列表中没有 TCP 连接：监听套接字和 UDP 套接字不统计字节数。",
+            .udpNote = "UDP 套接字不计入：系统不为它们统计字节数。",
+            .needsAdministrator = "Windows "
+                                  "仅为管理员统计每个连接的字节数，并且只从那时开始统计：“以管理员"
+                                  "身份重新启动”即可显示。",
+        },
 };
 
 }  // namespace velkin

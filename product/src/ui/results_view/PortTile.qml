@@ -22,6 +22,10 @@ Item {
     required property string spokenName
     // Whether "Open file location" can show its executable: its path is known.
     required property bool hasFileLocation
+    // A connection's bytes sent and received ("↑ 1.2 MB", with their rates in live mode); ""
+    // where the system counts none.
+    required property string sent
+    required property string received
     // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
     // that went away (greyed out until it leaves), "" otherwise.
     required property string mark
@@ -114,7 +118,7 @@ Item {
     Column {
         anchors.left: badgeBox.right
         anchors.leftMargin: Theme.spacingL
-        anchors.right: copyButton.left
+        anchors.right: traffic.visible ? traffic.left : copyButton.left
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
 
@@ -146,6 +150,31 @@ Item {
             maximumLineCount: 1
             // A path says most at its ends: the folder it starts in and the program's name.
             elide: tile.glanceIsPath ? Text.ElideMiddle : Text.ElideRight
+        }
+    }
+
+    // The bytes the connection carried, each way, beside the copy button.
+    Column {
+        id: traffic
+        objectName: "tileTraffic"
+        anchors.right: copyButton.left
+        anchors.rightMargin: Theme.spacingS
+        anchors.verticalCenter: parent.verticalCenter
+        visible: tile.sent !== "" || tile.received !== ""
+
+        PlainText {
+            objectName: "tileSent"
+            anchors.right: parent.right
+            text: tile.sent
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
+        }
+        PlainText {
+            objectName: "tileReceived"
+            anchors.right: parent.right
+            text: tile.received
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
         }
     }
 

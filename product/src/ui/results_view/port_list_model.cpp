@@ -37,8 +37,16 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return qText(portTileGlance(row, *strings_).text);
     case glanceIsPathRole:
       return portTileGlance(row, *strings_).isPath;
-    case spokenNameRole:
-      return qText(portTileSpokenName(row, *strings_));
+    case spokenNameRole: {
+      // Its traffic after its name, where it is known.
+      const std::string traffic = tileTraffic(row, rates_.rateOf(row), *strings_).spoken;
+      const std::string name = portTileSpokenName(row, *strings_);
+      return qText(traffic.empty() ? name : name + ", " + traffic);
+    }
+    case sentRole:
+      return qText(tileTraffic(row, rates_.rateOf(row), *strings_).sent);
+    case receivedRole:
+      return qText(tileTraffic(row, rates_.rateOf(row), *strings_).received);
     case hasFileLocationRole:
       return fileLocationOf(row).has_value();
     case markRole:
@@ -65,14 +73,34 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {glanceRole, "glance"},
           {glanceIsPathRole, "glanceIsPath"},
           {spokenNameRole, "spokenName"},
-          {hasFileLocationRole, "hasFileLocation"}};
+          {hasFileLocationRole, "hasFileLocation"},
+          {sentRole, "sent"},
+          {receivedRole, "received"}};
 }
 
 void PortListModel::setStrings(const AppStrings& strings) {
   if (&strings == strings_) return;
   strings_ = &strings;
   if (rowCount() > 0) {
-    emit dataChanged(index(0), index(rowCount() - 1), {titleRole, glanceRole, spokenNameRole});
+    emit dataChanged(index(0), index(rowCount() - 1),
+                     {titleRole, glanceRole, spokenNameRole, sentRole, receivedRole});
+  }
+}
+
+void PortListModel::observeTraffic(const std::vector<PortRow>& rows,
+                                   LiveRows::Clock::time_point now) {
+  rates_.observe(rows, now);
+}
+
+void PortListModel::clearTraffic() {
+  rates_.clear();
+  showTraffic();
+}
+
+void PortListModel::showTraffic() {
+  // The counts of rows that stay change without any other change of theirs.
+  if (rowCount() > 0) {
+    emit dataChanged(index(0), index(rowCount() - 1), {sentRole, receivedRole, spokenNameRole});
   }
 }
 
@@ -100,6 +128,7 @@ std::vector<ListEdit> PortListModel::updateRows(FilteredRows rows,
   LiveRows after = rows_;
   std::vector<ListEdit> edits = after.update(std::move(rows), now);
   apply(edits, after);
+  showTraffic();
   return edits;
 }
 

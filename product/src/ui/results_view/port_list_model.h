@@ -7,6 +7,7 @@
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/ui/results_view/live_rows.h"
+#include "product/src/ui/results_view/traffic_view_model.h"
 
 namespace velkin {
 
@@ -28,6 +29,8 @@ class PortListModel final : public QAbstractListModel {
     glanceIsPathRole,              // the glance is a path (elided in the middle)
     spokenNameRole,                // what a screen reader says of the row, before its live state
     hasFileLocationRole,           // whether "Open file location" is offered: the path is known
+    sentRole,                      // "↑" and the bytes sent, and their rate in live mode; or ""
+    receivedRole,                  // the same of the bytes received
   };
 
   explicit PortListModel(QObject* parent = nullptr);
@@ -44,6 +47,12 @@ class PortListModel final : public QAbstractListModel {
   // difference in length is inserted or removed at the end.
   void setRows(std::optional<FilteredRows> rows);
 
+  // Takes the byte counts of the scan `rows` at `now`, for the rates of live mode (the change
+  // since the scan observed before), which the rows show from the next update on. clearTraffic
+  // forgets them, and the rows show none.
+  void observeTraffic(const std::vector<PortRow>& rows, LiveRows::Clock::time_point now);
+  void clearTraffic();
+
   // Follows a live update to `rows`; returns the edits it made.
   std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now);
 
@@ -58,9 +67,12 @@ class PortListModel final : public QAbstractListModel {
 
  private:
   void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
+  // Every row's traffic is read again.
+  void showTraffic();
 
   const AppStrings* strings_ = &kAppStringsEn;
   LiveRows rows_;
+  TrafficRates rates_;
   // What the view reads: the rows, or the list on its way there while an update is applied.
   const std::vector<LiveRows::Entry>* reading_ = &rows_.entries();
   std::vector<LiveRows::Entry> steps_;

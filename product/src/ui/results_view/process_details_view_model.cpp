@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/traffic_view_model.h"
 #include "runtime/text/visible_text.h"
 
 namespace velkin {
@@ -193,6 +194,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
               unit ? strings.fieldUnit : strings.fieldServices, joined(details.services));
   }
   content.lines = lines.take();
+  if (known) content.lines.push_back(processTrafficLine(row, scan, strings));
   return content;
 }
 

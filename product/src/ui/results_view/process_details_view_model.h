@@ -29,6 +29,7 @@ enum class DetailField {
   company,
   services,  // the services hosted in the process (Windows)
   unit,      // its systemd unit (Linux)
+  traffic,   // the bytes its TCP connections carried
 };
 
 // The most characters of one value that the view shows: a command line can be a megabyte long,

@@ -119,6 +119,7 @@ void ResultsAreaBridge::rebuild() {
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
   assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
   assign(showAll_, content.showAll, &ResultsAreaBridge::showAllChanged);
+  const bool liveTurnedOff = live_ && !live;
   assign(live_, live, &ResultsAreaBridge::liveChanged);
   assign(liveNotice_, qText(content.liveNotice), &ResultsAreaBridge::liveNoticeChanged);
   assign(liveText_, qText(strings.live), &ResultsAreaBridge::liveTextChanged);
@@ -152,7 +153,12 @@ void ResultsAreaBridge::rebuild() {
   const bool sameList = state_ && state->sharedRows() == state_->sharedRows() &&
                         state->phase() == state_->phase() && state->query() == state_->query() &&
                         state->showAll() == state_->showAll();
+  // The rates of live mode: the change since the scan before, in live mode only.
+  if (liveTurnedOff) rows_.clearTraffic();
   if (state != state_ && !sameList) {
+    if (live && state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
+      rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
+    }
     if (state_ && content.rows && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
       const int topBefore = topRow_;

@@ -1048,7 +1048,8 @@ std::vector<PortRow> ownerRows() {
       listening("0.0.0.0:3389", 3389, 1180, name("TermService.exe"), termService),
       listening("127.0.0.1:8000", 8000, 5120, name("python3"), python),
       PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"), name("nginx"),
-              "203.0.113.7:51000", nginx),
+              "203.0.113.7:51000", nginx)
+          .withTraffic({.bytesSent = 1'258'291, .bytesReceived = 348'160, .gap = TrafficGap::none}),
       PortRow("TCP", "127.0.0.1:41000", 41000, 0, std::string("TIME_WAIT"), nullptr, "127.0.0.1:80",
               nullptr, OwnerStatus::noProcess),
   };
@@ -1251,6 +1252,8 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
                 {"Started", "12/16/2026, 10:45:31 PM"},
                 {"Parent PID", "1"},
                 {"systemd unit", "nginx.service"},
+                // (A text view reads its no-break spaces back as spaces.)
+                {"Traffic", "Sent 1.2 MB \u00B7 Received 340 KB"},
             }));
   // Every socket of the process in the scan, also the connection the list hides.
   QStringList ports;
@@ -1268,6 +1271,7 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
                              "Copy start time",
                              "Copy parent PID",
                              "Copy systemd unit",
+                             "Copy traffic",
                              "Copy ports",
                              "Open file location",
                              "Close"};
@@ -2234,6 +2238,104 @@ TEST_F(ResultsClosingTest, ScreenshotsOfClosingAndOfHiddenOwners) {
 }
 TEST_F(ResultsClosingTest, ScreenshotsOfClosingAndOfHiddenOwnersInTheDarkTheme) {
   takeClosingScreenshots("dark");
+}
+
+// Traffic in live mode: each connection's card shows the bytes it sent and received and, from the
+// second scan on, how fast; a screen reader hears them after the row's line.
+class ResultsTrafficTest : public ResultsClosingTest {
+ protected:
+  // The scan's rows with nginx's connection having carried `sent` and `received` bytes.
+  void connectionCarried(std::uint64_t sent, std::uint64_t received) {
+    std::vector<PortRow> rows = ownerRows();
+    for (PortRow& row : rows) {
+      if (row.state() == "ESTABLISHED") {
+        row = std::move(row).withTraffic(
+            {.bytesSent = sent, .bytesReceived = received, .gap = TrafficGap::none});
+      }
+    }
+    scanSource_->rows = rows;
+  }
+  QQuickItem* connectionTile() {
+    for (int i = 0; i < 10; ++i) {
+      QQuickItem* row = tile(i);
+      if (row && row->property("subtitle").toString().contains("ESTABLISHED")) return row;
+    }
+    return nullptr;
+  }
+  QString tileLine(const char* name) {
+    QQuickItem* row = connectionTile();
+    return row ? tileText(row, name) : "<not shown>";
+  }
+  void takeTrafficScreenshot(const char* theme);
+};
+
+TEST_F(ResultsTrafficTest, LiveModeShowsEachConnectionsBytesAndHowFastTheyGo) {
+  connectionCarried(1'258'291, 348'160);
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  click(item("showAll"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return connectionTile() != nullptr; }));
+  // Outside live mode, the amounts alone; a listener shows none.
+  EXPECT_EQ(tileLine("tileSent"), "\u2191 1.2\u00A0MB");
+  EXPECT_EQ(tileLine("tileReceived"), "\u2193 340\u00A0KB");
+  EXPECT_FALSE(tile(0)->findChild<QQuickItem*>("tileTraffic")->isVisible()) << "a listener";
+
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  // About a second later the connection has sent 100 KB and received 20 KB more.
+  connectionCarried(1'258'291 + 102'400, 348'160 + 20'480);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(4)));
+  EXPECT_TRUE(tileLine("tileSent").startsWith("\u2191 1.3\u00A0MB \u00B7 "))
+      << tileLine("tileSent").toStdString();
+  EXPECT_TRUE(tileLine("tileReceived").startsWith("\u2193 360\u00A0KB \u00B7 "));
+  const QString spoken =
+      QAccessible::queryAccessibleInterface(connectionTile())->text(QAccessible::Name);
+  EXPECT_TRUE(spoken.contains(", sent 1.3\u00A0MB at ")) << spoken.toStdString();
+  // The same counts a second later: it carries nothing now.
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").endsWith(" 0\u00A0B/s"); },
+                                  std::chrono::seconds(4)))
+      << tileLine("tileSent").toStdString();
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(3)));
+}
+
+// The cards in live mode, for looking at, written to the build folder.
+void ResultsTrafficTest::takeTrafficScreenshot(const char* theme) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  connectionCarried(1'258'291, 348'160);
+  mount({900, 640});
+  ASSERT_TRUE(waitForItem("portList"));
+  click(item("showAll"));
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  connectionCarried(1'258'291 + 36'100, 348'160 + 2'200);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(4)));
+  QTest::mouseMove(&scene_->window(), QPoint(450, 620));  // no tooltip over the picture
+  QuickScene::pump(std::chrono::milliseconds(400));
+  const QString path = folder.filePath(QStringLiteral("traffic_live_%1.png").arg(theme));
+  EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  // The process's totals in its details view.
+  focusSearchField();
+  key(Qt::Key_Down);
+  for (int i = 0; i < 10 && !focusedSubtitle().contains("ESTABLISHED"); ++i) key(Qt::Key_Down);
+  openDetailsFromTheKeyboard();
+  QuickScene::pump(std::chrono::milliseconds(400));
+  const QString details = folder.filePath(QStringLiteral("traffic_details_%1.png").arg(theme));
+  EXPECT_TRUE(scene_->grab().save(details)) << details.toStdString();
+  key(Qt::Key_Escape);
+  click(item("liveSwitch"));
+}
+
+TEST_F(ResultsTrafficTest, ScreenshotOfTrafficInLiveMode) {
+  takeTrafficScreenshot("light");
+}
+TEST_F(ResultsTrafficTest, ScreenshotOfTrafficInLiveModeInTheDarkTheme) {
+  takeTrafficScreenshot("dark");
 }
 
 }  // namespace
