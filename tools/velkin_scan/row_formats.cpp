@@ -50,6 +50,11 @@ Json objectOf(const PortRow& row) {
   object["services"] = details ? Json(details->services) : Json(nullptr);
   object["startTime"] =
       details && details->startTime ? Json(isoUtcText(*details->startTime)) : Json(nullptr);
+  // Where a socket of another network namespace lives; null for the system's own.
+  const NetworkPlace* place = row.place().get();
+  object["netns"] = place ? Json(place->namespaceText()) : Json(nullptr);
+  object["container"] =
+      place && place->container ? Json(place->container->shownName()) : Json(nullptr);
   // The bytes a TCP connection has carried, where the system counts them.
   const ConnectionTraffic& traffic = row.traffic();
   object["bytesSent"] = traffic.bytesSent ? Json(*traffic.bytesSent) : Json(nullptr);

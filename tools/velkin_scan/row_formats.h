@@ -17,9 +17,9 @@ enum class RowFormat {
 
 // The keys of the csv header and of each json object, in their order.
 inline constexpr std::string_view kRowKeys[] = {
-    "protocol", "localAddress", "foreignAddress", "port",     "state",
-    "pid",      "holders",      "processName",    "path",     "commandLine",
-    "user",     "description",  "services",       "startTime", "bytesSent",
+    "protocol", "localAddress", "foreignAddress", "port",        "state", "pid",
+    "holders",  "processName",  "path",           "commandLine", "user",  "description",
+    "services", "startTime",    "netns",          "container",   "bytesSent",
     "bytesReceived"};
 
 // Writes `rows` to `out` in `format`. csv and json keep each value exactly, as their quoting and

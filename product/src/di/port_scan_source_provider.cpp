@@ -15,7 +15,8 @@ std::shared_ptr<const PortScanSource> chooseScanSource(const char* choice) {
 }
 
 const runtime::Provider<std::shared_ptr<const PortScanSource>> portScanSourceProvider(
-    "portScanSourceProvider",
-    [](runtime::Ref&) { return chooseScanSource(std::getenv("VELKIN_SCAN_SOURCE")); });
+    "portScanSourceProvider", [](runtime::Ref&) {
+      return withRelayOwners(chooseScanSource(std::getenv("VELKIN_SCAN_SOURCE")));
+    });
 
 }  // namespace velkin

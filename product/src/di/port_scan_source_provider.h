@@ -9,8 +9,8 @@ namespace velkin {
 
 // The scan source that every scan uses: the one constant source of this system, which reads its
 // socket tables; with VELKIN_SCAN_SOURCE=commands, the text of the system's listing commands
-// where it has them (Windows), which the end-to-end tests replay from recordings. Tests override
-// it.
+// where it has them (Windows), which the end-to-end tests replay from recordings. Either way with
+// the owners behind relays that the system asks for (withRelayOwners). Tests override it.
 extern const runtime::Provider<std::shared_ptr<const PortScanSource>> portScanSourceProvider;
 
 // The source for the value of VELKIN_SCAN_SOURCE (null when it is not set): the command source

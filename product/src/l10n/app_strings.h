@@ -173,6 +173,42 @@ struct AppStrings {
   };
   PortCheck portCheck;
 
+  // Where a socket lives when it is not in this system's own network namespace, and the owner
+  // behind a relay: a process that holds a port only to pass it on (WSL's wslrelay.exe, Docker's
+  // backend and docker-proxy). In the texts with a gap, {relay} stands for the relay's process
+  // name; {name} and {pid} for the process behind it; {distribution} for a WSL distribution;
+  // {container} and {runtime} for a container and the runtime that made it; {namespace} for a
+  // network namespace; {address} for the address and port that the relay passes the port on to;
+  // {port} for a port.
+  struct Relays {
+    std::string_view placeContainer;       // a row's glance line: the container it lives in
+    std::string_view placeNamespace;       // the network namespace, by its name or inode
+    std::string_view placeNamespaceOfPid;  // one whose inode only root may read
+    Field fieldContainer;                  // the details view's lines
+    Field fieldNamespace;
+    Field fieldDistribution;
+    std::string_view glanceWsl;               // a relay's glance line: the process behind it
+    std::string_view glanceWslUnseen;         // a listener inside WSL whose process is not named
+    std::string_view glanceContainer;         // the container behind it
+    std::string_view glanceContainerProcess;  // the process in that container
+    std::string_view glanceUnknown;           // nothing behind it could be found
+    // What the details view and the confirmation say of a relay.
+    std::string_view noteWsl;
+    std::string_view noteWslUnseen;
+    std::string_view noteWslNotAnswering;  // before WSL's own words
+    std::string_view noteWslNoListener;
+    std::string_view noteDesktop;
+    std::string_view noteDesktopMissing;       // the engine's pipe is not there
+    std::string_view noteDesktopRefused;       // the pipe refuses this user
+    std::string_view noteDesktopNotAnswering;  // before the engine's or the system's words
+    std::string_view noteDesktopNoListener;
+    std::string_view noteProxy;
+    std::string_view noteProxyUnseen;
+    std::string_view noteProxyNoListener;
+    std::string_view endBreaksRelay;  // when ending would end the relay itself
+    std::string_view stopContainer;   // before the command that stops the container
+  };
+  Relays relays;
   // Closing one TCP connection of a row without ending its program. In the texts with a gap,
   // {local} and {remote} stand for its two ends.
   struct Closing {

@@ -149,6 +149,48 @@ constinit const AppStrings kAppStringsCs = {
             .httpSysAdministrator = "Který proces obsluhuje kterou adresu, vidí jen správce.",
             .httpSysEnd = "Ukončením tohoto procesu nebo zastavením jeho služby se port uvolní.",
         },
+    .relays =
+        {
+            .placeContainer = "Kontejner {container} ({runtime})",
+            .placeNamespace = "Síťový jmenný prostor {namespace}",
+            .placeNamespaceOfPid = "Síťový jmenný prostor procesu {pid}",
+            .fieldContainer = {"Kontejner", "Kopírovat kontejner"},
+            .fieldNamespace = {"Síťový jmenný prostor", "Kopírovat jmenný prostor"},
+            .fieldDistribution = {"Distribuce WSL", "Kopírovat distribuci"},
+            .glanceWsl = "Přeposílá pro {name} ({pid}) ve WSL ({distribution})",
+            .glanceWslUnseen = "Přeposílá pro server ve WSL",
+            .glanceContainer = "Přeposílá pro kontejner {container}",
+            .glanceContainerProcess = "Přeposílá pro {name} ({pid}) v kontejneru {container}",
+            .glanceUnknown = "Přeposílá; co stojí za ním, není známo",
+            .noteWsl = "{relay} tento port jen přeposílá z WSL. Drží ho {name} ({pid}) v "
+                       "distribuci {distribution}, na {address}.",
+            .noteWslUnseen = "{relay} tento port jen přeposílá z WSL, kde na {address} naslouchá "
+                             "proces, který WSL neuvádí.",
+            .noteWslNotAnswering = "{relay} tento port jen přeposílá z WSL, kterého se nepodařilo "
+                                   "zeptat, co ho drží: ",
+            .noteWslNoListener = "{relay} tento port jen přeposílá z WSL, ale žádná spuštěná "
+                                 "distribuce teď na portu {port} nenaslouchá.",
+            .noteDesktop = "{relay} tento port jen přeposílá do kontejneru {container} v Docker "
+                           "Desktop, na jeho port {port}.",
+            .noteDesktopMissing =
+                "{relay} tento port přeposílá do kontejneru Docker Desktop. Do kterého, není "
+                "známo: engine Dockeru na \\\\.\\pipe\\docker_engine neodpovídá.",
+            .noteDesktopRefused =
+                "{relay} tento port přeposílá do kontejneru Docker Desktop. Do kterého, není "
+                "známo: engine Dockeru se smějí ptát jen členové skupiny docker-users.",
+            .noteDesktopNotAnswering = "{relay} tento port přeposílá do kontejneru Docker Desktop. "
+                                       "Engine Dockeru se nepodařilo zeptat, do kterého: ",
+            .noteDesktopNoListener = "{relay} tento port jen přeposílá do Docker Desktop, ale "
+                                     "žádný spuštěný kontejner port {port} nezveřejňuje.",
+            .noteProxy = "{relay} tento port jen přeposílá procesu {name} ({pid}) v kontejneru "
+                         "{container}, na {address}.",
+            .noteProxyUnseen = "{relay} tento port jen přeposílá do kontejneru {container}, na "
+                               "{address}. Proces v něm pro vás není viditelný.",
+            .noteProxyNoListener = "{relay} tento port jen přeposílá na {address}, kde nenaslouchá "
+                                   "nic, co Velkin vidí.",
+            .endBreaksRelay = "Jeho ukončení přeruší přeposílání a server za ním poběží dál.",
+            .stopContainer = "Port uvolní zastavení kontejneru:",
+        },
     .closing =
         {
             .entry = "Zavřít spojení…",

@@ -148,6 +148,51 @@ constinit const AppStrings kAppStringsDe = {
             .httpSysEnd =
                 "Wenn Sie diesen Prozess beenden oder seinen Dienst anhalten, wird der Port frei.",
         },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Netzwerk-Namespace {namespace}",
+            .placeNamespaceOfPid = "Netzwerk-Namespace von PID {pid}",
+            .fieldContainer = {"Container", "Container kopieren"},
+            .fieldNamespace = {"Netzwerk-Namespace", "Netzwerk-Namespace kopieren"},
+            .fieldDistribution = {"WSL-Distribution", "Distribution kopieren"},
+            .glanceWsl = "Weiterleitung für {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Weiterleitung für einen Server in WSL",
+            .glanceContainer = "Weiterleitung für Container {container}",
+            .glanceContainerProcess = "Weiterleitung für {name} ({pid}) in Container {container}",
+            .glanceUnknown = "Weiterleitung; was dahintersteht, ist nicht bekannt",
+            .noteWsl = "{relay} leitet diesen Port nur aus WSL weiter. Belegt wird er von {name} "
+                       "({pid}) in der Distribution {distribution}, auf {address}.",
+            .noteWslUnseen = "{relay} leitet diesen Port nur aus WSL weiter, wo ein Prozess, den "
+                             "WSL nicht nennt, auf {address} lauscht.",
+            .noteWslNotAnswering = "{relay} leitet diesen Port nur aus WSL weiter, und WSL ließ "
+                                   "sich nicht fragen, was ihn belegt: ",
+            .noteWslNoListener = "{relay} leitet diesen Port nur aus WSL weiter, aber keine "
+                                 "laufende Distribution lauscht gerade auf Port {port}.",
+            .noteDesktop = "{relay} leitet diesen Port nur an den Container {container} von Docker "
+                           "Desktop weiter, an dessen Port {port}.",
+            .noteDesktopMissing = "{relay} leitet diesen Port an einen Container von Docker "
+                                  "Desktop weiter. An welchen, ist nicht bekannt: Die "
+                                  "Docker-Engine antwortet nicht auf \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused = "{relay} leitet diesen Port an einen Container von Docker "
+                                  "Desktop weiter. An welchen, ist nicht bekannt: Nur Mitglieder "
+                                  "der Gruppe docker-users dürfen die Docker-Engine fragen.",
+            .noteDesktopNotAnswering =
+                "{relay} leitet diesen Port an einen Container von Docker Desktop weiter. Die "
+                "Docker-Engine ließ sich nicht fragen, an welchen: ",
+            .noteDesktopNoListener = "{relay} leitet diesen Port nur an Docker Desktop weiter, "
+                                     "aber kein laufender Container veröffentlicht Port {port}.",
+            .noteProxy = "{relay} leitet diesen Port nur an {name} ({pid}) im Container "
+                         "{container} weiter, auf {address}.",
+            .noteProxyUnseen =
+                "{relay} leitet diesen Port nur an den Container {container} weiter, auf "
+                "{address}. Der Prozess dort ist für Sie nicht sichtbar.",
+            .noteProxyNoListener = "{relay} leitet diesen Port nur an {address} weiter, wo nichts "
+                                   "lauscht, was Velkin sehen kann.",
+            .endBreaksRelay = "Ihn zu beenden unterbricht die Weiterleitung, und der Server "
+                              "dahinter läuft weiter.",
+            .stopContainer = "Wird der Container angehalten, ist der Port frei:",
+        },
     .closing =
         {
             .entry = "Verbindung schließen…",

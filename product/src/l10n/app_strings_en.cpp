@@ -143,6 +143,50 @@ constinit const AppStrings kAppStringsEn = {
                 "Only an administrator can see which process serves each address.",
             .httpSysEnd = "Ending that process, or stopping its service, frees the port.",
         },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Network namespace {namespace}",
+            .placeNamespaceOfPid = "Network namespace of PID {pid}",
+            .fieldContainer = {"Container", "Copy container"},
+            .fieldNamespace = {"Network namespace", "Copy network namespace"},
+            .fieldDistribution = {"WSL distribution", "Copy distribution"},
+            .glanceWsl = "Relay for {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Relay for a server in WSL",
+            .glanceContainer = "Relay for container {container}",
+            .glanceContainerProcess = "Relay for {name} ({pid}) in container {container}",
+            .glanceUnknown = "Relay; what stands behind it is not known",
+            .noteWsl = "{relay} only passes this port on from WSL. It is held by {name} ({pid}) in "
+                       "the distribution {distribution}, on {address}.",
+            .noteWslUnseen = "{relay} only passes this port on from WSL, where a process that WSL "
+                             "does not name listens on {address}.",
+            .noteWslNotAnswering =
+                "{relay} only passes this port on from WSL, which could not be asked what holds "
+                "it: ",
+            .noteWslNoListener = "{relay} only passes this port on from WSL, but no running "
+                                 "distribution listens on port {port}.",
+            .noteDesktop = "{relay} only passes this port on to the container {container} of "
+                           "Docker Desktop, to its port {port}.",
+            .noteDesktopMissing =
+                "{relay} passes this port on to a container of Docker Desktop. Which one is not "
+                "known: Docker’s engine does not answer on \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} passes this port on to a container of Docker Desktop. Which one is not "
+                "known: only members of the docker-users group may ask Docker’s engine.",
+            .noteDesktopNotAnswering = "{relay} passes this port on to a container of Docker "
+                                       "Desktop. Docker’s engine could not be asked which one: ",
+            .noteDesktopNoListener = "{relay} only passes this port on to Docker Desktop, but no "
+                                     "running container publishes port {port}.",
+            .noteProxy = "{relay} only passes this port on to {name} ({pid}) in the container "
+                         "{container}, on {address}.",
+            .noteProxyUnseen = "{relay} only passes this port on to the container {container}, on "
+                               "{address}. The process there is not visible to you.",
+            .noteProxyNoListener = "{relay} only passes this port on to {address}, where nothing "
+                                   "that Velkin can see listens.",
+            .endBreaksRelay =
+                "Ending it breaks the forwarding and leaves the server behind it running.",
+            .stopContainer = "Stopping the container frees the port:",
+        },
     .closing =
         {
             .entry = "Close connection…",

@@ -147,6 +147,49 @@ constinit const AppStrings kAppStringsEs = {
                 "Solo un administrador puede ver qué proceso atiende cada dirección.",
             .httpSysEnd = "Si finaliza ese proceso o detiene su servicio, el puerto queda libre.",
         },
+    .relays =
+        {
+            .placeContainer = "Contenedor {container} ({runtime})",
+            .placeNamespace = "Espacio de nombres de red {namespace}",
+            .placeNamespaceOfPid = "Espacio de nombres de red del PID {pid}",
+            .fieldContainer = {"Contenedor", "Copiar contenedor"},
+            .fieldNamespace = {"Espacio de nombres de red", "Copiar espacio de nombres de red"},
+            .fieldDistribution = {"Distribución de WSL", "Copiar distribución"},
+            .glanceWsl = "Reenvío para {name} ({pid}) en WSL ({distribution})",
+            .glanceWslUnseen = "Reenvío para un servidor en WSL",
+            .glanceContainer = "Reenvío para el contenedor {container}",
+            .glanceContainerProcess = "Reenvío para {name} ({pid}) en el contenedor {container}",
+            .glanceUnknown = "Reenvío; no se sabe qué hay detrás",
+            .noteWsl = "{relay} solo reenvía este puerto desde WSL. Lo ocupa {name} ({pid}) en la "
+                       "distribución {distribution}, en {address}.",
+            .noteWslUnseen = "{relay} solo reenvía este puerto desde WSL, donde escucha en "
+                             "{address} un proceso que WSL no nombra.",
+            .noteWslNotAnswering = "{relay} solo reenvía este puerto desde WSL, y no se pudo "
+                                   "preguntar a WSL qué lo ocupa: ",
+            .noteWslNoListener = "{relay} solo reenvía este puerto desde WSL, pero ahora ninguna "
+                                 "distribución en marcha escucha en el puerto {port}.",
+            .noteDesktop = "{relay} solo reenvía este puerto al contenedor {container} de Docker "
+                           "Desktop, a su puerto {port}.",
+            .noteDesktopMissing =
+                "{relay} reenvía este puerto a un contenedor de Docker Desktop. No se sabe a cuál: "
+                "el motor de Docker no responde en \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} reenvía este puerto a un contenedor de Docker Desktop. No se sabe a cuál: "
+                "solo los miembros del grupo docker-users pueden preguntar al motor de Docker.",
+            .noteDesktopNotAnswering = "{relay} reenvía este puerto a un contenedor de Docker "
+                                       "Desktop. No se pudo preguntar al motor de Docker a cuál: ",
+            .noteDesktopNoListener = "{relay} solo reenvía este puerto a Docker Desktop, pero "
+                                     "ningún contenedor en marcha publica el puerto {port}.",
+            .noteProxy = "{relay} solo reenvía este puerto a {name} ({pid}) en el contenedor "
+                         "{container}, en {address}.",
+            .noteProxyUnseen = "{relay} solo reenvía este puerto al contenedor {container}, en "
+                               "{address}. El proceso que hay allí no es visible para usted.",
+            .noteProxyNoListener = "{relay} solo reenvía este puerto a {address}, donde no escucha "
+                                   "nada que Velkin pueda ver.",
+            .endBreaksRelay =
+                "Finalizarlo corta el reenvío y deja en marcha el servidor que hay detrás.",
+            .stopContainer = "Detener el contenedor libera el puerto:",
+        },
     .closing =
         {
             .entry = "Cerrar conexión…",

@@ -152,6 +152,50 @@ constinit const AppStrings kAppStringsFr = {
                 "Seul un administrateur peut voir quel processus sert chaque adresse.",
             .httpSysEnd = "Terminer ce processus, ou arrêter son service, libère le port.",
         },
+    .relays =
+        {
+            .placeContainer = "Conteneur {container} ({runtime})",
+            .placeNamespace = "Espace de noms réseau {namespace}",
+            .placeNamespaceOfPid = "Espace de noms réseau du PID {pid}",
+            .fieldContainer = {"Conteneur", "Copier le conteneur"},
+            .fieldNamespace = {"Espace de noms réseau", "Copier l’espace de noms réseau"},
+            .fieldDistribution = {"Distribution WSL", "Copier la distribution"},
+            .glanceWsl = "Relais pour {name} ({pid}) dans WSL ({distribution})",
+            .glanceWslUnseen = "Relais pour un serveur dans WSL",
+            .glanceContainer = "Relais pour le conteneur {container}",
+            .glanceContainerProcess = "Relais pour {name} ({pid}) dans le conteneur {container}",
+            .glanceUnknown = "Relais\u00A0; ce qui se trouve derrière est inconnu",
+            .noteWsl = "{relay} ne fait que transmettre ce port depuis WSL. Il est tenu par {name} "
+                       "({pid}) dans la distribution {distribution}, sur {address}.",
+            .noteWslUnseen = "{relay} ne fait que transmettre ce port depuis WSL, où un processus "
+                             "que WSL ne nomme pas écoute sur {address}.",
+            .noteWslNotAnswering = "{relay} ne fait que transmettre ce port depuis WSL, qui n’a "
+                                   "pas pu dire ce qui le tient\u00A0: ",
+            .noteWslNoListener = "{relay} ne fait que transmettre ce port depuis WSL, mais aucune "
+                                 "distribution en cours n’écoute actuellement sur le port {port}.",
+            .noteDesktop = "{relay} ne fait que transmettre ce port au conteneur {container} de "
+                           "Docker Desktop, sur son port {port}.",
+            .noteDesktopMissing =
+                "{relay} transmet ce port à un conteneur de Docker Desktop. Lequel, on ne le sait "
+                "pas\u00A0: le moteur Docker ne répond pas sur \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused = "{relay} transmet ce port à un conteneur de Docker Desktop. "
+                                  "Lequel, on ne le sait pas\u00A0: seuls les membres du groupe "
+                                  "docker-users peuvent interroger le moteur Docker.",
+            .noteDesktopNotAnswering = "{relay} transmet ce port à un conteneur de Docker Desktop. "
+                                       "Le moteur Docker n’a pas pu dire lequel\u00A0: ",
+            .noteDesktopNoListener = "{relay} ne fait que transmettre ce port à Docker Desktop, "
+                                     "mais aucun conteneur en cours ne publie le port {port}.",
+            .noteProxy = "{relay} ne fait que transmettre ce port à {name} ({pid}) dans le "
+                         "conteneur {container}, sur {address}.",
+            .noteProxyUnseen =
+                "{relay} ne fait que transmettre ce port au conteneur {container}, sur {address}. "
+                "Le processus qui s’y trouve est invisible pour vous.",
+            .noteProxyNoListener = "{relay} ne fait que transmettre ce port à {address}, où rien "
+                                   "de ce que Velkin peut voir n’écoute.",
+            .endBreaksRelay = "Le terminer coupe la redirection et laisse tourner le serveur qui "
+                              "se trouve derrière.",
+            .stopContainer = "Arrêter le conteneur libère le port\u00A0:",
+        },
     .closing =
         {
             .entry = "Fermer la connexion…",

@@ -142,6 +142,49 @@ constinit const AppStrings kAppStringsId = {
             .httpSysEnd =
                 "Mengakhiri proses itu, atau menghentikan layanannya, akan melepaskan port.",
         },
+    .relays =
+        {
+            .placeContainer = "Kontainer {container} ({runtime})",
+            .placeNamespace = "Namespace jaringan {namespace}",
+            .placeNamespaceOfPid = "Namespace jaringan milik PID {pid}",
+            .fieldContainer = {"Kontainer", "Salin kontainer"},
+            .fieldNamespace = {"Namespace jaringan", "Salin namespace jaringan"},
+            .fieldDistribution = {"Distribusi WSL", "Salin distribusi"},
+            .glanceWsl = "Relai untuk {name} ({pid}) di WSL ({distribution})",
+            .glanceWslUnseen = "Relai untuk server di WSL",
+            .glanceContainer = "Relai untuk kontainer {container}",
+            .glanceContainerProcess = "Relai untuk {name} ({pid}) di kontainer {container}",
+            .glanceUnknown = "Relai; apa yang ada di baliknya tidak diketahui",
+            .noteWsl = "{relay} hanya meneruskan port ini dari WSL. Port ini dipegang oleh {name} "
+                       "({pid}) di distribusi {distribution}, pada {address}.",
+            .noteWslUnseen = "{relay} hanya meneruskan port ini dari WSL, tempat sebuah proses "
+                             "yang tidak disebutkan WSL mendengarkan pada {address}.",
+            .noteWslNotAnswering = "{relay} hanya meneruskan port ini dari WSL, tetapi WSL tidak "
+                                   "dapat ditanya apa yang memegangnya: ",
+            .noteWslNoListener = "{relay} hanya meneruskan port ini dari WSL, tetapi saat ini "
+                                 "tidak ada distribusi berjalan yang mendengarkan port {port}.",
+            .noteDesktop = "{relay} hanya meneruskan port ini ke kontainer {container} di Docker "
+                           "Desktop, ke port {port} miliknya.",
+            .noteDesktopMissing =
+                "{relay} meneruskan port ini ke sebuah kontainer Docker Desktop. Kontainer mana "
+                "tidak diketahui: mesin Docker tidak menjawab di \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused = "{relay} meneruskan port ini ke sebuah kontainer Docker Desktop. "
+                                  "Kontainer mana tidak diketahui: hanya anggota grup docker-users "
+                                  "yang boleh bertanya ke mesin Docker.",
+            .noteDesktopNotAnswering = "{relay} meneruskan port ini ke sebuah kontainer Docker "
+                                       "Desktop. Mesin Docker tidak dapat ditanya kontainer mana: ",
+            .noteDesktopNoListener = "{relay} hanya meneruskan port ini ke Docker Desktop, tetapi "
+                                     "tidak ada kontainer berjalan yang menerbitkan port {port}.",
+            .noteProxy = "{relay} hanya meneruskan port ini ke {name} ({pid}) di kontainer "
+                         "{container}, pada {address}.",
+            .noteProxyUnseen = "{relay} hanya meneruskan port ini ke kontainer {container}, pada "
+                               "{address}. Proses di sana tidak terlihat oleh Anda.",
+            .noteProxyNoListener = "{relay} hanya meneruskan port ini ke {address}, tempat tidak "
+                                   "ada yang mendengarkan sejauh terlihat oleh Velkin.",
+            .endBreaksRelay =
+                "Mengakhirinya memutus penerusan dan membiarkan server di baliknya tetap berjalan.",
+            .stopContainer = "Menghentikan kontainer akan membebaskan port:",
+        },
     .closing =
         {
             .entry = "Tutup koneksi…",

@@ -148,6 +148,50 @@ constinit const AppStrings kAppStringsIt = {
             .httpSysEnd =
                 "Terminando quel processo, o fermando il suo servizio, la porta si libera.",
         },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Namespace di rete {namespace}",
+            .placeNamespaceOfPid = "Namespace di rete del PID {pid}",
+            .fieldContainer = {"Container", "Copia container"},
+            .fieldNamespace = {"Namespace di rete", "Copia namespace di rete"},
+            .fieldDistribution = {"Distribuzione WSL", "Copia distribuzione"},
+            .glanceWsl = "Inoltro per {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Inoltro per un server in WSL",
+            .glanceContainer = "Inoltro per il container {container}",
+            .glanceContainerProcess = "Inoltro per {name} ({pid}) nel container {container}",
+            .glanceUnknown = "Inoltro; non si sa che cosa ci sia dietro",
+            .noteWsl = "{relay} inoltra soltanto questa porta da WSL. La occupa {name} ({pid}) "
+                       "nella distribuzione {distribution}, su {address}.",
+            .noteWslUnseen = "{relay} inoltra soltanto questa porta da WSL, dove su {address} è in "
+                             "ascolto un processo che WSL non nomina.",
+            .noteWslNotAnswering = "{relay} inoltra soltanto questa porta da WSL, a cui non è "
+                                   "stato possibile chiedere chi la occupa: ",
+            .noteWslNoListener = "{relay} inoltra soltanto questa porta da WSL, ma ora nessuna "
+                                 "distribuzione in esecuzione è in ascolto sulla porta {port}.",
+            .noteDesktop = "{relay} inoltra soltanto questa porta al container {container} di "
+                           "Docker Desktop, sulla sua porta {port}.",
+            .noteDesktopMissing =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Quale, non si sa: "
+                "il motore di Docker non risponde su \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Quale, non si sa: "
+                "solo i membri del gruppo docker-users possono interrogare il motore di Docker.",
+            .noteDesktopNotAnswering =
+                "{relay} inoltra questa porta a un container di Docker Desktop. Non è stato "
+                "possibile chiedere al motore di Docker quale: ",
+            .noteDesktopNoListener = "{relay} inoltra soltanto questa porta a Docker Desktop, ma "
+                                     "nessun container in esecuzione pubblica la porta {port}.",
+            .noteProxy = "{relay} inoltra soltanto questa porta a {name} ({pid}) nel container "
+                         "{container}, su {address}.",
+            .noteProxyUnseen = "{relay} inoltra soltanto questa porta al container {container}, su "
+                               "{address}. Il processo lì non è visibile per te.",
+            .noteProxyNoListener = "{relay} inoltra soltanto questa porta a {address}, dove non è "
+                                   "in ascolto nulla che Velkin possa vedere.",
+            .endBreaksRelay =
+                "Terminarlo interrompe l’inoltro e lascia in esecuzione il server che c’è dietro.",
+            .stopContainer = "Fermare il container libera la porta:",
+        },
     .closing =
         {
             .entry = "Chiudi connessione…",

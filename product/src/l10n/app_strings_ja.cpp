@@ -142,6 +142,57 @@ constinit const AppStrings kAppStringsJa = {
             .httpSysEnd =
                 "そのプロセスを終了するか、そのサービスを停止すると、ポートが解放されます。",
         },
+    .relays =
+        {
+            .placeContainer = "コンテナー {container} ({runtime})",
+            .placeNamespace = "ネットワーク名前空間 {namespace}",
+            .placeNamespaceOfPid = "PID {pid} のネットワーク名前空間",
+            .fieldContainer = {"コンテナー", "コンテナーをコピー"},
+            .fieldNamespace = {"ネットワーク名前空間", "ネットワーク名前空間をコピー"},
+            .fieldDistribution = {"WSL ディストリビューション", "ディストリビューションをコピー"},
+            .glanceWsl = "WSL ({distribution}) の {name} ({pid}) への中継",
+            .glanceWslUnseen = "WSL 内のサーバーへの中継",
+            .glanceContainer = "コンテナー {container} への中継",
+            .glanceContainerProcess = "コンテナー {container} の {name} ({pid}) への中継",
+            .glanceUnknown = "中継。その先にあるものは不明です",
+            .noteWsl =
+                "{relay} は WSL "
+                "からこのポートを中継しているだけです。ポートを使っているのはディストリビューション"
+                " {distribution} の {name} ({pid}) で、{address} で待ち受けています。",
+            .noteWslUnseen = "{relay} は WSL からこのポートを中継しているだけです。WSL 内では、WSL "
+                             "が名前を示さないプロセスが {address} で待ち受けています。",
+            .noteWslNotAnswering =
+                "{relay} は WSL からこのポートを中継しているだけですが、何がポートを使っているかを "
+                "WSL に問い合わせられませんでした：",
+            .noteWslNoListener = "{relay} は WSL "
+                                 "からこのポートを中継しているだけですが、実行中のディストリビュー"
+                                 "ションでポート {port} を待ち受けているものは今ありません。",
+            .noteDesktop = "{relay} は Docker Desktop のコンテナー {container} のポート {port} "
+                           "へこのポートを中継しているだけです。",
+            .noteDesktopMissing = "{relay} はこのポートを Docker Desktop "
+                                  "のコンテナーへ中継しています。どのコンテナーかは不明です。Docker"
+                                  " エンジンが \\\\.\\pipe\\docker_engine で応答しません。",
+            .noteDesktopRefused =
+                "{relay} はこのポートを Docker Desktop "
+                "のコンテナーへ中継しています。どのコンテナーかは不明です。Docker "
+                "エンジンに問い合わせられるのは docker-users グループのメンバーだけです。",
+            .noteDesktopNotAnswering = "{relay} はこのポートを Docker Desktop "
+                                       "のコンテナーへ中継しています。どのコンテナーかを Docker "
+                                       "エンジンに問い合わせられませんでした：",
+            .noteDesktopNoListener =
+                "{relay} は Docker Desktop へこのポートを中継しているだけですが、ポート {port} "
+                "を公開している実行中のコンテナーはありません。",
+            .noteProxy = "{relay} はコンテナー {container} の {name} ({pid}) "
+                         "へこのポートを中継しているだけです ({address})。",
+            .noteProxyUnseen =
+                "{relay} はコンテナー {container} へこのポートを中継しているだけです "
+                "({address})。そこのプロセスを表示する権限がありません。",
+            .noteProxyNoListener = "{relay} は {address} "
+                                   "へこのポートを中継しているだけですが、そこで待ち受けているもの"
+                                   "は Velkin からは見えません。",
+            .endBreaksRelay = "これを終了すると中継が途切れ、その先のサーバーは動き続けます。",
+            .stopContainer = "コンテナーを停止するとポートが解放されます：",
+        },
     .closing =
         {
             .entry = "接続を閉じる…",

@@ -136,6 +136,50 @@ constinit const AppStrings kAppStringsKo = {
                 "각 주소를 어떤 프로세스가 처리하는지는 관리자만 볼 수 있습니다.",
             .httpSysEnd = "그 프로세스를 종료하거나 해당 서비스를 중지하면 포트가 해제됩니다.",
         },
+    .relays =
+        {
+            .placeContainer = "컨테이너 {container} ({runtime})",
+            .placeNamespace = "네트워크 네임스페이스 {namespace}",
+            .placeNamespaceOfPid = "PID {pid}의 네트워크 네임스페이스",
+            .fieldContainer = {"컨테이너", "컨테이너 복사"},
+            .fieldNamespace = {"네트워크 네임스페이스", "네트워크 네임스페이스 복사"},
+            .fieldDistribution = {"WSL 배포판", "배포판 복사"},
+            .glanceWsl = "WSL({distribution})의 {name} ({pid})을(를) 위한 중계",
+            .glanceWslUnseen = "WSL 안의 서버를 위한 중계",
+            .glanceContainer = "컨테이너 {container}을(를) 위한 중계",
+            .glanceContainerProcess = "컨테이너 {container} 안의 {name} ({pid})을(를) 위한 중계",
+            .glanceUnknown = "중계, 그 뒤에 무엇이 있는지 알 수 없음",
+            .noteWsl = "{relay}은(는) WSL에서 이 포트를 전달할 뿐입니다. 이 포트를 사용하는 것은 "
+                       "배포판 {distribution}의 {name} ({pid})이며, {address}에서 수신 대기합니다.",
+            .noteWslUnseen = "{relay}은(는) WSL에서 이 포트를 전달할 뿐입니다. WSL 안에서는 WSL이 "
+                             "이름을 알려 주지 않는 프로세스가 {address}에서 수신 대기합니다.",
+            .noteWslNotAnswering = "{relay}은(는) WSL에서 이 포트를 전달할 뿐이지만, 무엇이 포트를 "
+                                   "사용하는지 WSL에 물어볼 수 없었습니다: ",
+            .noteWslNoListener = "{relay}은(는) WSL에서 이 포트를 전달할 뿐이지만, 지금 실행 중인 "
+                                 "배포판 중 포트 {port}에서 수신 대기하는 것은 없습니다.",
+            .noteDesktop = "{relay}은(는) 이 포트를 Docker Desktop의 컨테이너 {container}의 포트 "
+                           "{port}(으)로 전달할 뿐입니다.",
+            .noteDesktopMissing = "{relay}은(는) 이 포트를 Docker Desktop의 컨테이너로 전달합니다. "
+                                  "어느 컨테이너인지는 알 수 없습니다. Docker 엔진이 "
+                                  "\\\\.\\pipe\\docker_engine에서 응답하지 않습니다.",
+            .noteDesktopRefused = "{relay}은(는) 이 포트를 Docker Desktop의 컨테이너로 전달합니다. "
+                                  "어느 컨테이너인지는 알 수 없습니다. Docker 엔진에는 "
+                                  "docker-users 그룹의 구성원만 물어볼 수 있습니다.",
+            .noteDesktopNotAnswering =
+                "{relay}은(는) 이 포트를 Docker Desktop의 컨테이너로 전달합니다. 어느 컨테이너인지 "
+                "Docker 엔진에 물어볼 수 없었습니다: ",
+            .noteDesktopNoListener = "{relay}은(는) 이 포트를 Docker Desktop으로 전달할 뿐이지만, "
+                                     "포트 {port}을(를) 게시하는 실행 중인 컨테이너는 없습니다.",
+            .noteProxy = "{relay}은(는) 이 포트를 컨테이너 {container} 안의 {name} ({pid})(으)로 "
+                         "전달할 뿐입니다({address}).",
+            .noteProxyUnseen = "{relay}은(는) 이 포트를 컨테이너 {container}(으)로 전달할 "
+                               "뿐입니다({address}). 그곳의 프로세스는 볼 수 있는 권한이 없습니다.",
+            .noteProxyNoListener =
+                "{relay}은(는) 이 포트를 {address}(으)로 전달할 뿐이지만, 그곳에서 수신 대기하는 "
+                "것 중 Velkin이 볼 수 있는 것은 없습니다.",
+            .endBreaksRelay = "이것을 종료하면 전달이 끊기고 그 뒤의 서버는 계속 실행됩니다.",
+            .stopContainer = "컨테이너를 중지하면 포트가 해제됩니다:",
+        },
     .closing =
         {
             .entry = "연결 닫기…",

@@ -144,6 +144,49 @@ constinit const AppStrings kAppStringsNl = {
             .httpSysAdministrator = "Alleen een beheerder kan zien welk proces elk adres bedient.",
             .httpSysEnd = "Als je dat proces beëindigt of zijn service stopt, komt de poort vrij.",
         },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Netwerknaamruimte {namespace}",
+            .placeNamespaceOfPid = "Netwerknaamruimte van PID {pid}",
+            .fieldContainer = {"Container", "Container kopiëren"},
+            .fieldNamespace = {"Netwerknaamruimte", "Netwerknaamruimte kopiëren"},
+            .fieldDistribution = {"WSL-distributie", "Distributie kopiëren"},
+            .glanceWsl = "Doorgifte voor {name} ({pid}) in WSL ({distribution})",
+            .glanceWslUnseen = "Doorgifte voor een server in WSL",
+            .glanceContainer = "Doorgifte voor container {container}",
+            .glanceContainerProcess = "Doorgifte voor {name} ({pid}) in container {container}",
+            .glanceUnknown = "Doorgifte; wat erachter zit, is niet bekend",
+            .noteWsl = "{relay} geeft deze poort alleen door vanuit WSL. Hij wordt bezet door "
+                       "{name} ({pid}) in de distributie {distribution}, op {address}.",
+            .noteWslUnseen = "{relay} geeft deze poort alleen door vanuit WSL, waar een proces dat "
+                             "WSL niet noemt op {address} luistert.",
+            .noteWslNotAnswering = "{relay} geeft deze poort alleen door vanuit WSL, en WSL kon "
+                                   "niet worden gevraagd wat hem bezet: ",
+            .noteWslNoListener = "{relay} geeft deze poort alleen door vanuit WSL, maar geen "
+                                 "draaiende distributie luistert nu op poort {port}.",
+            .noteDesktop = "{relay} geeft deze poort alleen door aan container {container} van "
+                           "Docker Desktop, aan diens poort {port}.",
+            .noteDesktopMissing =
+                "{relay} geeft deze poort door aan een container van Docker Desktop. Welke is niet "
+                "bekend: de Docker-engine antwoordt niet op \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} geeft deze poort door aan een container van Docker Desktop. Welke is niet "
+                "bekend: alleen leden van de groep docker-users mogen het de Docker-engine vragen.",
+            .noteDesktopNotAnswering = "{relay} geeft deze poort door aan een container van Docker "
+                                       "Desktop. De Docker-engine kon niet worden gevraagd welke: ",
+            .noteDesktopNoListener = "{relay} geeft deze poort alleen door aan Docker Desktop, "
+                                     "maar geen draaiende container publiceert poort {port}.",
+            .noteProxy = "{relay} geeft deze poort alleen door aan {name} ({pid}) in container "
+                         "{container}, op {address}.",
+            .noteProxyUnseen = "{relay} geeft deze poort alleen door aan container {container}, op "
+                               "{address}. Het proces daar is niet zichtbaar voor jou.",
+            .noteProxyNoListener = "{relay} geeft deze poort alleen door aan {address}, waar niets "
+                                   "luistert dat Velkin kan zien.",
+            .endBreaksRelay = "Hem beëindigen onderbreekt de doorgifte en laat de server erachter "
+                              "gewoon draaien.",
+            .stopContainer = "Als je de container stopt, komt de poort vrij:",
+        },
     .closing =
         {
             .entry = "Verbinding sluiten…",

@@ -156,6 +156,49 @@ constinit const AppStrings kAppStringsPl = {
                 "Który proces obsługuje który adres, widzi tylko administrator.",
             .httpSysEnd = "Zakończenie tego procesu lub zatrzymanie jego usługi zwolni port.",
         },
+    .relays =
+        {
+            .placeContainer = "Kontener {container} ({runtime})",
+            .placeNamespace = "Sieciowa przestrzeń nazw {namespace}",
+            .placeNamespaceOfPid = "Sieciowa przestrzeń nazw procesu {pid}",
+            .fieldContainer = {"Kontener", "Kopiuj kontener"},
+            .fieldNamespace = {"Sieciowa przestrzeń nazw", "Kopiuj przestrzeń nazw"},
+            .fieldDistribution = {"Dystrybucja WSL", "Kopiuj dystrybucję"},
+            .glanceWsl = "Przekaźnik dla {name} ({pid}) w WSL ({distribution})",
+            .glanceWslUnseen = "Przekaźnik dla serwera w WSL",
+            .glanceContainer = "Przekaźnik dla kontenera {container}",
+            .glanceContainerProcess = "Przekaźnik dla {name} ({pid}) w kontenerze {container}",
+            .glanceUnknown = "Przekaźnik; nie wiadomo, co za nim stoi",
+            .noteWsl = "{relay} tylko przekazuje ten port z WSL. Zajmuje go {name} ({pid}) w "
+                       "dystrybucji {distribution}, na {address}.",
+            .noteWslUnseen = "{relay} tylko przekazuje ten port z WSL, gdzie na {address} "
+                             "nasłuchuje proces, którego WSL nie podaje.",
+            .noteWslNotAnswering = "{relay} tylko przekazuje ten port z WSL, którego nie udało się "
+                                   "zapytać, co go zajmuje: ",
+            .noteWslNoListener = "{relay} tylko przekazuje ten port z WSL, ale żadna uruchomiona "
+                                 "dystrybucja nie nasłuchuje teraz na porcie {port}.",
+            .noteDesktop = "{relay} tylko przekazuje ten port do kontenera {container} w Docker "
+                           "Desktop, na jego port {port}.",
+            .noteDesktopMissing =
+                "{relay} przekazuje ten port do kontenera Docker Desktop. Do którego – nie "
+                "wiadomo: silnik Dockera nie odpowiada na \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} przekazuje ten port do kontenera Docker Desktop. Do którego – nie "
+                "wiadomo: pytać silnik Dockera mogą tylko członkowie grupy docker-users.",
+            .noteDesktopNotAnswering = "{relay} przekazuje ten port do kontenera Docker Desktop. "
+                                       "Nie udało się zapytać silnika Dockera, do którego: ",
+            .noteDesktopNoListener = "{relay} tylko przekazuje ten port do Docker Desktop, ale "
+                                     "żaden uruchomiony kontener nie publikuje portu {port}.",
+            .noteProxy = "{relay} tylko przekazuje ten port do {name} ({pid}) w kontenerze "
+                         "{container}, na {address}.",
+            .noteProxyUnseen = "{relay} tylko przekazuje ten port do kontenera {container}, na "
+                               "{address}. Proces w nim jest dla Ciebie niewidoczny.",
+            .noteProxyNoListener = "{relay} tylko przekazuje ten port na {address}, gdzie nie "
+                                   "nasłuchuje nic, co widzi Velkin.",
+            .endBreaksRelay =
+                "Zakończenie go przerwie przekazywanie, a serwer za nim będzie działał dalej.",
+            .stopContainer = "Port zwolni się po zatrzymaniu kontenera:",
+        },
     .closing =
         {
             .entry = "Zamknij połączenie…",

@@ -145,6 +145,50 @@ constinit const AppStrings kAppStringsPt = {
                 "Só um administrador pode ver qual processo atende cada endereço.",
             .httpSysEnd = "Encerrar esse processo, ou parar o serviço dele, libera a porta.",
         },
+    .relays =
+        {
+            .placeContainer = "Contêiner {container} ({runtime})",
+            .placeNamespace = "Namespace de rede {namespace}",
+            .placeNamespaceOfPid = "Namespace de rede do PID {pid}",
+            .fieldContainer = {"Contêiner", "Copiar contêiner"},
+            .fieldNamespace = {"Namespace de rede", "Copiar namespace de rede"},
+            .fieldDistribution = {"Distribuição do WSL", "Copiar distribuição"},
+            .glanceWsl = "Retransmissão para {name} ({pid}) no WSL ({distribution})",
+            .glanceWslUnseen = "Retransmissão para um servidor no WSL",
+            .glanceContainer = "Retransmissão para o contêiner {container}",
+            .glanceContainerProcess = "Retransmissão para {name} ({pid}) no contêiner {container}",
+            .glanceUnknown = "Retransmissão; não se sabe o que há por trás",
+            .noteWsl = "{relay} apenas repassa esta porta a partir do WSL. Quem a ocupa é {name} "
+                       "({pid}) na distribuição {distribution}, em {address}.",
+            .noteWslUnseen = "{relay} apenas repassa esta porta a partir do WSL, onde um processo "
+                             "que o WSL não nomeia escuta em {address}.",
+            .noteWslNotAnswering = "{relay} apenas repassa esta porta a partir do WSL, e não foi "
+                                   "possível perguntar ao WSL quem a ocupa: ",
+            .noteWslNoListener = "{relay} apenas repassa esta porta a partir do WSL, mas nenhuma "
+                                 "distribuição em execução escuta na porta {port} agora.",
+            .noteDesktop = "{relay} apenas repassa esta porta ao contêiner {container} do Docker "
+                           "Desktop, para a porta {port} dele.",
+            .noteDesktopMissing =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Qual, não se sabe: o "
+                "mecanismo do Docker não responde em \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Qual, não se sabe: "
+                "só membros do grupo docker-users podem consultar o mecanismo do Docker.",
+            .noteDesktopNotAnswering =
+                "{relay} repassa esta porta a um contêiner do Docker Desktop. Não foi possível "
+                "perguntar ao mecanismo do Docker qual: ",
+            .noteDesktopNoListener = "{relay} apenas repassa esta porta ao Docker Desktop, mas "
+                                     "nenhum contêiner em execução publica a porta {port}.",
+            .noteProxy = "{relay} apenas repassa esta porta a {name} ({pid}) no contêiner "
+                         "{container}, em {address}.",
+            .noteProxyUnseen = "{relay} apenas repassa esta porta ao contêiner {container}, em "
+                               "{address}. O processo ali não está visível para você.",
+            .noteProxyNoListener = "{relay} apenas repassa esta porta para {address}, onde nada "
+                                   "que o Velkin consiga ver está escutando.",
+            .endBreaksRelay =
+                "Encerrá-lo interrompe o repasse e deixa em execução o servidor por trás dele.",
+            .stopContainer = "Parar o contêiner libera a porta:",
+        },
     .closing =
         {
             .entry = "Fechar conexão…",

@@ -156,6 +156,49 @@ constinit const AppStrings kAppStringsRu = {
             .httpSysEnd =
                 "Чтобы освободить порт, завершите этот процесс или остановите его службу.",
         },
+    .relays =
+        {
+            .placeContainer = "Контейнер {container} ({runtime})",
+            .placeNamespace = "Сетевое пространство имён {namespace}",
+            .placeNamespaceOfPid = "Сетевое пространство имён процесса {pid}",
+            .fieldContainer = {"Контейнер", "Копировать контейнер"},
+            .fieldNamespace = {"Сетевое пространство имён", "Копировать пространство имён"},
+            .fieldDistribution = {"Дистрибутив WSL", "Копировать дистрибутив"},
+            .glanceWsl = "Ретранслятор для {name} ({pid}) в WSL ({distribution})",
+            .glanceWslUnseen = "Ретранслятор для сервера в WSL",
+            .glanceContainer = "Ретранслятор для контейнера {container}",
+            .glanceContainerProcess = "Ретранслятор для {name} ({pid}) в контейнере {container}",
+            .glanceUnknown = "Ретранслятор; что за ним стоит, неизвестно",
+            .noteWsl = "{relay} лишь передаёт этот порт из WSL. Его держит {name} ({pid}) в "
+                       "дистрибутиве {distribution}, на {address}.",
+            .noteWslUnseen = "{relay} лишь передаёт этот порт из WSL, где на {address} слушает "
+                             "процесс, которого WSL не называет.",
+            .noteWslNotAnswering = "{relay} лишь передаёт этот порт из WSL, но спросить WSL, кто "
+                                   "его держит, не удалось: ",
+            .noteWslNoListener = "{relay} лишь передаёт этот порт из WSL, но ни один запущенный "
+                                 "дистрибутив сейчас не слушает порт {port}.",
+            .noteDesktop = "{relay} лишь передаёт этот порт контейнеру {container} в Docker "
+                           "Desktop, на его порт {port}.",
+            .noteDesktopMissing =
+                "{relay} передаёт этот порт контейнеру Docker Desktop. Какому — неизвестно: движок "
+                "Docker не отвечает на \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} передаёт этот порт контейнеру Docker Desktop. Какому — неизвестно: "
+                "спрашивать движок Docker могут только члены группы docker-users.",
+            .noteDesktopNotAnswering = "{relay} передаёт этот порт контейнеру Docker Desktop. "
+                                       "Спросить движок Docker, какому, не удалось: ",
+            .noteDesktopNoListener = "{relay} лишь передаёт этот порт в Docker Desktop, но ни один "
+                                     "запущенный контейнер не публикует порт {port}.",
+            .noteProxy = "{relay} лишь передаёт этот порт процессу {name} ({pid}) в контейнере "
+                         "{container}, на {address}.",
+            .noteProxyUnseen = "{relay} лишь передаёт этот порт контейнеру {container}, на "
+                               "{address}. Процесс в нём вам не виден.",
+            .noteProxyNoListener = "{relay} лишь передаёт этот порт на {address}, где не слушает "
+                                   "ничего, что видно Velkin.",
+            .endBreaksRelay =
+                "Если его завершить, переадресация прервётся, а сервер за ним продолжит работать.",
+            .stopContainer = "Порт освободится, если остановить контейнер:",
+        },
     .closing =
         {
             .entry = "Закрыть соединение…",

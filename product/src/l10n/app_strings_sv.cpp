@@ -141,6 +141,52 @@ constinit const AppStrings kAppStringsSv = {
                 "Bara en administratör kan se vilken process som betjänar varje adress.",
             .httpSysEnd = "Om du avslutar den processen eller stoppar dess tjänst blir porten fri.",
         },
+    .relays =
+        {
+            .placeContainer = "Container {container} ({runtime})",
+            .placeNamespace = "Nätverksnamnrymd {namespace}",
+            .placeNamespaceOfPid = "Nätverksnamnrymd för PID {pid}",
+            .fieldContainer = {"Container", "Kopiera container"},
+            .fieldNamespace = {"Nätverksnamnrymd", "Kopiera nätverksnamnrymd"},
+            .fieldDistribution = {"WSL-distribution", "Kopiera distribution"},
+            .glanceWsl = "Vidarebefordrar till {name} ({pid}) i WSL ({distribution})",
+            .glanceWslUnseen = "Vidarebefordrar till en server i WSL",
+            .glanceContainer = "Vidarebefordrar till containern {container}",
+            .glanceContainerProcess =
+                "Vidarebefordrar till {name} ({pid}) i containern {container}",
+            .glanceUnknown = "Vidarebefordrar; vad som finns bakom är okänt",
+            .noteWsl = "{relay} vidarebefordrar bara den här porten från WSL. Den hålls av {name} "
+                       "({pid}) i distributionen {distribution}, på {address}.",
+            .noteWslUnseen = "{relay} vidarebefordrar bara den här porten från WSL, där en process "
+                             "som WSL inte namnger lyssnar på {address}.",
+            .noteWslNotAnswering = "{relay} vidarebefordrar bara den här porten från WSL, som inte "
+                                   "gick att fråga om vad som håller den: ",
+            .noteWslNoListener = "{relay} vidarebefordrar bara den här porten från WSL, men ingen "
+                                 "distribution som körs lyssnar på port {port} just nu.",
+            .noteDesktop = "{relay} vidarebefordrar bara den här porten till containern "
+                           "{container} i Docker Desktop, till dess port {port}.",
+            .noteDesktopMissing =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. Vilken "
+                "är okänt: Dockers motor svarar inte på \\\\.\\pipe\\docker_engine.",
+            .noteDesktopRefused =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. Vilken "
+                "är okänt: bara medlemmar i gruppen docker-users får fråga Dockers motor.",
+            .noteDesktopNotAnswering =
+                "{relay} vidarebefordrar den här porten till en container i Docker Desktop. "
+                "Dockers motor gick inte att fråga om vilken: ",
+            .noteDesktopNoListener =
+                "{relay} vidarebefordrar bara den här porten till Docker Desktop, men ingen "
+                "container som körs publicerar port {port}.",
+            .noteProxy = "{relay} vidarebefordrar bara den här porten till {name} ({pid}) i "
+                         "containern {container}, på {address}.",
+            .noteProxyUnseen = "{relay} vidarebefordrar bara den här porten till containern "
+                               "{container}, på {address}. Processen där är inte synlig för dig.",
+            .noteProxyNoListener = "{relay} vidarebefordrar bara den här porten till {address}, "
+                                   "där inget som Velkin kan se lyssnar.",
+            .endBreaksRelay = "Att avsluta den bryter vidarebefordringen och låter servern bakom "
+                              "den fortsätta köras.",
+            .stopContainer = "Porten blir ledig om containern stoppas:",
+        },
     .closing =
         {
             .entry = "Stäng anslutning…",

@@ -138,6 +138,49 @@ constinit const AppStrings kAppStringsTr = {
                 "Hangi adrese hangi sürecin hizmet verdiğini yalnızca bir yönetici görebilir.",
             .httpSysEnd = "O süreci sonlandırmak ya da hizmetini durdurmak portu serbest bırakır.",
         },
+    .relays =
+        {
+            .placeContainer = "{container} kapsayıcısı ({runtime})",
+            .placeNamespace = "{namespace} ağ ad alanı",
+            .placeNamespaceOfPid = "PID {pid} işleminin ağ ad alanı",
+            .fieldContainer = {"Kapsayıcı", "Kapsayıcıyı kopyala"},
+            .fieldNamespace = {"Ağ ad alanı", "Ağ ad alanını kopyala"},
+            .fieldDistribution = {"WSL dağıtımı", "Dağıtımı kopyala"},
+            .glanceWsl = "WSL’deki {name} ({pid}) için aktarıcı ({distribution})",
+            .glanceWslUnseen = "WSL’deki bir sunucu için aktarıcı",
+            .glanceContainer = "{container} kapsayıcısı için aktarıcı",
+            .glanceContainerProcess = "{container} kapsayıcısındaki {name} ({pid}) için aktarıcı",
+            .glanceUnknown = "Aktarıcı; arkasında ne olduğu bilinmiyor",
+            .noteWsl = "{relay} bu portu yalnızca WSL’den aktarır. Portu {distribution} "
+                       "dağıtımındaki {name} ({pid}) {address} üzerinde tutuyor.",
+            .noteWslUnseen = "{relay} bu portu yalnızca WSL’den aktarır; orada WSL’nin adını "
+                             "vermediği bir işlem {address} üzerinde dinliyor.",
+            .noteWslNotAnswering = "{relay} bu portu yalnızca WSL’den aktarır, ancak portu neyin "
+                                   "tuttuğu WSL’ye sorulamadı: ",
+            .noteWslNoListener = "{relay} bu portu yalnızca WSL’den aktarır, ancak şu anda çalışan "
+                                 "hiçbir dağıtım {port} portunu dinlemiyor.",
+            .noteDesktop = "{relay} bu portu yalnızca Docker Desktop’taki {container} "
+                           "kapsayıcısının {port} portuna aktarır.",
+            .noteDesktopMissing =
+                "{relay} bu portu Docker Desktop’taki bir kapsayıcıya aktarır. Hangisi olduğu "
+                "bilinmiyor: Docker motoru \\\\.\\pipe\\docker_engine üzerinde yanıt vermiyor.",
+            .noteDesktopRefused =
+                "{relay} bu portu Docker Desktop’taki bir kapsayıcıya aktarır. Hangisi olduğu "
+                "bilinmiyor: Docker motoruna yalnızca docker-users grubunun üyeleri sorabilir.",
+            .noteDesktopNotAnswering = "{relay} bu portu Docker Desktop’taki bir kapsayıcıya "
+                                       "aktarır. Hangisi olduğu Docker motoruna sorulamadı: ",
+            .noteDesktopNoListener = "{relay} bu portu yalnızca Docker Desktop’a aktarır, ancak "
+                                     "çalışan hiçbir kapsayıcı {port} portunu yayımlamıyor.",
+            .noteProxy = "{relay} bu portu yalnızca {container} kapsayıcısındaki {name} ({pid}) "
+                         "işlemine, {address} üzerinde aktarır.",
+            .noteProxyUnseen = "{relay} bu portu yalnızca {container} kapsayıcısına, {address} "
+                               "üzerinde aktarır. Oradaki işlem size görünmüyor.",
+            .noteProxyNoListener = "{relay} bu portu yalnızca {address} adresine aktarır; orada "
+                                   "Velkin’in görebildiği hiçbir şey dinlemiyor.",
+            .endBreaksRelay =
+                "Onu sonlandırmak aktarımı keser ve arkasındaki sunucuyu çalışır durumda bırakır.",
+            .stopContainer = "Kapsayıcıyı durdurmak portu serbest bırakır:",
+        },
     .closing =
         {
             .entry = "Bağlantıyı kapat…",

@@ -124,6 +124,48 @@ constinit const AppStrings kAppStringsZh = {
             .httpSysAdministrator = "只有管理员才能看到每个地址由哪个进程提供服务。",
             .httpSysEnd = "结束该进程或停止其服务即可释放此端口。",
         },
+    .relays =
+        {
+            .placeContainer = "容器 {container} ({runtime})",
+            .placeNamespace = "网络命名空间 {namespace}",
+            .placeNamespaceOfPid = "PID {pid} 的网络命名空间",
+            .fieldContainer = {"容器", "复制容器"},
+            .fieldNamespace = {"网络命名空间", "复制网络命名空间"},
+            .fieldDistribution = {"WSL 发行版", "复制发行版"},
+            .glanceWsl = "转发给 WSL ({distribution}) 中的 {name} ({pid})",
+            .glanceWslUnseen = "转发给 WSL 中的服务器",
+            .glanceContainer = "转发给容器 {container}",
+            .glanceContainerProcess = "转发给容器 {container} 中的 {name} ({pid})",
+            .glanceUnknown = "转发程序；其后是什么不得而知",
+            .noteWsl = "{relay} 只是从 WSL 转发此端口。占用它的是发行版 {distribution} 中的 {name} "
+                       "({pid})，地址为 {address}。",
+            .noteWslUnseen = "{relay} 只是从 WSL 转发此端口；在 WSL 中，一个 WSL "
+                             "未给出名称的进程正在 {address} 上监听。",
+            .noteWslNotAnswering =
+                "{relay} 只是从 WSL 转发此端口，但无法向 WSL 询问是什么占用了它：",
+            .noteWslNoListener =
+                "{relay} 只是从 WSL 转发此端口，但目前没有正在运行的发行版在端口 {port} 上监听。",
+            .noteDesktop =
+                "{relay} 只是将此端口转发到 Docker Desktop 的容器 {container} 的端口 {port}。",
+            .noteDesktopMissing =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。具体是哪个不得而知：Docker "
+                "引擎在 \\\\.\\pipe\\docker_engine 上没有应答。",
+            .noteDesktopRefused =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。具体是哪个不得而知：只有 "
+                "docker-users 组的成员才能询问 Docker 引擎。",
+            .noteDesktopNotAnswering =
+                "{relay} 将此端口转发到 Docker Desktop 的某个容器。无法向 Docker 引擎询问是哪个：",
+            .noteDesktopNoListener =
+                "{relay} 只是将此端口转发到 Docker Desktop，但没有正在运行的容器发布端口 {port}。",
+            .noteProxy = "{relay} 只是将此端口转发给容器 {container} 中的 {name} ({pid})，地址为 "
+                         "{address}。",
+            .noteProxyUnseen = "{relay} 只是将此端口转发到容器 {container}，地址为 "
+                               "{address}。那里的进程你无权查看。",
+            .noteProxyNoListener =
+                "{relay} 只是将此端口转发到 {address}，而那里没有 Velkin 能看到的监听者。",
+            .endBreaksRelay = "结束它会中断转发，而其后的服务器仍会继续运行。",
+            .stopContainer = "停止该容器即可释放端口：",
+        },
     .closing =
         {
             .entry = "关闭连接…",

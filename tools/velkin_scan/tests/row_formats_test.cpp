@@ -30,14 +30,23 @@ std::vector<PortRow> sampleRows() {
   return {
       {"TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
        std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host},
-      {"UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen, OwnerStatus::notVisible},
+      // a socket of another user's process in a namespace whose inode only root may read
+      PortRow("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen,
+              OwnerStatus::notVisible)
+          .withPlace(std::make_shared<const NetworkPlace>(
+              NetworkPlace{.key = 4026532257, .memberPid = 31932})),
       PortRow("TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
               OwnerStatus::noProcess)
           .withTraffic({.bytesSent = 1500, .bytesReceived = 0, .gap = TrafficGap::none}),
       PortRow("TCP", "127.0.0.1:80", 80, 7, "LISTENING",
               std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), "")
           .withOtherHolders(std::make_shared<const std::vector<SocketHolder>>(
-              std::vector<SocketHolder>{{9}, {12}})),
+              std::vector<SocketHolder>{{9}, {12}}))
+          .withPlace(std::make_shared<const NetworkPlace>(
+              NetworkPlace{.key = 4026532235,
+                           .inode = 4026532235,
+                           .memberPid = 7,
+                           .container = ContainerRef{"docker", "3f2a1b9c0d4e5f60", "web"}})),
   };
 }
 
@@ -70,6 +79,8 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
       "NlaSvc"
     ],
     "startTime": "2026-12-16T08:01:02Z",
+    "netns": null,
+    "container": null,
     "bytesSent": null,
     "bytesReceived": null
   },
@@ -88,6 +99,8 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": [],
     "startTime": null,
+    "netns": "pid:31932",
+    "container": null,
     "bytesSent": null,
     "bytesReceived": null
   },
@@ -106,6 +119,8 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": null,
     "startTime": null,
+    "netns": null,
+    "container": null,
     "bytesSent": 1500,
     "bytesReceived": 0
   },
@@ -125,15 +140,16 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
       "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
-      "user,description,services,startTime,bytesSent,bytesReceived\r\n"
+      "user,description,services,startTime,netns,container,bytesSent,bytesReceived\r\n"
       "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
-      "2026-12-16T08:01:02Z,,\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,1500,0\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,\r\n";
+      "2026-12-16T08:01:02Z,,,,\r\n"
+      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,pid:31932,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,1500,0\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,"
+      "net:[4026532235],web,,\r\n";
   EXPECT_EQ(csv, expected);
 }
 

@@ -28,7 +28,7 @@ import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
         "processName", "path", "commandLine", "user", "description", "services", "startTime",
-        "bytesSent", "bytesReceived"]
+        "netns", "container", "bytesSent", "bytesReceived"]
 
 
 def scan(tool, form):

@@ -36,10 +36,19 @@ Scenarios, each in a fresh settings folder:
             reserved by the system (exit code 1, in text and json), a port held by a program of
             the test's is in use (a bind that gives 10048), the System process's 2869 is served
             by HTTP.sys for the recorded request queue, a free port is free (exit code 0)
+  relays    ports held by WSL's relay and by Docker Desktop's backend (recorded lines): wsl.exe
+            is the stand-in too, printing recordings of its own (the running distributions in
+            UTF-16LE, each one's listeners and their processes' stat), and a program of the
+            test's serves the engine API's recorded JSON on \\.\pipe\docker_engine. A search
+            for the Linux process (gunicorn) finds the relay's row, one for the container
+            (shop-web) the backend's; the details views and the confirmation are shot; ending
+            the relay's row asks wsl.exe for the processes' stat and only then signals them
+            there (a program of the test's stands for the server, its lines printed while it
+            runs); the next scan lists the port no more
 
 Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
-                          [--port-holder EXE] [--scan-tool EXE] [--screenshots DIR]
-                          [SCENARIO ...]
+                          [--port-holder EXE] [--engine-server EXE] [--scan-tool EXE]
+                          [--screenshots DIR] [SCENARIO ...]
 """
 
 import argparse
@@ -607,6 +616,165 @@ def scenario_portcheck(session):
             (f" ({os.path.basename(path)})" if path else ""))
 
 
+RELAY_FIXTURES = "relays"
+WSL_RELAY_PID = 7344
+DOCKER_BACKEND_PID = 7712
+
+
+def details_of_row(session, window_id, search, line, name):
+    """The details view of the row that `search` finds first (`line`), from the keyboard (Menu,
+    Down, Enter), shot as `name`, then closed with Escape."""
+    check(copy_or_none(window_id, search, line), f"{search!r} finds {clipboard()!r} first")
+    time.sleep(2)  # the copy's confirmation goes away
+    run("xdotool", "key", "--delay", "100", "Menu")
+    time.sleep(0.8)
+    run("xdotool", "key", "--delay", "100", "Down", "Return")
+    time.sleep(1.8)
+    path = session.shot(window_id, name)
+    run("xdotool", "key", "Escape")
+    time.sleep(0.8)
+    return path
+
+
+def scenario_relays(session):
+    server_program = session.args.engine_server
+    holder_program = session.args.port_holder
+    check(server_program and holder_program, "no --engine-server or --port-holder given")
+    fixtures = os.path.join(session.args.fixtures, RELAY_FIXTURES)
+    # The Linux server inside WSL lives as long as this program of the test's: its lines in the
+    # recordings are printed only while it runs.
+    server = subprocess.Popen(["wine", holder_program], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    engine = subprocess.Popen(["wine", server_program,
+                               windows_path(os.path.join(fixtures,
+                                                         "docker_engine_containers.json"))],
+                              stdout=subprocess.PIPE, text=True)
+    installed = []
+    calls = os.path.join(session.system32, "wsl.calls")
+    try:
+        server_pid = int(server.stdout.readline().split()[0])
+        check(engine.stdout.readline().strip().isdigit(), "the engine's pipe is not served")
+        wsl = os.path.join(session.system32, "wsl.exe")
+        shutil.copyfile(session.args.recorded_command, wsl)
+        installed.append(wsl)
+        for name in os.listdir(fixtures):
+            if name.startswith("wsl."):
+                with open(os.path.join(fixtures, name), "rb") as file:
+                    text = file.read().replace(b"?SERVER ", f"?{server_pid} ".encode())
+                target = os.path.join(session.system32, name)
+                with open(target, "wb") as file:
+                    file.write(text)
+                installed.append(target)
+        reg_add(r"HKCU\Software\Wine\DllOverrides", "wsl.exe", "REG_SZ", "native")
+        with open(calls, "w"):
+            pass  # asks the stand-in to note each call
+        installed.append(calls)
+        # wslrelay.exe forwards the distribution's port 8000 on the loopback addresses, and
+        # stops when the server inside has gone; Docker's backend publishes shop-web's port 80
+        # as 8081.
+        session.record("netstat", [
+            f"?{server_pid}   TCP    127.0.0.1:8000         0.0.0.0:0              LISTENING"
+            f"       {WSL_RELAY_PID}",
+            f"?{server_pid}   TCP    [::1]:8000             [::]:0                 LISTENING"
+            f"       {WSL_RELAY_PID}",
+            f"  TCP    0.0.0.0:8081           0.0.0.0:0              LISTENING       "
+            f"{DOCKER_BACKEND_PID}",
+            f"  TCP    [::]:8081              [::]:0                 LISTENING       "
+            f"{DOCKER_BACKEND_PID}"])
+        session.record("tasklist", [
+            f'"wslrelay.exe","{WSL_RELAY_PID}","Console","1","6,204 K"',
+            f'"com.docker.backend.exe","{DOCKER_BACKEND_PID}","Console","1","48,112 K"'])
+        session.fresh_start(installer_language="en")
+        velkin = session.start()
+        window_id = session.find_window(velkin)
+        relay_line = f"TCP :8000 \u2014 wslrelay.exe ({WSL_RELAY_PID})"
+        backend_line = f"TCP :8081 \u2014 com.docker.backend.exe ({DOCKER_BACKEND_PID})"
+
+        # Only the process behind the relay is named gunicorn, and only the container shop-web.
+        try:
+            wait_for("the relay's row by its Linux process",
+                     lambda: copy_or_none(window_id, "gunicorn", relay_line), timeout=120,
+                     interval=0)
+        except Failure:
+            session.shot(window_id, "windows_relays_failed.png")
+            raise Failure(f"a search for gunicorn copies {clipboard()!r}, expected "
+                          f"{relay_line!r}")
+        try:
+            wait_for("the backend's row by its container",
+                     lambda: copy_or_none(window_id, "shop-web", backend_line), timeout=30,
+                     interval=0)
+        except Failure:
+            session.shot(window_id, "windows_relays_failed.png")
+            raise Failure(f"a search for shop-web copies {clipboard()!r}, expected "
+                          f"{backend_line!r}")
+        asked = open(calls, encoding="utf-8").read().splitlines()
+        check(asked[:2] == ["-l -q --running", "-d Ubuntu-22.04 -u root -e ss -tlnpH"],
+              f"wsl.exe was asked {asked}")
+        # Both relays and the port 8080 between them.
+        copy_or_none(window_id, "80", relay_line)
+        time.sleep(4)  # the copy's confirmation goes away
+        shots = [session.shot(window_id, "windows_relays.png")]
+
+        shots.append(details_of_row(session, window_id, "shop-web", backend_line,
+                                    "windows_docker_details.png"))
+        shots.append(details_of_row(session, window_id, "gunicorn", relay_line,
+                                    "windows_wsl_details.png"))
+
+        # Ending the relay's row ends the server inside WSL: its processes' stat is read, and
+        # only then are they signalled there. The stand-in of the server ends once it is.
+        with open(calls, "w"):
+            pass
+        run("xdotool", "key", "Delete")
+        time.sleep(1.5)
+        shots.append(session.shot(window_id, "windows_wsl_end.png"))
+        check(server.poll() is None, "the server ended before it was confirmed")
+        run("xdotool", "key", "--delay", "100", "Tab", "Return")
+
+        def signalled():
+            lines = open(calls, encoding="utf-8").read().splitlines()
+            return lines if any(" kill " in line for line in lines) else None
+        try:
+            asked = wait_for("the signal through wsl.exe", signalled, timeout=30, interval=0.1)
+        except Failure:
+            session.shot(window_id, "windows_wsl_end_failed.png")
+            raise Failure(f"wsl.exe was asked {open(calls, encoding='utf-8').read()!r}")
+        server.stdin.close()
+        server.wait(timeout=30)
+        kill = next(line for line in asked if " kill " in line)
+        look = "-d Ubuntu-22.04 -e cat /proc/812/stat /proc/845/stat"
+        check(kill == "-d Ubuntu-22.04 -e kill -s TERM 812 845", f"the signal: {kill!r}")
+        check(look in asked[:asked.index(kill)], f"no look at the targets before the signal: "
+              f"{asked}")
+        time.sleep(1.5)
+        shots.append(session.shot(window_id, "windows_wsl_ended.png"))
+        # The relay's rows are gone: the first row of port 80… is node.exe's 8080.
+        next_line = "TCP :8080 \u2014 node.exe (6024)"
+        try:
+            wait_for("the scan after the end", lambda: copy_or_none(window_id, "80", next_line),
+                     timeout=60, interval=0)
+        except Failure:
+            raise Failure(f"after the end the first row of 80 is {clipboard()!r}")
+        session.close(velkin, window_id)
+    finally:
+        for process in (server, engine):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        for path in installed:
+            os.remove(path)
+        reg_delete(r"HKCU\Software\Wine\DllOverrides", "wsl.exe")
+        for command in ("netstat", "tasklist"):
+            session.record(command)
+    requests = engine.stdout.read().splitlines()
+    check(requests and all(r == "GET /containers/json HTTP/1.0" for r in requests),
+          f"the engine was asked {requests}")
+    names = ", ".join(os.path.basename(path) for path in shots if path)
+    return (f"relays: wslrelay.exe's port 8000 found by gunicorn inside Ubuntu-22.04, Docker's "
+            f"backend's 8081 by the container shop-web ({len(requests)} requests to the engine); "
+            f"ending the relay's row read the processes' stat, then ran {kill!r} through wsl.exe, "
+            f"and the next scan lists 8000 no more" + (f" ({names})" if names else ""))
+
+
 def wait_for_clipboard(expected, timeout):
     try:
         return wait_for(f"{expected!r} on the clipboard", lambda: clipboard() == expected,
@@ -689,7 +857,8 @@ def scenario_scantool(session):
 
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "small": scenario_small,
              "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end,
-             "portcheck": scenario_portcheck, "scantool": scenario_scantool}
+             "portcheck": scenario_portcheck, "scantool": scenario_scantool,
+             "relays": scenario_relays}
 
 
 def main():
@@ -699,6 +868,7 @@ def main():
     parser.add_argument("--recorded-command", required=True)
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--port-holder")
+    parser.add_argument("--engine-server")
     parser.add_argument("--scan-tool")
     parser.add_argument("--screenshots")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))

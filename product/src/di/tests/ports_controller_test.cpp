@@ -310,7 +310,10 @@ TEST(PortScanSourceProviderTest, ProvidesTheOneSourceOfThisSystem) {
   runtime::ProviderContainer first, second;
   EXPECT_NE(first.read(portScanSourceProvider), nullptr);
   EXPECT_EQ(first.read(portScanSourceProvider), second.read(portScanSourceProvider));
-  EXPECT_EQ(first.read(portScanSourceProvider), platformPortScanSource());
+  // With the owners behind relays where this system asks for them: the same one source too.
+  EXPECT_EQ(first.read(portScanSourceProvider), withRelayOwners(platformPortScanSource()));
+  EXPECT_EQ(withRelayOwners(chooseScanSource("commands")),
+            withRelayOwners(chooseScanSource("commands")));
 }
 
 // Only the exact word chooses the listing commands, and only where the system has them.

@@ -5,7 +5,8 @@
 namespace velkin {
 
 std::optional<CloseTarget> closeTargetOf(const PortRow& row) {
-  if (row.protocol() != "TCP" || row.isListening()) return std::nullopt;
+  // A socket of another network namespace is closed from inside it, not from here.
+  if (row.protocol() != "TCP" || row.isListening() || row.place()) return std::nullopt;
   const auto local = parseEndpoint(row.localAddress());
   const auto remote = parseEndpoint(row.remoteAddress());
   if (!local || !remote || local->family != remote->family || remote->port == 0) {

@@ -11,8 +11,8 @@
 
 namespace velkin {
 
-// The connection a row stands for, when closing it is offered: a TCP row that is not listening,
-// whose both ends are known addresses.
+// The connection a row stands for, when closing it is offered: a TCP row of the system's own
+// network namespace that is not listening, whose both ends are known addresses.
 std::optional<CloseTarget> closeTargetOf(const PortRow& row);
 
 // Whether any TCP row of `rows` is the connection `target`, in any state.

@@ -140,7 +140,8 @@ SocketHolder holderFrom(const Json& object) {
 std::string ownersAnswer(const std::vector<PortRow>& rows) {
   Json sockets = Json::array();
   for (const PortRow& row : rows) {
-    if (row.ownerStatus() != OwnerStatus::known) continue;
+    // Only the system's own namespace: the user's scan names another one by other marks.
+    if (row.ownerStatus() != OwnerStatus::known || row.place()) continue;
     Json socket = Json::object();
     socket["protocol"] = row.protocol();
     socket["localAddress"] = row.localAddress();

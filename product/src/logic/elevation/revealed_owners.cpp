@@ -22,7 +22,7 @@ std::vector<PortRow> withRevealedOwners(std::vector<PortRow> rows, const Reveale
     return holder.details ? holder.details->startMark : std::nullopt;
   };
   for (PortRow& row : rows) {
-    if (row.ownerStatus() != OwnerStatus::notVisible) continue;
+    if (row.ownerStatus() != OwnerStatus::notVisible || row.place()) continue;
     const std::vector<SocketHolder>* holders = owners.holdersOf(row);
     if (!holders) continue;
     std::vector<SocketHolder> running;

@@ -13,7 +13,7 @@
 namespace velkin {
 
 // The owners of sockets whose process the user cannot see, as the administrator's helper found
-// them: each socket by its protocol and both ends, with the processes that hold it, the one its
+// them in the system's own network namespace: each socket by its protocol and both ends, with the processes that hold it, the one its
 // row names first. An immutable value once made.
 class RevealedOwners {
  public:

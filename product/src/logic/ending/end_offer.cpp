@@ -50,8 +50,28 @@ EndRefusal endRefusalFor(const SocketHolder& holder, const EndRules& rules) {
   return EndRefusal::none;
 }
 
+std::optional<RelayedEnding> relayedEnding(const PortRow& row, const EndRules& rules) {
+  const RelayedOwner* owner = row.relay().get();
+  if (!owner || !owner->listener || owner->listener->relay()) return std::nullopt;
+  RelayedEnding ending{*owner->listener, rules, owner->distribution.value_or(std::string())};
+  if (owner->kind == RelayKind::wsl) {
+    if (ending.distribution.empty()) return std::nullopt;
+    // A process of the distribution, by the distribution's own PIDs: none of them is this
+    // program or one it runs under; its PID 1 is the distribution's init.
+    ending.rules = EndRules{.ownPid = -1, .windows = false};
+  }
+  if (endRefusalFor(ending.listener, ending.rules) != EndRefusal::none) return std::nullopt;
+  return ending;
+}
+
 EndRefusal endRefusalFor(const PortRow& row, const EndRules& rules) {
   if (row.ownerStatus() != OwnerStatus::known) return EndRefusal::noProcess;
+  if (const RelayedOwner* owner = row.relay().get()) {
+    if (relayedEnding(row, rules)) return EndRefusal::none;
+    // What holds the port is known and cannot be ended from here: ending the relay would only
+    // break the forwarding.
+    if (owner->container && owner->gap == RelayGap::none) return EndRefusal::relayedContainer;
+  }
   const EndRefusal named = endRefusalFor({row.pid(), row.processName(), row.details()}, rules);
   if (named == EndRefusal::none) return named;
   for (const SocketHolder& other : row.otherHolders()) {
@@ -73,6 +93,7 @@ RowHolders rowHolders(const PortRow& row, const EndRules& rules) {
       case EndRefusal::ownProcess:
       case EndRefusal::systemProcess:
       case EndRefusal::criticalProcess:
+      case EndRefusal::relayedContainer:
         holders.kept.push_back(holder);
         break;
     }

@@ -16,6 +16,9 @@ enum class EndRefusal : std::uint8_t {
   ownProcess,       // the process is this program, or one that this program runs under
   systemProcess,    // the system itself: Windows' idle process and System (PID 0 and 4), init
   criticalProcess,  // a process the system cannot run without, or a kernel thread
+  // The process only passes the port on to a container, whose process cannot be ended from
+  // here: stopping the container frees the port.
+  relayedContainer,
 };
 
 // A process known by its PID and, when known, the mark of its start.
@@ -48,5 +51,16 @@ struct RowHolders {
   std::vector<SocketHolder> kept;
 };
 RowHolders rowHolders(const PortRow& row, const EndRules& rules);
+
+// For a row whose process only passes its port on (a relay of WSL or docker-proxy): the row of
+// the socket behind it, when ending what holds that is offered, with the rules it is ended by
+// and the WSL distribution it runs in (empty for this system's own). Ending the relay would
+// break the forwarding and leave the server running, so that is what is offered instead.
+struct RelayedEnding {
+  PortRow listener;
+  EndRules rules;
+  std::string distribution;
+};
+std::optional<RelayedEnding> relayedEnding(const PortRow& row, const EndRules& rules);
 
 }  // namespace velkin

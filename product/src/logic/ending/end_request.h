@@ -17,6 +17,9 @@ struct EndTarget {
   std::optional<std::uint64_t> startMark{};  // absent: the PID alone names it
   std::string name{};
   std::optional<std::string> programMark{};  // ProcessDetails::programMark; absent: not compared
+  // The WSL distribution that the process runs in, whose PIDs are its own (Windows); empty for a
+  // process of this system.
+  std::string distribution{};
 };
 
 // How a process is asked to end.

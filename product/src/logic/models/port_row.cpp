@@ -115,40 +115,46 @@ std::string PortRow::copyText() const {
   return text;
 }
 
+// Each of these moves the whole row, so that the fields it does not set come along as they are.
 PortRow PortRow::withProcessName(std::shared_ptr<const std::string> processName) && {
-  const ConnectionTraffic traffic = traffic_;
-  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-              std::move(processName), std::move(foreignAddress_), std::move(details_), ownerStatus_,
-              std::move(otherHolders_));
-  row.traffic_ = traffic;
+  PortRow row = std::move(*this);
+  row.processName_ = std::move(processName);
   return row;
 }
 
 PortRow PortRow::withDetails(std::shared_ptr<const ProcessDetails> details) && {
-  const ConnectionTraffic traffic = traffic_;
-  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-              std::move(processName_), std::move(foreignAddress_), std::move(details), ownerStatus_,
-              std::move(otherHolders_));
-  row.traffic_ = traffic;
+  PortRow row = std::move(*this);
+  row.details_ = std::move(details);
   return row;
 }
 
 PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
-  const ConnectionTraffic traffic = traffic_;
-  PortRow row(std::move(protocol_), std::move(localAddress_), port_, pid_, std::move(state_),
-              std::move(processName_), std::move(foreignAddress_), std::move(details_),
-              ownerStatus_, std::move(otherHolders));
-  row.traffic_ = traffic;
+  PortRow row = std::move(*this);
+  row.otherHolders_ = otherHolders && !otherHolders->empty() ? std::move(otherHolders) : nullptr;
   return row;
 }
 
 PortRow PortRow::withTraffic(ConnectionTraffic traffic) && {
-  traffic_ = traffic;
-  return std::move(*this);
+  PortRow row = std::move(*this);
+  row.traffic_ = traffic;
+  return row;
+}
+
+PortRow PortRow::withPlace(std::shared_ptr<const NetworkPlace> place) && {
+  PortRow row = std::move(*this);
+  row.place_ = std::move(place);
+  return row;
+}
+
+PortRow PortRow::withRelay(std::shared_ptr<const RelayedOwner> relay) && {
+  PortRow row = std::move(*this);
+  row.relay_ = std::move(relay);
+  return row;
 }
 
 PortRowIdentity identityOf(const PortRow& row) {
-  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
+  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid(),
+          row.place() ? row.place()->key : 0};
 }
 
 std::size_t PortRowIdentityHash::operator()(const PortRowIdentity& identity) const {
@@ -160,6 +166,7 @@ std::size_t PortRowIdentityHash::operator()(const PortRowIdentity& identity) con
   mix(text(identity.foreignAddress));
   mix(text(identity.protocol));
   mix(std::hash<std::int64_t>()(identity.pid));
+  mix(std::hash<std::uint64_t>()(identity.place));
   return hash;
 }
 

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "product/src/logic/models/network_place.h"
 #include "product/src/logic/models/connection_traffic.h"
 #include "product/src/logic/models/process_details.h"
+#include "product/src/logic/models/relayed_owner.h"
 #include "product/src/logic/models/socket_holder.h"
 
 namespace velkin {
@@ -94,6 +96,15 @@ class PortRow {
   // The same socket with `traffic` set; moves this row's texts into the result.
   PortRow withTraffic(ConnectionTraffic traffic) &&;
 
+  // Where the socket lives when it is not in this system's own network namespace (a container,
+  // another namespace); null for the system's own sockets.
+  const std::shared_ptr<const NetworkPlace>& place() const { return place_; }
+  PortRow withPlace(std::shared_ptr<const NetworkPlace> place) &&;
+  // What holds the port behind the row's process, when that process only passes it on (WSL's
+  // and Docker's relays); null for every other row.
+  const std::shared_ptr<const RelayedOwner>& relay() const { return relay_; }
+  PortRow withRelay(std::shared_ptr<const RelayedOwner> relay) &&;
+
  private:
   std::string protocol_;
   std::string localAddress_;
@@ -106,16 +117,19 @@ class PortRow {
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
   OtherHolders otherHolders_;
+  std::shared_ptr<const NetworkPlace> place_;
+  std::shared_ptr<const RelayedOwner> relay_;
 };
 
-// Which socket a row stands for, across scans: protocol, local address, foreign address and
-// PID. Two scans that list the same socket give rows with equal identities; a state change keeps
-// the identity.
+// Which socket a row stands for, across scans: protocol, local address, foreign address, PID
+// and network namespace. Two scans that list the same socket give rows with equal identities; a
+// state change keeps the identity.
 struct PortRowIdentity {
   std::string_view protocol;
   std::string_view localAddress;
   std::string_view foreignAddress;
   std::int64_t pid = 0;
+  std::uint64_t place = 0;  // NetworkPlace::key; 0 for the system's own namespace
 
   friend bool operator==(const PortRowIdentity&, const PortRowIdentity&) = default;
 };

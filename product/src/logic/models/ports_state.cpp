@@ -64,6 +64,8 @@ class RowMatcher {
     if (containsLowerCased(row.localAddress())) return true;
     if (containsLowerCased(row.remoteAddress())) return true;
     if (pid_ && row.ownerStatus() == OwnerStatus::known && row.pid() == *pid_) return true;
+    if (row.place() && placeMatches(*row.place())) return true;
+    if (row.relay() && relayMatches(*row.relay())) return true;
     return row.details() && detailsMatch(*row.details());
   }
 
@@ -104,6 +106,23 @@ class RowMatcher {
       found = found || containsLowerCased(service);
     known->second = found;
     return found;
+  }
+
+  // Where a socket of another network namespace lives: its container and the namespace's name.
+  bool placeMatches(const NetworkPlace& place) {
+    if (place.name && containsLowerCased(*place.name)) return true;
+    return place.container && containerMatches(*place.container);
+  }
+  bool containerMatches(const ContainerRef& container) {
+    return containsLowerCased(container.shownName()) || containsLowerCased(container.runtime) ||
+           containsLowerCased(container.id);
+  }
+  // What a relay passes the port on to: the distribution, the container, the process there.
+  bool relayMatches(const RelayedOwner& relay) {
+    if (relay.distribution && containsLowerCased(*relay.distribution)) return true;
+    if (relay.container && containerMatches(*relay.container)) return true;
+    return relay.listener && relay.listener->processName() &&
+           containsLowerCased(*relay.listener->processName());
   }
 
   std::string_view key_;

@@ -53,8 +53,10 @@ class PortsState {
   // The rows the screen lists: listening rows only unless showAll; then, for a non-blank query,
   // the rows whose port contains the key, else whose lower-cased process name contains it, else
   // whose lower-cased local or remote address contains it, else whose known PID equals it, else
-  // whose owner's path, description, user or one of its services contains it (the key is the
-  // query trimmed and lower-cased). Keeps the order of rows. Computed afresh on every call.
+  // whose container (name, id, runtime) or network namespace's name contains it, else whose
+  // relay's distribution, container or process behind it does, else whose owner's path,
+  // description, user or one of its services contains it (the key is the query trimmed and
+  // lower-cased). Keeps the order of rows. Computed afresh on every call.
   FilteredRows filtered() const;
 
  private:

@@ -4,10 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include <fcntl.h>
+
 #include "product/src/logic/parser/port_rows_builder.h"
+#include "product/src/logic/relays/relay_owners.h"
+#include "product/src/logic/service/linux/network_namespaces.h"
 #include "product/src/logic/service/linux/socket_tables.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "runtime/async/background.h"
+#include "runtime/system/unique_fd.h"
 
 namespace velkin {
 namespace {
@@ -25,6 +30,12 @@ runtime::Future<std::vector<PortRow>> scanInBackground(
   auto work = [start = memory] {
     TimedRows scanned;
     scanned.scan = linux_sockets::socketRowsRemembering({}, start, &scanned.timings);
+    // docker-proxy's rows lead to the socket in the container's namespace it forwards to.
+    const runtime::UniqueFd proc{::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    scanned.scan.rows = relays::withDockerProxyOwners(
+        std::move(scanned.scan.rows), [&proc](const NetworkPlace& place) {
+          return linux_sockets::namespaceAddresses(proc.get(), place.memberPid);
+        });
     const auto sortStarted = std::chrono::steady_clock::now();
     scanned.scan.rows = sortPortRows(std::move(scanned.scan.rows));
     scanned.timings.push_back({"sort", std::chrono::steady_clock::now() - sortStarted});
@@ -54,6 +65,11 @@ std::shared_ptr<const PortScanSource> platformCommandPortScanSource() {
 
 std::shared_ptr<const CommandOutputSource> platformCommandOutputSource() {
   return nullptr;
+}
+
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
+  return source;
 }
 
 }  // namespace velkin

@@ -8,8 +8,9 @@
 namespace velkin {
 
 // The scan source on Linux: the kernel's socket records joined to the processes that hold them,
-// made into rows and sorted on a background thread. Starts no child process. Stages: "sockets",
-// "owners", "processes", "rows", "sort".
+// made into rows and sorted on a background thread, each docker-proxy's row with the socket it
+// passes its port on to (relays::withDockerProxyOwners). Starts no child process. Stages:
+// "sockets", "owners", "processes", "rows", "sort".
 //
 // Each scan walks every process's descriptors, so that who holds which socket is always as it is
 // now, and starts from what the last one to end knew of the processes themselves (see

@@ -19,4 +19,10 @@ std::shared_ptr<const PortScanSource> platformCommandPortScanSource();
 // every call; null where the system has no such commands (Linux).
 std::shared_ptr<const CommandOutputSource> platformCommandOutputSource();
 
+// `source` with the owner behind each relay set on its rows, where this system asks another one
+// for it (WSL and Docker's engine, on Windows; see RelayingPortScanSource); `source` itself where
+// it does not (Linux, whose own scan finds what docker-proxy forwards to). For each of the
+// system's own sources above, the same constant instance on every call.
+std::shared_ptr<const PortScanSource> withRelayOwners(std::shared_ptr<const PortScanSource> source);
+
 }  // namespace velkin

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "product/src/logic/parser/port_rows_builder.h"
+#include "product/src/logic/relays/windows/engine_pipe.h"
+#include "product/src/logic/relays/windows/wsl_commands.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
+#include "product/src/logic/service/relaying_port_scan_source.h"
 #include "runtime/async/background.h"
 
 namespace velkin {
@@ -49,6 +52,27 @@ runtime::Future<std::vector<PortRow>> WindowsPortScanSource::scan(ScanTimings* t
 std::shared_ptr<const PortScanSource> platformPortScanSource() {
   static const auto kSource = std::make_shared<const WindowsPortScanSource>();
   return kSource;
+}
+
+namespace {
+
+std::shared_ptr<const PortScanSource> relayingOver(std::shared_ptr<const PortScanSource> source) {
+  return std::make_shared<const RelayingPortScanSource>(
+      std::move(source), [] { return windows_relays::askWsl(windows_relays::runWsl); },
+      [] { return runtime::runInBackground([] { return windows_relays::askEngine(); }); });
+}
+
+}  // namespace
+
+std::shared_ptr<const PortScanSource> withRelayOwners(
+    std::shared_ptr<const PortScanSource> source) {
+  // The system's sources are constants, and so is the relaying source over each: every user of
+  // a scan shares what WSL and the engine said, as it shares the scan's own memory.
+  static const auto kOverTables = relayingOver(platformPortScanSource());
+  static const auto kOverCommands = relayingOver(platformCommandPortScanSource());
+  if (source == platformPortScanSource()) return kOverTables;
+  if (source == platformCommandPortScanSource()) return kOverCommands;
+  return relayingOver(std::move(source));
 }
 
 }  // namespace velkin

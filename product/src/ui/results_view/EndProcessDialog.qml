@@ -103,6 +103,19 @@ DialogFrame {
                 width: scroller.width - (scroller.overflows ? Theme.spacingM : 0)
                 spacing: Theme.spacingM
 
+                // A relay's confirmation: what it only passes on, and what ends in its place.
+                PlainText {
+                    objectName: "endRelayNote"
+                    visible: dialog.confirming && text !== ""
+                    Layout.fillWidth: true
+                    text: dialog.ending.relayNote
+                    font: Theme.bodyMedium
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
                 // The process, as the list shows it.
                 GridLayout {
                     visible: dialog.confirming

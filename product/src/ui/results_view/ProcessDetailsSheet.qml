@@ -193,6 +193,57 @@ ColumnLayout {
                 }
             }
 
+            // A relay: that it only passes the port on, what holds it behind, and how to stop
+            // the container that does.
+            PlainText {
+                objectName: "detailsRelayNote"
+                visible: text !== ""
+                width: fields.width
+                topPadding: Theme.spacingM
+                text: sheet.details.relayNote
+                font: Theme.bodyMedium
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PlainText {
+                visible: sheet.details.relayCommand !== ""
+                width: fields.width
+                text: sheet.details.relayCommandHeading
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+            Item {
+                visible: sheet.details.relayCommand !== ""
+                width: fields.width
+                implicitHeight: Math.max(relayCommand.implicitHeight, copyRelayCommand.height)
+
+                PlainText {
+                    id: relayCommand
+                    objectName: "detailsRelayCommand"
+                    anchors.left: parent.left
+                    anchors.right: copyRelayCommand.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: sheet.details.relayCommand
+                    font.family: "monospace"
+                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                }
+                CopyValueButton {
+                    id: copyRelayCommand
+                    objectName: "copyRelayCommand"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: sheet.details.relayCommand
+                    toolTipText: sheet.details.copyCommandName
+                    copiedText: sheet.copiedText
+                    onCopyRequested: (text) => sheet.copyRequested(text)
+                }
+            }
+
             // Windows' own ports: whom they belong to and how to free one.
             PlainText {
                 objectName: "detailsNote"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "product/src/logic/ending/end_offer.h"
+#include "product/src/ui/results_view/relay_texts.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "product/src/ui/results_view/traffic_view_model.h"
 #include "runtime/text/visible_text.h"
@@ -39,8 +41,8 @@ class Lines {
     }
     if (characters > kShownValueLength) {
       line.value = line.copyValue.substr(0, cut) + "\u2026";
-      line.shortenedNote = strings_.valueShortened.forCount(
-          orvane::localePluralRule(strings_.locale), characters);
+      line.shortenedNote =
+          strings_.valueShortened.forCount(orvane::localePluralRule(strings_.locale), characters);
     } else {
       line.value = line.copyValue;
     }
@@ -157,6 +159,15 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   if (known && services == ServiceKind::hostedServices && row.pid() == 4) {
     content.note = std::string(strings.ending.systemPortNote);
   }
+  content.relayNote = relayNote(row, strings);
+  if (content.relayNote && !relayedEnding(row, EndRules{}) &&
+      endRefusalFor(row, EndRules{}) != EndRefusal::relayedContainer) {
+    // Ending is offered for the relay itself: what that would do is said where it is offered.
+    *content.relayNote += " " + std::string(strings.relays.endBreaksRelay);
+  }
+  content.relayCommand = stopContainerCommand(row);
+  content.relayCommandHeading = std::string(strings.relays.stopContainer);
+  content.copyCommandName = std::string(strings.ending.copyCommand);
 
   if (row.ownerStatus() == OwnerStatus::noProcess) {
     content.lines.push_back({DetailField::name,
@@ -192,6 +203,13 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
     const bool unit = services == ServiceKind::systemdUnit;
     lines.add(unit ? DetailField::unit : DetailField::services,
               unit ? strings.fieldUnit : strings.fieldServices, joined(details.services));
+  }
+  if (const NetworkPlace* place = row.place().get()) {
+    if (place->container) {
+      lines.add(DetailField::container, strings.relays.fieldContainer,
+                containerText(*place->container));
+    }
+    lines.add(DetailField::networkNamespace, strings.relays.fieldNamespace, place->namespaceText());
   }
   content.lines = lines.take();
   if (known) content.lines.push_back(processTrafficLine(row, scan, strings));

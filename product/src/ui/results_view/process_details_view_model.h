@@ -27,9 +27,11 @@ enum class DetailField {
   parentPid,
   description,
   company,
-  services,  // the services hosted in the process (Windows)
-  unit,      // its systemd unit (Linux)
-  traffic,   // the bytes its TCP connections carried
+  services,          // the services hosted in the process (Windows)
+  unit,              // its systemd unit (Linux)
+  container,         // the container that its socket lives in (Linux)
+  networkNamespace,  // the network namespace of its socket, when not the system's own
+  traffic,           // the bytes its TCP connections carried
 };
 
 // The most characters of one value that the view shows: a command line can be a megabyte long,
@@ -70,6 +72,12 @@ struct ProcessDetailsContent {
   // Windows' System process (PID 4): its ports belong to the system's own services, and
   // stopping the service is the way to free one.
   std::optional<std::string> note;
+  // For a relay: that it only passes the port on, and what holds the port behind it
+  // (relayNote); and the command that stops the container behind it, under its heading.
+  std::optional<std::string> relayNote;
+  std::optional<std::string> relayCommand;
+  std::string relayCommandHeading;
+  std::string copyCommandName;
   // The path that "Open file location" shows; the entry is offered only with it.
   std::optional<std::string> fileLocation;
   std::string openFileLocation;
@@ -93,8 +101,9 @@ std::tm systemLocalTime(std::chrono::system_clock::time_point time);
 // search and the switch show. Every field is listed for a process that is known or cannot be
 // seen, with its value or why it is absent: the path's own reason, "not visible to you" for a
 // process of another user, else "unknown"; the description, company and services only when
-// known. A socket that no process holds has only its name. A process that cannot be seen, or no
-// process, holds only the row's own port as far as anyone can tell.
+// known; the container and the network namespace of a socket that lives in another one. A socket
+// that no process holds has only its name. A process that cannot be seen, or no process, holds
+// only the row's own port as far as anyone can tell. A relay says what it passes the port on to.
 ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<PortRow>& scan,
                                           const AppStrings& strings,
                                           ServiceKind services = kThisSystemServices,

@@ -6,6 +6,7 @@
 #include "product/src/logic/elevation/administered_acts.h"
 #include "product/src/ui/results_view/administrator_failure.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
+#include "product/src/ui/results_view/relay_texts.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/text/visible_text.h"
 
@@ -169,7 +170,11 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
       view.endNow = std::string(texts.endNow);
       break;
     case EndOutcome::notAllowed:
-      if (windows) {
+      if (!named->distribution.empty()) {
+        // Inside WSL: its own root may, without a password.
+        view.message = AppStrings::filled(texts.notAllowedUser, name, pid, strings.unknownValue);
+        view.command = wslRootKillCommand(named->distribution, pid);
+      } else if (windows) {
         view.message = AppStrings::filled(texts.needsAdministrator, name, pid);
         view.restartAsAdministrator = std::string(texts.restartAsAdministrator);
       } else {
@@ -219,12 +224,32 @@ runtime::Future<EndConfirmation> ProcessEndingViewModel::confirm(PortRow row,
   // Keeps the ender and the rules alive while the coroutine waits.
   const std::shared_ptr<const ProcessEnder> ender = ender_;
   const EndRules rules = rules_;
+  // A relay offers what holds the port behind it: the process there, by its own rules.
+  const std::optional<RelayedEnding> behind = relayedEnding(row, rules);
+  const PortRow target = behind ? behind->listener : row;
+  const EndRules targetRules = behind ? behind->rules : rules;
+  const std::string distribution = behind ? behind->distribution : std::string();
   std::vector<EndTarget> parents;
-  for (const SocketHolder& holder : rowHolders(row, rules).endable) {
+  for (const SocketHolder& holder : rowHolders(target, targetRules).endable) {
     parents.push_back(targetOf(holder));
+    parents.back().distribution = distribution;
   }
   std::vector<EndTarget> children = co_await ender->childrenOf(std::move(parents));
-  co_return buildEndConfirmation(row, scan, std::move(children), strings, rules);
+  // A distribution's PIDs are not this system's: none of its sockets is in the scan.
+  EndConfirmation confirmation =
+      buildEndConfirmation(target, distribution.empty() ? scan : std::vector<PortRow>{},
+                           std::move(children), strings, targetRules);
+  confirmation.target.distribution = distribution;
+  for (EndTarget& other : confirmation.alsoEnded) other.distribution = distribution;
+  if (!distribution.empty()) confirmation.distribution = distribution;
+  if (target.place() && target.place()->container) {
+    confirmation.container = containerText(*target.place()->container);
+  }
+  confirmation.relayNote = relayNote(row, strings);
+  if (confirmation.relayNote && !behind) {
+    *confirmation.relayNote += " " + std::string(strings.relays.endBreaksRelay);
+  }
+  co_return confirmation;
 }
 
 runtime::Future<EndOutcomeView> ProcessEndingViewModel::end(EndConfirmation confirmation,

@@ -61,6 +61,11 @@ struct EndConfirmation {
   std::string cancel{};
   std::string endProcess{};
   EndButton firstFocus = EndButton::cancel;
+  // For a relay: that it only passes the port on and what holds it behind; the processes above
+  // are then what holds it, and where they run.
+  std::optional<std::string> relayNote{};
+  std::optional<std::string> distribution{};  // the WSL distribution
+  std::optional<std::string> container{};     // the container, as a value ("web (docker)")
   // The users of `target` and of each of alsoEnded, for the words of a refusal.
   std::optional<std::string> user{};
   std::vector<std::optional<std::string>> alsoEndedUsers{};

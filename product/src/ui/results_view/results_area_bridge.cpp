@@ -23,6 +23,7 @@
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "runtime/async/event_loop.h"
+#include "runtime/text/visible_text.h"
 
 namespace velkin {
 
@@ -374,6 +375,10 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
       view.note = qText(*note);
     }
   }
+  view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
+  view.relayCommand = content.relayCommand ? qText(*content.relayCommand) : QString();
+  view.relayCommandHeading = qText(content.relayCommandHeading);
+  view.copyCommandName = qText(content.copyCommandName);
   view.hasFileLocation = content.fileLocation.has_value();
   view.openFileLocationText = qText(content.openFileLocation);
   assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
@@ -441,6 +446,12 @@ bool ResultsAreaBridge::askToEnd(int row) {
         line(strings.fieldName, content.name);
         line(strings.fieldPid, content.pid);
         if (content.path) line(strings.fieldPath, *content.path);
+        if (content.distribution) {
+          line(strings.relays.fieldDistribution, runtime::visibleText(*content.distribution));
+        }
+        if (content.container)
+          line(strings.relays.fieldContainer, runtime::visibleText(*content.container));
+        view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
         view.holdersHeading = qText(content.holdersHeading);
         for (const std::string& holder : content.holders) view.holders.append(qText(holder));
         for (const std::string& kept : content.kept) view.kept.append(qText(kept));

@@ -89,6 +89,13 @@ struct ProcessDetailsView {
   Q_PROPERTY(QStringList holders MEMBER holders)
   // Why the ports of Windows' System process belong to Windows; empty for any other process.
   Q_PROPERTY(QString note MEMBER note)
+  // A relay's process: that it only passes the port on, and what holds it behind; and the command
+  // that stops the container behind it, under its heading, with its copy button's name. Each
+  // empty for any other process.
+  Q_PROPERTY(QString relayNote MEMBER relayNote)
+  Q_PROPERTY(QString relayCommand MEMBER relayCommand)
+  Q_PROPERTY(QString relayCommandHeading MEMBER relayCommandHeading)
+  Q_PROPERTY(QString copyCommandName MEMBER copyCommandName)
   // Whether "Open file location" is offered: the executable's path is known. (The path itself
   // stays in the bridge, which hands over its own bytes: a text of QML holds only UTF-16.)
   Q_PROPERTY(bool hasFileLocation MEMBER hasFileLocation)
@@ -104,6 +111,10 @@ struct ProcessDetailsView {
   QString holdersHeading;
   QStringList holders;
   QString note;
+  QString relayNote;
+  QString relayCommand;
+  QString relayCommandHeading;
+  QString copyCommandName;
   bool hasFileLocation = false;
   QString openFileLocationText;
 
@@ -119,7 +130,10 @@ struct EndProcessView {
   // it, when the list stays as it is.
   Q_PROPERTY(QString phase MEMBER phase)
   Q_PROPERTY(QString title MEMBER title)
-  // ProcessDetailLine values: the process's name, PID and path.
+  // For a relay: that it only passes the port on, and what holds it behind; else empty.
+  Q_PROPERTY(QString relayNote MEMBER relayNote)
+  // ProcessDetailLine values: the process's name, PID and path, and where it runs when that is
+  // a WSL distribution or a container.
   Q_PROPERTY(QVariantList lines MEMBER lines)
   // The other processes that hold the same sockets and end with it, under their heading (none
   // for most), and those that cannot be ended and keep the port open.
@@ -145,6 +159,7 @@ struct EndProcessView {
  public:
   QString phase;
   QString title;
+  QString relayNote;
   QVariantList lines;
   QString holdersHeading;
   QStringList holders;

@@ -1,5 +1,6 @@
 #include "product/src/ui/results_view/results_view_model.h"
 
+#include "product/src/ui/results_view/relay_texts.h"
 #include "runtime/text/visible_text.h"
 
 namespace velkin {
@@ -82,6 +83,15 @@ TileGlance ownerGlance(const PortRow& row, const AppStrings& strings) {
 
 TileGlance portTileGlance(const PortRow& row, const AppStrings& strings) {
   TileGlance glance = ownerGlance(row, strings);
+  // A relay is named by what it passes the port on to; a socket of another namespace says where
+  // it lives first.
+  if (std::optional<std::string> relay = relayGlance(row, strings)) {
+    glance = {std::move(*relay)};
+  } else if (row.place()) {
+    std::string place = placeGlance(*row.place(), strings);
+    if (!glance.text.empty()) place += " \u00B7 " + glance.text;
+    glance = {std::move(place)};
+  }
   if (const std::size_t others = row.otherHolders().size(); others > 0) {
     std::string shared =
         strings.sharedWith.forCount(orvane::localePluralRule(strings.locale), others);

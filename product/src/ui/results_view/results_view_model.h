@@ -49,8 +49,10 @@ std::string portTileTitle(const PortRow& row, const AppStrings& strings);
 // The line under a row's subtitle that tells at a glance who the owner is: the services hosted in
 // the process (joined by ", "), else its description, else the path of its executable (which the
 // view elides in the middle, where it says least); for a process that cannot be seen, its user.
-// When other processes hold the socket too, how many, before it and " · ". Empty when none of
-// these is known.
+// When other processes hold the socket too, how many, before it and " · ". A socket of another
+// network namespace says where it lives (its container, else the namespace) before the owner;
+// a relay says what it passes the port on to instead (relayGlance). Empty when none of these is
+// known.
 struct TileGlance {
   std::string text;
   bool isPath = false;

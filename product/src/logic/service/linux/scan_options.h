@@ -14,6 +14,12 @@ struct ScanOptions {
   // Read each owner's details (path, command line, user, start, parent, unit), not only its
   // name. Off only to measure what the details cost.
   bool ownerDetails = true;
+  // List the sockets of the other network namespaces too (containers, isolated processes).
+  bool otherNamespaces = true;
+  // Where the names of network namespaces are kept, and the root below which container runtimes
+  // keep their state (tests point them elsewhere).
+  std::string runNetns = "/run/netns";
+  std::string stateRoot{};
   // Ask sock_diag for each TCP connection's information, for its byte counts. Off only to
   // measure what they cost.
   bool tcpInfo = true;

@@ -17,6 +17,7 @@
 
 #include "product/src/logic/service/linux/file_handles.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
+#include "product/src/logic/service/linux/network_namespaces.h"
 #include "product/src/logic/service/linux/proc_net_reader.h"
 #include "product/src/logic/service/linux/process_reader.h"
 #include "product/src/logic/service/linux/socket_owners.h"
@@ -164,7 +165,14 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
                                       ScanTimings* timings) {
   const auto started = Clock::now();
   const UniqueFd proc = openProcRoot(options.procRoot);
-  const std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  std::vector<SocketRecord> sockets = readSocketTables(proc.get(), options);
+  // Then those of the other network namespaces, which this one's tables do not list.
+  const std::size_t ownSockets = sockets.size();
+  NamespaceSockets elsewhere;
+  if (options.otherNamespaces) {
+    elsewhere = readNamespaceSockets(proc.get(), findNetworkNamespaces(proc.get()), options);
+    sockets.insert(sockets.end(), elsewhere.sockets.begin(), elsewhere.sockets.end());
+  }
   const auto tablesRead = Clock::now();
   // After the tables, so that every socket they list that is still open finds its holders; every
   // scan, so that a socket handed on shows its holders as they are now.
@@ -238,6 +246,10 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
       }
       rows.push_back(
           sockets::portRowOf(socket, 0, nullptr, std::move(unseen), OwnerStatus::notVisible));
+    }
+    if (i >= ownSockets) {
+      rows.back() =
+          std::move(rows.back()).withPlace(elsewhere.placeOf(i - ownSockets, holding.pid));
     }
   }
   if (timings) {
