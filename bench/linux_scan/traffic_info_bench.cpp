@@ -1,7 +1,9 @@
 // What reading each TCP connection's byte counts costs a Linux scan: about ten thousand loopback
-// connections (both ends of each are this program's), scanned with the TCP information that
-// carries the counts and without it, the two kinds of scan taken in turns. Prints the median of
-// each, for the socket tables alone and for the whole scan, and the ratio of the two.
+// connection ends (both ends of each connection are this program's), scanned with the TCP
+// information that carries the counts and without it, the two kinds of scan taken in turns.
+// Prints the median of each, for the socket tables alone and for the whole scan, and the ratio of
+// the two; beside them `ss -tan` and `ss -tani`, which reads the same information, in the same
+// turns.
 //
 //   velkin_traffic_info_bench [--connections N] [--runs R]
 
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/linux_scan/command_timer.h"
 #include "bench/linux_scan/loopback_sockets.h"
 #include "product/src/logic/service/linux/netlink_reader.h"
 #include "product/src/logic/service/linux/socket_tables.h"
@@ -51,8 +54,14 @@ int main(int argc, char** argv) {
   const bench::LoopbackSockets sockets = bench::LoopbackSockets::open(connections + 80);
 
   std::size_t withCounts = 0;
-  std::vector<double> tablesWith, tablesWithout, scanWith, scanWithout;
+  std::vector<double> tablesWith, tablesWithout, scanWith, scanWithout, ssWith, ssWithout;
+  bool ssRan = true;
   for (int run = 0; run < runs; ++run) {
+    for (const bool info : {true, false}) {
+      const auto ss = bench::timeCommand({"ss", info ? "-tani" : "-tan"});
+      if (!ss) ssRan = false;
+      if (ss) (info ? ssWith : ssWithout).push_back(ss->milliseconds);
+    }
     for (const bool info : {true, false}) {
       linux_sockets::NetlinkReader reader(info);
       std::vector<sockets::SocketRecord> records;
@@ -78,5 +87,13 @@ int main(int argc, char** argv) {
               median(tablesWith), median(tablesWithout), tablesRatio);
   std::printf("  whole scan      with TCP information %8.2f ms, without %8.2f ms: %.2fx\n",
               median(scanWith), median(scanWithout), scanRatio);
+  if (ssRan) {
+    std::printf("  ss -tani against ss -tan            %8.2f ms, without %8.2f ms: %.2fx\n",
+                median(ssWith), median(ssWithout), median(ssWith) / median(ssWithout));
+    std::printf("  the whole scan with the counts against ss -tani: %.2fx\n",
+                median(scanWith) / median(ssWith));
+  } else {
+    std::printf("  ss: not available\n");
+  }
   return 0;
 }
