@@ -1263,18 +1263,10 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
 
   // The keyboard starts on the first copy button and goes through the buttons in reading order,
   // and round again.
-  const QStringList order = {"Copy name",
-                             "Copy PID",
-                             "Copy path",
-                             "Copy command line",
-                             "Copy user",
-                             "Copy start time",
-                             "Copy parent PID",
-                             "Copy systemd unit",
-                             "Copy traffic",
-                             "Copy ports",
-                             "Open file location",
-                             "Close"};
+  const QStringList order = {"Copy name",         "Copy PID",           "Copy path",
+                             "Copy command line", "Copy user",          "Copy start time",
+                             "Copy parent PID",   "Copy systemd unit",  "Copy traffic",
+                             "Copy ports",        "Open file location", "Close"};
   for (const QString& expected : order) {
     EXPECT_EQ(nameOf(focused()), expected);
     key(Qt::Key_Tab);
@@ -2116,6 +2108,11 @@ TEST_F(ResultsClosingTest, HiddenOwnersAreShownThroughTheAdministratorsHelper) {
       [&] { return snackbar() == "The owner of 1 hidden socket is shown until Velkin closes."; }));
   EXPECT_EQ(helper_->requests.at(0), std::vector<std::string>{"owners"});
   ASSERT_TRUE(QuickScene::waitFor([&] { return titleOf(":22") == "sshd"; }));
+  // The keyboard is on the owner's row at once, not on the hidden row that greys out.
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return focused() && focused()->property("title").toString() == "sshd";
+  })) << (focused() ? focused()->property("title").toString().toStdString() : "nothing");
+  EXPECT_NE(focused()->property("mark").toString(), "departing");
   EXPECT_EQ(state()->rows()[2].copyText(),
             "TCP :22 — sshd (" + std::to_string(thisTestsPid()) + ")");
   // Later scans keep them, without asking again.
