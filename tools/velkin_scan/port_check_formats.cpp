@@ -157,6 +157,7 @@ Json verdictJson(const Verdict& verdict) {
       break;
     case VerdictKind::usedNotVisible:
       object["user"] = verdict.user ? Json(*verdict.user) : Json(nullptr);
+      object["outsideView"] = verdict.outsideView;
       object["sockets"] = socketsJson(verdict.sockets);
       break;
     case VerdictKind::usedWithoutProcess:
@@ -227,7 +228,9 @@ std::string verdictReason(const Verdict& verdict) {
              "): " + socketsText(verdict.sockets);
     }
     case VerdictKind::usedNotVisible:
-      return "in use by a socket whose process cannot be seen (" +
+      return std::string(verdict.outsideView
+                             ? "in use by a socket whose process lives in another PID namespace ("
+                             : "in use by a socket whose process cannot be seen (") +
              (verdict.user ? "user " + visible(*verdict.user) : std::string("user not known")) +
              "): " + socketsText(verdict.sockets);
     case VerdictKind::usedWithoutProcess:

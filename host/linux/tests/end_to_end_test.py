@@ -9,7 +9,8 @@ details view opened and closed from the keyboard, a process that holds a listene
 keyboard, a holder whose file name carries markup, a line break and a right-to-left override
 read as its own bytes (escaped) in its row, its details and its confirmation, the port check of a
 searched port that no row has (its first command copied from the keyboard), and exit code 0 after
-the window is closed; then, with a settings folder that cannot be created, the window with the
+the window is closed; run as root in a PID namespace of its own, the test's listener said to be
+held by a process outside this system's view; then, with a settings folder that cannot be created, the window with the
 notice that the settings stay in memory.
 
 Usage: end_to_end_test.py PATH/TO/velkin [SCREENSHOT.png]
@@ -157,12 +158,13 @@ def main():
         velkin = None
 
         live = check_live_mode(program, env, settings_file, screenshot)
+        namespace = check_other_namespace(program, env, port, screenshot)
 
         kept = check_settings_kept_in_memory(
             program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"), screenshot)
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
               f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
-              f"{hostile}; {checked}; {live}; {kept}")
+              f"{hostile}; {checked}; {live}; {namespace}; {kept}")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -603,6 +605,57 @@ def check_hostile_holder(env, window_id, screenshot):
         shutil.rmtree(folder, ignore_errors=True)
     return (f"hostile name: the row on {port} copied as one line {line!r}, the details view and "
             "the confirmation named it so, and End ended that process")
+
+
+def check_other_namespace(program, env, port, screenshot):
+    """Run as root in a PID namespace of its own (with a process file system of its own, as in a
+    container), the program lists this test's listener, whose process it cannot see, and says
+    where that process is: outside this system's view, not hidden from the user. The copied line
+    says the same. Returns what was seen."""
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return "another PID namespace: skipped, needs root and unshare"
+    velkin = subprocess.Popen(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child",
+                               program], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+    try:
+        window_id = wait_for("the window in a PID namespace of its own",
+                             lambda: velkin_window(velkin, env))
+        expected = f"TCP :{port} \u2014 root (process outside this system's view)"
+
+        def attempt():
+            run("xdotool", "mousemove", "--window", str(window_id), *map(str, SEARCH_FIELD),
+                "click", "1", env=env)
+            run("xdotool", "key", "ctrl+a", "BackSpace", env=env)
+            run("xdotool", "type", "--delay", "20", str(port), env=env)
+            time.sleep(1)
+            run("xdotool", "mousemove", "--window", str(window_id), *map(str, FIRST_COPY_BUTTON),
+                "click", "1", env=env)
+            try:
+                return wait_for("the clipboard", lambda: clipboard(env) == expected, timeout=3)
+            except Failure:
+                return None
+
+        clear_clipboard(env)
+        try:
+            wait_for("the row of a process outside the namespace", attempt, timeout=90,
+                     interval=0)
+        except Failure:
+            raise Failure(f"the clipboard holds {clipboard(env)!r}, expected {expected!r}")
+        if screenshot:
+            base, extension = os.path.splitext(screenshot)
+            run("import", "-window", str(window_id), f"{base}-other-namespace{extension}",
+                env=env)
+        send_delete_window(window_id, env["DISPLAY"])
+        try:
+            code = velkin.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("velkin in its own PID namespace did not end after its window closed")
+        check(code == 0, f"exit code {code} in a PID namespace, expected 0: {velkin.stdout.read()}")
+        return f"another PID namespace: {expected!r} copied"
+    finally:
+        if velkin.poll() is None:
+            velkin.kill()
+            velkin.wait()
 
 
 def find_and_copy_own_socket(env, window_id, port):

@@ -48,12 +48,17 @@ struct AppStrings {
 
   // A socket whose process cannot be named: the row's title, and before the socket's user.
   std::string_view ownerNotVisible;  // the process belongs to another user and cannot be seen
-  std::string_view ownerNone;        // no process holds the socket any more
-  std::string_view ownerUser;        // "User: ", before the socket's user
+  // The process of another PID namespace (a container's, say), which no one here can see.
+  std::string_view ownerOutsideView;
+  std::string_view ownerNone;  // no process holds the socket any more
+  std::string_view ownerUser;  // "User: ", before the socket's user
 
   // The row actions' entries beyond copy.
   std::string_view details;           // opens the details view ("…": it asks for more)
   std::string_view openFileLocation;  // shows the executable in the system's file manager
+  // When no file manager showed the executable: the heading and what to do instead.
+  std::string_view fileLocationNotOpened;
+  std::string_view fileLocationNotOpenedHint;
 
   // The details view: its title, each field's label and the name of its copy button, why a
   // value is absent, and the heading of the process's ports.
@@ -75,6 +80,7 @@ struct AppStrings {
   Field fieldUnit;                      // its systemd unit (Linux)
   std::string_view needsAdministrator;  // the system tells only an administrator
   std::string_view notVisibleToYou;     // the process belongs to another user
+  std::string_view outsideView;         // the process lives in another PID namespace
   std::string_view unknownValue;        // the system does not say
   std::string_view portsHeading;        // above the ports the process holds
   std::string_view copyPorts;           // the copy button of those ports
@@ -99,18 +105,23 @@ struct AppStrings {
   // Ending the process of a row. In the texts with a gap, {name} stands for the process's name,
   // {pid} for its PID and {user} for the account it runs as.
   struct Ending {
-    std::string_view entry;            // the row actions' entry ("…": a confirmation follows)
-    std::string_view title;            // the confirmation's title
-    std::string_view titleMany;        // its title when several processes are to be ended
+    std::string_view entry;      // the row actions' entry ("…": a confirmation follows)
+    std::string_view title;      // the confirmation's title
+    std::string_view titleMany;  // its title when several processes are to be ended
+    // The outcome's title when the process was not ended (still running, not allowed, failed).
+    std::string_view titleNotEnded;
+    std::string_view titleNotEndedMany;
     std::string_view endProcess;       // its button that ends the process
     std::string_view cancel;           // its button that ends nothing
+    std::string_view waiting;          // while the processes are asked to end and waited for
     orvane::CountedText alsoChildren;  // the choice to end the process's children with it
     // Above the other processes that hold the same sockets, which end with it.
     std::string_view alsoHolders;
     // A process that holds the same sockets but cannot be ended.
     std::string_view keepsPort;
     std::string_view portsHeadingMany;  // above the ports when several processes are to be ended
-    std::string_view ended;             // after it ended
+    orvane::CountedText childPortsHeading;  // above the ports of its child processes
+    std::string_view ended;                 // after it ended
     // After `ended`, for the chosen children that still run; it brings its own punctuation.
     orvane::CountedText childrenLeft;
     // After `ended`, for the other processes that held the same sockets and ended too; it brings
@@ -124,8 +135,15 @@ struct AppStrings {
     std::string_view copyCommand;         // the name of that command's copy button
     std::string_view needsAdministrator;  // Windows: it takes an administrator
     std::string_view restartAsAdministrator;
-    std::string_view failed;          // before the system's own words
-    std::string_view close;           // closes the outcome
+    std::string_view failed;  // before the system's own words
+    std::string_view close;   // closes the outcome
+    // Why Delete on a row ends nothing: no known process, this program or one it runs under, the
+    // system's own process, a process the system cannot run without.
+    std::string_view refusedNoProcess;
+    std::string_view refusedOwnProcess;
+    std::string_view refusedSystemProcess;
+    std::string_view refusedCriticalProcess;
+    std::string_view refusedRelayedContainer;  // a relay in front of a container
     std::string_view systemPortNote;  // Windows' System process (PID 4) in the details view
   };
   Ending ending;
@@ -137,30 +155,32 @@ struct AppStrings {
   // account; {url}, {queue} and {process} for an address of HTTP.sys, its request queue and the
   // process that serves it.
   struct PortCheck {
-    std::string_view checking;              // while the check runs ("…": it is under way)
-    std::string_view notUsed;               // no program holds the port
-    std::string_view usedBy;                // a process holds it
-    std::string_view usedByConnection;      // after usedBy: it holds it for a connection only
-    std::string_view usedNotVisible;        // a process of {user} that cannot be seen holds it
-    std::string_view usedNotVisibleNoUser;  // the same without a user
-    std::string_view usedWithoutProcess;    // a closed connection waits out its time on it
-    std::string_view usedUnlisted;          // a bind says it is in use; the list shows nothing
-    std::string_view usedByHttpSys;         // Windows holds it for HTTP.sys
-    std::string_view reservedRange;         // Windows keeps an excluded range for itself
-    std::string_view reservedPort;          // the same for a range of one port
-    std::string_view administeredRange;     // an administrator excluded the range
-    std::string_view administeredPort;      // the same for a range of one port
-    std::string_view refused;               // the system refuses it and says nothing of why
-    std::string_view needsRoot;             // Linux: below the unprivileged start
-    orvane::CountedText dynamicRange;       // in the range the system hands out: {count} ports
-    std::string_view keptFromAutomatic;     // Linux: kept out of automatic assignment
-    std::string_view freeToUse;             // nothing keeps a program from it
-    std::string_view notTried;              // before the system's words when it could not be tried
-    std::string_view appliesTo;             // before the protocols and families a line is about
-    std::string_view remediesHeading;       // above the commands that help
-    std::string_view restartNat;            // Windows: restarting winnat frees reserved ranges
-    std::string_view reserveForProgram;     // Windows: an exclusion of one's own keeps the port
-    std::string_view removeExclusion;       // Windows: an administrator's exclusion undone
+    std::string_view checking;               // while the check runs ("…": it is under way)
+    std::string_view notUsed;                // no program holds the port
+    std::string_view usedBy;                 // a process holds it
+    std::string_view usedByConnection;       // after usedBy: it holds it for a connection only
+    std::string_view usedNotVisible;         // a process of {user} that cannot be seen holds it
+    std::string_view usedNotVisibleNoUser;   // the same without a user
+    std::string_view usedOutsideView;        // a process of {user} in another PID namespace
+    std::string_view usedOutsideViewNoUser;  // the same without a user
+    std::string_view usedWithoutProcess;     // a closed connection waits out its time on it
+    std::string_view usedUnlisted;           // a bind says it is in use; the list shows nothing
+    std::string_view usedByHttpSys;          // Windows holds it for HTTP.sys
+    std::string_view reservedRange;          // Windows keeps an excluded range for itself
+    std::string_view reservedPort;           // the same for a range of one port
+    std::string_view administeredRange;      // an administrator excluded the range
+    std::string_view administeredPort;       // the same for a range of one port
+    std::string_view refused;                // the system refuses it and says nothing of why
+    std::string_view needsRoot;              // Linux: below the unprivileged start
+    orvane::CountedText dynamicRange;        // in the range the system hands out: {count} ports
+    std::string_view keptFromAutomatic;      // Linux: kept out of automatic assignment
+    std::string_view freeToUse;              // nothing keeps a program from it
+    std::string_view notTried;               // before the system's words when it could not be tried
+    std::string_view appliesTo;              // before the protocols and families a line is about
+    std::string_view remediesHeading;        // above the commands that help
+    std::string_view restartNat;             // Windows: restarting winnat frees reserved ranges
+    std::string_view reserveForProgram;      // Windows: an exclusion of one's own keeps the port
+    std::string_view removeExclusion;        // Windows: an administrator's exclusion undone
     std::string_view lowerUnprivilegedStart;  // Linux: the sysctl that opens low ports
     std::string_view keepOutOfAutomatic;      // out of the dynamic range, on the rows' system
     std::string_view showHiddenOwner;         // Linux: root sees the process that holds it

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsCs = {
     .rowAppeared = "nové",
     .rowDeparting = "ukončeno",
     .ownerNotVisible = "Proces pro vás není viditelný",
+    .ownerOutsideView = "Proces mimo dohled tohoto systému",
     .ownerNone = "Žádný proces",
     .ownerUser = "Uživatel: ",
     .details = "Podrobnosti…",
     .openFileLocation = "Otevřít umístění souboru",
+    .fileLocationNotOpened = "Umístění souboru nelze otevřít",
+    .fileLocationNotOpenedHint =
+        "Žádný správce souborů v tomto počítači soubor nezobrazil. Zkopírujte jeho cestu a najděte "
+        "ho sami.",
     .detailsTitle = "Podrobnosti o procesu",
     .fieldName = {"Název", "Kopírovat název"},
     .fieldPid = {"PID", "Kopírovat PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsCs = {
     .fieldUnit = {"Jednotka systemd", "Kopírovat jednotku systemd"},
     .needsAdministrator = "vyžaduje oprávnění správce",
     .notVisibleToYou = "pro vás není viditelné",
+    .outsideView = "v jiném jmenném prostoru PID, třeba v kontejneru",
     .unknownValue = "neznámé",
     .portsHeading = "Porty tohoto procesu",
     .copyPorts = "Kopírovat porty",
@@ -60,14 +66,20 @@ constinit const AppStrings kAppStringsCs = {
             .entry = "Ukončit proces…",
             .title = "Ukončit tento proces?",
             .titleMany = "Ukončit tyto procesy?",
+            .titleNotEnded = "Proces nebyl ukončen",
+            .titleNotEndedMany = "Procesy nebyly ukončeny",
             .endProcess = "Ukončit proces",
             .cancel = "Zrušit",
+            .waiting = "Čeká se na ukončení {name} ({pid})…",
             .alsoChildren = {.one = {"Ukončit i jeho ", " podřízený proces"},
                              .few = {"Ukončit i jeho ", " podřízené procesy"},
                              .other = {"Ukončit i jeho ", " podřízených procesů"}},
             .alsoHolders = "Ukončí se i tyto, protože drží tytéž sokety",
             .keepsPort = "Proces {name} ({pid}) nelze ukončit a port zůstane otevřený.",
             .portsHeadingMany = "Porty těchto procesů",
+            .childPortsHeading = {.one = {"Porty jeho ", " podřízeného procesu"},
+                                  .few = {"Porty jeho ", " podřízených procesů"},
+                                  .other = {"Porty jeho ", " podřízených procesů"}},
             .ended = "Proces {name} ({pid}) byl ukončen",
             .childrenLeft = {.one = {". ", " z jeho podřízených procesů stále běží."},
                              .few = {". ", " z jeho podřízených procesů stále běží."},
@@ -86,6 +98,13 @@ constinit const AppStrings kAppStringsCs = {
             .restartAsAdministrator = "Restartovat jako správce",
             .failed = "Proces {name} se nepodařilo ukončit: ",
             .close = "Zavřít",
+            .refusedNoProcess = "Tento soket nemá žádný známý proces, takže není co ukončit.",
+            .refusedOwnProcess = "Velkin neukončuje sám sebe ani programy, pod kterými běží.",
+            .refusedSystemProcess = "Toto je vlastní proces systému, který Velkin neukončuje.",
+            .refusedCriticalProcess =
+                "Systém bez tohoto procesu nemůže běžet, proto ho Velkin neukončuje.",
+            .refusedRelayedContainer = "Port se předává do kontejneru; ukončení prostředníka by "
+                                       "jen přerušilo předávání. Port uvolní zastavení kontejneru.",
             .systemPortNote = "Tento port patří samotným Windows (HTTP.sys pro webové servery jako "
                               "IIS nebo WinRM, SMB, …). Port uvolníte zastavením této služby.",
         },
@@ -98,6 +117,11 @@ constinit const AppStrings kAppStringsCs = {
             .usedNotVisible =
                 "Port {port} používá proces uživatele {user}, který pro vás není viditelný.",
             .usedNotVisibleNoUser = "Port {port} používá proces, který pro vás není viditelný.",
+            .usedOutsideView =
+                "Port {port} používá proces uživatele {user}, který běží mimo dohled tohoto "
+                "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
+            .usedOutsideViewNoUser = "Port {port} používá proces, který běží mimo dohled tohoto "
+                                     "systému, v jiném jmenném prostoru PID, třeba v kontejneru.",
             .usedWithoutProcess = "Port {port} drží uzavřené spojení, které ještě dobíhá. Systém "
                                   "ho uvolní během několika minut.",
             .usedUnlisted = "Port {port} se používá, ale seznam to zatím neukazuje. Obnovte ho a "

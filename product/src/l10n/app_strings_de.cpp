@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsDe = {
     .rowAppeared = "neu",
     .rowDeparting = "geschlossen",
     .ownerNotVisible = "Prozess für Sie nicht sichtbar",
+    .ownerOutsideView = "Prozess außerhalb der Sicht dieses Systems",
     .ownerNone = "Kein Prozess",
     .ownerUser = "Benutzer: ",
     .details = "Details…",
     .openFileLocation = "Dateispeicherort öffnen",
+    .fileLocationNotOpened = "Der Dateispeicherort konnte nicht geöffnet werden",
+    .fileLocationNotOpenedHint =
+        "Kein Dateimanager auf diesem Computer hat die Datei angezeigt. Kopieren Sie ihren Pfad, "
+        "um sie selbst zu finden.",
     .detailsTitle = "Prozessdetails",
     .fieldName = {"Name", "Name kopieren"},
     .fieldPid = {"PID", "PID kopieren"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsDe = {
     .fieldUnit = {"systemd-Unit", "systemd-Unit kopieren"},
     .needsAdministrator = "erfordert Administratorrechte",
     .notVisibleToYou = "für Sie nicht sichtbar",
+    .outsideView = "in einem anderen PID-Namensraum, etwa dem eines Containers",
     .unknownValue = "unbekannt",
     .portsHeading = "Ports dieses Prozesses",
     .copyPorts = "Ports kopieren",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsDe = {
             .entry = "Prozess beenden…",
             .title = "Diesen Prozess beenden?",
             .titleMany = "Diese Prozesse beenden?",
+            .titleNotEnded = "Der Prozess wurde nicht beendet",
+            .titleNotEndedMany = "Die Prozesse wurden nicht beendet",
             .endProcess = "Prozess beenden",
             .cancel = "Abbrechen",
+            .waiting = "Warten, bis {name} ({pid}) beendet ist…",
             .alsoChildren = {.one = {"Auch seinen ", " Kindprozess beenden"},
                              .other = {"Auch seine ", " Kindprozesse beenden"}},
             .alsoHolders = "Werden mit beendet, da sie dieselben Sockets halten",
             .keepsPort = "{name} ({pid}) kann nicht beendet werden und hält den Port weiter offen.",
             .portsHeadingMany = "Ports dieser Prozesse",
+            .childPortsHeading = {.one = {"Ports seines ", " Kindprozesses"},
+                                  .other = {"Ports seiner ", " Kindprozesse"}},
             .ended = "{name} ({pid}) beendet",
             .childrenLeft = {.one = {". ", " Kindprozess läuft noch."},
                              .other = {". ", " Kindprozesse laufen noch."}},
@@ -82,6 +93,18 @@ constinit const AppStrings kAppStringsDe = {
             .restartAsAdministrator = "Als Administrator neu starten",
             .failed = "{name} konnte nicht beendet werden: ",
             .close = "Schließen",
+            .refusedNoProcess =
+                "Zu diesem Socket ist kein Prozess bekannt, es gibt also nichts zu beenden.",
+            .refusedOwnProcess =
+                "Velkin beendet weder sich selbst noch die Programme, unter denen es läuft.",
+            .refusedSystemProcess =
+                "Das ist ein Prozess des Systems selbst, den Velkin nicht beendet.",
+            .refusedCriticalProcess = "Ohne diesen Prozess kann das System nicht laufen, deshalb "
+                                      "beendet Velkin ihn nicht.",
+            .refusedRelayedContainer =
+                "Der Port wird an einen Container weitergereicht; den Vermittler zu beenden, würde "
+                "nur die Weiterleitung unterbrechen. Wird der Container angehalten, ist der Port "
+                "frei.",
             .systemPortNote = "Dieser Port gehört Windows selbst (HTTP.sys für Webserver wie IIS "
                               "oder WinRM, SMB, …). Wird dieser Dienst beendet, ist der Port frei.",
         },
@@ -95,6 +118,12 @@ constinit const AppStrings kAppStringsDe = {
                               "Sie nicht sichtbar ist.",
             .usedNotVisibleNoUser =
                 "Port {port} wird von einem Prozess verwendet, der für Sie nicht sichtbar ist.",
+            .usedOutsideView =
+                "Port {port} wird von einem Prozess von {user} verwendet, der außerhalb der Sicht "
+                "dieses Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
+            .usedOutsideViewNoUser =
+                "Port {port} wird von einem Prozess verwendet, der außerhalb der Sicht dieses "
+                "Systems läuft, in einem anderen PID-Namensraum, etwa dem eines Containers.",
             .usedWithoutProcess =
                 "Port {port} wird von einer geschlossenen Verbindung gehalten, deren Wartezeit "
                 "noch läuft. Das System gibt ihn in wenigen Minuten frei.",

@@ -24,10 +24,14 @@ constinit const AppStrings kAppStringsEn = {
     .rowAppeared = "new",
     .rowDeparting = "closed",
     .ownerNotVisible = "Process not visible to you",
+    .ownerOutsideView = "Process outside this system’s view",
     .ownerNone = "No process",
     .ownerUser = "User: ",
     .details = "Details…",
     .openFileLocation = "Open file location",
+    .fileLocationNotOpened = "The file location could not be opened",
+    .fileLocationNotOpenedHint =
+        "No file manager on this computer showed the file. Copy its path to find it yourself.",
     .detailsTitle = "Process details",
     .fieldName = {"Name", "Copy name"},
     .fieldPid = {"PID", "Copy PID"},
@@ -42,6 +46,7 @@ constinit const AppStrings kAppStringsEn = {
     .fieldUnit = {"systemd unit", "Copy systemd unit"},
     .needsAdministrator = "needs administrator rights",
     .notVisibleToYou = "not visible to you",
+    .outsideView = "in another PID namespace, such as a container’s",
     .unknownValue = "unknown",
     .portsHeading = "Ports of this process",
     .copyPorts = "Copy ports",
@@ -60,13 +65,18 @@ constinit const AppStrings kAppStringsEn = {
             .entry = "End process…",
             .title = "End this process?",
             .titleMany = "End these processes?",
+            .titleNotEnded = "The process was not ended",
+            .titleNotEndedMany = "The processes were not ended",
             .endProcess = "End process",
             .cancel = "Cancel",
+            .waiting = "Waiting for {name} ({pid}) to end…",
             .alsoChildren = {.one = {"Also end its ", " child process"},
                              .other = {"Also end its ", " child processes"}},
             .alsoHolders = "Also ended, since they hold the same sockets",
             .keepsPort = "{name} ({pid}) cannot be ended and keeps the port open.",
             .portsHeadingMany = "Ports of these processes",
+            .childPortsHeading = {.one = {"Ports of its ", " child process"},
+                                  .other = {"Ports of its ", " child processes"}},
             .ended = "Ended {name} ({pid})",
             .childrenLeft = {.one = {". ", " of its child processes is still running."},
                              .other = {". ", " of its child processes are still running."}},
@@ -83,6 +93,14 @@ constinit const AppStrings kAppStringsEn = {
             .restartAsAdministrator = "Restart as administrator",
             .failed = "Could not end {name}: ",
             .close = "Close",
+            .refusedNoProcess = "This socket has no known process, so there is nothing to end.",
+            .refusedOwnProcess = "Velkin does not end itself or the programs it runs under.",
+            .refusedSystemProcess = "This is the system’s own process, which Velkin does not end.",
+            .refusedCriticalProcess =
+                "The system cannot run without this process, so Velkin does not end it.",
+            .refusedRelayedContainer =
+                "The port is passed on to a container; ending the relay would only break that. "
+                "Stopping the container frees the port.",
             .systemPortNote = "This port belongs to Windows itself (HTTP.sys for web servers such "
                               "as IIS or WinRM, SMB, …). Stopping that service frees the port.",
         },
@@ -95,6 +113,11 @@ constinit const AppStrings kAppStringsEn = {
             .usedNotVisible =
                 "Port {port} is used by a process of {user} that is not visible to you.",
             .usedNotVisibleNoUser = "Port {port} is used by a process that is not visible to you.",
+            .usedOutsideView = "Port {port} is used by a process of {user} that runs outside this "
+                               "system’s view, in another PID namespace such as a container’s.",
+            .usedOutsideViewNoUser =
+                "Port {port} is used by a process that runs outside this system’s view, in another "
+                "PID namespace such as a container’s.",
             .usedWithoutProcess = "Port {port} is held by a connection that has closed and is "
                                   "waiting out its time. The system frees it within a few minutes.",
             .usedUnlisted = "Port {port} is in use, but the list does not show it yet. Refresh to "

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsEs = {
     .rowAppeared = "nueva",
     .rowDeparting = "cerrada",
     .ownerNotVisible = "Proceso no visible para usted",
+    .ownerOutsideView = "Proceso fuera de la vista de este sistema",
     .ownerNone = "Sin proceso",
     .ownerUser = "Usuario: ",
     .details = "Detalles…",
     .openFileLocation = "Abrir ubicación del archivo",
+    .fileLocationNotOpened = "No se pudo abrir la ubicación del archivo",
+    .fileLocationNotOpenedHint =
+        "Ningún administrador de archivos de este equipo mostró el archivo. Copia su ruta para "
+        "encontrarlo tú mismo.",
     .detailsTitle = "Detalles del proceso",
     .fieldName = {"Nombre", "Copiar nombre"},
     .fieldPid = {"PID", "Copiar PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsEs = {
     .fieldUnit = {"Unidad de systemd", "Copiar unidad de systemd"},
     .needsAdministrator = "requiere permisos de administrador",
     .notVisibleToYou = "no visible para usted",
+    .outsideView = "en otro espacio de nombres PID, como el de un contenedor",
     .unknownValue = "desconocido",
     .portsHeading = "Puertos de este proceso",
     .copyPorts = "Copiar puertos",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsEs = {
             .entry = "Finalizar proceso…",
             .title = "¿Finalizar este proceso?",
             .titleMany = "¿Finalizar estos procesos?",
+            .titleNotEnded = "El proceso no se finalizó",
+            .titleNotEndedMany = "Los procesos no se finalizaron",
             .endProcess = "Finalizar proceso",
             .cancel = "Cancelar",
+            .waiting = "Esperando a que {name} ({pid}) finalice…",
             .alsoChildren = {.one = {"Finalizar también su ", " proceso hijo"},
                              .other = {"Finalizar también sus ", " procesos hijos"}},
             .alsoHolders = "También se finalizarán, porque tienen los mismos sockets",
             .keepsPort = "{name} ({pid}) no se puede finalizar y mantiene el puerto abierto.",
             .portsHeadingMany = "Puertos de estos procesos",
+            .childPortsHeading = {.one = {"Puertos de su ", " proceso hijo"},
+                                  .other = {"Puertos de sus ", " procesos hijos"}},
             .ended = "Se finalizó {name} ({pid})",
             .childrenLeft = {.one = {". ", " proceso hijo sigue en ejecución."},
                              .other = {". ", " procesos hijos siguen en ejecución."}},
@@ -81,6 +92,16 @@ constinit const AppStrings kAppStringsEs = {
             .restartAsAdministrator = "Reiniciar como administrador",
             .failed = "No se pudo finalizar {name}: ",
             .close = "Cerrar",
+            .refusedNoProcess =
+                "Este socket no tiene ningún proceso conocido, así que no hay nada que finalizar.",
+            .refusedOwnProcess =
+                "Velkin no se finaliza a sí mismo ni a los programas desde los que se ejecuta.",
+            .refusedSystemProcess = "Es un proceso del propio sistema, que Velkin no finaliza.",
+            .refusedCriticalProcess =
+                "El sistema no puede funcionar sin este proceso, así que Velkin no lo finaliza.",
+            .refusedRelayedContainer =
+                "El puerto se reenvía a un contenedor; finalizar el intermediario solo rompería "
+                "ese reenvío. Detener el contenedor libera el puerto.",
             .systemPortNote =
                 "Este puerto pertenece al propio Windows (HTTP.sys para servidores web como IIS o "
                 "WinRM, SMB, …). Al detener ese servicio, el puerto queda libre.",
@@ -95,6 +116,12 @@ constinit const AppStrings kAppStringsEs = {
                 "El puerto {port} lo usa un proceso de {user} que no es visible para usted.",
             .usedNotVisibleNoUser =
                 "El puerto {port} lo usa un proceso que no es visible para usted.",
+            .usedOutsideView =
+                "El puerto {port} lo usa un proceso de {user} que se ejecuta fuera de la vista de "
+                "este sistema, en otro espacio de nombres PID, como el de un contenedor.",
+            .usedOutsideViewNoUser =
+                "El puerto {port} lo usa un proceso que se ejecuta fuera de la vista de este "
+                "sistema, en otro espacio de nombres PID, como el de un contenedor.",
             .usedWithoutProcess =
                 "El puerto {port} lo retiene una conexión ya cerrada que está agotando su tiempo "
                 "de espera. El sistema lo liberará en unos minutos.",

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsFr = {
     .rowAppeared = "nouvelle",
     .rowDeparting = "fermée",
     .ownerNotVisible = "Processus invisible pour vous",
+    .ownerOutsideView = "Processus hors de la vue de ce système",
     .ownerNone = "Aucun processus",
     .ownerUser = "Utilisateur\u00A0: ",
     .details = "Détails…",
     .openFileLocation = "Ouvrir l’emplacement du fichier",
+    .fileLocationNotOpened = "Impossible d’ouvrir l’emplacement du fichier",
+    .fileLocationNotOpenedHint =
+        "Aucun gestionnaire de fichiers de cet ordinateur n’a affiché le fichier. Copiez son "
+        "chemin pour le trouver vous-même.",
     .detailsTitle = "Détails du processus",
     .fieldName = {"Nom", "Copier le nom"},
     .fieldPid = {"PID", "Copier le PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsFr = {
     .fieldUnit = {"Unité systemd", "Copier l’unité systemd"},
     .needsAdministrator = "nécessite les droits d’administrateur",
     .notVisibleToYou = "invisible pour vous",
+    .outsideView = "dans un autre espace de noms PID, comme celui d’un conteneur",
     .unknownValue = "inconnu",
     .portsHeading = "Ports de ce processus",
     .copyPorts = "Copier les ports",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsFr = {
             .entry = "Terminer le processus…",
             .title = "Terminer ce processus\u00A0?",
             .titleMany = "Terminer ces processus\u00A0?",
+            .titleNotEnded = "Le processus n’a pas été terminé",
+            .titleNotEndedMany = "Les processus n’ont pas été terminés",
             .endProcess = "Terminer le processus",
             .cancel = "Annuler",
+            .waiting = "En attente de la fin de {name} ({pid})…",
             .alsoChildren = {.one = {"Terminer aussi son ", " processus enfant"},
                              .other = {"Terminer aussi ses ", " processus enfants"}},
             .alsoHolders = "Seront aussi terminés, car ils détiennent les mêmes sockets",
             .keepsPort = "{name} ({pid}) ne peut pas être terminé et garde le port ouvert.",
             .portsHeadingMany = "Ports de ces processus",
+            .childPortsHeading = {.one = {"Ports de son ", " processus enfant"},
+                                  .other = {"Ports de ses ", " processus enfants"}},
             .ended = "{name} ({pid}) a été terminé",
             .childrenLeft = {.one = {". ", " processus enfant est toujours en cours d’exécution."},
                              .other = {". ",
@@ -84,6 +95,17 @@ constinit const AppStrings kAppStringsFr = {
             .restartAsAdministrator = "Redémarrer en tant qu’administrateur",
             .failed = "Impossible de terminer {name}\u00A0: ",
             .close = "Fermer",
+            .refusedNoProcess =
+                "Aucun processus connu ne détient ce socket\u00A0: il n’y a rien à terminer.",
+            .refusedOwnProcess =
+                "Velkin ne se termine pas lui-même, ni les programmes sous lesquels il s’exécute.",
+            .refusedSystemProcess =
+                "C’est un processus du système lui-même, que Velkin ne termine pas.",
+            .refusedCriticalProcess = "Le système ne peut pas fonctionner sans ce processus\u00A0; "
+                                      "Velkin ne le termine donc pas.",
+            .refusedRelayedContainer =
+                "Le port est relayé vers un conteneur ; arrêter le relais ne ferait que couper ce "
+                "relais. Arrêter le conteneur libère le port.",
             .systemPortNote = "Ce port appartient à Windows lui-même (HTTP.sys pour les serveurs "
                               "web comme IIS ou WinRM, SMB, …). Arrêter ce service libère le port.",
         },
@@ -98,6 +120,12 @@ constinit const AppStrings kAppStringsFr = {
                 "Le port {port} est utilisé par un processus de {user} qui vous est invisible.",
             .usedNotVisibleNoUser =
                 "Le port {port} est utilisé par un processus qui vous est invisible.",
+            .usedOutsideView =
+                "Le port {port} est utilisé par un processus de {user} qui s’exécute hors de la "
+                "vue de ce système, dans un autre espace de noms PID, comme celui d’un conteneur.",
+            .usedOutsideViewNoUser =
+                "Le port {port} est utilisé par un processus qui s’exécute hors de la vue de ce "
+                "système, dans un autre espace de noms PID, comme celui d’un conteneur.",
             .usedWithoutProcess =
                 "Le port {port} est retenu par une connexion fermée qui attend la fin de son "
                 "délai. Le système le libère d’ici quelques minutes.",

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsId = {
     .rowAppeared = "baru",
     .rowDeparting = "ditutup",
     .ownerNotVisible = "Proses tidak terlihat oleh Anda",
+    .ownerOutsideView = "Proses di luar jangkauan sistem ini",
     .ownerNone = "Tanpa proses",
     .ownerUser = "Pengguna: ",
     .details = "Detail…",
     .openFileLocation = "Buka lokasi file",
+    .fileLocationNotOpened = "Lokasi file tidak dapat dibuka",
+    .fileLocationNotOpenedHint =
+        "Tidak ada pengelola file di komputer ini yang menampilkan file tersebut. Salin jalurnya "
+        "untuk mencarinya sendiri.",
     .detailsTitle = "Detail proses",
     .fieldName = {"Nama", "Salin nama"},
     .fieldPid = {"PID", "Salin PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsId = {
     .fieldUnit = {"Unit systemd", "Salin unit systemd"},
     .needsAdministrator = "memerlukan hak administrator",
     .notVisibleToYou = "tidak terlihat oleh Anda",
+    .outsideView = "di namespace PID lain, misalnya milik kontainer",
     .unknownValue = "tidak diketahui",
     .portsHeading = "Port proses ini",
     .copyPorts = "Salin port",
@@ -56,12 +62,16 @@ constinit const AppStrings kAppStringsId = {
             .entry = "Akhiri proses…",
             .title = "Akhiri proses ini?",
             .titleMany = "Akhiri proses-proses ini?",
+            .titleNotEnded = "Proses tidak diakhiri",
+            .titleNotEndedMany = "Proses-proses tidak diakhiri",
             .endProcess = "Akhiri proses",
             .cancel = "Batal",
+            .waiting = "Menunggu {name} ({pid}) berakhir…",
             .alsoChildren = {.other = {"Akhiri juga ", " proses anaknya"}},
             .alsoHolders = "Ikut diakhiri, karena memegang soket yang sama",
             .keepsPort = "{name} ({pid}) tidak dapat diakhiri dan port tetap terbuka.",
             .portsHeadingMany = "Port proses-proses ini",
+            .childPortsHeading = {.other = {"Port dari ", " proses anaknya"}},
             .ended = "{name} ({pid}) telah diakhiri",
             .childrenLeft = {.other = {". ", " proses anaknya masih berjalan."}},
             .othersEnded = {.other = {". Ikut diakhiri: ", " proses lain"}},
@@ -76,6 +86,17 @@ constinit const AppStrings kAppStringsId = {
             .restartAsAdministrator = "Mulai ulang sebagai administrator",
             .failed = "Tidak dapat mengakhiri {name}: ",
             .close = "Tutup",
+            .refusedNoProcess =
+                "Soket ini tidak punya proses yang diketahui, jadi tidak ada yang bisa diakhiri.",
+            .refusedOwnProcess =
+                "Velkin tidak mengakhiri dirinya sendiri atau program tempat ia berjalan.",
+            .refusedSystemProcess =
+                "Ini proses milik sistem sendiri, dan Velkin tidak mengakhirinya.",
+            .refusedCriticalProcess =
+                "Sistem tidak dapat berjalan tanpa proses ini, jadi Velkin tidak mengakhirinya.",
+            .refusedRelayedContainer =
+                "Port ini diteruskan ke sebuah kontainer; mengakhiri perantaranya hanya memutus "
+                "penerusan itu. Hentikan kontainer untuk membebaskan port.",
             .systemPortNote =
                 "Port ini milik Windows sendiri (HTTP.sys untuk server web seperti IIS atau WinRM, "
                 "SMB, …). Menghentikan layanan tersebut akan membebaskan port ini.",
@@ -90,6 +111,12 @@ constinit const AppStrings kAppStringsId = {
                 "Port {port} dipakai oleh proses milik {user} yang tidak terlihat oleh Anda.",
             .usedNotVisibleNoUser =
                 "Port {port} dipakai oleh proses yang tidak terlihat oleh Anda.",
+            .usedOutsideView =
+                "Port {port} dipakai oleh proses milik {user} yang berjalan di luar jangkauan "
+                "sistem ini, di namespace PID lain seperti milik kontainer.",
+            .usedOutsideViewNoUser =
+                "Port {port} dipakai oleh proses yang berjalan di luar jangkauan sistem ini, di "
+                "namespace PID lain seperti milik kontainer.",
             .usedWithoutProcess =
                 "Port {port} ditahan oleh koneksi yang sudah ditutup dan sedang menunggu waktunya "
                 "habis. Sistem akan melepaskannya dalam beberapa menit.",

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsIt = {
     .rowAppeared = "nuova",
     .rowDeparting = "chiusa",
     .ownerNotVisible = "Processo non visibile per te",
+    .ownerOutsideView = "Processo fuori dalla vista di questo sistema",
     .ownerNone = "Nessun processo",
     .ownerUser = "Utente: ",
     .details = "Dettagli…",
     .openFileLocation = "Apri percorso file",
+    .fileLocationNotOpened = "Impossibile aprire il percorso del file",
+    .fileLocationNotOpenedHint =
+        "Nessun file manager su questo computer ha mostrato il file. Copia il suo percorso per "
+        "trovarlo da solo.",
     .detailsTitle = "Dettagli del processo",
     .fieldName = {"Nome", "Copia nome"},
     .fieldPid = {"PID", "Copia PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsIt = {
     .fieldUnit = {"Unità systemd", "Copia unità systemd"},
     .needsAdministrator = "richiede i diritti di amministratore",
     .notVisibleToYou = "non visibile per te",
+    .outsideView = "in un altro namespace PID, come quello di un container",
     .unknownValue = "sconosciuto",
     .portsHeading = "Porte di questo processo",
     .copyPorts = "Copia porte",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsIt = {
             .entry = "Termina processo…",
             .title = "Terminare questo processo?",
             .titleMany = "Terminare questi processi?",
+            .titleNotEnded = "Il processo non è stato terminato",
+            .titleNotEndedMany = "I processi non sono stati terminati",
             .endProcess = "Termina processo",
             .cancel = "Annulla",
+            .waiting = "In attesa che {name} ({pid}) termini…",
             .alsoChildren = {.one = {"Termina anche il suo ", " processo figlio"},
                              .other = {"Termina anche i suoi ", " processi figli"}},
             .alsoHolders = "Saranno terminati anche questi, perché detengono gli stessi socket",
             .keepsPort = "{name} ({pid}) non può essere terminato e tiene aperta la porta.",
             .portsHeadingMany = "Porte di questi processi",
+            .childPortsHeading = {.one = {"Porte del suo ", " processo figlio"},
+                                  .other = {"Porte dei suoi ", " processi figli"}},
             .ended = "{name} ({pid}) terminato",
             .childrenLeft = {.one = {". ", " processo figlio è ancora in esecuzione."},
                              .other = {". ", " processi figli sono ancora in esecuzione."}},
@@ -83,6 +94,16 @@ constinit const AppStrings kAppStringsIt = {
             .restartAsAdministrator = "Riavvia come amministratore",
             .failed = "Impossibile terminare {name}: ",
             .close = "Chiudi",
+            .refusedNoProcess =
+                "Questo socket non ha un processo noto, quindi non c’è nulla da terminare.",
+            .refusedOwnProcess =
+                "Velkin non termina sé stesso né i programmi da cui è stato avviato.",
+            .refusedSystemProcess = "È un processo del sistema stesso, che Velkin non termina.",
+            .refusedCriticalProcess = "Il sistema non può funzionare senza questo processo, quindi "
+                                      "Velkin non lo termina.",
+            .refusedRelayedContainer =
+                "La porta viene inoltrata a un container; terminare l’intermediario "
+                "interromperebbe solo l’inoltro. Arrestare il container libera la porta.",
             .systemPortNote =
                 "Questa porta appartiene a Windows stesso (HTTP.sys per server web come IIS o "
                 "WinRM, SMB, …). Arrestando quel servizio la porta si libera.",
@@ -97,6 +118,12 @@ constinit const AppStrings kAppStringsIt = {
                 "La porta {port} è usata da un processo di {user} che non è visibile per te.",
             .usedNotVisibleNoUser =
                 "La porta {port} è usata da un processo che non è visibile per te.",
+            .usedOutsideView =
+                "La porta {port} è usata da un processo di {user} che gira fuori dalla vista di "
+                "questo sistema, in un altro namespace PID, come quello di un container.",
+            .usedOutsideViewNoUser =
+                "La porta {port} è usata da un processo che gira fuori dalla vista di questo "
+                "sistema, in un altro namespace PID, come quello di un container.",
             .usedWithoutProcess =
                 "La porta {port} è trattenuta da una connessione chiusa che sta esaurendo il suo "
                 "tempo di attesa. Il sistema la libera entro pochi minuti.",

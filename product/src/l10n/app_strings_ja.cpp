@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsJa = {
     .rowAppeared = "新規",
     .rowDeparting = "終了",
     .ownerNotVisible = "表示権限のないプロセス",
+    .ownerOutsideView = "このシステムから見えないプロセス",
     .ownerNone = "プロセスなし",
     .ownerUser = "ユーザー：",
     .details = "詳細…",
     .openFileLocation = "ファイルの場所を開く",
+    .fileLocationNotOpened = "ファイルの場所を開けませんでした",
+    .fileLocationNotOpenedHint =
+        "このコンピューターでファイルを表示したファイル "
+        "マネージャーはありません。パスをコピーしてご自身で探してください。",
     .detailsTitle = "プロセスの詳細",
     .fieldName = {"名前", "名前をコピー"},
     .fieldPid = {"PID", "PID をコピー"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsJa = {
     .fieldUnit = {"systemd ユニット", "systemd ユニットをコピー"},
     .needsAdministrator = "管理者権限が必要です",
     .notVisibleToYou = "表示する権限がありません",
+    .outsideView = "別の PID 名前空間内（コンテナーなど）",
     .unknownValue = "不明",
     .portsHeading = "このプロセスのポート",
     .copyPorts = "ポートをコピー",
@@ -56,12 +62,16 @@ constinit const AppStrings kAppStringsJa = {
             .entry = "プロセスを終了…",
             .title = "このプロセスを終了しますか？",
             .titleMany = "これらのプロセスを終了しますか？",
+            .titleNotEnded = "プロセスは終了していません",
+            .titleNotEndedMany = "これらのプロセスは終了していません",
             .endProcess = "プロセスを終了",
             .cancel = "キャンセル",
+            .waiting = "{name} ({pid}) の終了を待っています…",
             .alsoChildren = {.other = {"", " 個の子プロセスも終了する"}},
             .alsoHolders = "同じソケットを持つため、これらも終了します",
             .keepsPort = "{name} ({pid}) は終了できないため、ポートは開いたままになります。",
             .portsHeadingMany = "これらのプロセスのポート",
+            .childPortsHeading = {.other = {"", " 個の子プロセスのポート"}},
             .ended = "{name} ({pid}) を終了しました",
             .childrenLeft = {.other = {"。子プロセスのうち ", " 個はまだ実行中です。"}},
             .othersEnded = {.other = {"。ほかに ", " 個のプロセスも終了しました"}},
@@ -77,6 +87,16 @@ constinit const AppStrings kAppStringsJa = {
             .restartAsAdministrator = "管理者として再起動",
             .failed = "{name} を終了できませんでした：",
             .close = "閉じる",
+            .refusedNoProcess =
+                "このソケットには既知のプロセスがないため、終了するものがありません。",
+            .refusedOwnProcess =
+                "Velkin は自分自身や、自分を実行しているプログラムを終了しません。",
+            .refusedSystemProcess = "これはシステム自身のプロセスのため、Velkin は終了しません。",
+            .refusedCriticalProcess =
+                "このプロセスがないとシステムが動作しないため、Velkin は終了しません。",
+            .refusedRelayedContainer =
+                "このポートはコンテナーへ転送されています。転送役を終了しても転送が途切れるだけです"
+                "。コンテナーを停止するとポートが解放されます。",
             .systemPortNote =
                 "このポートは Windows 自体のものです（IIS や WinRM などの Web サーバー用の "
                 "HTTP.sys、SMB など）。そのサービスを停止するとポートが解放されます。",
@@ -89,6 +109,10 @@ constinit const AppStrings kAppStringsJa = {
             .usedByConnection = "これは接続です。「すべての接続」をオンにすると表示されます。",
             .usedNotVisible = "ポート {port} は、{user} の表示権限のないプロセスが使っています。",
             .usedNotVisibleNoUser = "ポート {port} は、表示権限のないプロセスが使っています。",
+            .usedOutsideView = "ポート {port} は、このシステムからは見えない別の PID "
+                               "名前空間（コンテナーなど）で動く {user} のプロセスが使っています。",
+            .usedOutsideViewNoUser = "ポート {port} は、このシステムからは見えない別の PID "
+                                     "名前空間（コンテナーなど）で動くプロセスが使っています。",
             .usedWithoutProcess = "ポート {port} "
                                   "は、閉じられて待機時間が過ぎるのを待っている接続が保持しています"
                                   "。数分以内にシステムが解放します。",

@@ -24,10 +24,14 @@ constinit const AppStrings kAppStringsKo = {
     .rowAppeared = "새 연결",
     .rowDeparting = "닫힘",
     .ownerNotVisible = "볼 수 없는 프로세스",
+    .ownerOutsideView = "이 시스템에서 볼 수 없는 프로세스",
     .ownerNone = "프로세스 없음",
     .ownerUser = "사용자: ",
     .details = "세부 정보…",
     .openFileLocation = "파일 위치 열기",
+    .fileLocationNotOpened = "파일 위치를 열 수 없습니다",
+    .fileLocationNotOpenedHint =
+        "이 컴퓨터의 어떤 파일 관리자도 파일을 표시하지 못했습니다. 경로를 복사해 직접 찾으세요.",
     .detailsTitle = "프로세스 세부 정보",
     .fieldName = {"이름", "이름 복사"},
     .fieldPid = {"PID", "PID 복사"},
@@ -42,6 +46,7 @@ constinit const AppStrings kAppStringsKo = {
     .fieldUnit = {"systemd 유닛", "systemd 유닛 복사"},
     .needsAdministrator = "관리자 권한이 필요합니다",
     .notVisibleToYou = "볼 수 있는 권한이 없습니다",
+    .outsideView = "다른 PID 네임스페이스(예: 컨테이너)에 있음",
     .unknownValue = "알 수 없음",
     .portsHeading = "이 프로세스의 포트",
     .copyPorts = "포트 복사",
@@ -58,12 +63,16 @@ constinit const AppStrings kAppStringsKo = {
             .entry = "프로세스 종료…",
             .title = "이 프로세스를 종료할까요?",
             .titleMany = "이 프로세스들을 종료할까요?",
+            .titleNotEnded = "프로세스가 종료되지 않았습니다",
+            .titleNotEndedMany = "프로세스들이 종료되지 않았습니다",
             .endProcess = "프로세스 종료",
             .cancel = "취소",
+            .waiting = "{name} ({pid})이(가) 종료되기를 기다리는 중…",
             .alsoChildren = {.other = {"하위 프로세스 ", "개도 함께 종료"}},
             .alsoHolders = "같은 소켓을 가지고 있어 함께 종료됩니다",
             .keepsPort = "{name} ({pid})은(는) 종료할 수 없어 포트가 계속 열려 있습니다.",
             .portsHeadingMany = "이 프로세스들의 포트",
+            .childPortsHeading = {.other = {"하위 프로세스 ", "개의 포트"}},
             .ended = "{name} ({pid}) 종료됨",
             .childrenLeft = {.other = {". 하위 프로세스 ", "개가 아직 실행 중입니다."}},
             .othersEnded = {.other = {". 다른 프로세스 ", "개도 종료됨"}},
@@ -80,6 +89,14 @@ constinit const AppStrings kAppStringsKo = {
             .restartAsAdministrator = "관리자로 다시 시작",
             .failed = "{name}을(를) 종료하지 못했습니다: ",
             .close = "닫기",
+            .refusedNoProcess = "이 소켓에는 알려진 프로세스가 없어 종료할 대상이 없습니다.",
+            .refusedOwnProcess =
+                "Velkin은 자기 자신이나 자신을 실행 중인 프로그램을 종료하지 않습니다.",
+            .refusedSystemProcess = "시스템 자체의 프로세스이므로 Velkin은 종료하지 않습니다.",
+            .refusedCriticalProcess =
+                "이 프로세스 없이는 시스템이 동작할 수 없으므로 Velkin은 종료하지 않습니다.",
+            .refusedRelayedContainer = "이 포트는 컨테이너로 전달됩니다. 중계 프로세스를 종료하면 "
+                                       "전달만 끊깁니다. 컨테이너를 중지하면 포트가 해제됩니다.",
             .systemPortNote = "이 포트는 Windows 자체의 것입니다(IIS나 WinRM 같은 웹 서버용 "
                               "HTTP.sys, SMB 등). 해당 서비스를 중지하면 포트가 해제됩니다.",
         },
@@ -91,6 +108,12 @@ constinit const AppStrings kAppStringsKo = {
             .usedByConnection = "연결입니다. ‘모든 연결’을 켜면 표시됩니다.",
             .usedNotVisible = "포트 {port}은(는) 볼 수 없는 {user}의 프로세스가 사용 중입니다.",
             .usedNotVisibleNoUser = "포트 {port}은(는) 볼 수 없는 프로세스가 사용 중입니다.",
+            .usedOutsideView =
+                "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
+                "컨테이너)에서 실행되는 {user}의 프로세스가 사용 중입니다.",
+            .usedOutsideViewNoUser =
+                "포트 {port}은(는) 이 시스템에서 볼 수 없는 다른 PID 네임스페이스(예: "
+                "컨테이너)에서 실행되는 프로세스가 사용 중입니다.",
             .usedWithoutProcess = "포트 {port}은(는) 닫힌 뒤 대기 시간이 끝나기를 기다리는 연결이 "
                                   "잡고 있습니다. 몇 분 안에 시스템이 해제합니다.",
             .usedUnlisted = "포트 {port}은(는) 사용 중이지만 목록에는 아직 표시되지 않습니다. 새로 "

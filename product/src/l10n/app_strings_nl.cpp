@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsNl = {
     .rowAppeared = "nieuw",
     .rowDeparting = "gesloten",
     .ownerNotVisible = "Proces niet zichtbaar voor jou",
+    .ownerOutsideView = "Proces buiten het zicht van dit systeem",
     .ownerNone = "Geen proces",
     .ownerUser = "Gebruiker: ",
     .details = "Details…",
     .openFileLocation = "Bestandslocatie openen",
+    .fileLocationNotOpened = "De bestandslocatie kon niet worden geopend",
+    .fileLocationNotOpenedHint =
+        "Geen bestandsbeheerder op deze computer heeft het bestand getoond. Kopieer het pad om het "
+        "zelf te vinden.",
     .detailsTitle = "Procesdetails",
     .fieldName = {"Naam", "Naam kopiëren"},
     .fieldPid = {"PID", "PID kopiëren"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsNl = {
     .fieldUnit = {"systemd-unit", "systemd-unit kopiëren"},
     .needsAdministrator = "vereist beheerdersrechten",
     .notVisibleToYou = "niet zichtbaar voor jou",
+    .outsideView = "in een andere PID-namespace, zoals die van een container",
     .unknownValue = "onbekend",
     .portsHeading = "Poorten van dit proces",
     .copyPorts = "Poorten kopiëren",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsNl = {
             .entry = "Proces beëindigen…",
             .title = "Dit proces beëindigen?",
             .titleMany = "Deze processen beëindigen?",
+            .titleNotEnded = "Het proces is niet beëindigd",
+            .titleNotEndedMany = "De processen zijn niet beëindigd",
             .endProcess = "Proces beëindigen",
             .cancel = "Annuleren",
+            .waiting = "Wachten tot {name} ({pid}) is beëindigd…",
             .alsoChildren = {.one = {"Ook het ", " onderliggende proces beëindigen"},
                              .other = {"Ook de ", " onderliggende processen beëindigen"}},
             .alsoHolders = "Worden ook beëindigd, omdat ze dezelfde sockets hebben",
             .keepsPort = "{name} ({pid}) kan niet worden beëindigd en houdt de poort open.",
             .portsHeadingMany = "Poorten van deze processen",
+            .childPortsHeading = {.one = {"Poorten van het ", " onderliggende proces"},
+                                  .other = {"Poorten van de ", " onderliggende processen"}},
             .ended = "{name} ({pid}) beëindigd",
             .childrenLeft = {.one = {". ", " onderliggend proces draait nog."},
                              .other = {". ", " onderliggende processen draaien nog."}},
@@ -81,6 +92,17 @@ constinit const AppStrings kAppStringsNl = {
             .restartAsAdministrator = "Opnieuw starten als beheerder",
             .failed = "Kan {name} niet beëindigen: ",
             .close = "Sluiten",
+            .refusedNoProcess =
+                "Van deze socket is geen proces bekend, dus er valt niets te beëindigen.",
+            .refusedOwnProcess =
+                "Velkin beëindigt zichzelf niet, en ook niet de programma’s waaronder het draait.",
+            .refusedSystemProcess =
+                "Dit is een proces van het systeem zelf, dat Velkin niet beëindigt.",
+            .refusedCriticalProcess =
+                "Het systeem kan niet zonder dit proces, dus Velkin beëindigt het niet.",
+            .refusedRelayedContainer =
+                "De poort wordt doorgegeven aan een container; de doorgever beëindigen verbreekt "
+                "alleen die doorgifte. Door de container te stoppen komt de poort vrij.",
             .systemPortNote = "Deze poort is van Windows zelf (HTTP.sys voor webservers zoals IIS "
                               "of WinRM, SMB, …). Stop die service om de poort vrij te maken.",
         },
@@ -94,6 +116,12 @@ constinit const AppStrings kAppStringsNl = {
                               "zichtbaar is voor jou.",
             .usedNotVisibleNoUser =
                 "Poort {port} wordt gebruikt door een proces dat niet zichtbaar is voor jou.",
+            .usedOutsideView =
+                "Poort {port} wordt gebruikt door een proces van {user} dat buiten het zicht van "
+                "dit systeem draait, in een andere PID-namespace, zoals die van een container.",
+            .usedOutsideViewNoUser =
+                "Poort {port} wordt gebruikt door een proces dat buiten het zicht van dit systeem "
+                "draait, in een andere PID-namespace, zoals die van een container.",
             .usedWithoutProcess =
                 "Poort {port} wordt vastgehouden door een gesloten verbinding die haar wachttijd "
                 "uitzit. Het systeem geeft hem binnen enkele minuten vrij.",

@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsPl = {
     .rowAppeared = "nowe",
     .rowDeparting = "zamknięte",
     .ownerNotVisible = "Proces niewidoczny dla Ciebie",
+    .ownerOutsideView = "Proces poza widokiem tego systemu",
     .ownerNone = "Brak procesu",
     .ownerUser = "Użytkownik: ",
     .details = "Szczegóły…",
     .openFileLocation = "Otwórz lokalizację pliku",
+    .fileLocationNotOpened = "Nie udało się otworzyć lokalizacji pliku",
+    .fileLocationNotOpenedHint =
+        "Żaden menedżer plików na tym komputerze nie pokazał pliku. Skopiuj jego ścieżkę, aby "
+        "znaleźć go samodzielnie.",
     .detailsTitle = "Szczegóły procesu",
     .fieldName = {"Nazwa", "Kopiuj nazwę"},
     .fieldPid = {"PID", "Kopiuj PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsPl = {
     .fieldUnit = {"Jednostka systemd", "Kopiuj jednostkę systemd"},
     .needsAdministrator = "wymaga uprawnień administratora",
     .notVisibleToYou = "niewidoczne dla Ciebie",
+    .outsideView = "w innej przestrzeni nazw PID, np. w kontenerze",
     .unknownValue = "nieznane",
     .portsHeading = "Porty tego procesu",
     .copyPorts = "Kopiuj porty",
@@ -62,14 +68,20 @@ constinit const AppStrings kAppStringsPl = {
             .entry = "Zakończ proces…",
             .title = "Zakończyć ten proces?",
             .titleMany = "Zakończyć te procesy?",
+            .titleNotEnded = "Proces nie został zakończony",
+            .titleNotEndedMany = "Procesy nie zostały zakończone",
             .endProcess = "Zakończ proces",
             .cancel = "Anuluj",
+            .waiting = "Oczekiwanie na zakończenie {name} ({pid})…",
             .alsoChildren = {.one = {"Zakończ też jego ", " proces potomny"},
                              .few = {"Zakończ też jego ", " procesy potomne"},
                              .many = {"Zakończ też jego ", " procesów potomnych"}},
             .alsoHolders = "Zostaną też zakończone, bo mają te same gniazda",
             .keepsPort = "Nie można zakończyć {name} ({pid}), więc port pozostanie otwarty.",
             .portsHeadingMany = "Porty tych procesów",
+            .childPortsHeading = {.one = {"Porty jego ", " procesu potomnego"},
+                                  .few = {"Porty jego ", " procesów potomnych"},
+                                  .many = {"Porty jego ", " procesów potomnych"}},
             .ended = "Zakończono {name} ({pid})",
             .childrenLeft = {.one = {". ", " proces potomny nadal działa."},
                              .few = {". ", " procesy potomne nadal działają."},
@@ -90,6 +102,14 @@ constinit const AppStrings kAppStringsPl = {
             .restartAsAdministrator = "Uruchom ponownie jako administrator",
             .failed = "Nie udało się zakończyć {name}: ",
             .close = "Zamknij",
+            .refusedNoProcess = "To gniazdo nie ma znanego procesu, więc nie ma czego zakończyć.",
+            .refusedOwnProcess = "Velkin nie kończy samego siebie ani programów, w których działa.",
+            .refusedSystemProcess = "To własny proces systemu, którego Velkin nie kończy.",
+            .refusedCriticalProcess =
+                "System nie może działać bez tego procesu, więc Velkin go nie kończy.",
+            .refusedRelayedContainer =
+                "Port jest przekazywany do kontenera; zakończenie pośrednika tylko przerwałoby "
+                "przekazywanie. Zatrzymanie kontenera zwolni port.",
             .systemPortNote =
                 "Ten port należy do samego Windows (HTTP.sys dla serwerów WWW, takich jak IIS czy "
                 "WinRM, SMB, …). Zatrzymanie tej usługi zwalnia port.",
@@ -103,6 +123,12 @@ constinit const AppStrings kAppStringsPl = {
             .usedNotVisible =
                 "Port {port} jest używany przez proces użytkownika {user}, niewidoczny dla Ciebie.",
             .usedNotVisibleNoUser = "Port {port} jest używany przez proces niewidoczny dla Ciebie.",
+            .usedOutsideView =
+                "Port {port} jest używany przez proces użytkownika {user} działający poza widokiem "
+                "tego systemu, w innej przestrzeni nazw PID, np. w kontenerze.",
+            .usedOutsideViewNoUser =
+                "Port {port} jest używany przez proces działający poza widokiem tego systemu, w "
+                "innej przestrzeni nazw PID, np. w kontenerze.",
             .usedWithoutProcess = "Port {port} trzyma zamknięte połączenie, które odczekuje swój "
                                   "czas. System zwolni go w ciągu kilku minut.",
             .usedUnlisted = "Port {port} jest zajęty, ale lista jeszcze tego nie pokazuje. Odśwież "

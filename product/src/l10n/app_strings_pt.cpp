@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsPt = {
     .rowAppeared = "nova",
     .rowDeparting = "fechada",
     .ownerNotVisible = "Processo não visível para você",
+    .ownerOutsideView = "Processo fora da visão deste sistema",
     .ownerNone = "Nenhum processo",
     .ownerUser = "Usuário: ",
     .details = "Detalhes…",
     .openFileLocation = "Abrir local do arquivo",
+    .fileLocationNotOpened = "Não foi possível abrir o local do arquivo",
+    .fileLocationNotOpenedHint =
+        "Nenhum gerenciador de arquivos deste computador mostrou o arquivo. Copie o caminho para "
+        "encontrá-lo você mesmo.",
     .detailsTitle = "Detalhes do processo",
     .fieldName = {"Nome", "Copiar nome"},
     .fieldPid = {"PID", "Copiar PID"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsPt = {
     .fieldUnit = {"Unidade do systemd", "Copiar unidade do systemd"},
     .needsAdministrator = "requer direitos de administrador",
     .notVisibleToYou = "não visível para você",
+    .outsideView = "em outro namespace de PID, como o de um contêiner",
     .unknownValue = "desconhecido",
     .portsHeading = "Portas deste processo",
     .copyPorts = "Copiar portas",
@@ -58,13 +64,18 @@ constinit const AppStrings kAppStringsPt = {
             .entry = "Encerrar processo…",
             .title = "Encerrar este processo?",
             .titleMany = "Encerrar estes processos?",
+            .titleNotEnded = "O processo não foi encerrado",
+            .titleNotEndedMany = "Os processos não foram encerrados",
             .endProcess = "Encerrar processo",
             .cancel = "Cancelar",
+            .waiting = "Aguardando {name} ({pid}) encerrar…",
             .alsoChildren = {.one = {"Encerrar também seu ", " processo filho"},
                              .other = {"Encerrar também seus ", " processos filhos"}},
             .alsoHolders = "Também serão encerrados, pois mantêm os mesmos sockets",
             .keepsPort = "{name} ({pid}) não pode ser encerrado e mantém a porta aberta.",
             .portsHeadingMany = "Portas destes processos",
+            .childPortsHeading = {.one = {"Portas do seu ", " processo filho"},
+                                  .other = {"Portas dos seus ", " processos filhos"}},
             .ended = "{name} ({pid}) foi encerrado",
             .childrenLeft = {.one = {". ", " processo filho continua em execução."},
                              .other = {". ", " processos filhos continuam em execução."}},
@@ -82,6 +93,17 @@ constinit const AppStrings kAppStringsPt = {
             .restartAsAdministrator = "Reiniciar como administrador",
             .failed = "Não foi possível encerrar {name}: ",
             .close = "Fechar",
+            .refusedNoProcess =
+                "Este socket não tem um processo conhecido, então não há nada a encerrar.",
+            .refusedOwnProcess =
+                "O Velkin não encerra a si mesmo nem os programas sob os quais está rodando.",
+            .refusedSystemProcess =
+                "Este é um processo do próprio sistema, que o Velkin não encerra.",
+            .refusedCriticalProcess =
+                "O sistema não funciona sem este processo, então o Velkin não o encerra.",
+            .refusedRelayedContainer =
+                "A porta é encaminhada para um contêiner; encerrar o intermediário só "
+                "interromperia esse encaminhamento. Parar o contêiner libera a porta.",
             .systemPortNote = "Esta porta pertence ao próprio Windows (HTTP.sys para servidores "
                               "web como IIS ou WinRM, SMB, …). Parar esse serviço libera a porta.",
         },
@@ -95,6 +117,12 @@ constinit const AppStrings kAppStringsPt = {
                 "A porta {port} é usada por um processo de {user} que não é visível para você.",
             .usedNotVisibleNoUser =
                 "A porta {port} é usada por um processo que não é visível para você.",
+            .usedOutsideView =
+                "A porta {port} é usada por um processo de {user} que roda fora da visão deste "
+                "sistema, em outro namespace de PID, como o de um contêiner.",
+            .usedOutsideViewNoUser =
+                "A porta {port} é usada por um processo que roda fora da visão deste sistema, em "
+                "outro namespace de PID, como o de um contêiner.",
             .usedWithoutProcess = "A porta {port} está presa a uma conexão já fechada que aguarda "
                                   "o fim do seu tempo. O sistema a libera em poucos minutos.",
             .usedUnlisted = "A porta {port} está em uso, mas a lista ainda não mostra isso. "

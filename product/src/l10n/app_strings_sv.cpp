@@ -23,10 +23,15 @@ constinit const AppStrings kAppStringsSv = {
     .rowAppeared = "ny",
     .rowDeparting = "stängd",
     .ownerNotVisible = "Processen är inte synlig för dig",
+    .ownerOutsideView = "Process utanför det här systemets vy",
     .ownerNone = "Ingen process",
     .ownerUser = "Användare: ",
     .details = "Detaljer…",
     .openFileLocation = "Öppna filplats",
+    .fileLocationNotOpened = "Filplatsen kunde inte öppnas",
+    .fileLocationNotOpenedHint =
+        "Ingen filhanterare på den här datorn visade filen. Kopiera sökvägen för att hitta den "
+        "själv.",
     .detailsTitle = "Processdetaljer",
     .fieldName = {"Namn", "Kopiera namn"},
     .fieldPid = {"PID", "Kopiera PID"},
@@ -41,6 +46,7 @@ constinit const AppStrings kAppStringsSv = {
     .fieldUnit = {"systemd-enhet", "Kopiera systemd-enhet"},
     .needsAdministrator = "kräver administratörsbehörighet",
     .notVisibleToYou = "inte synlig för dig",
+    .outsideView = "i en annan PID-namnrymd, till exempel en containers",
     .unknownValue = "okänt",
     .portsHeading = "Den här processens portar",
     .copyPorts = "Kopiera portar",
@@ -57,13 +63,18 @@ constinit const AppStrings kAppStringsSv = {
             .entry = "Avsluta process…",
             .title = "Avsluta den här processen?",
             .titleMany = "Avsluta de här processerna?",
+            .titleNotEnded = "Processen avslutades inte",
+            .titleNotEndedMany = "Processerna avslutades inte",
             .endProcess = "Avsluta process",
             .cancel = "Avbryt",
+            .waiting = "Väntar på att {name} ({pid}) ska avslutas…",
             .alsoChildren = {.one = {"Avsluta även dess ", " underprocess"},
                              .other = {"Avsluta även dess ", " underprocesser"}},
             .alsoHolders = "Avslutas också, eftersom de håller samma socketar",
             .keepsPort = "{name} ({pid}) kan inte avslutas och håller porten öppen.",
             .portsHeadingMany = "De här processernas portar",
+            .childPortsHeading = {.one = {"Portar för dess ", " underprocess"},
+                                  .other = {"Portar för dess ", " underprocesser"}},
             .ended = "{name} ({pid}) avslutades",
             .childrenLeft = {.one = {". ", " underprocess körs fortfarande."},
                              .other = {". ", " underprocesser körs fortfarande."}},
@@ -80,6 +91,15 @@ constinit const AppStrings kAppStringsSv = {
             .restartAsAdministrator = "Starta om som administratör",
             .failed = "Det gick inte att avsluta {name}: ",
             .close = "Stäng",
+            .refusedNoProcess =
+                "Den här socketen har ingen känd process, så det finns inget att avsluta.",
+            .refusedOwnProcess = "Velkin avslutar inte sig självt eller de program det körs under.",
+            .refusedSystemProcess = "Det här är systemets egen process, som Velkin inte avslutar.",
+            .refusedCriticalProcess =
+                "Systemet kan inte köras utan den här processen, så Velkin avslutar den inte.",
+            .refusedRelayedContainer =
+                "Porten vidarebefordras till en container; att avsluta förmedlaren skulle bara "
+                "bryta vidarebefordringen. Porten blir fri när containern stoppas.",
             .systemPortNote = "Den här porten tillhör Windows självt (HTTP.sys för webbservrar som "
                               "IIS eller WinRM, SMB, …). Porten blir fri när den tjänsten stoppas.",
         },
@@ -92,6 +112,12 @@ constinit const AppStrings kAppStringsSv = {
             .usedNotVisible =
                 "Port {port} används av en process som tillhör {user} och inte är synlig för dig.",
             .usedNotVisibleNoUser = "Port {port} används av en process som inte är synlig för dig.",
+            .usedOutsideView =
+                "Port {port} används av en process som tillhör {user} och körs utanför det här "
+                "systemets vy, i en annan PID-namnrymd, till exempel en containers.",
+            .usedOutsideViewNoUser =
+                "Port {port} används av en process som körs utanför det här systemets vy, i en "
+                "annan PID-namnrymd, till exempel en containers.",
             .usedWithoutProcess = "Port {port} hålls av en stängd anslutning som väntar ut sin "
                                   "tid. Systemet frigör den inom några minuter.",
             .usedUnlisted = "Port {port} används, men listan visar det inte än. Uppdatera för att "

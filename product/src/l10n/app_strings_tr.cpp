@@ -24,10 +24,15 @@ constinit const AppStrings kAppStringsTr = {
     .rowAppeared = "yeni",
     .rowDeparting = "kapandı",
     .ownerNotVisible = "Süreç sizin için görünür değil",
+    .ownerOutsideView = "Bu sistemin göremediği bir süreç",
     .ownerNone = "Süreç yok",
     .ownerUser = "Kullanıcı: ",
     .details = "Ayrıntılar…",
     .openFileLocation = "Dosya konumunu aç",
+    .fileLocationNotOpened = "Dosya konumu açılamadı",
+    .fileLocationNotOpenedHint =
+        "Bu bilgisayardaki hiçbir dosya yöneticisi dosyayı göstermedi. Kendiniz bulmak için yolunu "
+        "kopyalayın.",
     .detailsTitle = "Süreç ayrıntıları",
     .fieldName = {"Ad", "Adı kopyala"},
     .fieldPid = {"PID", "PID’yi kopyala"},
@@ -42,6 +47,7 @@ constinit const AppStrings kAppStringsTr = {
     .fieldUnit = {"systemd birimi", "systemd birimini kopyala"},
     .needsAdministrator = "yönetici hakları gerekir",
     .notVisibleToYou = "sizin için görünür değil",
+    .outsideView = "başka bir PID ad alanında (örneğin bir kapsayıcıda)",
     .unknownValue = "bilinmiyor",
     .portsHeading = "Bu sürecin portları",
     .copyPorts = "Portları kopyala",
@@ -56,12 +62,16 @@ constinit const AppStrings kAppStringsTr = {
             .entry = "İşlemi sonlandır…",
             .title = "Bu işlem sonlandırılsın mı?",
             .titleMany = "Bu işlemler sonlandırılsın mı?",
+            .titleNotEnded = "İşlem sonlandırılmadı",
+            .titleNotEndedMany = "İşlemler sonlandırılmadı",
             .endProcess = "İşlemi sonlandır",
             .cancel = "İptal",
+            .waiting = "{name} ({pid}) işleminin sonlanması bekleniyor…",
             .alsoChildren = {.other = {"", " alt işlemini de sonlandır"}},
             .alsoHolders = "Aynı soketleri tuttukları için bunlar da sonlandırılacak",
             .keepsPort = "{name} ({pid}) sonlandırılamaz ve portu açık tutar.",
             .portsHeadingMany = "Bu işlemlerin portları",
+            .childPortsHeading = {.other = {"", " alt işleminin portları"}},
             .ended = "{name} ({pid}) sonlandırıldı",
             .childrenLeft = {.other = {". ", " alt işlem hâlâ çalışıyor."}},
             .othersEnded = {.other = {". Ayrıca ", " başka işlem sonlandırıldı"}},
@@ -77,6 +87,15 @@ constinit const AppStrings kAppStringsTr = {
             .restartAsAdministrator = "Yönetici olarak yeniden başlat",
             .failed = "{name} sonlandırılamadı: ",
             .close = "Kapat",
+            .refusedNoProcess =
+                "Bu soketin bilinen bir işlemi yok, bu yüzden sonlandırılacak bir şey yok.",
+            .refusedOwnProcess = "Velkin kendisini ve altında çalıştığı programları sonlandırmaz.",
+            .refusedSystemProcess = "Bu, sistemin kendi işlemidir; Velkin onu sonlandırmaz.",
+            .refusedCriticalProcess =
+                "Sistem bu işlem olmadan çalışamaz, bu yüzden Velkin onu sonlandırmaz.",
+            .refusedRelayedContainer =
+                "Bağlantı noktası bir kapsayıcıya aktarılıyor; aracıyı sonlandırmak yalnızca bu "
+                "aktarımı bozar. Kapsayıcıyı durdurmak bağlantı noktasını serbest bırakır.",
             .systemPortNote =
                 "Bu port Windows’un kendisine ait (IIS veya WinRM gibi web sunucuları için "
                 "HTTP.sys, SMB, …). Bu hizmeti durdurmak portu serbest bırakır.",
@@ -91,6 +110,12 @@ constinit const AppStrings kAppStringsTr = {
                               "görünür olmayan bir süreç kullanıyor.",
             .usedNotVisibleNoUser =
                 "{port} numaralı portu, sizin için görünür olmayan bir süreç kullanıyor.",
+            .usedOutsideView =
+                "{port} numaralı portu, {user} kullanıcısına ait ve bu sistemin göremediği başka "
+                "bir PID ad alanında (örneğin bir kapsayıcıda) çalışan bir süreç kullanıyor.",
+            .usedOutsideViewNoUser =
+                "{port} numaralı portu, bu sistemin göremediği başka bir PID ad alanında (örneğin "
+                "bir kapsayıcıda) çalışan bir süreç kullanıyor.",
             .usedWithoutProcess =
                 "{port} numaralı portu, kapanmış ve bekleme süresini dolduran bir bağlantı "
                 "tutuyor. Sistem onu birkaç dakika içinde serbest bırakır.",

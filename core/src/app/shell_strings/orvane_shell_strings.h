@@ -40,6 +40,17 @@ struct OrvaneShellStrings {
   // to another account; it cannot be created or opened.
   SentenceWithValue settingsFolderNotOwned;
   SentenceWithValue settingsFolderUnavailable;
+  // The notices page's own words on the components that ship with the program: Qt, the GNU C++
+  // runtime and MinGW-w64's POSIX threads library (their licence texts follow in English).
+  std::string_view qtNotice;
+  std::string_view gccRuntimeNotice;
+  std::string_view winpthreadsNotice;
+  // Said when no program opened a link: the heading, what to do instead, the copy button, and
+  // the button once it has copied.
+  std::string_view linkNotOpened;
+  std::string_view linkNotOpenedHint;
+  std::string_view copyAddress;
+  std::string_view copied;
 };
 
 // The record of `locale`; the English record for a value without an entry. Never fails.

@@ -24,6 +24,13 @@ T.Dialog {
         if (!now || now === target.Window.contentItem) target.forceActiveFocus(Qt.PopupFocusReason)
     }
 
+    // Gives `target` the keyboard as the place the dialog starts on, marked by its ring, also
+    // when it kept the keyboard from the dialog's last opening (and with it that time's reason).
+    function startOn(target: T.Control) {
+        target.forceActiveFocus(Qt.TabFocusReason)
+        target.focusReason = Qt.TabFocusReason
+    }
+
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true

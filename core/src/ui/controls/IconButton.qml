@@ -11,6 +11,9 @@ T.AbstractButton {
     property real iconSize: Theme.iconSize
     property color iconColor: Theme.onSurfaceVariant
     property string toolTipText
+    // Whether the tooltip may show; a button whose menu is open hides it, so that it does not
+    // cover the menu.
+    property bool toolTipShown: true
 
     implicitWidth: Theme.iconButtonSize
     implicitHeight: Theme.iconButtonSize
@@ -38,7 +41,8 @@ T.AbstractButton {
     }
 
     PlainToolTip {
+        objectName: control.objectName + "ToolTip"
         text: control.toolTipText
-        visible: control.hovered && control.toolTipText !== ""
+        visible: control.hovered && control.toolTipText !== "" && control.toolTipShown
     }
 }

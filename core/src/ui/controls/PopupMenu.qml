@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl as MaterialImpl
 
 // A popup menu on a raised surface with rounded corners. The keyboard goes back where it was
-// when the menu opened.
+// when the menu opened. A menu taller than the window's room scrolls: its scroll bar stays in
+// sight while it is open, and the entry the keys move to is brought into view.
 T.Menu {
     id: control
 
@@ -31,6 +32,10 @@ T.Menu {
     margins: Theme.spacingS
     topPadding: Theme.spacingS
     bottomPadding: Theme.spacingS
+    // Whether the entries are taller than the room the menu has: it scrolls then.
+    readonly property bool overflows: contentHeight + topPadding + bottomPadding > height
+    // Room for the scroll bar beside the entries, when they need one.
+    rightPadding: overflows ? Theme.spacingS + Theme.spacingXs / 2 : 0
     transformOrigin: Item.Top
 
     delegate: PopupMenuItem {}
@@ -54,9 +59,27 @@ T.Menu {
             return Math.min(Theme.menuMaxWidth, widest)
         }
         model: control.contentModel
-        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > control.height : false
+        interactive: Window.window ? control.overflows : false
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         currentIndex: control.currentIndex
+        // The entry the keys move to comes into view; one in view stays where it is, so that
+        // the pointer's hover does not stop a scroll of the wheel.
+        onCurrentIndexChanged: {
+            if (currentIndex < 0) return
+            const entry = itemAtIndex(currentIndex)
+            if (entry && entry.y >= contentY && entry.y + entry.height <= contentY + height) return
+            positionViewAtIndex(currentIndex, ListView.Contain)
+        }
+
+        // Beside the entries, in the menu's right padding, and in sight all the while.
+        T.ScrollBar.vertical: ViewScrollBar {
+            objectName: control.objectName + "ScrollBar"
+            parent: control.contentItem.parent
+            anchors.left: control.contentItem.right
+            anchors.top: control.contentItem.top
+            anchors.bottom: control.contentItem.bottom
+        }
     }
 
     background: Rectangle {

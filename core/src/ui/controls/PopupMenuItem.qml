@@ -11,7 +11,9 @@ T.MenuItem {
     implicitHeight: Theme.menuItemHeight
     leftPadding: Theme.spacingM
     rightPadding: Theme.spacingL
-    hoverEnabled: true
+    // The pointer's hover makes an entry current only while the pointer is in use: entries that
+    // the keys scroll under a resting pointer leave the current one alone.
+    hoverEnabled: FocusCue.pointerActive
     font: Theme.labelLarge
 
     Keys.onReturnPressed: control.triggered()

@@ -19,20 +19,17 @@ Item {
         color: layer.color
         opacity: !layer.control.enabled ? 0
                  : layer.control.pressed ? Theme.pressedOpacity
-                 : layer.control.visualFocus ? Theme.focusOpacity
+                 : ring.shown ? Theme.focusOpacity
                  : layer.control.hovered ? Theme.hoverOpacity : 0
         Behavior on opacity { NumberAnimation { duration: 90 } }
     }
 
-    Rectangle {
-        objectName: "focusRing"
+    FocusRing {
+        id: ring
         // Inside the shape, as the list's current row has it, so that no menu or row clips it.
         anchors.fill: parent
         radius: layer.radius
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.secondary
-        visible: layer.control.enabled && layer.control.visualFocus
+        control: layer.control
     }
 
     MaterialImpl.Ripple {

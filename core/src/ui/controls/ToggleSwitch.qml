@@ -11,6 +11,16 @@ T.Switch {
     padding: Theme.spacingXs
     hoverEnabled: true
 
+    // Around the track, a step away from it, in the room of the padding.
+    FocusRing {
+        x: control.leftPadding - Theme.spacingXs
+        y: control.topPadding - Theme.spacingXs
+        width: Theme.switchTrackWidth + 2 * Theme.spacingXs
+        height: Theme.switchTrackHeight + 2 * Theme.spacingXs
+        radius: height / 2
+        control: control
+    }
+
     // The track, with the thumb inside it and the thumb's halo under the thumb.
     indicator: Rectangle {
         x: control.leftPadding

@@ -69,6 +69,7 @@
   TOKEN(buttonRadius, 10)          \
   TOKEN(cardRadius, 12)            \
   TOKEN(extraLargeRadius, 28)      \
+  TOKEN(focusRingWidth, 2)         \
   TOKEN(dividerSpace, 1)
 
 #define ORVANE_LAYOUT_TOKENS(TOKEN) \

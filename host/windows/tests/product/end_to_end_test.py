@@ -15,7 +15,10 @@ Scenarios, each in a fresh settings folder:
             are listed; a search narrows them and a row's copy button puts its line on the
             clipboard, and so do Ctrl+F, a search typed, Down and Ctrl+C; the window is drawn
             (header and list); closing it ends with exit code 0
-  dpi144    the same window at 144 DPI: 1650 x 1140, centred, drawn
+  dpi144    the same window at 144 DPI: 1650 x 1140, centred, drawn, the product name whole in
+            the header (not cut to "Vel…")
+  licenses  the About dialog's notices page scrolls with the mouse wheel and with the keys,
+            to its last notice and back
   small     a screen of 1366 x 768 (a Wine desktop of that size) at 120 and 144 DPI, where
             1100 x 760 logical pixels do not fit: the whole window, frame and title bar included,
             lies on the screen, as large as the screen and drawn; closing it ends with exit
@@ -81,6 +84,11 @@ SEARCH_FIELD = (500, 144)
 FIRST_ROW = "TCP :135 \u2014 svchost.exe (1012)"
 COUNT_LINE = (200, 100)
 FIRST_COPY_BUTTON = (1063, 204)
+# The more button of the header, and the middle and a box of the notices page's list, which
+# stands in the middle of the window.
+MORE_BUTTON = (1072, 32)
+NOTICES_SPOT = (550, 380)
+NOTICES_BOX = (300, 200, 500, 300)
 # A strip of the message bar above its text: the bar stands over the list, above the footer,
 # across the window's middle.
 NOTICE_BAR = (300, 646, 500, 8)
@@ -146,6 +154,38 @@ def pixel_summary(path, box):
                      "-format", "%[fx:mean]", "info:"))
     colours = int(run("convert", path, "-crop", crop, "+repage", "-format", "%k", "info:"))
     return mean, colours
+
+
+def gray_rows(path, box):
+    """The rows of a box (x, y, w, h) of a screenshot as bytes of gray values, 0 black to 255
+    white."""
+    x, y, w, h = box
+    data = subprocess.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                           "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                          capture_output=True, check=True).stdout
+    return [data[row * w:(row + 1) * w] for row in range(h)]
+
+
+def expect_whole_name(path, scale):
+    """The header shows the product name whole: the version label follows the name's last letter
+    8 logical pixels after it. A name cut to "Vel…" would end in its ellipsis well before the
+    room it was given, and leave a wider gap. Returns the gap in pixels."""
+    box = (int(52 * scale), int(16 * scale), int(300 * scale), int(32 * scale))
+    rows = gray_rows(path, box)
+    # Per column: the name's ink is near black, the version's a mid grey.
+    darkest = [min(row[column] for row in rows) for column in range(box[2])]
+    kinds = "".join("#" if value < 75 else "+" if value < 180 else "." for value in darkest)
+    # Groups of ink apart from each other: the version label is the last one, the name (with its
+    # ellipsis, were it cut) all before it.
+    inked = kinds.rstrip(".")
+    version_start = inked.rfind("." * 6) + 6
+    check(version_start > 6 and "#" in inked[:version_start],
+          f"no product name and version in the header: {kinds!r}")
+    name_end = len(inked[:version_start].rstrip(".")) - 1
+    gap = version_start - name_end - 1
+    check(gap <= 8 * scale + 4,
+          f"{gap} px between the name and the version at {scale:g}x: the name is cut short")
+    return gap
 
 
 class Session:
@@ -384,11 +424,60 @@ def scenario_dpi144(session):
     size = (LOGICAL_WINDOW[0] * 3 // 2, LOGICAL_WINDOW[1] * 3 // 2)
     expect_window(window_id, size)
     copy_first_row(window_id, "", "TCP :135 \u2014 svchost.exe (1012)", scale=1.5)
-    path = session.shot(window_id, "windows_dpi144.png")
-    if path:
-        expect_drawn(path, size, 1.5)
+    path = session.shot(window_id, "windows_dpi144.png") or screenshot(
+        window_id, os.path.join("/tmp", f"velkin-dpi144-{os.getpid()}.png"))
+    expect_drawn(path, size, 1.5)
+    gap = expect_whole_name(path, 1.5)
     session.close(velkin, window_id)
-    return f"144 DPI: window {size[0]}x{size[1]}, centred, drawn"
+    return f"144 DPI: window {size[0]}x{size[1]}, centred, drawn, the name whole ({gap} px to v)"
+
+
+def scenario_licenses(session):
+    """The notices page of the About dialog scrolls with the mouse wheel, as with the keys: what
+    the page shows changes with each, and the list reaches the last notice (the MinGW-w64
+    threads library's licences)."""
+    session.fresh_start(installer_language="en")
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+    wait_for("the first scan", lambda: copy_or_none(window_id, "135", FIRST_ROW), timeout=120,
+             interval=0)
+    path = os.path.join(tempfile.mkdtemp(prefix="velkin-licenses-"), "page.png")
+
+    def notices():
+        screenshot(window_id, path)
+        return b"".join(gray_rows(path, NOTICES_BOX))
+
+    click(window_id, MORE_BUTTON, 1.0)
+    time.sleep(0.8)
+    run("xdotool", "key", "Return")  # About, the menu's one entry
+    time.sleep(1.0)
+    run("xdotool", "key", "Tab", "space")  # View licenses
+    time.sleep(1.5)
+    top = notices()
+    run("xdotool", "mousemove", "--window", str(window_id), *map(str, NOTICES_SPOT))
+    for _ in range(3):
+        run("xdotool", "click", "5")
+        time.sleep(0.1)
+    wheeled = wait_for("the notices scrolled by the wheel", lambda: (lambda now: now if now != top
+                                                                     else None)(notices()),
+                       timeout=10)
+    session.shot(window_id, "windows_licenses.png")
+    for _ in range(60):
+        run("xdotool", "click", "5")
+    time.sleep(1.0)
+    bottom = notices()
+    check(bottom != wheeled, "the wheel stops before the last notice")
+    for _ in range(60):
+        run("xdotool", "click", "4")
+    check(wait_for("the notices back at the top", lambda: notices() == top, timeout=10),
+          "the wheel does not bring the first notice back")
+    run("xdotool", "key", "End")
+    check(wait_for("End", lambda: notices() == bottom, timeout=10), "End does not reach the end")
+    run("xdotool", "key", "Escape", "Escape")
+    time.sleep(0.8)
+    session.close(velkin, window_id)
+    return "notices page: scrolled by the wheel and by the keys, to its last notice and back"
 
 
 def settled_geometry(window_id):
@@ -930,7 +1019,8 @@ def scenario_close(session):
             "list it still, its process running" + (f" ({shots})" if shots else ""))
 
 
-SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "small": scenario_small,
+SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "licenses": scenario_licenses,
+             "small": scenario_small,
              "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end,
              "portcheck": scenario_portcheck, "scantool": scenario_scantool,
              "relays": scenario_relays, "close": scenario_close}

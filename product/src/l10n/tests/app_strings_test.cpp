@@ -322,6 +322,31 @@ TEST(AppStringsTest, OwnerAndDetailsTextsOfEveryLanguage) {
   }
 }
 
+// A process in another PID namespace, and a file location that no file manager showed: in every
+// language, each its own text.
+TEST(AppStringsTest, OutsideTheViewAndFileLocationTextsOfEveryLanguage) {
+  EXPECT_EQ(kAppStringsEn.ownerOutsideView, "Process outside this system’s view");
+  EXPECT_EQ(kAppStringsEn.outsideView, "in another PID namespace, such as a container’s");
+  EXPECT_EQ(kAppStringsEn.fileLocationNotOpened, "The file location could not be opened");
+  EXPECT_EQ(kAppStringsDe.ownerOutsideView, "Prozess außerhalb der Sicht dieses Systems");
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    const AppStrings& s = appStringsFor(locale);
+    const std::string code(orvane::localeCode(locale));
+    for (const auto& [mine, theirs] :
+         {std::pair{s.ownerOutsideView, kAppStringsEn.ownerOutsideView},
+          {s.outsideView, kAppStringsEn.outsideView},
+          {s.fileLocationNotOpened, kAppStringsEn.fileLocationNotOpened},
+          {s.fileLocationNotOpenedHint, kAppStringsEn.fileLocationNotOpenedHint}}) {
+      EXPECT_FALSE(mine.empty()) << code;
+      if (locale != OrvaneLocale::en) {
+        EXPECT_NE(mine, theirs) << code;
+      }
+    }
+    EXPECT_NE(s.ownerOutsideView, s.ownerNotVisible) << code;
+    EXPECT_NE(s.outsideView.find("PID"), std::string_view::npos) << code;
+  }
+}
+
 // Each field of the details view: its label and the name of its copy button.
 TEST(AppStringsTest, DetailFieldLabelsAndCopyNamesOfEveryLanguage) {
   using Field = AppStrings::Field;
@@ -568,6 +593,9 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     } gapped[] = {
         {"title", texts.title, false, false, false},
         {"titleMany", texts.titleMany, false, false, false},
+        {"titleNotEnded", texts.titleNotEnded, false, false, false},
+        {"titleNotEndedMany", texts.titleNotEndedMany, false, false, false},
+        {"waiting", texts.waiting, true, true, false},
         {"alsoHolders", texts.alsoHolders, false, false, false},
         {"keepsPort", texts.keepsPort, true, true, false},
         {"portsHeadingMany", texts.portsHeadingMany, false, false, false},
@@ -582,6 +610,10 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
         {"restartAsAdministrator", texts.restartAsAdministrator, false, false, false},
         {"failed", texts.failed, true, false, false},
         {"close", texts.close, false, false, false},
+        {"refusedNoProcess", texts.refusedNoProcess, false, false, false},
+        {"refusedOwnProcess", texts.refusedOwnProcess, false, false, false},
+        {"refusedSystemProcess", texts.refusedSystemProcess, false, false, false},
+        {"refusedCriticalProcess", texts.refusedCriticalProcess, false, false, false},
         {"systemPortNote", texts.systemPortNote, false, false, false},
     };
     for (const auto& g : gapped) {
@@ -596,7 +628,27 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
     EXPECT_NE(texts.needsAdministrator.find("Velkin"), std::string_view::npos) << code;
     EXPECT_NE(texts.systemPortNote.find("HTTP.sys"), std::string_view::npos) << code;
     EXPECT_NE(texts.endProcess, texts.cancel) << code;
+    EXPECT_TRUE(texts.waiting.ends_with("\u2026")) << code << " waits";
+    // A title of its own once nothing was ended, and the words of each refusal, in the language.
+    const AppStrings::Ending& english = kAppStringsEn.ending;
+    for (const auto& [mine, theirs] :
+         {std::pair{texts.titleNotEnded, english.titleNotEnded},
+          {texts.titleNotEndedMany, english.titleNotEndedMany},
+          {texts.waiting, english.waiting},
+          {texts.refusedNoProcess, english.refusedNoProcess},
+          {texts.refusedOwnProcess, english.refusedOwnProcess},
+          {texts.refusedSystemProcess, english.refusedSystemProcess},
+          {texts.refusedCriticalProcess, english.refusedCriticalProcess}}) {
+      EXPECT_NE(mine, texts.title) << code;
+      if (kOrvaneLocales[i] != OrvaneLocale::en) {
+        EXPECT_NE(mine, theirs) << code;
+      }
+    }
   }
+  EXPECT_EQ(kAppStringsEn.ending.titleNotEnded, "The process was not ended");
+  EXPECT_EQ(kAppStringsDe.ending.waiting, "Warten, bis {name} ({pid}) beendet ist…");
+  EXPECT_EQ(kAppStringsEn.ending.refusedSystemProcess,
+            "This is the system’s own process, which Velkin does not end.");
   EXPECT_EQ(AppStrings::filled("{name} ({pid}) {user} {other}", "a{pid}", 7, "u"),
             "\u2068a{pid}\u2069 (7) \u2068u\u2069 {other}");
 }
@@ -1003,6 +1055,7 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
         {"childrenLeft", &strings.ending.childrenLeft},
         {"othersEnded", &strings.ending.othersEnded},
         {"ownersShown", &strings.administrator.ownersShown},
+        {"childPortsHeading", &strings.ending.childPortsHeading},
     };
     for (const auto& [member, forms] : counted) {
       for (PluralForm form :

@@ -29,6 +29,8 @@ const std::vector<Gapped> kGapped = {
     {"usedByConnection", &Texts::usedByConnection, {}},
     {"usedNotVisible", &Texts::usedNotVisible, {"{port}", "{user}"}},
     {"usedNotVisibleNoUser", &Texts::usedNotVisibleNoUser, {"{port}"}},
+    {"usedOutsideView", &Texts::usedOutsideView, {"{port}", "{user}"}},
+    {"usedOutsideViewNoUser", &Texts::usedOutsideViewNoUser, {"{port}"}},
     {"usedWithoutProcess", &Texts::usedWithoutProcess, {"{port}"}},
     {"usedUnlisted", &Texts::usedUnlisted, {"{port}"}},
     {"usedByHttpSys", &Texts::usedByHttpSys, {"{port}"}},

@@ -99,11 +99,15 @@ std::string PortRow::copyText() const {
   switch (ownerStatus_) {
     case OwnerStatus::noProcess:
       return text + "no process";
-    case OwnerStatus::notVisible:
+    case OwnerStatus::notVisible: {
+      // Another user's process, or one of another PID namespace, which no one here can see.
+      const bool outside = details_ && details_->pathGap == PathGap::outsideView;
+      const char* what = outside ? "process outside this system's view" : "process not visible";
       if (details_ && details_->user) {
-        return text + runtime::visibleText(*details_->user) + " (process not visible)";
+        return text + runtime::visibleText(*details_->user) + " (" + what + ")";
       }
-      return text + "process not visible";
+      return text + what;
+    }
     case OwnerStatus::known:
       break;
   }

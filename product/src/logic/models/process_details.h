@@ -13,6 +13,9 @@ enum class PathGap : std::uint8_t {
   unknown,             // the system does not say (a kernel thread, a process that just ended)
   needsAdministrator,  // the system refuses to tell without administrator rights
   notVisible,          // the process belongs to another user and cannot be seen at all
+  // The process is not among those this system lists at all: it runs in another PID namespace
+  // (a container's, say), which a scan that reads every listed process can tell.
+  outsideView,
 };
 
 // What is known about one process beyond its name, read once per process and shared by every

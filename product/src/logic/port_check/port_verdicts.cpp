@@ -76,8 +76,11 @@ std::vector<Verdict> useVerdicts(const std::vector<PortRow>& sockets, const Port
       case OwnerStatus::notVisible: {
         std::optional<std::string> user;
         if (row.details()) user = row.details()->user;
-        add(Verdict{.kind = VerdictKind::usedNotVisible, .user = user}, row,
-            [&user](const Verdict& verdict) { return verdict.user == user; });
+        const bool outside = row.details() && row.details()->pathGap == PathGap::outsideView;
+        add(Verdict{.kind = VerdictKind::usedNotVisible, .user = user, .outsideView = outside}, row,
+            [&user, outside](const Verdict& verdict) {
+              return verdict.user == user && verdict.outsideView == outside;
+            });
         break;
       }
       case OwnerStatus::noProcess:

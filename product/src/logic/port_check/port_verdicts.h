@@ -40,8 +40,10 @@ struct Verdict {
   // usedByProcess.
   std::int64_t pid = 0;
   std::shared_ptr<const std::string> processName{};
-  // usedNotVisible: the socket's user, when the system says.
+  // usedNotVisible: the socket's user, when the system says, and whether its process lives in
+  // another PID namespace (root read every process this system lists, and none holds it).
   std::optional<std::string> user{};
+  bool outsideView = false;
   // reservedRange.
   std::optional<ExcludedRange> excluded{};
   // dynamicRange.

@@ -12,6 +12,8 @@ Item {
     property string label
     property string value
     property bool known
+    // Where the value's lines may break (ShownValue.Breaks).
+    property int breaks: ShownValue.Words
     property string copyName
     // Under a value cut short: its length, and that it is copied whole ("" for a whole value).
     property string shortenedNote
@@ -45,7 +47,7 @@ Item {
         color: Theme.onSurfaceVariant
         elide: Text.ElideRight
     }
-    PlainTextEdit {
+    SelectableValue {
         id: valueText
         objectName: "detailValue"
         anchors.left: labelText.right
@@ -53,16 +55,14 @@ Item {
         anchors.right: copyButton.left
         anchors.rightMargin: Theme.spacingS
         y: Math.max(0, (Theme.iconButtonSize - valueMetrics.height) / 2)
-        text: row.value
+        value: row.value
+        breaks: row.breaks
         font.family: Theme.bodyMedium.family
         font.pixelSize: Theme.bodyMedium.pixelSize
         font.italic: !row.known
         color: row.known ? Theme.onSurface : Theme.outline
         selectionColor: Theme.primaryContainer
         selectedTextColor: Theme.onSurface
-        wrapMode: TextEdit.Wrap
-        readOnly: true
-        selectByMouse: true
         // The copy buttons serve the keyboard; the text stays out of the Tab order.
         activeFocusOnTab: false
         Accessible.role: Accessible.StaticText

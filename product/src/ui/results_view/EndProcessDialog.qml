@@ -32,8 +32,7 @@ DialogFrame {
     // Each phase starts on its safe button.
     function focusFirst() {
         const confirming = dialog.ending.phase === "confirm" || dialog.ending.phase === "working"
-        const first = confirming ? cancelButton : closeButton
-        first.forceActiveFocus(Qt.TabFocusReason)
+        dialog.startOn(confirming ? cancelButton : closeButton)
     }
     onOpened: dialog.focusFirst()
     // A new outcome: its buttons are new too.
@@ -92,9 +91,8 @@ DialogFrame {
             boundsBehavior: Flickable.StopAtBounds
             readonly property bool overflows: contentHeight > height + 1
             // Always shown while something is out of view, so that the user knows it is there.
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: ViewScrollBar {
                 objectName: "endScrollBar"
-                policy: scroller.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
 
             ColumnLayout {
@@ -142,16 +140,25 @@ DialogFrame {
                         model: dialog.ending.lines
 
                         delegate: PlainText {
+                            id: endValue
                             required property processDetailLine modelData
                             required property int index
                             objectName: "endValue"
                             Layout.row: index
                             Layout.column: 1
                             Layout.fillWidth: true
-                            text: modelData.value
+                            // A path breaks between its folders, and any value inside a word
+                            // only where it has no room.
+                            text: shownValue.text
                             font: Theme.bodyMedium
                             color: Theme.onSurface
-                            wrapMode: Text.WrapAnywhere
+                            wrapMode: Text.Wrap
+
+                            ShownValue {
+                                id: shownValue
+                                value: endValue.modelData.value
+                                breaks: endValue.modelData.breaks
+                            }
                         }
                     }
                 }
@@ -287,6 +294,57 @@ DialogFrame {
                 color: Theme.onSurface
                 wrapMode: Text.Wrap
                 TapHandler { onTapped: childrenChoice.toggle() }
+            }
+        }
+        // What the children hold, which the choice frees too.
+        Column {
+            visible: dialog.confirming && dialog.ending.alsoChildrenText !== ""
+                     && dialog.ending.childPorts.length > 0
+            Layout.fillWidth: true
+            spacing: Theme.spacingXs
+
+            PlainText {
+                objectName: "endChildPortsHeading"
+                width: parent.width
+                text: dialog.ending.childPortsHeading
+                font: Theme.titleSmall
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: dialog.ending.childPorts
+
+                delegate: PlainText {
+                    required property string modelData
+                    objectName: "endChildPort"
+                    width: parent ? parent.width : implicitWidth
+                    text: modelData
+                    font: Theme.bodyMedium
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+        // While the processes are asked to end: that Velkin waits for them.
+        Row {
+            objectName: "endWaiting"
+            visible: dialog.ending.phase === "working"
+            Layout.fillWidth: true
+            spacing: Theme.spacingS
+
+            ProgressRing {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.smallIconSize
+                height: Theme.smallIconSize
+            }
+            PlainText {
+                objectName: "endWaitingText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.ending.waitingText
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Row {

@@ -11,10 +11,13 @@ Item {
     // Left out of the layout when undefined.
     property var subtitle
     property string actionLabel
+    // Where the message ends, for what a view places under it.
+    readonly property real contentBottom: column.y + column.height
 
     signal action()
 
     Column {
+        id: column
         anchors.centerIn: parent
         width: Math.min(Theme.messageMaxWidth, message.width - 2 * Theme.spacingXl)
 
@@ -57,5 +60,6 @@ Item {
             text: message.actionLabel
             onClicked: message.action()
         }
+
     }
 }

@@ -27,7 +27,7 @@ Item {
         contentHeight: column.implicitHeight + 2 * Theme.spacingXl
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ViewScrollBar {}
 
         Column {
             id: column

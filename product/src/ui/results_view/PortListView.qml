@@ -241,7 +241,7 @@ Item {
             keyNavigationEnabled: false
             activeFocusOnTab: true
             model: listRoot.bridge.rows
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ViewScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine
 
@@ -270,11 +270,14 @@ Item {
                 const tile = currentTile()
                 if (tile) listRoot.bridge.copyRow(tile, tile.copyText)
             }
-            function openRowActions(row: int) {
+            // The actions of `row`: at the pointer for a right click (`pointer`, in the row's
+            // view), under the row's start for the keyboard.
+            function openRowActions(row: int, atPointer: bool, pointer: point) {
                 if (row !== listRoot.bridge.currentRow) listRoot.bridge.selectRow(row)
                 const tile = currentTile()
                 if (!tile) return
-                const at = tile.mapToItem(portList, Theme.spacingL, tile.height)
+                const at = atPointer ? tile.mapToItem(portList, pointer.x, pointer.y)
+                                     : tile.mapToItem(portList, Theme.spacingL, tile.height)
                 rowActions.hasFileLocation = tile.hasFileLocation
                 rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
                 rowActions.closeOffered = closing.offered(listRoot.bridge.currentRow)
@@ -335,6 +338,12 @@ Item {
                 // The process is gone, or its PID names another now: the list scans
                 // again, and the keyboard comes back to it.
                 function onProcessEnded() { endDialog.close() }
+                // No file manager showed the executable: said, with its path to copy; the
+                // keyboard comes back to the details view when it asked, else to the row.
+                function onFileLocationNotOpened(failure: openFailure) {
+                    fileLocationFailure.returnFocusTo = detailsDialog.opened ? null : portList
+                    fileLocationFailure.show(failure)
+                }
             }
 
             // Entering the list with Tab: the top row on screen becomes current.
@@ -360,7 +369,8 @@ Item {
                 } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                                       || event.key === Qt.Key_Menu))
                            || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
-                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow)
+                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow,
+                                   false, Qt.point(0, 0))
                 } else if (plain && event.key === Qt.Key_Delete) {
                     endCurrentProcess()
                 } else if (event.key === Qt.Key_Delete && event.modifiers === Qt.ShiftModifier) {
@@ -397,9 +407,9 @@ Item {
                     listRoot.bridge.selectRow(tile.index)
                     portList.forceActiveFocus(Qt.MouseFocusReason)
                 }
-                onActionsRequested: {
+                onActionsRequested: (at) => {
                     portList.forceActiveFocus(Qt.MouseFocusReason)
-                    portList.openRowActions(tile.index)
+                    portList.openRowActions(tile.index, true, at)
                 }
             }
 
@@ -494,6 +504,12 @@ Item {
                 objectName: "ownersDialog"
                 view: hiddenOwners.view
                 onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            }
+
+            OpenFailedDialog {
+                id: fileLocationFailure
+                objectName: "fileLocationFailedDialog"
+                onCopyRequested: (value) => listRoot.bridge.copyValue(value)
             }
 
             ProcessDetailsDialog {

@@ -39,8 +39,8 @@ Item {
     signal copyRequested()
     // A click made it the current row.
     signal chosen()
-    // A right click asked for its actions.
-    signal actionsRequested()
+    // A right click asked for its actions, at `at` in this row.
+    signal actionsRequested(at: point)
 
     implicitHeight: Theme.listRowHeight
     opacity: mark === "departing" ? 0.45 : 1
@@ -59,7 +59,7 @@ Item {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: tile.actionsRequested()
+        onTapped: (eventPoint) => tile.actionsRequested(eventPoint.position)
     }
 
     Rectangle {

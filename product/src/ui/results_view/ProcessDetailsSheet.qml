@@ -24,8 +24,11 @@ ColumnLayout {
     signal openFileLocationRequested()
     signal closeRequested()
 
-    // Gives the keyboard to the first button in reading order.
+    // Shows the fields from the top, whatever an earlier opening scrolled to, and gives the
+    // keyboard to the first button in reading order, which comes into view.
     function focusFirst() {
+        scroller.contentY = 0
+        portLines.positionViewAtBeginning()
         const first = fields.nextItemInFocusChain(true)
         if (first) first.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -74,7 +77,10 @@ ColumnLayout {
         contentHeight: fields.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Always shown while some fields are out of view, so that the user knows they are there.
+        ScrollBar.vertical: ViewScrollBar {
+            objectName: "detailsScrollBar"
+        }
 
         Column {
             id: fields
@@ -104,6 +110,7 @@ ColumnLayout {
                     label: modelData.label
                     value: modelData.value
                     known: modelData.known
+                    breaks: modelData.breaks
                     copyName: modelData.copyName
                     shortenedNote: modelData.shortenedNote
                     labelColumn: fields.labelWidth
@@ -152,9 +159,7 @@ ColumnLayout {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: Theme.spacingXs
-                ScrollBar.vertical: ScrollBar {
-                    policy: portLines.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                }
+                ScrollBar.vertical: ViewScrollBar {}
                 model: sheet.details.ports
 
                 delegate: PlainText {

@@ -19,6 +19,8 @@ Item {
         objectName: "resultsAreaBridge"
         onCopyConfirmed: (text) => Messenger.show(text)
         onProcessEnded: (text) => Messenger.show(text)
+        // Delete on a row whose process is not ended: why.
+        onEndRefused: (text) => Messenger.show(text)
     }
 
     // F5 and Ctrl+R scan again; the list view has its own, which also keeps the focus.

@@ -185,9 +185,12 @@ std::vector<std::string> sentencesOf(const Verdict& verdict, std::uint16_t port,
     }
     case VerdictKind::usedNotVisible:
       if (verdict.user) {
-        return {filledIn(texts.usedNotVisible, {portGap, {"{user}", isolated(*verdict.user)}})};
+        return {filledIn(verdict.outsideView ? texts.usedOutsideView : texts.usedNotVisible,
+                         {portGap, {"{user}", isolated(*verdict.user)}})};
       }
-      return {filledIn(texts.usedNotVisibleNoUser, {portGap})};
+      return {
+          filledIn(verdict.outsideView ? texts.usedOutsideViewNoUser : texts.usedNotVisibleNoUser,
+                   {portGap})};
     case VerdictKind::usedWithoutProcess:
       return {filledIn(texts.usedWithoutProcess, {portGap})};
     case VerdictKind::usedUnlisted:
@@ -297,7 +300,8 @@ std::vector<PortCheckRemedy> remediesOf(const std::vector<Finding>& findings,
                    {"sudo sysctl -w net.ipv4.ip_unprivileged_port_start=" + portText(port)}});
         break;
       case VerdictKind::usedNotVisible:
-        if (system == CommandSystem::linux) {
+        // Root sees every process of its namespace: one of another shows from its own only.
+        if (system == CommandSystem::linux && !verdict.outsideView) {
           addRemedy(remedies, {std::string(texts.showHiddenOwner),
                                {"sudo ss -tulnp 'sport = :" + portText(port) + "'"}});
         }

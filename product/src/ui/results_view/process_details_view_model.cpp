@@ -71,6 +71,8 @@ std::string_view pathGapText(PathGap gap, const AppStrings& strings) {
       return strings.needsAdministrator;
     case PathGap::notVisible:
       return strings.notVisibleToYou;
+    case PathGap::outsideView:
+      return strings.outsideView;
     case PathGap::unknown:
       break;
   }
@@ -110,17 +112,32 @@ std::optional<std::string> fileLocationOf(const PortRow& row) {
   return *row.details()->path;
 }
 
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings) {
+  // Shown as every path is, and copied as it is shown, like the details view's copy button.
+  return {.title = std::string(strings.fileLocationNotOpened),
+          .hint = std::string(strings.fileLocationNotOpenedHint),
+          .value = runtime::visibleText(path),
+          .reason = runtime::visibleText(reason),
+          .copyLabel = std::string(strings.fieldPath.copyName),
+          .copiedLabel = std::string(strings.copied)};
+}
+
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit) {
-  const auto among = [&pids](std::int64_t pid) {
-    return std::find(pids.begin(), pids.end(), pid) != pids.end();
+                          std::size_t limit, const std::vector<std::int64_t>& except) {
+  const auto among = [](const std::vector<std::int64_t>& set, std::int64_t pid) {
+    return std::find(set.begin(), set.end(), pid) != set.end();
   };
   SocketLines found;
   for (const PortRow& other : scan) {
     if (other.ownerStatus() != OwnerStatus::known) continue;
-    bool held = among(other.pid());
-    for (const SocketHolder& holder : other.otherHolders()) held = held || among(holder.pid);
-    if (!held) continue;
+    bool held = among(pids, other.pid());
+    bool heldElsewhere = among(except, other.pid());
+    for (const SocketHolder& holder : other.otherHolders()) {
+      held = held || among(pids, holder.pid);
+      heldElsewhere = heldElsewhere || among(except, holder.pid);
+    }
+    if (!held || heldElsewhere) continue;
     if (found.lines.size() < limit) found.lines.push_back(portTileSubtitle(other));
     ++found.total;
   }
@@ -178,10 +195,14 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
     return content;
   }
 
-  // A process of another user: what cannot be read is not visible; otherwise it is unknown.
-  const std::string_view absent = known ? strings.unknownValue : strings.notVisibleToYou;
+  // A process of another user: what cannot be read is not visible (or lives in another PID
+  // namespace); otherwise it is unknown.
   const ProcessDetails none;
   const ProcessDetails& details = row.details() ? *row.details() : none;
+  const std::string_view unseen = pathGapText(
+      details.pathGap == PathGap::outsideView ? PathGap::outsideView : PathGap::notVisible,
+      strings);
+  const std::string_view absent = known ? strings.unknownValue : unseen;
   Lines lines(absent, strings);
 
   std::optional<std::string> name;
@@ -190,7 +211,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
   lines.add(DetailField::pid, strings.fieldPid,
             known ? std::optional<std::string>(std::to_string(row.pid())) : std::nullopt);
   lines.add(DetailField::path, strings.fieldPath, details.path,
-            known ? pathGapText(details.pathGap, strings) : strings.notVisibleToYou);
+            known ? pathGapText(details.pathGap, strings) : unseen);
   lines.add(DetailField::commandLine, strings.fieldCommandLine, details.commandLine);
   lines.add(DetailField::user, strings.fieldUser, details.user);
   std::optional<std::string> started;

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/src/app/shell/open_failure_content.h"
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/port_row.h"
 
@@ -117,14 +119,14 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
 std::vector<std::string> processSocketLines(const PortRow& row, const std::vector<PortRow>& scan);
 
 // The sockets that any of the processes `pids` holds in `scan`, as processSocketLines writes
-// them: the first `limit`, and how many there are in all. Only the lines shown are made, so that a
-// process with many thousand sockets costs little.
+// them, but none that one of `except` holds too: the first `limit`, and how many there are in all.
+// Only the lines shown are made, so that a process with many thousand sockets costs little.
 struct SocketLines {
   std::vector<std::string> lines;
   std::size_t total = 0;
 };
 SocketLines socketLinesOf(const std::vector<std::int64_t>& pids, const std::vector<PortRow>& scan,
-                          std::size_t limit);
+                          std::size_t limit, const std::vector<std::int64_t>& except = {});
 
 // A process that holds a socket as a list names it: its name (or "PID " and the number), and its
 // PID in parentheses.
@@ -133,5 +135,10 @@ std::string holderLine(const SocketHolder& holder);
 // The path that "Open file location" shows for `row`: its executable's, when known, with its own
 // bytes (not as the view shows it), so that it names that very file.
 std::optional<std::string> fileLocationOf(const PortRow& row);
+
+// When no file manager showed the file at `path`: what the window says, with the path to copy as
+// the view shows it and the system's words (`reason`).
+orvane::OpenFailureContent fileLocationNotOpened(std::string_view path, std::string_view reason,
+                                                 const AppStrings& strings);
 
 }  // namespace velkin

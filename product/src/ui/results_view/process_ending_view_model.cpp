@@ -121,7 +121,20 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
   if (!confirmation.children.empty()) {
     confirmation.alsoChildren =
         strings.ending.alsoChildren.forCount(plural, confirmation.children.size());
+    // What the children hold beyond the sockets listed above, so that the choice shows what it
+    // frees.
+    std::vector<std::int64_t> childPids;
+    for (const EndTarget& child : confirmation.children) childPids.push_back(child.pid);
+    SocketLines childSockets = socketLinesOf(childPids, scan, kConfirmedSockets, ending);
+    if (childSockets.total > 0) {
+      confirmation.childPortsHeading =
+          strings.ending.childPortsHeading.forCount(plural, confirmation.children.size());
+      confirmation.childPorts = std::move(childSockets.lines);
+      cutWithMore(confirmation.childPorts, kConfirmedSockets, childSockets.total, strings);
+    }
   }
+  confirmation.waiting =
+      AppStrings::filled(strings.ending.waiting, confirmation.name, confirmation.target.pid);
   confirmation.cancel = std::string(strings.ending.cancel);
   confirmation.endProcess = std::string(strings.ending.endProcess);
   return confirmation;
@@ -144,6 +157,7 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
   const std::string name = runtime::visibleText(named->name);
   const std::int64_t pid = named->pid;
   EndOutcomeView view{.outcome = report.outcome,
+                      .title = notEndedTitle(confirmation, strings),
                       .copyCommand = std::string(texts.copyCommand),
                       .close = std::string(texts.close)};
   switch (report.outcome) {
@@ -205,6 +219,29 @@ std::string endFailedMessage(const EndConfirmation& confirmation, std::string_vi
          runtime::isolatedText(systemText);
 }
 
+std::string notEndedTitle(const EndConfirmation& confirmation, const AppStrings& strings) {
+  return std::string(confirmation.alsoEnded.empty() ? strings.ending.titleNotEnded
+                                                    : strings.ending.titleNotEndedMany);
+}
+
+std::string endRefusalText(EndRefusal refusal, const AppStrings& strings) {
+  switch (refusal) {
+    case EndRefusal::noProcess:
+      return std::string(strings.ending.refusedNoProcess);
+    case EndRefusal::ownProcess:
+      return std::string(strings.ending.refusedOwnProcess);
+    case EndRefusal::systemProcess:
+      return std::string(strings.ending.refusedSystemProcess);
+    case EndRefusal::criticalProcess:
+      return std::string(strings.ending.refusedCriticalProcess);
+    case EndRefusal::relayedContainer:
+      return std::string(strings.ending.refusedRelayedContainer);
+    case EndRefusal::none:
+      break;
+  }
+  return {};
+}
+
 ProcessEndingViewModel::ProcessEndingViewModel(
     std::shared_ptr<const ProcessEnder> ender, EndRules rules,
     std::function<void()> restartAsAdministrator,
@@ -215,7 +252,11 @@ ProcessEndingViewModel::ProcessEndingViewModel(
       administrator_(std::move(administrator)) {}
 
 bool ProcessEndingViewModel::offers(const PortRow& row) const {
-  return endRefusalFor(row, rules_) == EndRefusal::none;
+  return refusal(row) == EndRefusal::none;
+}
+
+EndRefusal ProcessEndingViewModel::refusal(const PortRow& row) const {
+  return endRefusalFor(row, rules_);
 }
 
 runtime::Future<EndConfirmation> ProcessEndingViewModel::confirm(PortRow row,

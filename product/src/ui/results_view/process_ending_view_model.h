@@ -58,6 +58,12 @@ struct EndConfirmation {
   std::vector<std::string> ports{};
   // "Also end its N child processes", offered only when the processes have children.
   std::optional<std::string> alsoChildren{};
+  // The sockets the children hold in the scan, under their heading: the first few and "and N
+  // more"; none when they hold none.
+  std::string childPortsHeading{};
+  std::vector<std::string> childPorts{};
+  // While the processes are asked to end and waited for: that Velkin waits for them.
+  std::string waiting{};
   std::string cancel{};
   std::string endProcess{};
   EndButton firstFocus = EndButton::cancel;
@@ -77,6 +83,8 @@ struct EndConfirmation {
 // What came of ending, in the interface language.
 struct EndOutcomeView {
   EndOutcome outcome = EndOutcome::failed;
+  // The dialog's title once nothing was ended (the list stays as it is): it no longer asks.
+  std::string title{};
   std::string message{};
   bool rescan = false;  // the list scans again: the process, or at least its PID, is not as listed
   // Still running: the button that forces it.
@@ -108,6 +116,13 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
 std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
                              const AppStrings& strings);
 
+// The outcome's title when `confirmation`'s processes were not ended.
+std::string notEndedTitle(const EndConfirmation& confirmation, const AppStrings& strings);
+
+// Why ending is not offered, as the window says it when Delete asks for it anyway; empty for
+// EndRefusal::none.
+std::string endRefusalText(EndRefusal refusal, const AppStrings& strings);
+
 // Ending a row's process: what is offered, the confirmation with the process's children, the
 // ending and its outcome. The restart with administrator rights is a seam, since only the
 // system's shell can do it; so is the administrator's helper (null where there is none).
@@ -118,6 +133,7 @@ class ProcessEndingViewModel {
                          std::shared_ptr<const AdministratorHelper> administrator = nullptr);
 
   bool offers(const PortRow& row) const;
+  EndRefusal refusal(const PortRow& row) const;
   runtime::Future<EndConfirmation> confirm(PortRow row, std::vector<PortRow> scan,
                                            const AppStrings& strings) const;
   runtime::Future<EndOutcomeView> end(EndConfirmation confirmation, bool withChildren,

@@ -14,6 +14,7 @@
 #endif
 
 #include "core/src/app/shell/file_location.h"
+#include "core/src/ui/controls/shown_value.h"
 #include "product/src/di/live_updates.h"
 #include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
@@ -64,13 +65,16 @@ ResultsMessage messageOf(const std::optional<MessageContent>& content) {
 
 constexpr std::chrono::milliseconds kLiveInterval{1000};
 
-// Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
-// for and not caught: a failure goes to the runtime's unhandled error report when this last
-// handle of the result goes away.
-void showFileLocation(const PortRow& row) {
-  std::optional<std::string> path = fileLocationOf(row);
-  if (!path) return;
-  runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
+// Where the lines of a details field's value may break: a command line between its arguments,
+// and on Windows a path after its backslashes too (elsewhere a backslash is no separator, and in
+// a value as shown it may begin an escape).
+int breaksOf(DetailField field) {
+  using Breaks = orvane::ShownValue::Breaks;
+  if (field == DetailField::commandLine) return int(Breaks::Arguments);
+#ifdef _WIN32
+  if (field == DetailField::path) return int(Breaks::Path);
+#endif
+  return int(Breaks::Words);
 }
 
 ResultsView resultsViewOf(ResultsAreaBridge::View view) {
@@ -357,9 +361,9 @@ void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
   view.title = qText(content.title);
   detailsCopyValues_.clear();
   for (DetailLine& line : content.lines) {
-    view.lines.append(
-        QVariant::fromValue(ProcessDetailLine{qText(line.label), qText(line.value), line.known,
-                                              qText(line.copyName), qText(line.shortenedNote)}));
+    view.lines.append(QVariant::fromValue(
+        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName),
+                          qText(line.shortenedNote), breaksOf(line.field)}));
     detailsCopyValues_.push_back(std::move(line.copyValue));
   }
   view.portsHeading = qText(content.portsHeading);
@@ -400,6 +404,23 @@ void ResultsAreaBridge::askHttpService() {
   });
 }
 
+void ResultsAreaBridge::showFileLocation(const PortRow& row) {
+  std::optional<std::string> path = fileLocationOf(row);
+  if (!path) return;
+  const std::string shown = *path;
+  const runtime::Future<void> done = orvane::openFileLocation(std::move(*path));
+  done.whenSettled(
+      [self = QPointer<ResultsAreaBridge>(this), shown](const runtime::Future<void>& result) {
+        const std::exception_ptr error = result.error();
+        if (!error || !self || !self->container()) return;
+        const orvane::OpenFailureContent failure = velkin::fileLocationNotOpened(
+            shown, runtime::errorText(error), *self->container()->read(appStringsProvider));
+        emit self->fileLocationNotOpened(orvane::OpenFailure{
+            qText(failure.title), qText(failure.hint), qText(failure.value), qText(failure.reason),
+            qText(failure.copyLabel), qText(failure.copiedLabel)});
+      });
+}
+
 void ResultsAreaBridge::openFileLocation(int row) {
   const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
   if (row < 0 || std::size_t(row) >= entries.size()) return;
@@ -426,7 +447,14 @@ bool ResultsAreaBridge::endOffered(int row) const {
 }
 
 bool ResultsAreaBridge::askToEnd(int row) {
-  if (!endOffered(row) || !state_) return false;
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (!container() || !state_ || row < 0 || std::size_t(row) >= entries.size()) return false;
+  if (!endOffered(row)) {
+    emit endRefused(qText(endRefusalText(
+        container()->read(processEndingProvider)->refusal(*entries[std::size_t(row)].row),
+        *container()->read(appStringsProvider))));
+    return false;
+  }
   const PortRow target = *rows_.liveRows().entries()[std::size_t(row)].row;
   const AppStrings& strings = *container()->read(appStringsProvider);
   runtime::Future<EndConfirmation> confirmation =
@@ -439,18 +467,22 @@ bool ResultsAreaBridge::askToEnd(int row) {
         EndProcessView view;
         view.phase = QStringLiteral("confirm");
         view.title = qText(content.title);
-        const auto line = [&](const AppStrings::Field& field, const std::string& value) {
+        const auto line = [&](const AppStrings::Field& field, const std::string& value,
+                              DetailField kind) {
           view.lines.append(QVariant::fromValue(
-              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}}));
+              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}, breaksOf(kind)}));
         };
-        line(strings.fieldName, content.name);
-        line(strings.fieldPid, content.pid);
-        if (content.path) line(strings.fieldPath, *content.path);
+        line(strings.fieldName, content.name, DetailField::name);
+        line(strings.fieldPid, content.pid, DetailField::pid);
+        if (content.path) line(strings.fieldPath, *content.path, DetailField::path);
         if (content.distribution) {
-          line(strings.relays.fieldDistribution, runtime::visibleText(*content.distribution));
+          line(strings.relays.fieldDistribution, runtime::visibleText(*content.distribution),
+               DetailField::name);
         }
-        if (content.container)
-          line(strings.relays.fieldContainer, runtime::visibleText(*content.container));
+        if (content.container) {
+          line(strings.relays.fieldContainer, runtime::visibleText(*content.container),
+               DetailField::container);
+        }
         view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
         view.holdersHeading = qText(content.holdersHeading);
         for (const std::string& holder : content.holders) view.holders.append(qText(holder));
@@ -458,6 +490,9 @@ bool ResultsAreaBridge::askToEnd(int row) {
         view.portsHeading = qText(content.portsHeading);
         for (const std::string& port : content.ports) view.ports.append(qText(port));
         view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();
+        view.childPortsHeading = qText(content.childPortsHeading);
+        for (const std::string& port : content.childPorts) view.childPorts.append(qText(port));
+        view.waitingText = qText(content.waiting);
         view.cancelText = qText(content.cancel);
         view.endProcessText = qText(content.endProcess);
         view.closeText = qText(strings.ending.close);
@@ -501,6 +536,7 @@ void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
+          view.title = qText(notEndedTitle(*self->endConfirmation_, strings));
           view.message = qText(
               endFailedMessage(*self->endConfirmation_, runtime::errorText(done.error()), strings));
         } else {
@@ -515,6 +551,7 @@ void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
             emit self->processEnded(qText(result.message));
             return;
           }
+          view.title = qText(result.title);
           view.message = qText(result.message);
           view.endNowText = result.endNow ? qText(*result.endNow) : QString();
           view.command = result.command ? qText(*result.command) : QString();

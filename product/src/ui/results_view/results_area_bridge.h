@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/src/ui/controls/open_failure.h"
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/models/ports_state.h"
 #include "product/src/logic/port_check/port_facts.h"
@@ -60,6 +61,9 @@ struct ProcessDetailLine {
   Q_PROPERTY(QString copyName MEMBER copyName)
   // Under a value that was cut short: its length, and that it is copied whole; else empty.
   Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
+  // Where the value's lines may break (ShownValue.Breaks): a command line between its
+  // arguments, a path between its folders, anything else as words do.
+  Q_PROPERTY(int breaks MEMBER breaks)
 
  public:
   QString label;
@@ -67,6 +71,7 @@ struct ProcessDetailLine {
   bool known = false;
   QString copyName;
   QString shortenedNote;
+  int breaks = 0;
 
   friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
 };
@@ -143,8 +148,13 @@ struct EndProcessView {
   // The sockets they hold: the first few, and how many more.
   Q_PROPERTY(QString portsHeading MEMBER portsHeading)
   Q_PROPERTY(QStringList ports MEMBER ports)
-  // "Also end its N child processes"; empty when it has none.
+  // "Also end its N child processes"; empty when it has none. The sockets the children hold
+  // beyond those above, under their heading (none for most).
   Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
+  Q_PROPERTY(QString childPortsHeading MEMBER childPortsHeading)
+  Q_PROPERTY(QStringList childPorts MEMBER childPorts)
+  // While the processes are asked to end and waited for ("working"): that Velkin waits.
+  Q_PROPERTY(QString waitingText MEMBER waitingText)
   Q_PROPERTY(QString cancelText MEMBER cancelText)
   Q_PROPERTY(QString endProcessText MEMBER endProcessText)
   Q_PROPERTY(QString message MEMBER message)
@@ -167,6 +177,9 @@ struct EndProcessView {
   QString portsHeading;
   QStringList ports;
   QString alsoChildrenText;
+  QString childPortsHeading;
+  QStringList childPorts;
+  QString waitingText;
   QString cancelText;
   QString endProcessText;
   QString message;
@@ -301,7 +314,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Whether "End process…" is offered for `row`.
   Q_INVOKABLE bool endOffered(int row) const;
   // Builds the confirmation for ending the process of `row`, with its children as they are now;
-  // endConfirmationReady follows. False, and nothing follows, when it is not offered.
+  // endConfirmationReady follows. False when it is not offered; endRefused then says why.
   Q_INVOKABLE bool askToEnd(int row);
   // Ends the confirmed process (with its children when chosen), or forces the one that is still
   // running. When the list no longer shows what is there, processEnded follows; otherwise
@@ -338,6 +351,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void endingChanged();
   // The confirmation of askToEnd is in `ending`.
   void endConfirmationReady();
+  // askToEnd was asked for a row whose processes are not ended: why, as a short message.
+  void endRefused(const QString& reason);
+  // No file manager showed the executable that Open file location asked for: what the window
+  // says, with the path to copy.
+  void fileLocationNotOpened(orvane::OpenFailure failure);
   // The process is gone or was never there as listed: `message` says so, and the list scans
   // again under the same search and switch.
   void processEnded(const QString& message);
@@ -376,6 +394,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // Ends the confirmed process in `manner` (through the administrator's helper when
   // `asAdministrator`) and shows what came of it.
   void runEnd(EndManner manner, bool asAdministrator = false);
+  // Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
+  // for: fileLocationNotOpened follows when no file manager took it.
+  void showFileLocation(const PortRow& row);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   View view_ = View::Loading;

@@ -36,7 +36,9 @@ std::optional<MessageContent> messageFor(const PortsState& state, const AppStrin
 std::string portTileTitle(const PortRow& row, const AppStrings& strings) {
   switch (row.ownerStatus()) {
     case OwnerStatus::notVisible:
-      return std::string(strings.ownerNotVisible);
+      return std::string(row.details() && row.details()->pathGap == PathGap::outsideView
+                             ? strings.ownerOutsideView
+                             : strings.ownerNotVisible);
     case OwnerStatus::noProcess:
       return std::string(strings.ownerNone);
     case OwnerStatus::known:
@@ -140,10 +142,13 @@ std::string portBadgeText(const PortRow& row) {
 ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings) {
   ResultsAreaContent content{
       resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
+  // The empty scan offers the switch too, for the rows that live mode may find.
+  if (content.view == ResultsView::list || content.view == ResultsView::emptyScan) {
+    content.showAll = state.showAll();
+  }
   if (content.view == ResultsView::list) {
     content.rows = state.filtered();
     content.countLine = strings.foundLine(content.rows->size());
-    content.showAll = state.showAll();
     if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
   }
   return content;

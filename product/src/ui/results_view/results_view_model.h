@@ -81,7 +81,7 @@ struct ResultsAreaContent {
   std::optional<MessageContent> message;  // failed and empty-scan views
   std::optional<FilteredRows> rows;       // list view: the rows to list
   std::string countLine;                  // list view: foundLine of the listed rows
-  bool showAll = false;                   // list view: the switch
+  bool showAll = false;                   // list and empty-scan views: the switch
   // list view: the quiet notice of a failed live update; empty when the last one succeeded
   std::string liveNotice;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import Orvane.Ui
 import Orvane.Shell
+import QtQuick.Templates as T
 
 // The About dialog: name, version and legal line, the maker's site address as a link, the
 // free-use line, and the buttons that show the open-source notices and close the dialog. Its
@@ -12,18 +13,25 @@ DialogFrame {
     property aboutDialogContent content
     // The toolkit's labels in the language of the moment the dialog opened.
     property var labels: ({})
-    // The components that ship with the program, for the notices page.
+    // The components that ship with the program, for the notices page, in the language of the
+    // moment the dialog opened.
     property var notices: []
 
     // The site link was tapped; the dialog stays open.
     signal siteLinkActivated()
 
+    // The notices page is modal over this dialog: a second modal dialog under it would take the
+    // wheel's turns over the page for its own outside and throw them away.
+    modal: !licensePage.visible
+    closePolicy: licensePage.visible ? T.Popup.NoAutoClose
+                                     : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     width: parent ? Math.min(Theme.aboutDialogWidth, parent.width - 2 * Theme.spacingXl)
                    : Theme.aboutDialogWidth
     title: content.name
 
-    function show(aboutContent: aboutDialogContent) {
+    function show(aboutContent: aboutDialogContent, componentNotices: var) {
         content = aboutContent
+        notices = componentNotices
         labels = { viewLicenses: Toolkit.viewLicenses, close: Toolkit.close,
                    licenses: Toolkit.licenses }
         open()

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Ui
 import Orvane.Branding
 import Orvane.Shell
@@ -18,13 +17,15 @@ Item {
     OrvaneShellBridge {
         id: shellBridge
         objectName: "shellBridge"
+        // No program opened the address: said over the window, with the address to copy.
+        onOpenFailed: (failure) => linkFailure.show(failure)
     }
 
     function openAbout() {
         // Opened from the more menu, whose entry is gone once it closes: the keyboard goes back
         // to the menu's button.
         aboutDialog.returnFocusTo = moreButton
-        aboutDialog.show(shellBridge.aboutContent())
+        aboutDialog.show(shellBridge.aboutContent(), shellBridge.openSourceNotices())
     }
 
     // Header bar.
@@ -47,47 +48,35 @@ Item {
             size: Theme.logoSize
         }
 
-        // Name and version: only as wide as their content, and kept apart from the actions; the
-        // name is cut with an ellipsis when the room runs out.
-        RowLayout {
-            id: titleRow
-
+        // Name and version: the name as wide as its text while there is room, the version 8 px
+        // after it, and both kept 16 px from the actions; the name is cut with an ellipsis when
+        // the room runs out. Its width is worked out here, not by a layout, which would put it on
+        // whole pixels and, at 150 %, leave it a fraction short of its own text.
+        PlainText {
+            id: title
+            objectName: "title"
             anchors.left: logo.right
             anchors.leftMargin: Theme.headerLogoGap
-            anchors.right: actions.left
-            anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 0
+            width: Math.max(0, Math.min(implicitWidth, actions.x - Theme.spacingL - version.width
+                                                      - Theme.spacingS - x))
+            text: shellBridge.title
+            font: Theme.titleLarge
+            color: Theme.onSurface
+            elide: Text.ElideRight
+            maximumLineCount: 1
 
+            // Placed against the name's right edge, so that it follows the name to the
+            // fraction of a pixel.
             PlainText {
-                id: title
-                objectName: "title"
-                // The version label follows the name inside this room.
-                Layout.rightMargin: Theme.spacingS + version.width
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                text: shellBridge.title
-                font: Theme.titleLarge
-                color: Theme.onSurface
-                elide: Text.ElideRight
-                maximumLineCount: 1
-
-                // Placed against the name's right edge, so that it follows the name to the
-                // fraction of a pixel.
-                PlainText {
-                    id: version
-                    objectName: "versionLabel"
-                    anchors.left: parent.right
-                    anchors.leftMargin: Theme.spacingS
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: shellBridge.versionLabel
-                    font: Theme.bodySmall
-                    color: Theme.outline
-                }
-            }
-            // The free room between the version and the actions.
-            Item {
-                Layout.fillWidth: true
+                id: version
+                objectName: "versionLabel"
+                anchors.left: parent.right
+                anchors.leftMargin: Theme.spacingS
+                anchors.verticalCenter: parent.verticalCenter
+                text: shellBridge.versionLabel
+                font: Theme.bodySmall
+                color: Theme.outline
             }
         }
 
@@ -113,6 +102,7 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTipText: shellBridge.languageToolTip
+                toolTipShown: !languageMenu.visible
                 // The current choice, said after the button's name.
                 Accessible.description: {
                     const current = shellBridge.languages[shellBridge.currentLanguage]
@@ -156,6 +146,7 @@ Item {
                 objectName: "moreButton"
                 iconName: "more_vert"
                 toolTipText: Toolkit.showMenu
+                toolTipShown: !moreMenu.visible
                 onClicked: moreMenu.open()
 
                 PopupMenu {
@@ -218,10 +209,15 @@ Item {
         onClicked: shellBridge.openFooter()
     }
 
+    OpenFailedDialog {
+        id: linkFailure
+        objectName: "linkFailedDialog"
+        onCopyRequested: (value) => shellBridge.copyText(value)
+    }
+
     AboutDialog {
         id: aboutDialog
         objectName: "aboutDialog"
-        notices: shellBridge.openSourceNotices()
         onSiteLinkActivated: shellBridge.openSiteLink()
     }
 }

@@ -1,5 +1,8 @@
 #include "core/src/app/shell/view/orvane_shell_bridge.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QtGlobal>
 
 #include "core/src/app/app_providers/core_providers.h"
@@ -8,6 +11,7 @@
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/view/open_source_notices.h"
 #include "core/src/app/shell/view/shell_view_model.h"
+#include "runtime/async/event_loop.h"
 
 namespace orvane {
 
@@ -96,9 +100,22 @@ void OrvaneShellBridge::openSiteLink() {
 }
 
 void OrvaneShellBridge::open(const std::string& url) {
-  // Not waited for and not caught: a failure goes to the runtime's unhandled error report when
-  // this last handle of the result goes away.
-  runtime::Future<void> done = opener_(url);
+  // Not waited for: when no program opened it, the window says so, with the address to copy.
+  const runtime::Future<void> done = opener_(url);
+  done.whenSettled(
+      [self = QPointer<OrvaneShellBridge>(this), url](const runtime::Future<void>& result) {
+        const std::exception_ptr error = result.error();
+        if (!error || !self || !self->strings_) return;
+        const OpenFailureContent failure =
+            linkNotOpened(url, runtime::errorText(error), *self->strings_);
+        emit self->openFailed(OpenFailure{qText(failure.title), qText(failure.hint),
+                                          qText(failure.value), qText(failure.reason),
+                                          qText(failure.copyLabel), qText(failure.copiedLabel)});
+      });
+}
+
+void OrvaneShellBridge::copyText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
 }
 
 AboutDialogContent OrvaneShellBridge::aboutContent() const {
@@ -108,9 +125,10 @@ AboutDialogContent OrvaneShellBridge::aboutContent() const {
           qText(about.siteLinkTarget), qText(about.freeToUse), qText(about.legalLine)};
 }
 
-QVariantList OrvaneShellBridge::openSourceNotices() {
+QVariantList OrvaneShellBridge::openSourceNotices() const {
   QVariantList notices;
-  for (const OpenSourceNotice& notice : orvane::openSourceNotices(qVersion())) {
+  if (!strings_) return notices;
+  for (const OpenSourceNotice& notice : orvane::openSourceNotices(qVersion(), *strings_)) {
     notices.append(
         QVariant::fromValue(OpenSourceNoticeEntry{qText(notice.component), qText(notice.version),
                                                   qText(notice.license), qText(notice.text)}));

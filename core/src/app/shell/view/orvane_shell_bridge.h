@@ -11,6 +11,7 @@
 
 #include "core/src/app/app_providers/app_spec.h"
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
+#include "core/src/ui/controls/open_failure.h"
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "runtime/async/future.h"
 
@@ -77,8 +78,9 @@ struct OpenSourceNoticeEntry {
 // Brings the window shell's content to QML: it watches the application record, the theme mode,
 // the interface language and the shell texts, and rebuilds the content whenever one of them
 // changes. The user's choices go to the theme and language controllers and to the address
-// opener; none of them is waited for, and their failures are left to the runtime's report of
-// unhandled asynchronous errors.
+// opener; none of them is waited for. An address that no program opened is said in the window
+// (openFailed); a failing settings write is left to the runtime's report of unhandled
+// asynchronous errors.
 // The names that QML sees are written in full: the type registration of Qt 6.4 does not look
 // them up in the enclosing namespace.
 class OrvaneShellBridge : public orvane::ProviderBridge {
@@ -133,8 +135,11 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void openSiteLink();
   // The About dialog's content, with the local year of this moment.
   Q_INVOKABLE orvane::AboutDialogContent aboutContent() const;
-  // The components that ship with the program: one OpenSourceNoticeEntry each.
-  Q_INVOKABLE static QVariantList openSourceNotices();
+  // Puts `text` on the clipboard.
+  Q_INVOKABLE static void copyText(const QString& text);
+  // The components that ship with the program, in the interface language of this moment: one
+  // OpenSourceNoticeEntry each.
+  Q_INVOKABLE QVariantList openSourceNotices() const;
 
   // How addresses are opened (the default browser) and where the time comes from (the system
   // clock); tests replace them.
@@ -154,6 +159,8 @@ class OrvaneShellBridge : public orvane::ProviderBridge {
   void footerTextChanged();
   void footerUrlChanged();
   void settingsNoticeChanged();
+  // No program opened an address the user asked for: what the window says, with the address.
+  void openFailed(orvane::OpenFailure failure);
 
  protected:
   void rebuild() override;

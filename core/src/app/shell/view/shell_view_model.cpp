@@ -87,6 +87,19 @@ std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
          std::string(sentence.after);
 }
 
+OpenFailureContent linkNotOpened(std::string_view url, std::string_view reason,
+                                 const OrvaneShellStrings& strings) {
+  // The address is the program's own, the reason the system's: both shown as they are.
+  return OpenFailureContent{
+      .title = std::string(strings.linkNotOpened),
+      .hint = std::string(strings.linkNotOpenedHint),
+      .value = runtime::visibleText(url),
+      .reason = runtime::visibleText(reason),
+      .copyLabel = std::string(strings.copyAddress),
+      .copiedLabel = std::string(strings.copied),
+  };
+}
+
 ShellContent buildShell(const AppSpec& spec, ThemeMode mode, OrvaneLocale language,
                         const OrvaneShellStrings& strings,
                         const std::optional<SettingsNotSaved>& notSaved) {

@@ -9,6 +9,7 @@
 #include "core/src/app/app_providers/app_spec.h"
 #include "core/src/app/app_providers/theme_mode.h"
 #include "core/src/app/locale/orvane_locale.h"
+#include "core/src/app/shell/open_failure_content.h"
 #include "core/src/app/shell_strings/orvane_shell_strings.h"
 #include "core/src/services/settings/settings_service.h"
 
@@ -73,6 +74,10 @@ int localYear(std::chrono::system_clock::time_point now);
 // as it is (isolated, its layout controls visible); "" when they are saved.
 std::string settingsNoticeFor(const std::optional<SettingsNotSaved>& notSaved,
                               const OrvaneShellStrings& strings);
+
+// When no program opened the link `url`; `reason` is what the system said.
+OpenFailureContent linkNotOpened(std::string_view url, std::string_view reason,
+                                 const OrvaneShellStrings& strings);
 
 // One build of the shell: everything header and footer show.
 struct ShellContent {

@@ -92,7 +92,53 @@ const std::vector<TextRow> kExpectedTexts = {
      {"System theme", "Системная тема", "Tema sistem", "Systémové téma", "Systemdesign",
       "Tema del sistema", "Thème du système", "Tema di sistema", "Systeemthema", "Motyw systemowy",
       "Tema do sistema", "Systemtema", "Sistem teması", "系统主题", "システムテーマ",
-      "시스템 테마"}}};
+      "시스템 테마"}},
+    {"linkNotOpened",
+     &OrvaneShellStrings::linkNotOpened,
+     {"The link could not be opened", "Не удалось открыть ссылку", "Tautan tidak dapat dibuka",
+      "Odkaz nelze otevřít", "Der Link konnte nicht geöffnet werden", "No se pudo abrir el enlace",
+      "Impossible d'ouvrir le lien", "Impossibile aprire il link",
+      "De link kon niet worden geopend", "Nie udało się otworzyć linku",
+      "Não foi possível abrir o link", "Länken kunde inte öppnas", "Bağlantı açılamadı",
+      "无法打开链接", "リンクを開けませんでした", "링크를 열 수 없습니다"}},
+    {"linkNotOpenedHint",
+     &OrvaneShellStrings::linkNotOpenedHint,
+     {"No program on this computer opened the address. Copy it and open it in your browser.",
+      "Ни одна программа на этом компьютере не открыла адрес. Скопируйте его и откройте в "
+      "браузере.",
+      "Tidak ada program di komputer ini yang membuka alamat tersebut. Salin alamatnya, lalu buka "
+      "di browser Anda.",
+      "Žádný program v tomto počítači adresu neotevřel. Zkopírujte ji a otevřete ji v prohlížeči.",
+      "Kein Programm auf diesem Computer hat die Adresse geöffnet. Kopieren Sie sie und öffnen Sie "
+      "sie in Ihrem Browser.",
+      "Ningún programa de este equipo abrió la dirección. Cópiala y ábrela en tu navegador.",
+      "Aucun programme de cet ordinateur n'a ouvert l'adresse. Copiez-la et ouvrez-la dans votre "
+      "navigateur.",
+      "Nessun programma su questo computer ha aperto l'indirizzo. Copialo e aprilo nel tuo "
+      "browser.",
+      "Geen programma op deze computer heeft het adres geopend. Kopieer het en open het in je "
+      "browser.",
+      "Żaden program na tym komputerze nie otworzył adresu. Skopiuj go i otwórz w przeglądarce.",
+      "Nenhum programa deste computador abriu o endereço. Copie-o e abra-o no seu navegador.",
+      "Inget program på den här datorn öppnade adressen. Kopiera den och öppna den i din "
+      "webbläsare.",
+      "Bu bilgisayardaki hiçbir program adresi açmadı. Adresi kopyalayıp tarayıcınızda açın.",
+      "这台电脑上没有程序打开该地址。请复制地址，然后在浏览器中打开。",
+      "このコンピューターでアドレスを開いたプログラムはありません。アドレスをコピーしてブラウザーで"
+      "開いてください。",
+      "이 컴퓨터에서 주소를 연 프로그램이 없습니다. 주소를 복사해 브라우저에서 여세요."}},
+    {"copyAddress",
+     &OrvaneShellStrings::copyAddress,
+     {"Copy address", "Копировать адрес", "Salin alamat", "Kopírovat adresu", "Adresse kopieren",
+      "Copiar dirección", "Copier l'adresse", "Copia indirizzo", "Adres kopiëren", "Kopiuj adres",
+      "Copiar endereço", "Kopiera adress", "Adresi kopyala", "复制地址", "アドレスをコピー",
+      "주소 복사"}},
+    {"copied",
+     &OrvaneShellStrings::copied,
+     {"Copied", "Скопировано", "Disalin", "Zkopírováno", "Kopiert", "Copiado", "Copié", "Copiato",
+      "Gekopieerd", "Skopiowano", "Copiado", "Kopierat", "Kopyalandı", "已复制", "コピーしました",
+      "복사됨"}},
+};
 
 // The feedback label of every language for the site https://orvane.example.
 const std::vector<std::string> kExpectedFeedback = {{"Feedback on orvane.example"},
@@ -270,6 +316,45 @@ TEST(OrvaneShellStringsTest, TheProviderFollowsTheInterfaceLanguage) {
   EXPECT_EQ(container.read(orvaneShellStringsProvider), &orvaneShellStringsFor(OrvaneLocale::ja));
   EXPECT_EQ(container.read(orvaneShellStringsProvider)->switchToLight, "ライトテーマに切り替え");
   EXPECT_EQ(rebuilt, 1);
+}
+
+// The notices page's paragraphs are in every language, each keeping the addresses and names that
+// it must not translate.
+TEST(OrvaneShellStringsTest, TheNoticesOfTheComponentsAreInEveryLanguageWithTheirAddresses) {
+  const struct {
+    const char* member;
+    std::string_view OrvaneShellStrings::*text;
+    std::vector<std::string_view> kept;
+  } notices[] = {
+      {"qtNotice",
+       &OrvaneShellStrings::qtNotice,
+       {"Qt Core", "Qt GUI", "Qt QML", "Qt Quick", "Qt Quick Controls", "Qt SVG",
+        "The Qt Company Ltd.", "GNU Lesser General Public License",
+        "https://www.gnu.org/licenses/lgpl-3.0.html", "https://download.qt.io/"}},
+      {"gccRuntimeNotice",
+       &OrvaneShellStrings::gccRuntimeNotice,
+       {"libstdc++", "libgcc", "Free Software Foundation", "GCC Runtime Library Exception",
+        "https://www.gnu.org/licenses/gcc-exception-3.1.html"}},
+      {"winpthreadsNotice",
+       &OrvaneShellStrings::winpthreadsNotice,
+       {"MinGW-w64", "winpthreads", "libwinpthread-1.dll", "mingw-w64", "MIT", "Lockless Inc.",
+        "BSD"}},
+  };
+  const OrvaneShellStrings& english = orvaneShellStringsFor(OrvaneLocale::en);
+  for (const auto& notice : notices) {
+    for (OrvaneLocale locale : kOrvaneLocales) {
+      const std::string_view text = orvaneShellStringsFor(locale).*notice.text;
+      for (std::string_view kept : notice.kept) {
+        EXPECT_NE(text.find(kept), std::string_view::npos)
+            << notice.member << " of " << localeCode(locale) << " lacks " << kept;
+      }
+      if (locale != OrvaneLocale::en) {
+        EXPECT_NE(text, english.*notice.text) << notice.member << " of " << localeCode(locale);
+      }
+    }
+  }
+  EXPECT_TRUE(
+      orvaneShellStringsFor(OrvaneLocale::de).qtNotice.starts_with("Die Benutzeroberfläche"));
 }
 
 }  // namespace

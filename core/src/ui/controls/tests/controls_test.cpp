@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
 #include <set>
 #include <string>
 
+#include "core/src/ui/controls/shown_value.h"
 #include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "core/src/ui/controls/theme.h"
 
@@ -151,6 +156,220 @@ Item {
   // The text, the edit, both buttons, the field's hint, the tooltip, the menu entry and the
   // snack bar.
   EXPECT_EQ(drawn, 8);
+}
+
+// Every control that takes the keyboard shows the same ring while it has it and the keyboard is
+// in use: a switch reached with Tab, a button that a dialog gives the keyboard as it opens (each
+// time it opens, also when the button had it the time before), a button that a menu gives it
+// back. A click takes the ring away, and the next key brings it back.
+TEST(FocusRing, EveryControlWithTheKeyboardShowsTheSameRingEveryTime) {
+  QuickScene scene({600, 400});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  Row {
+    IconButton { objectName: "icon"; toolTipText: "Refresh" }
+    ToggleSwitch { objectName: "switch"; focusPolicy: Qt.TabFocus }
+    TextButton { objectName: "open"; text: "Open"; onClicked: dialog.open() }
+  }
+  DialogFrame {
+    id: dialog
+    objectName: "dialog"
+    onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
+    TextButton { id: cancel; objectName: "cancel"; text: "Cancel"; onClicked: dialog.close() }
+  }
+}
+)");
+  ASSERT_NE(root, nullptr);
+  QQuickWindow& window = scene.window();
+  window.requestActivate();
+  const auto ring = [&](const char* name) {
+    QQuickItem* ringItem = scene.item(name)->findChild<QQuickItem*>("focusRing");
+    EXPECT_NE(ringItem, nullptr) << name;
+    return ringItem && ringItem->isVisible();
+  };
+  const auto ringWidth = [&](const char* name) {
+    return scene.item(name)
+        ->findChild<QObject*>("focusRing")
+        ->property("border")
+        .value<QObject*>()
+        ->property("width")
+        .toReal();
+  };
+  const auto click = [&](QQuickItem* target) {
+    QTest::mouseClick(
+        &window, Qt::LeftButton, {},
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+  };
+
+  scene.item("icon")->forceActiveFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(ring("icon"));
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_TRUE(scene.item("switch")->hasActiveFocus());
+  EXPECT_TRUE(ring("switch"));
+  EXPECT_FALSE(ring("icon"));
+  EXPECT_EQ(ringWidth("switch"), ringWidth("icon"));
+  // The ring lies around the track, clear of it.
+  QQuickItem* switchRing = scene.item("switch")->findChild<QQuickItem*>("focusRing");
+  EXPECT_GT(switchRing->width(),
+            scene.item("switch")->property("indicator").value<QQuickItem*>()->width());
+
+  // A click on a button gives it the keyboard without a ring; the next key shows it.
+  click(scene.item("open"));
+  QObject* dialog = scene.find("dialog");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  QQuickItem* cancel = scene.item("cancel");
+  ASSERT_TRUE(cancel->hasActiveFocus());
+  EXPECT_TRUE(ring("cancel")) << "the dialog gave it the keyboard";
+  click(cancel);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog->property("visible").toBool(); }));
+  ASSERT_TRUE(scene.item("open")->hasActiveFocus());
+  EXPECT_FALSE(ring("open")) << "clicked";
+  QTest::keyClick(&window, Qt::Key_Shift);
+  EXPECT_TRUE(ring("open")) << "a key was pressed";
+
+  // Opened from the keyboard again and again: the ring is on Cancel every time.
+  for (int opening = 0; opening < 4; ++opening) {
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+    ASSERT_TRUE(cancel->hasActiveFocus()) << opening;
+    EXPECT_TRUE(ring("cancel")) << opening;
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog->property("visible").toBool(); }));
+    ASSERT_TRUE(scene.item("open")->hasActiveFocus()) << opening;
+    EXPECT_TRUE(ring("open")) << "given back from the keyboard, " << opening;
+  }
+}
+
+// A command line breaks only between its arguments, or anywhere in one too long for a line, never
+// after a leading "--"; a Windows path breaks after its "\" as after "/". The marks that do it
+// take no room, and a copy of the shown text, whole or in part, is the value's own text.
+TEST(ShownValue, BreaksACommandLineBetweenArgumentsAndAPathBetweenFoldersAndCopiesTheValue) {
+  QuickScene scene({800, 600});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  property alias shown: shown
+  ShownValue { id: shown }
+  PlainTextEdit {
+    objectName: "edit"
+    width: 150
+    text: shown.text
+    wrapMode: TextEdit.Wrap
+    font.pixelSize: 14
+  }
+}
+)");
+  ASSERT_NE(root, nullptr);
+  auto* shown = root->property("shown").value<ShownValue*>();
+  ASSERT_NE(shown, nullptr);
+  QQuickItem* edit = scene.item("edit");
+  // The line each character of the shown text is laid out on.
+  const auto lineOf = [&](int at) {
+    QRectF rect;
+    QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, rect),
+                              Q_ARG(int, at));
+    return qRound(rect.y());
+  };
+  // The shown text's place of the value's character at `at`.
+  const auto placeOf = [&](const QString& value, int at) {
+    const QString text = shown->property("text").toString();
+    int seen = -1;
+    for (int i = 0; i < text.size(); ++i) {
+      if (text[i] == QChar(0x2060) || text[i] == QChar(0x200B)) continue;
+      if (++seen == at) return i;
+    }
+    ADD_FAILURE() << value.toStdString() << " has no character " << at;
+    return -1;
+  };
+  const auto keptOnOneLine = [&](const QString& value, const QString& part) {
+    const int from = placeOf(value, int(value.indexOf(part)));
+    const int to = placeOf(value, int(value.indexOf(part) + part.size() - 1));
+    return lineOf(from) == lineOf(to);
+  };
+
+  // A command line: its arguments stay whole where they fit.
+  const QString command =
+      "/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory /srv/www/site 8000";
+  shown->setProperty("breaks", QVariant::fromValue(ShownValue::Breaks::Arguments));
+  shown->setProperty("value", command);
+  QuickScene::pump(std::chrono::milliseconds(20));
+  EXPECT_GT(edit->property("lineCount").toInt(), 2);
+  for (const char* argument :
+       {"--bind", "--directory", "/srv/www/site", "http.server", "/usr/bin/python3"}) {
+    EXPECT_TRUE(keptOnOneLine(command, argument)) << argument;
+  }
+  EXPECT_EQ(shown->valueBetween(0, int(shown->text().size())), command);
+  const int bind = placeOf(command, int(command.indexOf("--bind")));
+  EXPECT_EQ(shown->valueBetween(bind, placeOf(command, int(command.indexOf(" 127")))), "--bind");
+  // One too long for a line breaks anywhere in it, filling each line.
+  const QString longOne = "--data=" + QString(60, u'x') + " end";
+  shown->setProperty("value", longOne);
+  QuickScene::pump(std::chrono::milliseconds(20));
+  EXPECT_NE(lineOf(placeOf(longOne, 0)), lineOf(placeOf(longOne, 66)));
+  EXPECT_EQ(lineOf(placeOf(longOne, 0)), lineOf(placeOf(longOne, 7))) << "not after the dashes";
+  EXPECT_EQ(shown->valueBetween(0, int(shown->text().size())), longOne);
+
+  // A Windows path: between its folders, never inside a name; the marks go nowhere else.
+  const QString path =
+      "C:\\work\\wt\\finish\\build\\windows\\host\\windows\\tests\\product\\"
+      "port_holder.exe";
+  shown->setProperty("breaks", QVariant::fromValue(ShownValue::Breaks::Path));
+  shown->setProperty("value", path);
+  QuickScene::pump(std::chrono::milliseconds(20));
+  EXPECT_GT(edit->property("lineCount").toInt(), 1);
+  for (const char* name : {"port_holder.exe", "product", "windows", "finish"}) {
+    EXPECT_TRUE(keptOnOneLine(path, name)) << name;
+  }
+  EXPECT_EQ(shown->valueBetween(0, int(shown->text().size())), path);
+  const int product = placeOf(path, int(path.indexOf("product")));
+  EXPECT_EQ(shown->valueBetween(product, int(shown->text().size())), "product\\port_holder.exe");
+
+  // A value that carries such characters itself keeps them, in the shown text and in a copy.
+  const QString own = QString::fromUtf8("a\u200Bb\\c\u2060d");
+  shown->setProperty("value", own);
+  EXPECT_EQ(shown->valueBetween(0, int(shown->text().size())), own);
+  shown->setProperty("breaks", QVariant::fromValue(ShownValue::Breaks::Words));
+  EXPECT_EQ(shown->text(), own);
+
+  // The clipboard gets the value's part.
+  shown->setProperty("breaks", QVariant::fromValue(ShownValue::Breaks::Path));
+  shown->setProperty("value", path);
+  shown->copy(product, int(shown->text().size()));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "product\\port_holder.exe");
+}
+
+// A selectable value copies what the user selected as the value has it, without the marks of
+// its line breaks, from the keyboard.
+TEST(SelectableValue, CopyingTheSelectionGivesTheValuesOwnText) {
+  QuickScene scene({600, 400});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+SelectableValue {
+  objectName: "value"
+  width: 120
+  breaks: ShownValue.Path
+  value: "C:\\Program Files\\Velkin\\velkin-scan.exe"
+}
+)");
+  ASSERT_NE(root, nullptr);
+  QQuickItem* value = scene.item("value");
+  ASSERT_NE(value->property("text").toString(), value->property("value").toString())
+      << "laid out with marks";
+  scene.window().requestActivate();
+  value->forceActiveFocus(Qt::MouseFocusReason);
+  QMetaObject::invokeMethod(value, "selectAll");
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&scene.window(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "C:\\Program Files\\Velkin\\velkin-scan.exe");
+  const QString text = value->property("text").toString();
+  QMetaObject::invokeMethod(value, "select", Q_ARG(int, int(text.indexOf("Velkin"))),
+                            Q_ARG(int, int(text.size())));
+  QTest::keyClick(&scene.window(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Velkin\\velkin-scan.exe");
 }
 
 }  // namespace

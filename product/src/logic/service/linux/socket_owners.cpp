@@ -47,7 +47,10 @@ SocketOwners SocketOwners::scan(int procFd) {
     fdPath.assign(process->d_name).append("/fd");
     // Fails for processes that have ended and for other users' processes without privileges.
     const DirectoryStream descriptors = openDirectoryAt(procFd, fdPath.c_str());
-    if (!descriptors) continue;
+    if (!descriptors) {
+      if (errno != ENOENT && errno != ESRCH) result.readEveryProcess_ = false;
+      continue;
+    }
     const int descriptorsFd = ::dirfd(descriptors.get());
     while (const dirent* descriptor = ::readdir(descriptors.get())) {
       if (descriptor->d_name[0] == '.') continue;

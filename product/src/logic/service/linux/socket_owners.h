@@ -21,6 +21,11 @@ class SocketOwners {
   // none when no visible process holds it.
   void holdersOf(std::uint64_t inode, std::vector<std::int64_t>& pids) const;
 
+  // Whether the pass read the descriptor table of every process the process file system lists
+  // (those that ended meanwhile aside): then a socket that none of them holds is held by a process
+  // that this file system does not list at all, one of another PID namespace.
+  bool readEveryProcess() const { return readEveryProcess_; }
+
  private:
   // Records that `pid` holds the socket `inode` (not 0). The pass reads one process at a time,
   // so a process that holds a socket through several descriptors is the last one recorded.
@@ -43,6 +48,7 @@ class SocketOwners {
   std::vector<Slot> slots_;
   std::vector<MoreHolder> more_;
   std::size_t used_ = 0;
+  bool readEveryProcess_ = true;
 };
 
 }  // namespace velkin::linux_sockets

@@ -1,7 +1,6 @@
 #include "product/src/logic/service/linux/socket_tables.h"
 
 #include <fcntl.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -186,6 +185,10 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
   }
   std::size_t processesRead = 0;
   const BootClock clock = BootClock::read(proc.get());
+  // A socket that no listed process holds: another user's process, which cannot be read, unless
+  // root read every process there is; then its holder is one this system does not list at all.
+  const PathGap unseenGap =
+      ::geteuid() == 0 && owners.readEveryProcess() ? PathGap::outsideView : PathGap::notVisible;
   // Only the processes that hold a socket are read, each once.
   std::vector<Holding> holdings(sockets.size());
   // The sockets that the same processes share, each set once: the master and the workers of a
@@ -219,9 +222,9 @@ RememberingScan socketRowsRemembering(const ScanOptions& options,
       holdings[i] = entry->second;
     } else if (socket.inode != 0 && socket.ownerUid) {
       auto [entry, added] = memory->unseenOwners.try_emplace(*socket.ownerUid);
-      if (added) {
-        entry->second = std::make_shared<const ProcessDetails>(ProcessDetails{
-            .pathGap = PathGap::notVisible, .user = *memory->users.nameOf(*socket.ownerUid)});
+      if (added || entry->second->pathGap != unseenGap) {
+        entry->second = std::make_shared<const ProcessDetails>(
+            ProcessDetails{.pathGap = unseenGap, .user = *memory->users.nameOf(*socket.ownerUid)});
       }
     }
   }

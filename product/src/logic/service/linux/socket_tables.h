@@ -22,11 +22,12 @@ namespace velkin::linux_sockets {
 // fork, or handed from one to another) names the one the others descend from, else the oldest,
 // and lists the others, oldest first, as its other holders. A socket that a
 // process holds but that cannot be seen (another user's) is `OwnerStatus::notVisible`, with the
-// socket's user as its details; one that no process holds any more (a connection waiting out its
-// time) is `noProcess`. Both have PID 0 and no name. Records the stages "sockets", "owners" (the
-// walk over every process's descriptors), "processes" (their names and details) and "rows" in
-// `timings` when it is not null.
-// Throws std::runtime_error when the socket tables or the process list cannot be read at all.
+// socket's user as its details (and PathGap::outsideView there when root read every process, so
+// that its holder lives in another PID namespace); one that no process holds any more (a connection
+// waiting out its time) is `noProcess`. Both have PID 0 and no name. Records the stages "sockets",
+// "owners" (the walk over every process's descriptors), "processes" (their names and details) and
+// "rows" in `timings` when it is not null. Throws std::runtime_error when the socket tables or the
+// process list cannot be read at all.
 std::vector<PortRow> socketRows(const ScanOptions& options = {}, ScanTimings* timings = nullptr);
 
 // What the scans so far know of the processes that held sockets, for the next scan: what each

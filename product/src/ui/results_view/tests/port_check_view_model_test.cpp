@@ -162,6 +162,25 @@ TEST(PortCheckContentTest, LinuxSaysWhoseProcessAndWhichCommandsHelp) {
   EXPECT_EQ(content.remedies[1].label, "As root, let every program use the ports from 80 on:");
   EXPECT_THAT(content.remedies[1].commands,
               ElementsAre("sudo sysctl -w net.ipv4.ip_unprivileged_port_start=80"));
+
+  // As root, a process of another PID namespace: where it is, and no command that root here
+  // could use to see it.
+  const PortCheckReport outside = report(2024, [](PortProtocol protocol, AddressFamily) {
+    std::vector<Verdict> verdicts;
+    if (protocol == PortProtocol::tcp) {
+      verdicts.push_back(
+          {.kind = VerdictKind::usedNotVisible, .user = "root", .outsideView = true});
+    } else {
+      verdicts.push_back({.kind = VerdictKind::free});
+    }
+    return verdicts;
+  });
+  const PortCheckContent elsewhere =
+      portCheckContent(outside, false, kAppStringsEn, CommandSystem::linux);
+  EXPECT_EQ(elsewhere.headline.text, "Port 2024 is used by a process of " + iso("root") +
+                                         " that runs outside this system’s view, in another PID "
+                                         "namespace such as a container’s.");
+  EXPECT_THAT(elsewhere.remedies, IsEmpty());
 }
 
 TEST(PortCheckContentTest, TheDynamicRangeCountsItsPortsInTheLanguagesForm) {

@@ -204,6 +204,9 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
   const DetailLine noTraffic =
       absent(F::traffic, "Traffic",
              "No TCP connection in the list: listeners and UDP sockets keep no byte counts.");
+  const auto otherNamespace = std::make_shared<const ProcessDetails>(
+      ProcessDetails{.pathGap = PathGap::outsideView, .user = "root"});
+  const std::string outside = "in another PID namespace, such as a container’s";
   const Case cases[] = {
       {"a protected process keeps its name from the snapshot",
        row("TCP", "0.0.0.0:3389", 1180, "LISTENING", "TermService.exe", protectedProcess),
@@ -225,6 +228,12 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
         absent(F::path, "Path", notVisible), absent(F::commandLine, "Command line", notVisible),
         known(F::user, "User", "postgres", "Copy user"), absent(F::started, "Started", notVisible),
         absent(F::parentPid, "Parent PID", notVisible)}},
+      {"as root, an owner in another PID namespace: where it is, not a matter of rights",
+       row("TCP", "0.0.0.0:2024", 0, "LISTEN", nullptr, otherNamespace, OwnerStatus::notVisible),
+       {absent(F::name, "Name", outside), absent(F::pid, "PID", outside),
+        absent(F::path, "Path", outside), absent(F::commandLine, "Command line", outside),
+        known(F::user, "User", "root", "Copy user"), absent(F::started, "Started", outside),
+        absent(F::parentPid, "Parent PID", outside)}},
       {"a socket no process holds",
        row("TCP", "127.0.0.1:41000", 0, "TIME_WAIT", nullptr, nullptr, OwnerStatus::noProcess,
            "127.0.0.1:80"),

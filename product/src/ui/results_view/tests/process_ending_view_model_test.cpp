@@ -112,7 +112,28 @@ TEST(ProcessEndingView, WhatIsOfferedForEachKindOfRow) {
     const ProcessEndingViewModel model(std::make_shared<FakeEnder>(), c.rules, {});
     EXPECT_EQ(model.offers(c.row), c.offered)
         << c.row.copyText() << (c.rules.windows ? " on Windows" : " on Linux");
+    // What is not offered says why; what is says nothing.
+    EXPECT_EQ(endRefusalText(model.refusal(c.row), kAppStringsEn).empty(), c.offered)
+        << c.row.copyText();
   }
+  const struct {
+    EndRefusal refusal;
+    const char* said;
+  } reasons[] = {
+      {EndRefusal::noProcess, "This socket has no known process, so there is nothing to end."},
+      {EndRefusal::ownProcess, "Velkin does not end itself or the programs it runs under."},
+      {EndRefusal::systemProcess, "This is the system’s own process, which Velkin does not end."},
+      {EndRefusal::criticalProcess,
+       "The system cannot run without this process, so Velkin does not end it."},
+      {EndRefusal::relayedContainer,
+       "The port is passed on to a container; ending the relay would only break that. Stopping "
+       "the container frees the port."},
+  };
+  for (const auto& reason : reasons) {
+    EXPECT_EQ(endRefusalText(reason.refusal, kAppStringsEn), reason.said);
+  }
+  EXPECT_EQ(endRefusalText(EndRefusal::criticalProcess, kAppStringsDe),
+            "Ohne diesen Prozess kann das System nicht laufen, deshalb beendet Velkin ihn nicht.");
   // This program is never offered to itself.
   const PortRow own = rowOf(thisProgramsEndRules().ownPid, "velkin");
   EXPECT_EQ(endRefusalFor(own, thisProgramsEndRules()), EndRefusal::ownProcess);
@@ -143,6 +164,8 @@ TEST(ProcessEndingView, TheConfirmationNamesTheProcessItsPortsAndItsChildren) {
             (std::vector<std::string>{"TCP \u00B7 0.0.0.0:3000 \u00B7 LISTENING",
                                       "TCP \u00B7 [::]:9229 \u00B7 LISTENING"}));
   EXPECT_EQ(confirmation.alsoChildren, "Also end its 2 child processes");
+  EXPECT_TRUE(confirmation.childPorts.empty()) << "the children hold no socket";
+  EXPECT_EQ(words(confirmation.waiting), "Waiting for node.exe (4312) to end…");
   EXPECT_EQ(confirmation.cancel, "Cancel");
   EXPECT_EQ(confirmation.endProcess, "End process");
   EXPECT_EQ(confirmation.firstFocus, EndButton::cancel);
@@ -155,6 +178,34 @@ TEST(ProcessEndingView, TheConfirmationNamesTheProcessItsPortsAndItsChildren) {
   EXPECT_EQ(request.targets[0].programMark, kNode.programMark);
   EXPECT_EQ(request.children.size(), 2u);
   EXPECT_EQ(request.manner, EndManner::force);
+}
+
+// The children's own sockets are listed under their heading, the first few and how many more; a
+// socket they share with the process is among the process's, not theirs.
+TEST(ProcessEndingView, TheConfirmationListsTheSocketsOfTheChildrenBeyondItsOwn) {
+  runtime::RunLoop loop;
+  auto ender = std::make_shared<FakeEnder>();
+  ender->children = {{.pid = 4400, .startMark = 1, .name = "node"}};
+  const ProcessEndingViewModel model(ender, kLinux, {});
+  std::vector<PortRow> scan = {
+      rowOf(4312, "npm", "0.0.0.0:3000"),
+      sharedBy(rowOf(4312, "npm", "0.0.0.0:3001"), {holderOf(4400, "node")}),
+  };
+  for (int port = 5000; port < 5006; ++port) {
+    scan.push_back(rowOf(4400, "node", "127.0.0.1:" + std::to_string(port)));
+  }
+  const EndConfirmation confirmation = loop.wait(model.confirm(scan[0], scan, kAppStringsEn));
+  EXPECT_EQ(confirmation.ports,
+            (std::vector<std::string>{"TCP \u00B7 0.0.0.0:3000 \u00B7 LISTENING",
+                                      "TCP \u00B7 0.0.0.0:3001 \u00B7 LISTENING"}));
+  EXPECT_EQ(confirmation.childPortsHeading, "Ports of its 1 child process");
+  EXPECT_EQ(confirmation.childPorts,
+            (std::vector<std::string>{"TCP \u00B7 127.0.0.1:5000 \u00B7 LISTENING",
+                                      "TCP \u00B7 127.0.0.1:5001 \u00B7 LISTENING",
+                                      "TCP \u00B7 127.0.0.1:5002 \u00B7 LISTENING",
+                                      "TCP \u00B7 127.0.0.1:5003 \u00B7 LISTENING", "and 2 more"}));
+  const EndConfirmation russian = loop.wait(model.confirm(scan[0], scan, kAppStringsRu));
+  EXPECT_EQ(russian.childPortsHeading, "Порты его 1 дочернего процесса");
 }
 
 TEST(ProcessEndingView, TheChildrenChoiceFollowsEachLanguagesPluralRule) {
@@ -241,6 +292,8 @@ TEST(ProcessEndingView, EachOutcomeInPlainWords) {
     EXPECT_EQ(words(view.message), c.message);
     EXPECT_EQ(view.rescan, c.rescan) << where;
     EXPECT_EQ(view.close, "Close");
+    // What stays in the dialog no longer asks: its title says that nothing was ended.
+    EXPECT_EQ(view.title, "The process was not ended") << where;
     const bool stillRunning = c.report.outcome == EndOutcome::stillRunning;
     const bool notAllowed = c.report.outcome == EndOutcome::notAllowed;
     EXPECT_EQ(view.endNow, stillRunning ? std::optional<std::string>("End now") : std::nullopt)
@@ -507,6 +560,7 @@ TEST(ProcessEndingView, TheOutcomeOfSeveralProcessesNamesThemAll) {
     const EndOutcomeView view = describeEndReport(confirmation, c.report, kAppStringsEn, false);
     EXPECT_EQ(words(view.message), c.message);
     EXPECT_EQ(view.command, c.command) << c.message;
+    EXPECT_EQ(view.title, "The processes were not ended") << c.message;
   }
   EXPECT_EQ(
       describeEndReport(confirmation, {.outcome = EndOutcome::ended, .about = {100, 101, 102}},

@@ -40,6 +40,7 @@
 #include "product/src/ui/results_view/connection_closing_provider.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
+#include "runtime/async/event_loop.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
 
@@ -68,6 +69,11 @@ Item {
   }
 }
 )";
+
+// A text as drawn, without the marks that take no room and place its line breaks.
+QString withoutBreakMarks(QString text) {
+  return text.remove(QChar(0x2060)).remove(QChar(0x200B));
+}
 
 QString q(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -149,8 +155,11 @@ class FakeEnder final : public ProcessEnder {
   }
   runtime::Future<EndReport> end(EndRequest request) const override {
     requests.push_back(std::move(request));
+    if (held) return held->future();
     return runtime::makeReadyFuture(report);
   }
+  // When set, ending waits until the test settles it.
+  std::optional<runtime::Promise<EndReport>> held;
 };
 
 // Closes nothing: answers with the report the test set, and keeps each target.
@@ -432,8 +441,9 @@ TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) 
   EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
             "error_outline");
   EXPECT_EQ(text("messageAction"), "Try again");
-  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField"}) {
-    EXPECT_EQ(item(control), nullptr) << control;
+  for (const char* control :
+       {"countLine", "showAll", "liveSwitch", "refreshButton", "searchField"}) {
+    EXPECT_TRUE(!item(control) || !item(control)->isVisible()) << control;
   }
 
   auto& scan = holdNextScan();
@@ -445,7 +455,10 @@ TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) 
   EXPECT_EQ(netstatCalls(), 2);
 }
 
-TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithoutTheControls) {
+// The empty scan shows its message and, of the controls, only the All connections and Live
+// switches: with Live on, the next scan that finds a socket brings the list, under the switch as
+// it was set. Try again scans at once.
+TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithTheSwitchesThatWatchForSockets) {
   answerNextScan({}, {});
   mount();
   ASSERT_TRUE(waitForItem("message"));
@@ -454,14 +467,47 @@ TEST_F(ResultsAreaTest, AnEmptyScanShowsItsMessageWithoutTheControls) {
   EXPECT_EQ(item("message")->findChild<QObject*>("messageIcon")->property("glyph").toString(),
             "lan_outline");
   EXPECT_EQ(text("messageAction"), "Try again");
-  for (const char* control : {"countLine", "showAll", "refreshButton", "searchField", "portList"}) {
+  for (const char* control : {"countLine", "refreshButton", "searchField", "portList"}) {
     EXPECT_EQ(item(control), nullptr) << control;
   }
+  ASSERT_NE(item("showAll"), nullptr);
+  ASSERT_NE(item("liveSwitch"), nullptr);
+  EXPECT_TRUE(item("showAll")->isVisible());
+  EXPECT_EQ(text("showAllLabel"), "All connections");
+  EXPECT_EQ(text("liveLabel"), "Live");
+  EXPECT_FALSE(item("showAll")->property("checked").toBool());
+  EXPECT_FALSE(item("liveSwitch")->property("checked").toBool());
+  // Named for a screen reader, and on the keyboard's way after the button.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(item("showAll"))->text(QAccessible::Name),
+            "All connections");
+  scene_->window().requestActivate();
+  item("messageAction")->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("showAll")->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Space);
+  EXPECT_TRUE(state()->showAll());
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("liveSwitch")->hasActiveFocus());
 
+  // Live on: stored, and the machine's first connection comes into the list by itself.
+  answerNextScan({{"TCP", "192.168.1.5:50000", "ESTABLISHED", 7}}, kProcesses);
+  QTest::keyClick(&scene_->window(), Qt::Key_Space);
+  EXPECT_EQ(settings_->flags["liveUpdates"], true);
+  ASSERT_TRUE(waitForItem("portList"));
+  EXPECT_EQ(text("countLine"), "1 connection") << "the connection, under the switch as it was set";
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  click(item("liveSwitch"));
+  EXPECT_EQ(settings_->flags["liveUpdates"], false);
+
+  answerNextScan({}, {});
+  click(item("refreshButton"));
+  ASSERT_TRUE(waitForItem("message"));
+  const int calls = netstatCalls();
   answerNextScan();
   click(item("messageAction"));
   ASSERT_TRUE(waitForItem("portList"));
-  EXPECT_EQ(netstatCalls(), 2);
+  EXPECT_EQ(netstatCalls(), calls + 1);
 }
 
 TEST_F(ResultsAreaTest, RowsThatAllHideBehindTheSwitchLeaveTheListViewWithNoMatches) {
@@ -886,6 +932,40 @@ TEST_F(ResultsKeyboardTest, CtrlCAndTheActionsMenuCopyTheCurrentRowWithTheConfir
   }
 }
 
+// A right click opens a row's actions at the pointer, as desktop menus open, wherever in the row
+// it is; the keys open them under the row's start. The clicked row becomes current.
+TEST_F(ResultsKeyboardTest, ARightClickOpensTheRowsActionsAtThePointer) {
+  answerNextScan();
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  ASSERT_NE(menu, nullptr);
+  const auto menuTopLeft = [&] {
+    QQuickItem* surface = menu->property("background").value<QQuickItem*>();
+    return surface->mapToScene(QPointF(0, 0));
+  };
+  for (const QPointF inRow : {QPointF(500, 20), QPointF(120, 50), QPointF(900, 36)}) {
+    QQuickItem* row = tile(2);
+    ASSERT_NE(row, nullptr);
+    const QPoint at = row->mapToScene(inRow).toPoint();
+    QTest::mouseClick(&scene_->window(), Qt::RightButton, {}, at);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(currentRow(), 2);
+    const QPointF opened = menuTopLeft();
+    EXPECT_NEAR(opened.x(), at.x(), 1) << inRow.x();
+    EXPECT_NEAR(opened.y(), at.y(), 1) << inRow.y();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !menu->property("visible").toBool(); }));
+  }
+  // From the keyboard: under the start of the current row.
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  QQuickItem* row = tile(2);
+  EXPECT_NEAR(menuTopLeft().x(), row->mapToScene(QPointF(16, 0)).x(), 1);
+  EXPECT_NEAR(menuTopLeft().y(), row->mapToScene(QPointF(0, row->height())).y(), 1);
+  key(Qt::Key_Escape);
+}
+
 TEST_F(ResultsKeyboardTest, SearchKeysAndRefreshKeepTheKeyboardWhereItWas) {
   answerNextScan();
   mount();
@@ -1147,7 +1227,7 @@ class ResultsDetailsTest : public ResultsKeyboardTest {
     std::vector<std::pair<QString, QString>> found;
     for (std::size_t i = 0; i < std::min(labels.size(), values.size()); ++i) {
       found.emplace_back(labels[i]->property("text").toString(),
-                         values[i]->property("text").toString());
+                         withoutBreakMarks(values[i]->property("text").toString()));
     }
     return found;
   }
@@ -1455,6 +1535,108 @@ TEST_F(ResultsDetailsTest, OpenFileLocationHandsTheFolderToTheDesktopsOpener) {
 }
 #endif
 
+// When no file manager shows the file, nor the desktop's opener its folder, the window says so,
+// with the path to copy and the system's words; nothing is left to the report of unhandled
+// errors, and the keyboard comes back to the row.
+TEST_F(ResultsDetailsTest, AFileLocationThatNothingOpensIsSaidInTheWindowWithItsPath) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  QFile opener(bin.filePath("xdg-open"));
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\nexit 3\n");
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("PATH", bin.path().toUtf8());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkin-test-bus");
+  std::vector<std::string> unhandled;
+  const runtime::UnhandledErrorHandler previous = runtime::setUnhandledErrorHandler(
+      [&](std::exception_ptr error) { unhandled.push_back(runtime::errorText(error)); });
+
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  focusSearchField();
+  type("8000");
+  key(Qt::Key_Down);
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  ASSERT_EQ(focused()->objectName(), "rowActionOpenFileLocation");
+  key(Qt::Key_Return);
+  QObject* failure = dialog("fileLocationFailedDialog");
+  ASSERT_NE(failure, nullptr);
+  const bool said = QuickScene::waitFor([&] { return failure->property("opened").toBool(); },
+                                        std::chrono::seconds(10));
+  qputenv("PATH", path);
+  if (bus.isNull()) {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  } else {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  }
+  runtime::setUnhandledErrorHandler(previous);
+  ASSERT_TRUE(said);
+  const QString shownPath = "/home/alice/My Projects/shop;api/.venv/bin/python3.11";
+  const auto textOf = [&](const char* name) {
+    return shown(name, "fileLocationFailedDialog").at(0)->property("text").toString();
+  };
+  EXPECT_EQ(failure->property("title").toString(), "The file location could not be opened");
+  EXPECT_EQ(textOf("openFailedHint"),
+            "No file manager on this computer showed the file. Copy its path to find it yourself.");
+  EXPECT_EQ(textOf("openFailedValue"), shownPath);
+  EXPECT_EQ(textOf("openFailedReason"),
+            "xdg-open failed for \"file:///home/alice/My%20Projects/shop%3Bapi/.venv/bin/\" "
+            "(code 3)");
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(nameOf(focused()), "Copy path");
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), shownPath);
+  EXPECT_EQ(textOf("openFailedCopy"), "Copied");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !failure->property("visible").toBool(); }));
+  EXPECT_EQ(focusedBadge(), ":8000");
+}
+
+// The details view opens at its top every time, whatever an earlier opening scrolled to: also for
+// a row of PID 0 whose name is not known, as Wine lists its sockets, whose first button is on its
+// second field. While fields are out of view, its scroll bar says so.
+TEST_F(ResultsDetailsTest, TheDetailsViewOpensAtItsTopEveryTime) {
+  scanSource_->rows->push_back(
+      PortRow("TCP", "0.0.0.0:2024", 2024, 0, std::string("LISTENING"), nullptr, "0.0.0.0:0"));
+  mount({900, 480});
+  ASSERT_TRUE(waitForItem("portList"));
+  const auto goTo = [&](const char* badge) {
+    focusSearchField();
+    key(Qt::Key_Down);
+    for (int i = 0; i < 10 && focusedBadge() != badge; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focusedBadge(), badge);
+  };
+  goTo(":80");
+  openDetailsFromTheKeyboard();
+  QQuickItem* scroller = shown("detailsFields").at(0);
+  ASSERT_GT(scroller->property("contentHeight").toReal(), scroller->height()) << "it scrolls";
+  EXPECT_EQ(scroller->property("contentY").toReal(), 0);
+  QQuickItem* bar = scroller->findChild<QQuickItem*>("detailsScrollBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_GT(bar->property("contentItem").value<QQuickItem*>()->opacity(), 0.4) << "in sight";
+  // Tab to the last copy button, far down.
+  for (int i = 0; i < 20 && nameOf(focused()) != "Copy ports"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "Copy ports");
+  ASSERT_GT(scroller->property("contentY").toReal(), 100);
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialog()->property("visible").toBool(); }));
+
+  goTo(":2024");
+  openDetailsFromTheKeyboard();
+  EXPECT_EQ(scroller->property("contentY").toReal(), 0) << "at the first field";
+  EXPECT_EQ(fields().front(), (std::pair<QString, QString>{"Name", "unknown"}));
+  EXPECT_EQ(nameOf(focused()), "Copy PID");
+}
+
 // What a screen reader gets from Qt for the list view's controls, in the interface language.
 TEST_F(ResultsAreaTest, ControlsAndRowsHaveRolesAndNamesInTheInterfaceLanguage) {
   std::vector<Socket> next = kSockets;
@@ -1536,7 +1718,9 @@ class ResultsEndingTest : public ResultsDetailsTest {
   // The texts of the shown items of this name, from top to bottom.
   QStringList shownTexts(const char* name) {
     QStringList texts;
-    for (QQuickItem* at : shown(name, "endDialog")) texts.append(at->property("text").toString());
+    for (QQuickItem* at : shown(name, "endDialog")) {
+      texts.append(withoutBreakMarks(at->property("text").toString()));
+    }
     return texts;
   }
   // Makes the row with `badge` current from the search field.
@@ -1649,6 +1833,109 @@ TEST_F(ResultsEndingTest, EscapeAndCancelEndNothingAndGiveTheKeyboardBackToTheRo
   key(Qt::Key_Return);
   ASSERT_TRUE(QuickScene::waitFor([&] { return endDialogOpen(); }));
   EXPECT_EQ(shownTexts("endValue").value(0), "svchost.exe");
+}
+
+// The confirmation gives Cancel the keyboard and its ring every time it opens, from Delete and
+// from the row's actions chosen with the mouse, not only the first time.
+TEST_F(ResultsEndingTest, CancelHasTheKeyboardAndItsRingEachTimeTheConfirmationOpens) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":8000");
+  const auto cancelRinged = [&] {
+    QQuickItem* cancel = inDialog("endCancel");
+    const auto* ring = cancel->findChild<QQuickItem*>("focusRing");
+    return focused() == cancel && ring && ring->isVisible();
+  };
+  for (int opening = 0; opening < 4; ++opening) {
+    openFromDelete();
+    EXPECT_TRUE(QuickScene::waitFor(cancelRinged)) << "opening " << opening;
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+  }
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  for (int opening = 0; opening < 2; ++opening) {
+    QQuickItem* row = tile(bridge()->property("currentRow").toInt());
+    QTest::mouseClick(&scene_->window(), Qt::RightButton, {},
+                      row->mapToScene(QPointF(300, 30)).toPoint());
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    click(scene_->window().contentItem()->findChild<QQuickItem*>("rowActionEnd"));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return endDialogOpen(); }));
+    EXPECT_TRUE(QuickScene::waitFor(cancelRinged)) << "from the menu, opening " << opening;
+    click(inDialog("endCancel"));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+  }
+}
+
+// Delete on a row whose process is not ended says why, as a short message, and opens nothing:
+// a socket without a known process, this program, the system's own process.
+TEST_F(ResultsEndingTest, DeleteOnARowThatIsNotEndedSaysWhy) {
+  const auto name = [](const char* text) { return std::make_shared<const std::string>(text); };
+  scanSource_->rows->push_back(PortRow("TCP", "0.0.0.0:9100", 9100, 777, std::string("LISTENING"),
+                                       name("velkin"), "0.0.0.0:0"));
+  scanSource_->rows->push_back(PortRow("TCP", "0.0.0.0:9200", 9200, 1, std::string("LISTENING"),
+                                       name("systemd"), "0.0.0.0:0"));
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  const struct {
+    const char* badge;
+    const char* said;
+  } rows[] = {
+      {":22", "This socket has no known process, so there is nothing to end."},
+      {":9100", "Velkin does not end itself or the programs it runs under."},
+      {":9200", "This is the system’s own process, which Velkin does not end."},
+  };
+  int messages = home_->property("messageCount").toInt();
+  for (const auto& row : rows) {
+    goToRow(row.badge);
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(QuickScene::waitFor([&] {
+      return home_->property("messageCount").toInt() == messages + 1;
+    })) << row.badge;
+    ++messages;
+    EXPECT_EQ(home_->property("lastMessage").toString().toStdString(), row.said) << row.badge;
+    EXPECT_FALSE(endDialog() && endDialog()->property("visible").toBool()) << row.badge;
+    EXPECT_EQ(focusedBadge(), row.badge) << "the keyboard stays on the row";
+  }
+  EXPECT_TRUE(ender_->requests.empty());
+}
+
+// The confirmation lists what a child holds beyond the process's own sockets, under the choice
+// to end the children; while the processes are asked to end it says that Velkin waits; and once
+// nothing was ended, its title says so instead of asking again.
+TEST_F(ResultsEndingTest, ChildrensPortsTheWaitAndTheTitleOfAnOutcome) {
+  ender_->children = {{.pid = 813, .startMark = 9, .name = "nginx"}};
+  scanSource_->rows->push_back(PortRow("TCP", "0.0.0.0:8443", 8443, 813, std::string("LISTENING"),
+                                       std::make_shared<const std::string>("nginx"), "0.0.0.0:0"));
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":443");
+  openFromDelete();
+  EXPECT_EQ(shownTexts("endChildPortsHeading"), QStringList{"Ports of its 1 child process"});
+  EXPECT_EQ(shownTexts("endChildPort"), QStringList{"TCP · 0.0.0.0:8443 · LISTENING"});
+  EXPECT_FALSE(shownTexts("endPort").contains("TCP · 0.0.0.0:8443 · LISTENING"))
+      << "the child's own socket, not the process's";
+  EXPECT_FALSE(inDialog("endWaiting")->isVisible());
+  EXPECT_FALSE(inDialog("endScrollBar")->isVisible()) << "everything is in view";
+
+  ender_->held.emplace();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return inDialog("endWaiting")->isVisible(); }));
+  EXPECT_EQ(inDialog("endWaitingText")->property("text").toString(),
+            "Waiting for \u2068nginx\u2069 (812) to end…");
+  EXPECT_FALSE(inDialog("endConfirm")->isEnabled());
+  ender_->held->resolve(EndReport{.outcome = EndOutcome::stillRunning});
+  ASSERT_TRUE(QuickScene::waitFor([&] { return inDialog("endMessage")->isVisible(); }));
+  EXPECT_FALSE(inDialog("endWaiting")->isVisible());
+  EXPECT_EQ(endDialog()->property("title").toString(), "The process was not ended");
+  EXPECT_EQ(inDialog("endTitle")->property("text").toString(), "The process was not ended");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialog()->property("visible").toBool(); }));
+
+  // Opened again, it asks again.
+  ender_->held.reset();
+  openFromDelete();
+  EXPECT_EQ(endDialog()->property("title").toString(), "End this process?");
 }
 
 TEST_F(ResultsEndingTest, AProcessThatStillRunsIsForcedAndAnotherUsersNamesTheCommand) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -227,11 +231,18 @@ TEST_F(OrvaneShellTest, SettingsKeptInMemoryAreSaidOnceOnTheMessageBar) {
 
 // The name is as wide as it is while there is room; in a narrow window it is cut with an
 // ellipsis and takes exactly the room that the actions leave, 16 px away from them. The version
-// follows the name 8 px after its end either way.
+// follows the name 8 px after its end either way. The widths of the texts are fractions of a
+// pixel, as Windows' fonts give them at 150 %: the name is not cut by a fraction.
 TEST_F(OrvaneShellTest, TheNameIsCutWhereTheActionsLeaveNoRoomForIt) {
   mount();
   QQuickItem* header = item("header");
   QQuickItem* title = item("title");
+  for (const char* text : {"title", "versionLabel"}) {
+    QFont font = item(text)->property("font").value<QFont>();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.37);
+    item(text)->setProperty("font", font);
+  }
+  ASSERT_NE(title->implicitWidth(), std::floor(title->implicitWidth()));
   QQuickItem* version = item("versionLabel");
   QQuickItem* themeButton = item("themeButton");
   const auto left = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).x(); };
@@ -319,6 +330,75 @@ TEST_F(OrvaneShellTest, ChoosingGermanChangesEveryTextAtOnceAndMovesTheCheckMark
   EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"language_de"});
 }
 
+// Sixteen entries of 48 px do not fit a window of the default size, nor a smaller one: the
+// menu then scrolls, with its scroll bar in sight from the moment it opens, and the keyboard
+// brings every entry into view, the last one too, wherever the pointer rests. Where they fit, no
+// scroll bar is shown.
+TEST_F(OrvaneShellTest, TheLanguageMenuFitsOrScrollsVisiblyAndTheKeyboardReachesEveryEntry) {
+  mount();
+  scene_->window().requestActivate();
+  QObject* menu = scene_->find("languageMenu");
+  const auto inView = [&](const char* name) {
+    QQuickItem* entry = item(name);
+    QQuickItem* list = menu->property("contentItem").value<QQuickItem*>();
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+    return entry->isVisible() && shown.contains(at);
+  };
+  const auto scrollBarShown = [&] {
+    QQuickItem* bar = scene_->item("languageMenuScrollBar");
+    return bar && bar->isVisible() && bar->opacity() > 0.5 && bar->width() > 0;
+  };
+  const struct {
+    int height;
+    bool scrolls;
+  } cases[] = {{760, true}, {480, true}, {1000, false}};
+  for (const auto& c : cases) {
+    scene_->window().resize(1100, c.height);
+    ASSERT_TRUE(QuickScene::waitFor([&] {
+      QQuickItem* footer = item("footer");
+      return footer->mapToScene(QPointF(0, footer->height())).y() == c.height;
+    }));
+    item("languageButton")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&scene_->window(), Qt::Key_Space);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    QuickScene::pump(std::chrono::milliseconds(200));
+    EXPECT_TRUE(inView("language_en")) << c.height;
+    EXPECT_EQ(scrollBarShown(), c.scrolls) << c.height;
+    EXPECT_EQ(inView("language_ko"), !c.scrolls) << c.height;
+    // The pointer rests on Русский, which its move made current: the keys go on from there to
+    // 한국어, the sixteenth, and the entries they scroll under the pointer do not take over.
+    QQuickItem* russian = item("language_ru");
+    QTest::mouseMove(&scene_->window(), QPoint(10, c.height / 2));
+    QTest::mouseMove(&scene_->window(),
+                     russian->mapToScene(QPointF(russian->width() / 2, 24)).toPoint());
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("currentIndex").toInt() == 1; }));
+    for (int i = 0; i < 14; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Down);
+    QuickScene::pump(std::chrono::milliseconds(300));
+    EXPECT_EQ(scene_->window().activeFocusItem(), item("language_ko")) << c.height;
+    EXPECT_TRUE(inView("language_ko")) << c.height;
+    EXPECT_TRUE(scrollBarShown() == c.scrolls) << c.height << " after the keys";
+    for (int i = 0; i < 15; ++i) QTest::keyClick(&scene_->window(), Qt::Key_Up);
+    QuickScene::pump(std::chrono::milliseconds(300));
+    EXPECT_TRUE(inView("language_en")) << c.height;
+    QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed("languageMenu"));
+  }
+
+  // The mouse wheel scrolls it too.
+  scene_->window().resize(1100, 760);
+  QuickScene::pump(std::chrono::milliseconds(100));
+  openPopup("languageButton", "languageMenu");
+  QQuickItem* list = menu->property("contentItem").value<QQuickItem*>();
+  const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+  for (int i = 0; i < 10; ++i) {
+    QWheelEvent wheel(over, scene_->window().mapToGlobal(over), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&scene_->window(), &wheel);
+  }
+  EXPECT_TRUE(QuickScene::waitFor([&] { return inView("language_ko"); }));
+}
+
 TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
   mount();
   bridge_->setClock([] { return localTime(2026, 12, 31, 23, 59); });
@@ -364,6 +444,70 @@ TEST_F(OrvaneShellTest, AboutDialogReadsTheYearWhenOpenedAndKeepsItsTexts) {
   EXPECT_EQ(text("aboutLegalLine"), "© 2027 Orvane — Werkzeuge für Ihren PC");
   EXPECT_EQ(text("aboutFreeToUse"), "Dieses Werkzeug ist kostenlos — nutzen und weitergeben.");
   EXPECT_EQ(text("aboutCloseButton"), "Schließen");
+  // The notices speak German too.
+  const QVariantList german = scene_->find("licensePage")->property("notices").toList();
+  ASSERT_GE(german.size(), 2);
+  EXPECT_TRUE(german[0].value<OpenSourceNoticeEntry>().text.startsWith(
+      "Die Benutzeroberfläche ist mit den Qt-Bibliotheken"));
+}
+
+// The notices page scrolls with the mouse wheel and from the keyboard, to its last notice.
+TEST_F(OrvaneShellTest, TheNoticesPageScrollsWithTheWheelAndTheKeys) {
+  mount();
+  scene_->window().resize(1100, 600);
+  QuickScene::pump(std::chrono::milliseconds(100));
+  openAbout();
+  click("viewLicensesButton");
+  QObject* page = scene_->find("licensePage");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return page->property("opened").toBool(); }));
+  QQuickItem* list = item("licenseList");
+  QuickScene::pump(std::chrono::milliseconds(200));
+  const auto contentY = [&] { return list->property("contentY").toReal(); };
+  const auto atEnd = [&] { return list->property("atYEnd").toBool(); };
+  ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "too short to scroll";
+  const qreal top = contentY();
+
+  const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+  // Turns of the wheel as a mouse makes them, a moment apart.
+  ulong timestamp = 1000;
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(over, scene_->window().mapToGlobal(over), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(timestamp += 200);
+    QGuiApplication::sendEvent(&scene_->window(), &event);
+  };
+  QTest::mouseMove(&scene_->window(), over.toPoint());
+  wheel(-120);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() > top; })) << "one step of the wheel";
+  for (int i = 0; i < 60 && !atEnd(); ++i) {
+    wheel(-120);
+    QuickScene::pump(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(QuickScene::waitFor(atEnd)) << "the wheel reaches the last notice";
+  for (int i = 0; i < 60 && contentY() > top; ++i) {
+    wheel(120);
+    QuickScene::pump(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() <= top; }));
+
+  // From the keyboard: the page opened with the keyboard on the notices, the arrows and pages
+  // move them, Tab goes to the close button and back, and the notices show the ring.
+  scene_->window().requestActivate();
+  EXPECT_TRUE(list->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(item("licensePageCloseButton")->hasActiveFocus());
+  QTest::keyClick(&scene_->window(), Qt::Key_Tab);
+  EXPECT_TRUE(list->hasActiveFocus());
+  EXPECT_TRUE(list->parentItem()->findChild<QQuickItem*>("focusRing")->isVisible());
+  QTest::keyClick(&scene_->window(), Qt::Key_Down);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() > top; })) << "Down";
+  QTest::keyClick(&scene_->window(), Qt::Key_End);
+  EXPECT_TRUE(QuickScene::waitFor(atEnd)) << "End";
+  QTest::keyClick(&scene_->window(), Qt::Key_Home);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return contentY() <= top; })) << "Home";
+  QTest::keyClick(&scene_->window(), Qt::Key_PageDown);
+  EXPECT_TRUE(QuickScene::waitFor([&] { return atEnd() || contentY() > top + list->height() / 2; }))
+      << "Page Down";
 }
 
 // The header from the keyboard: Tab reaches its buttons, Space opens a menu on its current
@@ -443,6 +587,39 @@ TEST_F(OrvaneShellTest, TheHeaderWorksFromTheKeyboardAndNamesItsButtons) {
   EXPECT_EQ(focusedName(), "moreButton");
 }
 
+// A menu button's tooltip goes when its menu opens: the more menu's one entry, About, which
+// opens right under the button, is not covered. It comes back once the menu has closed.
+TEST_F(OrvaneShellTest, AMenuButtonsToolTipDoesNotCoverItsMenu) {
+  mount();
+  for (const char* name : {"moreButton", "languageButton"}) {
+    const std::string button = name;
+    QObject* toolTip = scene_->find(QString::fromStdString(button + "ToolTip"));
+    ASSERT_NE(toolTip, nullptr) << button;
+    QQuickItem* target = item(name);
+    QTest::mouseMove(
+        &scene_->window(),
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    ASSERT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }))
+        << button;
+    const char* menu = button == "moreButton" ? "moreMenu" : "languageMenu";
+    openPopup(name, menu);
+    EXPECT_TRUE(QuickScene::waitFor([&] { return !toolTip->property("visible").toBool(); }))
+        << button;
+    QuickScene::pump(std::chrono::milliseconds(800));  // past the tooltip's delay
+    EXPECT_FALSE(toolTip->property("visible").toBool()) << button;
+    QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed(menu));
+    QTest::mouseMove(&scene_->window(), QPoint(550, 400));
+    QTest::mouseMove(
+        &scene_->window(),
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    EXPECT_TRUE(QuickScene::waitFor([&] { return toolTip->property("opened").toBool(); }))
+        << button << " after the menu";
+    QTest::mouseMove(&scene_->window(), QPoint(550, 400));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !toolTip->property("visible").toBool(); }));
+  }
+}
+
 TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
   mount();
   QQuickItem* footer = item("footer");
@@ -457,34 +634,58 @@ TEST_F(OrvaneShellTest, FooterShowsItsFullAddressOnHoverAndOpensItOnTap) {
   EXPECT_TRUE(unhandled_.empty());
 }
 
-TEST_F(OrvaneShellTest, AnAddressThatCannotBeOpenedChangesNothingOnTheScreen) {
+// When no program opens an address, the window says so, with the address to copy and the
+// system's words: from the keyboard, the copy button has it first; Escape closes, and the window
+// goes on as before. Nothing is left to the report of unhandled errors.
+TEST_F(OrvaneShellTest, AnAddressThatNoProgramOpensIsSaidInTheWindowWithTheAddressToCopy) {
   mount();
   bridge_->setUrlOpener([](std::string url) {
     return runtime::makeFailedFuture<void>(
         std::make_exception_ptr(StateError("xdg-open failed for \"" + url + "\" (code 3)")));
   });
+  scene_->window().requestActivate();
+  QObject* dialog = scene_->find("linkFailedDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->property("visible").toBool());
 
   click("footer");
-  QuickScene::pump(std::chrono::milliseconds(50));
-  ASSERT_EQ(unhandled_.size(), 1u);
-  EXPECT_EQ(unhandled_[0], std::string("xdg-open failed for \"") + kFooterEn + "\" (code 3)");
-  EXPECT_EQ(text("footerText"), "Orvane — utilities for your PC · Feedback on orvane.example");
-  EXPECT_FALSE(scene_->find("aboutDialog")->property("visible").toBool());
-  EXPECT_FALSE(scene_->find("snackbar")->property("visible").toBool());
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_EQ(text("openFailedTitle"), "The link could not be opened");
+  EXPECT_EQ(text("openFailedHint"),
+            "No program on this computer opened the address. Copy it and open it in your browser.");
+  EXPECT_EQ(text("openFailedValue"), kFooterEn);
+  EXPECT_EQ(text("openFailedReason"),
+            std::string("xdg-open failed for \"") + kFooterEn + "\" (code 3)");
+  EXPECT_EQ(dialog->property("title").toString().toStdString(), "The link could not be opened");
+  EXPECT_TRUE(unhandled_.empty());
 
+  QQuickItem* copy = item("openFailedCopy");
+  EXPECT_EQ(scene_->window().activeFocusItem(), copy);
+  EXPECT_TRUE(copy->findChild<QQuickItem*>("focusRing")->isVisible());
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&scene_->window(), Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), kFooterEn);
+  EXPECT_EQ(text("openFailedCopy"), "Copied");
+  QTest::keyClick(&scene_->window(), Qt::Key_Escape);
+  ASSERT_TRUE(waitClosed("linkFailedDialog"));
+
+  // The About dialog's link, in German now: the message speaks German, over the About dialog,
+  // which stays open once it is closed.
+  runtime::Future<void> german = container_.notifier(orvaneLocaleProvider).set(OrvaneLocale::de);
   openAbout();
   click("siteLink");
-  QuickScene::pump(std::chrono::milliseconds(50));
-  ASSERT_EQ(unhandled_.size(), 2u);
-  EXPECT_NE(unhandled_[1].find(kSiteLink), std::string::npos);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_EQ(text("openFailedTitle"), "Der Link konnte nicht geöffnet werden");
+  EXPECT_EQ(text("openFailedValue"), kSiteLink);
+  EXPECT_EQ(text("openFailedCopy"), "Adresse kopieren") << "a new message, not yet copied";
+  click("openFailedClose");
+  ASSERT_TRUE(waitClosed("linkFailedDialog"));
   EXPECT_TRUE(scene_->find("aboutDialog")->property("opened").toBool());
-  EXPECT_EQ(text("aboutFreeToUse"), "This utility is free to use and share.");
-
-  // The window stays usable.
   click("aboutCloseButton");
   ASSERT_TRUE(waitClosed("aboutDialog"));
   click("themeButton");
-  EXPECT_EQ(text("themeButton", "toolTipText"), "Switch to dark");
+  EXPECT_EQ(text("themeButton", "toolTipText"), "Zum dunklen Design wechseln");
+  EXPECT_TRUE(unhandled_.empty());
 }
 
 // Whatever moves the shell (the theme mode, the language), each property of its bridge signals

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/src/app/shell/view/open_source_notices.h"
 #include "core/src/app/shell/view/shell_view_model.h"
@@ -237,23 +238,61 @@ TEST(LocalYearTest, TheYearOfTheLocalDateAroundNewYear) {
   }
 }
 
-TEST(OpenSourceNoticesTest, QtWithTheVersionItRunsWithAndTheJsonLibrary) {
-  const auto notices = openSourceNotices("6.4.2");
-  ASSERT_GE(notices.size(), 2u);
-  EXPECT_EQ(notices[0].component, "Qt");
-  EXPECT_EQ(notices[0].version, "6.4.2");
-  bool json = false;
-  for (const OpenSourceNotice& notice : notices) {
-    EXPECT_FALSE(notice.component.empty());
-    EXPECT_FALSE(notice.license.empty()) << notice.component;
-    EXPECT_FALSE(notice.text.empty()) << notice.component;
-    if (notice.component.find("nlohmann") != std::string::npos) {
-      json = true;
-      EXPECT_EQ(notice.license, "MIT");
-      EXPECT_NE(notice.text.find("Niels Lohmann"), std::string::npos);
+// What the window says of a link that no program opened: in the interface language, the address
+// to copy and the system's words, both shown as they are (a line break spelled out).
+TEST(ShellViewModelTest, ALinkThatNoProgramOpenedIsSaidWithTheAddressAndTheSystemsWords) {
+  const OpenFailureContent english =
+      linkNotOpened("https://orvane.example/feedback/", "xdg-open failed\nfor it (code 3)",
+                    orvaneShellStringsFor(OrvaneLocale::en));
+  EXPECT_EQ(english.title, "The link could not be opened");
+  EXPECT_EQ(english.value, "https://orvane.example/feedback/");
+  EXPECT_EQ(english.reason, "xdg-open failed\\nfor it (code 3)");
+  EXPECT_EQ(english.copyLabel, "Copy address");
+  EXPECT_EQ(english.copiedLabel, "Copied");
+  const OpenFailureContent japanese = linkNotOpened("https://orvane.example/ja/feedback/", "",
+                                                    orvaneShellStringsFor(OrvaneLocale::ja));
+  EXPECT_EQ(japanese.title, "リンクを開けませんでした");
+  EXPECT_EQ(japanese.copyLabel, "アドレスをコピー");
+}
+
+// Every component that ships, with its notice in the interface language: Qt with the version it
+// runs with, the JSON library, and in a Windows build the GNU C++ runtime and MinGW-w64's POSIX
+// threads library (libwinpthread-1.dll), whose licence texts follow their words.
+TEST(OpenSourceNoticesTest, EveryComponentThatShipsWithItsNoticeInTheInterfaceLanguage) {
+  for (OrvaneLocale locale : kOrvaneLocales) {
+    const OrvaneShellStrings& strings = orvaneShellStringsFor(locale);
+    const auto notices = openSourceNotices("6.4.2", strings);
+    std::vector<std::string> components;
+    for (const OpenSourceNotice& notice : notices) {
+      components.push_back(notice.component);
+      EXPECT_FALSE(notice.version.empty()) << notice.component;
+      EXPECT_FALSE(notice.license.empty()) << notice.component;
     }
+    ASSERT_GE(notices.size(), 2u);
+    EXPECT_EQ(notices[0].component, "Qt");
+    EXPECT_EQ(notices[0].version, "6.4.2");
+    EXPECT_EQ(notices[0].text, strings.qtNotice) << localeCode(locale);
+    EXPECT_EQ(notices[1].component, "JSON for Modern C++ (nlohmann/json)");
+    EXPECT_EQ(notices[1].license, "MIT");
+    EXPECT_TRUE(notices[1].text.starts_with("Copyright (c) 2013-2022 Niels Lohmann"));
+#if defined(__MINGW32__)
+    ASSERT_EQ(notices.size(), 4u) << localeCode(locale);
+    EXPECT_EQ(notices[2].text, strings.gccRuntimeNotice);
+    EXPECT_TRUE(notices[3].text.starts_with(std::string(strings.winpthreadsNotice) + "\n\n"));
+    for (const char* part :
+         {"Copyright (c) 2011-2016 mingw-w64 project",
+          "Permission is hereby granted, free of charge", "Copyright (c) 2010 Lockless Inc.",
+          "Redistribution and use in source and binary forms"}) {
+      EXPECT_NE(notices[3].text.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(notices[3].license, "MIT, BSD 3-Clause");
+#else
+    EXPECT_EQ(notices.size(), 2u) << "the runtime of the system is not shipped";
+#endif
   }
-  EXPECT_TRUE(json);
+  EXPECT_TRUE(
+      openSourceNotices("6.4.2", orvaneShellStringsFor(OrvaneLocale::de))[0].text.starts_with(
+          "Die Benutzeroberfläche ist mit den Qt-Bibliotheken"));
 }
 
 }  // namespace

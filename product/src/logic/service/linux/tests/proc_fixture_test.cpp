@@ -323,6 +323,39 @@ TEST(SystemdUnitTest, TheUnitIsTheLastServiceOrScopeOfTheCgroupPath) {
   for (const auto& c : cases) EXPECT_EQ(systemdUnitOf(c.cgroup), c.unit) << c.cgroup;
 }
 
+// A socket that no listed process holds: when root read every process's descriptors, its holder
+// is one of another PID namespace, which this system does not list, and the row says so; when a
+// process could not be read, it may be that one, another user's, and the row says that instead.
+TEST_F(ProcFixture, ASocketNoListedProcessHoldsIsOfAnotherNamespaceOnlyWhenRootReadEveryOne) {
+  if (::geteuid() != 0) GTEST_SKIP() << "tells another namespace only as root";
+  write("net/tcp",
+        std::string(kTableHeading) + listenerLine("1F90", "5001") + listenerLine("07E8", "5009"));
+  link("100/fd/3", "socket:[5001]");
+  write("300/comm", "gone\n");  // ended during the scan: nothing left to read
+  const auto unseenGap = [&] {
+    for (const PortRow& row : socketRows(options())) {
+      if (row.port() != 2024) continue;
+      EXPECT_EQ(row.ownerStatus(), OwnerStatus::notVisible);
+      EXPECT_EQ(row.pid(), 0);
+      EXPECT_TRUE(row.details() && row.details()->user == "root");
+      return row.details() ? row.details()->pathGap : PathGap::unknown;
+    }
+    ADD_FAILURE() << "no row of :2024";
+    return PathGap::unknown;
+  };
+  EXPECT_EQ(unseenGap(), PathGap::outsideView);
+  for (const PortRow& row : socketRows(options())) {
+    if (row.port() == 2024) {
+      EXPECT_EQ(row.copyText(), "TCP :2024 \u2014 root (process outside this system's view)");
+    }
+  }
+
+  // A descriptor table that cannot be read (not a folder here; another user's, for one who is
+  // not root).
+  write("400/fd", "");
+  EXPECT_EQ(unseenGap(), PathGap::notVisible);
+}
+
 TEST_F(ProcFixture, MissingTablesOrProcessFileSystemFailWithTheirPath) {
   // No net/tcp in the fixture.
   EXPECT_THROW(
