@@ -28,6 +28,13 @@ enum class EndManner : std::uint8_t {
   force,  // at once (SIGKILL, TerminateProcess)
 };
 
+// Whether `target` is one of `spared`: the same PID, and the same start when both are known.
+bool isAmong(const EndTarget& target, const std::vector<EndTarget>& spared);
+
+// `targets` without those that are among `spared`, in their order.
+std::vector<EndTarget> without(const std::vector<EndTarget>& targets,
+                               const std::vector<EndTarget>& spared);
+
 struct EndRequest {
   // The processes that hold the port, all of them ended together: every one is checked before
   // any is asked, and when one of them is no longer the process it names, none is.

@@ -6,8 +6,8 @@ namespace orvane {
 
 namespace {
 
-constexpr std::string_view kMitNotice =
-    "Copyright (c) 2013-2022 Niels Lohmann\n\n"
+// The MIT licence's terms, after the copyright line of each work that is under it.
+constexpr std::string_view kMitTerms =
     "Permission is hereby granted, free of charge, to any person obtaining a copy of this "
     "software and associated documentation files (the \"Software\"), to deal in the Software "
     "without restriction, including without limitation the rights to use, copy, modify, merge, "
@@ -23,22 +23,9 @@ constexpr std::string_view kMitNotice =
     "DEALINGS IN THE SOFTWARE.";
 
 #if defined(__MINGW32__)
-// The licence texts of MinGW-w64's POSIX threads library, as its project gives them.
-constexpr std::string_view kWinpthreadsLicenses =
-    "Copyright (c) 2011-2016 mingw-w64 project\n\n"
-    "Permission is hereby granted, free of charge, to any person obtaining a copy of this "
-    "software and associated documentation files (the \"Software\"), to deal in the Software "
-    "without restriction, including without limitation the rights to use, copy, modify, merge, "
-    "publish, distribute, sublicense, and/or sell copies of the Software, and to permit persons "
-    "to whom the Software is furnished to do so, subject to the following conditions:\n\n"
-    "The above copyright notice and this permission notice shall be included in all copies or "
-    "substantial portions of the Software.\n\n"
-    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, "
-    "INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR "
-    "PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE "
-    "FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR "
-    "OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER "
-    "DEALINGS IN THE SOFTWARE.\n\n"
+// The BSD licence of the part of MinGW-w64's POSIX threads library that Lockless Inc. wrote; the
+// rest is under the MIT licence.
+constexpr std::string_view kWinpthreadsBsdLicense =
     "Copyright (c) 2010 Lockless Inc.\n\n"
     "Redistribution and use in source and binary forms, with or without modification, are "
     "permitted provided that the following conditions are met:\n\n"
@@ -71,17 +58,19 @@ std::vector<OpenSourceNotice> openSourceNotices(std::string_view qtVersion,
                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." +
                          std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
                          std::to_string(NLOHMANN_JSON_VERSION_PATCH),
-                     "MIT", std::string(kMitNotice)});
+                     "MIT", "Copyright (c) 2013-2022 Niels Lohmann\n\n" + std::string(kMitTerms)});
 #if defined(__MINGW32__)
   notices.push_back({"GNU C++ runtime (libstdc++, libgcc)", __VERSION__,
                      "GNU GPL 3.0 + GCC Runtime Library Exception 3.1",
                      std::string(strings.gccRuntimeNotice)});
-  notices.push_back(
-      {"MinGW-w64 POSIX threads (winpthreads)",
-       std::to_string(__MINGW64_VERSION_MAJOR) + "." + std::to_string(__MINGW64_VERSION_MINOR) +
-           "." + std::to_string(__MINGW64_VERSION_BUGFIX),
-       "MIT, BSD 3-Clause",
-       std::string(strings.winpthreadsNotice) + "\n\n" + std::string(kWinpthreadsLicenses)});
+  notices.push_back({"MinGW-w64 POSIX threads (winpthreads)",
+                     std::to_string(__MINGW64_VERSION_MAJOR) + "." +
+                         std::to_string(__MINGW64_VERSION_MINOR) + "." +
+                         std::to_string(__MINGW64_VERSION_BUGFIX),
+                     "MIT, BSD 3-Clause",
+                     std::string(strings.winpthreadsNotice) +
+                         "\n\nCopyright (c) 2011-2016 mingw-w64 project\n\n" +
+                         std::string(kMitTerms) + "\n\n" + std::string(kWinpthreadsBsdLicense)});
 #endif
   return notices;
 }

@@ -143,23 +143,6 @@ std::optional<EndTarget> thisProcess(int procFd) {
   return EndTarget{.pid = pid, .startMark = stat->startTicks, .name = stat->commandName};
 }
 
-// Whether `target` is one of `spared`: the same PID, and the same start when both are known.
-bool isAmong(const EndTarget& target, const std::vector<EndTarget>& spared) {
-  return std::any_of(spared.begin(), spared.end(), [&target](const EndTarget& process) {
-    return process.pid == target.pid &&
-           (!process.startMark || !target.startMark || process.startMark == target.startMark);
-  });
-}
-
-std::vector<EndTarget> without(const std::vector<EndTarget>& targets,
-                               const std::vector<EndTarget>& spared) {
-  std::vector<EndTarget> kept;
-  for (const EndTarget& target : targets) {
-    if (!isAmong(target, spared)) kept.push_back(target);
-  }
-  return kept;
-}
-
 // Ends the children of targets that all ended: every one checked, the ready ones signalled, then
 // all waited for together. Returns how many were asked, or should have been, and still run.
 std::size_t endChildren(int procFd, const std::vector<EndTarget>& children, int signal,

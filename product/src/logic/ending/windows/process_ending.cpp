@@ -90,23 +90,6 @@ std::vector<SnapshotEntry> snapshotProcesses() {
   return entries;
 }
 
-// Whether `target` is one of `spared`: the same PID, and the same creation when both are known.
-bool isAmong(const EndTarget& target, const std::vector<EndTarget>& spared) {
-  return std::any_of(spared.begin(), spared.end(), [&target](const EndTarget& process) {
-    return process.pid == target.pid &&
-           (!process.startMark || !target.startMark || process.startMark == target.startMark);
-  });
-}
-
-std::vector<EndTarget> without(const std::vector<EndTarget>& targets,
-                               const std::vector<EndTarget>& spared) {
-  std::vector<EndTarget> kept;
-  for (const EndTarget& target : targets) {
-    if (!isAmong(target, spared)) kept.push_back(target);
-  }
-  return kept;
-}
-
 }  // namespace
 
 EndingCalls systemCalls() {
