@@ -180,8 +180,8 @@ int main(int argc, char** argv) {
   const Summary keys = summarize(keystrokes);
   std::printf(
       "keystroke to next frame over %zu rows: median %.1f ms, p90 %.1f ms, max %.1f ms "
-      "(%zu keystrokes)\n",
-      rows, keys.median, keys.p90, keys.max, keystrokes.size());
+      "(%zu keystrokes; %.2f x the idle redraw)\n",
+      rows, keys.median, keys.p90, keys.max, keystrokes.size(), keys.median / idleFrame.median);
 
   // Scrolling: steps of 120 px down the full list, then jumps to far places.
   std::vector<double> steps;
@@ -203,6 +203,58 @@ int main(int argc, char** argv) {
       "scroll step (120 px) to next frame: median %.1f ms, p90 %.1f ms, max %.1f ms; "
       "jump across the list: max %.1f ms\n",
       scroll.median, scroll.p90, scroll.max, jump.max);
+  // The same as a table: an idle redraw and the keystrokes, in the default order and sorted by
+  // the process's name; then the sort itself, from the call to the next frame.
+  QObject* layout = bridge->property("layout").value<QObject*>();
+  QMetaObject::invokeMethod(layout, "setTable", Q_ARG(bool, true));
+  QObject* table = nullptr;
+  waitFor(
+      [&] {
+        table = velkin::bench::findObject(window.contentItem(), "tableRows");
+        return table && table->property("visible").toBool();
+      },
+      std::chrono::seconds(10));
+  QTest::qWait(500);
+  QMetaObject::invokeMethod(field, "forceActiveFocus");
+  const auto typeAndErase = [&] {
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+      for (Qt::Key key : typed) {
+        times.push_back(timeToNextFrame(window, [&] { QTest::keyClick(&window, key); }));
+      }
+      for (int i = 0; i < 4; ++i) {
+        times.push_back(
+            timeToNextFrame(window, [&] { QTest::keyClick(&window, Qt::Key_Backspace); }));
+      }
+    }
+    return summarize(times);
+  };
+  std::vector<double> tableIdle;
+  for (int i = 0; i < 30; ++i) tableIdle.push_back(timeToNextFrame(window, [] {}));
+  const Summary tableIdleFrame = summarize(tableIdle);
+  const Summary tableKeys = typeAndErase();
+  std::printf(
+      "table: redraw without changes: median %.1f ms; keystroke to next frame over %zu rows: "
+      "median %.1f ms, p90 %.1f ms, max %.1f ms (%.2f x the idle redraw)\n",
+      tableIdleFrame.median, rows, tableKeys.median, tableKeys.p90, tableKeys.max,
+      tableKeys.median / tableIdleFrame.median);
+
+  std::vector<double> sorts;
+  for (int column : {5, 2, 6, 0}) {  // process, local address, PID, port
+    sorts.push_back(timeToNextFrame(window, [&] {
+      QMetaObject::invokeMethod(layout, "sortBy", Q_ARG(int, column), Q_ARG(bool, false));
+    }));
+  }
+  const Summary sort = summarize(sorts);
+  std::printf("table: a sort of %zu rows to the next frame: median %.1f ms, max %.1f ms\n", rows,
+              sort.median, sort.max);
+  QMetaObject::invokeMethod(layout, "sortBy", Q_ARG(int, 5), Q_ARG(bool, false));
+  QTest::qWait(300);
+  const Summary sortedKeys = typeAndErase();
+  std::printf(
+      "table sorted by process: keystroke to next frame: median %.1f ms, p90 %.1f ms, max "
+      "%.1f ms (%.2f x the idle redraw)\n",
+      sortedKeys.median, sortedKeys.p90, sortedKeys.max, sortedKeys.median / tableIdleFrame.median);
   std::printf("resident memory at the end: %.1f MiB\n", residentMiB());
   return 0;
 }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: velkin-scan [--source native|commands] [--netstat FILE --tasklist FILE]\n"
-    "                   [--format text|csv|json] [--repeat N] [--watch [--interval MS]]\n"
+    "                   [--format text|csv|json] [--search QUERY] [--resolve]\n"
+    "                   [--repeat N] [--watch [--interval MS]]\n"
     "       velkin-scan --check PORT [--protocol tcp|udp] [--format text|json]\n"
     "       velkin-scan --free PORT [--force] [--yes]\n"
     "       velkin-scan --close LOCAL REMOTE\n"
@@ -26,6 +27,12 @@ constexpr std::string_view kUsage =
     "  --format text      each row as the window copies it (the default)\n"
     "  --format csv       a header, then every field of each socket (RFC 4180)\n"
     "  --format json      an array of one object per socket, with every field\n"
+    "  --search QUERY     only the rows the window's search finds for QUERY: words,\n"
+    "                     and terms such as port:80, pid:1234, process:nginx,\n"
+    "                     user:root, proto:tcp6, state:established, local:127.,\n"
+    "                     remote:10.0., service:http; -term excludes\n"
+    "  --resolve          the name a reverse lookup gives each remote address\n"
+    "                     (remoteName in csv and json)\n"
     "  --repeat N         N scans; the median time of each stage on standard error\n"
     "  --watch            the list, then \"+ <row>\" and \"- <row>\" as rows come\n"
     "                     and go, until Ctrl+C (text only)\n"
@@ -79,8 +86,12 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.watch = true;
       continue;
     }
+    if (name == "--resolve") {
+      options.resolve = true;
+      continue;
+    }
     if (name != "--netstat" && name != "--tasklist" && name != "--repeat" && name != "--source" &&
-        name != "--interval" && name != "--format") {
+        name != "--interval" && name != "--format" && name != "--search") {
       throw std::invalid_argument("unknown argument: " + name);
     }
     if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
@@ -95,6 +106,8 @@ Options parseArguments(const std::vector<std::string>& arguments) {
       options.intervalMs = wholeNumber(name, value, 1);
     } else if (name == "--format") {
       options.format = formatNamed(value);
+    } else if (name == "--search") {
+      options.search = value;
     } else if (value == "native") {
       options.source = SourceKind::native;
     } else if (value == "commands") {
@@ -120,6 +133,9 @@ Options parseArguments(const std::vector<std::string>& arguments) {
   }
   if (options.watch && options.format != RowFormat::text) {
     throw std::invalid_argument("--watch writes text only");
+  }
+  if (options.watch && options.resolve) {
+    throw std::invalid_argument("--watch and --resolve do not go together");
   }
   if (options.watch && options.repeat > 1) {
     throw std::invalid_argument("--watch and --repeat do not go together");

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/velkin_scan/row_formats.h"
+#include "product/src/logic/row_export/row_formats.h"
 
 // velkin-scan's command line: what it asks for, and the texts that describe it.
 namespace velkin::scan_tool {
@@ -23,6 +23,10 @@ struct Options {
   int repeat = 1;
   bool watch = false;
   std::optional<int> intervalMs;
+  // Only the rows this search finds, by the window's rule (words and terms: RowQuery).
+  std::optional<std::string> search;
+  // The names of remote addresses by reverse lookups.
+  bool resolve = false;
 };
 
 // Reads the arguments after the program's name. --help (or -h) and --version ask for their text

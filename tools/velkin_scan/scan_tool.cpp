@@ -10,7 +10,10 @@
 #include <thread>
 #include <utility>
 
+#include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/row_changes.h"
+#include "product/src/logic/models/row_query.h"
+#include "product/src/logic/row_export/row_formats.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "product/src/logic/service/velkin_service.h"
@@ -21,7 +24,6 @@
 #include "tools/velkin_scan/free_port_command.h"
 #include "tools/velkin_scan/port_check_command.h"
 #include "tools/velkin_scan/recorded_command_output.h"
-#include "tools/velkin_scan/row_formats.h"
 #include "tools/velkin_scan/scan_options.h"
 
 namespace velkin::scan_tool {
@@ -60,13 +62,26 @@ bool waitOrStop(std::chrono::milliseconds interval,
   }
 }
 
-int watch(const VelkinService& service, std::chrono::milliseconds interval, std::ostream& out,
-          std::ostream& err, const std::function<bool(int scans)>& stopRequested) {
+// The rows that `search` finds (all without one).
+std::vector<PortRow> searched(std::vector<PortRow> rows, const std::optional<std::string>& search) {
+  if (!search) return rows;
+  RowQuery query(*search);
+  std::erase_if(rows, [&query](const PortRow& row) { return !query.matches(row); });
+  return rows;
+}
+
+// How long --resolve waits for the names, all together: a resolver that does not answer leaves
+// the rest without a name.
+constexpr std::chrono::seconds kNamesWait{15};
+
+int watch(const VelkinService& service, std::chrono::milliseconds interval,
+          const std::optional<std::string>& search, std::ostream& out, std::ostream& err,
+          const std::function<bool(int scans)>& stopRequested) {
   runtime::RunLoop loop;
   std::vector<PortRow> shown;
   int scans = 0;
   try {
-    shown = loop.wait(service.load());
+    shown = searched(loop.wait(service.load()), search);
   } catch (const std::exception& failure) {
     err << runtime::visibleText(failure.what()) << "\n";
     return 1;
@@ -76,7 +91,7 @@ int watch(const VelkinService& service, std::chrono::milliseconds interval, std:
   while (!waitOrStop(interval, stopRequested, scans)) {
     std::vector<PortRow> rows;
     try {
-      rows = loop.wait(service.load());
+      rows = searched(loop.wait(service.load()), search);
     } catch (const std::exception& failure) {
       // A failed scan keeps the last list; the next one tries again.
       err << runtime::visibleText(failure.what()) << "\n" << std::flush;
@@ -123,8 +138,8 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
 
   const VelkinService service(sourceFor(options));
   if (options.watch) {
-    return watch(service, std::chrono::milliseconds(options.intervalMs.value_or(1000)), out, err,
-                 stopRequested);
+    return watch(service, std::chrono::milliseconds(options.intervalMs.value_or(1000)),
+                 options.search, out, err, stopRequested);
   }
 
   runtime::RunLoop loop;
@@ -149,7 +164,29 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
     return 1;
   }
 
-  writeRows(rows, options.format, out);
+  rows = searched(std::move(rows), options.search);
+  RowExtras extras;
+  std::optional<HostNames> names;
+  if (options.resolve) {
+    HostNames::Limits limits;
+    limits.atOnce = 8;
+    limits.waiting = rows.size() + 1;
+    limits.remembered = rows.size() + 1;
+    names.emplace(systemReverseLookup(), limits, &HostNames::Clock::now);
+    std::vector<std::string> hosts;
+    for (const PortRow& row : rows) {
+      if (std::string host = remoteHostOf(row); !host.empty()) hosts.push_back(std::move(host));
+    }
+    runtime::Future<void> resolved = names->resolveAll(hosts);
+    loop.runUntil([&resolved] { return resolved.isReady(); },
+                  std::chrono::duration_cast<std::chrono::milliseconds>(kNamesWait));
+    extras.remoteName = [&names](const PortRow& row) -> std::optional<std::string> {
+      const std::string host = remoteHostOf(row);
+      if (host.empty()) return std::nullopt;
+      return names->knownName(host);
+    };
+  }
+  writeRows(rows, options.format, out, extras);
   if (options.repeat > 1) {
     err << std::fixed << std::setprecision(3) << "median of " << options.repeat << " scans:\n";
     for (const std::string& name : stageOrder) {

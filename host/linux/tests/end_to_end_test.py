@@ -158,13 +158,15 @@ def main():
         velkin = None
 
         live = check_live_mode(program, env, settings_file, screenshot)
+        # Before the table, which the settings keep chosen: this one presses a card's button.
         namespace = check_other_namespace(program, env, port, screenshot)
+        table = check_table(program, env, settings_file, screenshot)
 
         kept = check_settings_kept_in_memory(
             program, dict(env, ORVANE_DATA_DIR="/dev/null/velkin-e2e"), screenshot)
         print(f"end-to-end: window {WINDOW[0]}x{WINDOW[1]} at ({x}, {y}), language de stored, "
               f"socket 127.0.0.1:{port} listed and copied, exit code 0; {keys}; {details}; {ended}; "
-              f"{hostile}; {checked}; {live}; {namespace}; {kept}")
+              f"{hostile}; {checked}; {live}; {table}; {namespace}; {kept}")
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
@@ -202,7 +204,8 @@ def check_port_check(env, window_id, screenshot):
     run("xdotool", "type", "--delay", "20", str(port), env=env)
     time.sleep(1.5)  # the search rests, the check runs
     clear_clipboard(env)
-    press(env, "Tab", "Tab", "Tab", "Tab", "space")
+    # The filter menu, the cards-or-table choice, the two switches, refresh, the command.
+    press(env, "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
     expected = f"sudo sysctl -w net.ipv4.ip_unprivileged_port_start={port}"
     wait_for(f"{expected!r} on the clipboard", lambda: clipboard(env) == expected, timeout=5)
     if screenshot:
@@ -350,6 +353,92 @@ def check_live_mode(program, env, settings_file, screenshot):
         if velkin is not None:
             velkin.kill()
             velkin.wait()
+
+
+def pid_of(line):
+    """The PID at the end of a copied row's line ("TCP :22 — sshd (812)"), or None."""
+    if not line.endswith(")") or " (" not in line:
+        return None
+    number = line[line.rindex(" (") + 2:-1]
+    return int(number) if number.isdigit() else None
+
+
+def check_table(program, env, settings_file, screenshot):
+    """The table from the keyboard alone: from the search field, Tab twice to the choice of
+    cards or table and Right to the table; four more Tabs to the table's header, Right to its PID
+    column, Enter twice to sort by PID descending. The first rows then copy with falling PIDs.
+    Both choices are in settings.json, and after a restart the table comes back, sorted so: Tab
+    from the search field reaches its header and the first row is the same. Returns what was
+    seen. A row whose process cannot be seen has no PID and comes last."""
+    with open(settings_file, encoding="utf-8") as file:
+        settings = json.load(file)
+    settings["liveUpdates"] = False  # the rows stay as they are while the test reads them
+    with open(settings_file, "w", encoding="utf-8") as file:
+        json.dump(settings, file)
+
+    def stored(key):
+        try:
+            with open(settings_file, encoding="utf-8") as file:
+                return json.load(file).get(key)
+        except (OSError, ValueError):
+            return None
+
+    def start():
+        velkin = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, text=True)
+        window_id = wait_for("the window", lambda: velkin_window(velkin, env))
+        time.sleep(2)  # the first scan
+        run("xdotool", "mousemove", "--window", str(window_id), "200", "100", "click", "1",
+            env=env)
+        return velkin, window_id
+
+    def close(velkin, window_id):
+        send_delete_window(window_id, env["DISPLAY"])
+        code = velkin.wait(timeout=60)
+        check(code == 0, f"the table's run ended with {code}")
+
+    def first_rows():
+        """The first two rows' lines, copied from the keyboard (the rows have the keyboard)."""
+        lines = []
+        for keys in (["ctrl+c"], ["Down", "ctrl+c"]):
+            clear_clipboard(env)
+            press(env, *keys)
+            lines.append(wait_for("a copied row", lambda: clipboard(env) or None, timeout=5))
+        return lines
+
+    velkin, window_id = start()
+    try:
+        press(env, "ctrl+f", "Tab", "Tab", "Right")
+        wait_for("the table stored", lambda: stored("listView") == "table", timeout=5)
+        press(env, "Tab", "Tab", "Tab", "Tab")  # the switches, refresh, the header
+        press(env, *["Right"] * 6, "Return", "Return")
+        wait_for("the sort stored", lambda: stored("sort") == "-pid", timeout=5)
+        press(env, "Down")
+        first, second = first_rows()
+        # A row whose process cannot be seen has no PID: it comes after every one that has.
+        check(pid_of(first) is not None, f"the first row {first!r} names no PID")
+        check(pid_of(second) is None or pid_of(first) >= pid_of(second),
+              f"sorted by PID descending, {first!r} came before {second!r}")
+        if screenshot:
+            run("import", "-window", str(window_id),
+                os.path.join(os.path.dirname(os.path.abspath(screenshot)), "table.png"), env=env)
+        close(velkin, window_id)
+        velkin = None
+
+        velkin, window_id = start()
+        # The table's header is where the cards' list would be: six Tabs from the search field.
+        press(env, "ctrl+f", *["Tab"] * 6, "Down")
+        again, _ = first_rows()
+        check(pid_of(again) == pid_of(first),
+              f"after a restart the first row is {again!r}, before it was {first!r}")
+        close(velkin, window_id)
+        velkin = None
+    finally:
+        if velkin is not None:
+            velkin.kill()
+            velkin.wait()
+    return (f"table: chosen and sorted by PID from the keyboard, {first!r} before {second!r}, "
+            "both kept across a restart")
 
 
 def check_keyboard(env, window_id, port):

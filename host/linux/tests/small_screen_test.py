@@ -5,13 +5,17 @@ For each case an Xvfb of the screen's size with openbox managing it (so the wind
 and a title bar), and `velkin` scaled by QT_SCALE_FACTOR: 1100 x 760 logical pixels are larger
 than a 1366 x 768 screen at 125 % and than a 1920 x 1080 one at 150 %. The whole frame, title
 bar included, lies on the work area, as large as the work area allows and centred in it, and
-the minimum size the window manager is given fits the screen too.
+the minimum size the window manager is given fits the screen too. The list is shown as a table
+on the small screen in light English, dark German and light Japanese, whose longer titles must fit
+or elide, and dark on the second, with a few sockets of the test's own.
 
 Usage: small_screen_test.py PATH/TO/velkin [SCREENSHOT_DIR]
 """
 
+import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -21,7 +25,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_testing import Failure, check, run, start_xvfb, wait_for  # noqa: E402
 
 WINDOW = (1100, 760)  # logical pixels, frame included
-CASES = [((1366, 768), 1.25), ((1920, 1080), 1.5)]
+# Each screen with the list as a table, in each theme and in the languages of the longest and of
+# the widest titles, for its screenshot.
+CASES = [((1366, 768), 1.25, "light", "en"), ((1366, 768), 1.25, "dark", "de"),
+         ((1366, 768), 1.25, "light", "ja"), ((1920, 1080), 1.5, "dark", "en")]
 
 
 def cardinals(env, window, name):
@@ -72,11 +79,39 @@ def settled_frame(env, window_id):
     raise Failure(f"the window's frame did not settle (last {last})")
 
 
-def check_case(program, screen, scale, shots):
+def open_sockets():
+    """A few listeners of this test's own and a connection to one of them, for the screenshot's
+    table to show more than the machine's few sockets."""
+    sockets = []
+    for family, address in ((socket.AF_INET, "127.0.0.1"), (socket.AF_INET6, "::1"),
+                            (socket.AF_INET, "127.0.0.1")):
+        try:
+            listener = socket.socket(family, socket.SOCK_STREAM)
+            listener.bind((address, 0))
+            listener.listen()
+            sockets.append(listener)
+        except OSError:
+            continue
+    if sockets:
+        client = socket.create_connection(sockets[0].getsockname()[:2])
+        sockets.extend([client, sockets[0].accept()[0]])
+    udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    udp.bind(("127.0.0.1", 0))
+    sockets.append(udp)
+    return sockets
+
+
+def check_case(program, screen, scale, theme, locale, shots):
     server, display = start_xvfb(screen)
     manager = velkin = None
     data_dir = tempfile.mkdtemp(prefix="velkin-small-screen-")
+    sockets = open_sockets()
     try:
+        os.makedirs(os.path.join(data_dir, "velkin"))
+        with open(os.path.join(data_dir, "velkin", "settings.json"), "w",
+                  encoding="utf-8") as file:
+            json.dump({"locale": locale, "themeMode": theme, "listView": "table",
+                       "showAll": True, "sort": "processName"}, file)
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "ORVANE_LOCALE", "LC_ALL", "LANGUAGE",
                      "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
@@ -92,7 +127,7 @@ def check_case(program, screen, scale, shots):
                                   stderr=subprocess.STDOUT, text=True)
         window_id = wait_for("the window titled Velkin", lambda: velkin_window(velkin, env))
         x, y, width, height = settled_frame(env, window_id)
-        name = f"{screen[0]}x{screen[1]} at {round(scale * 100)} %"
+        name = f"{screen[0]}x{screen[1]} at {round(scale * 100)} % ({theme}, {locale})"
         wx, wy, ww, wh = work
         check(wx <= x and wy <= y and x + width <= wx + ww and y + height <= wy + wh,
               f"{name}: the frame {width}x{height} at ({x}, {y}) leaves the work area {work}")
@@ -117,7 +152,9 @@ def check_case(program, screen, scale, shots):
               f"{name}: the minimum size {minimum} does not fit the work area {work}")
         if shots:
             os.makedirs(shots, exist_ok=True)
-            shot = f"small_screen_{screen[0]}x{screen[1]}_{round(scale * 100)}.png"
+            time.sleep(2)  # the first scan, in the table
+            shot = (f"small_screen_{screen[0]}x{screen[1]}_{round(scale * 100)}_{theme}_{locale}"
+                    ".png")
             run("import", "-window", "root", os.path.join(shots, shot), env=env)
         return f"{name}: frame {width}x{height} at ({x}, {y}) in the work area {ww}x{wh}"
     finally:
@@ -128,6 +165,8 @@ def check_case(program, screen, scale, shots):
         server.terminate()
         server.wait()
         shutil.rmtree(data_dir, ignore_errors=True)
+        for held in sockets:
+            held.close()
 
 
 def main():
@@ -140,8 +179,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        for screen, scale in CASES:
-            print(check_case(program, screen, scale, shots), flush=True)
+        for screen, scale, theme, locale in CASES:
+            print(check_case(program, screen, scale, theme, locale, shots), flush=True)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1

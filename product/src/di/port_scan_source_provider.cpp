@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "product/src/logic/service/platform_port_scan_source.h"
+#include "product/src/logic/service/port_names.h"
 
 namespace velkin {
 
@@ -18,5 +19,14 @@ const runtime::Provider<std::shared_ptr<const PortScanSource>> portScanSourcePro
     "portScanSourceProvider", [](runtime::Ref&) {
       return withRelayOwners(chooseScanSource(std::getenv("VELKIN_SCAN_SOURCE")));
     });
+
+}  // namespace velkin
+
+namespace velkin {
+
+const runtime::Provider<std::filesystem::path> servicesFileProvider("servicesFileProvider",
+                                                                    [](runtime::Ref&) {
+                                                                      return systemServicesFile();
+                                                                    });
 
 }  // namespace velkin

@@ -6,10 +6,31 @@
 #include <vector>
 
 #include "product/src/di/administrator_providers.h"
+#include "core/src/app/app_providers/core_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "runtime/async/background.h"
 
 namespace velkin {
+namespace {
+
+// The stored kinds of sockets, each under its own key.
+struct StoredFilter {
+  const char* key;
+  bool RowFilters::*kind;
+};
+constexpr StoredFilter kStoredFilters[] = {
+    {"showTcp", &RowFilters::tcp},           {"showUdp", &RowFilters::udp},
+    {"showIpv4", &RowFilters::ipv4},         {"showIpv6", &RowFilters::ipv6},
+    {"showLoopback", &RowFilters::loopback},
+};
+constexpr const char* kShowAllKey = "showAll";
+
+// A write that fails keeps the value for this run; it reaches the runtime's report.
+void store(orvane::SettingsService& settings, const char* key, bool value) {
+  runtime::Future<void> written = settings.setBool(key, value);
+}
+
+}  // namespace
 
 const runtime::NotifierProvider<PortsController> portsProvider("portsProvider");
 
@@ -32,23 +53,32 @@ runtime::Future<std::vector<PortRow>> withRevealed(std::vector<PortRow> rows,
 }  // namespace
 
 std::shared_ptr<const PortsState> PortsController::build() {
-  return PortsState::initial();
+  const std::shared_ptr<orvane::SettingsService> settings =
+      ref().read(orvane::settingsServiceProvider);
+  RowFilters filters;
+  for (const StoredFilter& stored : kStoredFilters) {
+    filters.*stored.kind = settings->getBool(stored.key).value_or(true);
+  }
+  return PortsState::initial(settings->getBool(kShowAllKey).value_or(false), filters);
 }
 
 runtime::Future<void> PortsController::load() {
   const std::weak_ptr<const bool> alive = alive_;
   ++loads_;
-  setState(PortsState::initial());
+  const bool showAll = state()->showAll();
+  const RowFilters filters = state()->filters();
+  setState(PortsState::initial(showAll, filters));
   std::shared_ptr<const PortsState> outcome;
   try {
     std::vector<PortRow> rows = co_await service().load();
     if (alive.expired()) co_return;
     rows = co_await withRevealed(std::move(rows), ref().read(revealedOwnersProvider));
-    outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", false);
+    outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", showAll,
+                                                 std::nullopt, filters);
   } catch (...) {
     outcome =
-        std::make_shared<const PortsState>(PortsPhase::failed, std::vector<PortRow>(), "", false,
-                                           runtime::errorText(std::current_exception()));
+        std::make_shared<const PortsState>(PortsPhase::failed, std::vector<PortRow>(), "", showAll,
+                                           runtime::errorText(std::current_exception()), filters);
   }
   if (alive.expired()) co_return;
   setState(std::move(outcome));
@@ -75,14 +105,17 @@ runtime::Future<void> PortsController::refresh() {
   const std::shared_ptr<const PortsState> current = state();
   if (rows) {
     setState(std::make_shared<const PortsState>(PortsPhase::ready, std::move(*rows),
-                                                current->query(), current->showAll()));
+                                                current->query(), current->showAll(), std::nullopt,
+                                                current->filters()));
   } else if (current->phase() == PortsPhase::ready) {
     setState(current->withLiveError(std::move(failure)));
   }
 }
 
 const VelkinService& PortsController::service() {
-  if (!service_) service_.emplace(ref().read(portScanSourceProvider));
+  if (!service_) {
+    service_.emplace(ref().read(portScanSourceProvider), ref().read(servicesFileProvider));
+  }
   return *service_;
 }
 
@@ -91,7 +124,22 @@ void PortsController::setQuery(std::string query) {
 }
 
 void PortsController::setShowAll(bool showAll) {
+  if (showAll != state()->showAll()) {
+    store(*ref().read(orvane::settingsServiceProvider), kShowAllKey, showAll);
+  }
   setState(state()->copyWith(std::nullopt, showAll));
+}
+
+void PortsController::setFilters(RowFilters filters) {
+  const RowFilters before = state()->filters();
+  const std::shared_ptr<orvane::SettingsService> settings =
+      ref().read(orvane::settingsServiceProvider);
+  for (const StoredFilter& stored : kStoredFilters) {
+    if (before.*stored.kind != filters.*stored.kind) {
+      store(*settings, stored.key, filters.*stored.kind);
+    }
+  }
+  setState(state()->copyWith(std::nullopt, std::nullopt, filters));
 }
 
 }  // namespace velkin

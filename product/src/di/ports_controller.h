@@ -13,19 +13,21 @@
 namespace velkin {
 
 // Owns the one PortsState of the program: starts scans, turns their outcome into the ready or
-// failed phase, and records the search text and the all-connections toggle. Every change
-// replaces the state with a new value.
+// failed phase, and records the search text, the all-connections toggle and the filters. The
+// toggle and the filters are kept in the settings store ("showAll", "showTcp", "showUdp",
+// "showIpv4", "showIpv6", "showLoopback"; a missing or odd value counts as the default). Every
+// change replaces the state with a new value.
 class PortsController : public runtime::Notifier<std::shared_ptr<const PortsState>> {
  public:
   PortsController() = default;
 
-  // The shared initial state (loading, no rows). Starts no scan.
+  // The initial state (loading, no rows) with the stored toggle and filters. Starts no scan.
   std::shared_ptr<const PortsState> build() override;
 
-  // Resets the state to the initial one at once (clearing query and toggle), runs one scan through
-  // the controller's VelkinService, then sets the ready state with its rows or the failed state
-  // with the text of whatever was thrown. Never fails. Loads are neither serialised nor
-  // cancelled: the one that ends last decides the state.
+  // Resets the state to the initial one at once (clearing the query; the toggle and the filters
+  // stay), runs one scan through the controller's VelkinService, then sets the ready state with
+  // its rows or the failed state with the text of whatever was thrown. Never fails. Loads are
+  // neither serialised nor cancelled: the one that ends last decides the state.
   runtime::Future<void> load();
 
   // One live update: scans again and replaces the rows while keeping the search text and the
@@ -35,9 +37,11 @@ class PortsController : public runtime::Notifier<std::shared_ptr<const PortsStat
   // started meanwhile. Never fails.
   runtime::Future<void> refresh();
 
-  // Replace only the query or only the toggle, in any phase.
+  // Replace only the query, the toggle or the filters, in any phase; the toggle and the filters
+  // are stored (not waited for; a failed write keeps the value for this run).
   void setQuery(std::string query);
   void setShowAll(bool showAll);
+  void setFilters(RowFilters filters);
 
  private:
   // The service over the source of portScanSourceProvider, made at the first scan: that

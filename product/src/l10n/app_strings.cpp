@@ -121,6 +121,20 @@ std::string AppStrings::filled(std::string_view text, std::string_view name, std
   return withGaps(text, gaps);
 }
 
+std::string AppStrings::remoteNamedLine(std::string_view address, std::string_view name) const {
+  return withGaps(table.remoteNamed, {{"{address}", runtime::visibleText(address)},
+                                      {"{name}", runtime::isolatedText(name)}});
+}
+
+std::string AppStrings::savedLine(std::size_t count, std::string_view file) const {
+  return withGaps(table.saved.forCount(orvane::localePluralRule(locale), count),
+                  {{"{file}", runtime::isolatedText(file)}});
+}
+
+std::string AppStrings::saveFailedLine(std::string_view error) const {
+  return withGaps(table.saveFailed, {{"{error}", runtime::isolatedText(error)}});
+}
+
 std::string AppStrings::foundLine(std::size_t count) const {
   return foundLineForms.forCount(orvane::localePluralRule(locale), count);
 }

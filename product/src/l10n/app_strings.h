@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -193,6 +194,49 @@ struct AppStrings {
   };
   PortCheck portCheck;
 
+  // The list as a table, the choice between cards and table, the filter menu, remote host names,
+  // saving the list and opening a listener in the browser. In the texts with a gap, {column}
+  // stands for a column's title, {direction} for ascending or descending, {n} for a number,
+  // {address} for an address, {name} for a host name, {file} for a file's path and {error} for
+  // the system's words.
+  struct Table {
+    std::string_view layoutChoice;  // the accessible name of the Cards | Table choice
+    std::string_view cards;
+    std::string_view table;
+    // The columns' titles.
+    std::string_view port;
+    std::string_view protocol;
+    std::string_view localAddress;
+    std::string_view remoteAddress;
+    std::string_view state;
+    std::string_view process;
+    std::string_view pid;
+    std::string_view user;
+    std::string_view portName;     // the name the services file gives the port
+    std::string_view columnsMenu;  // the title of the header's menu
+    std::string_view moveLeft;
+    std::string_view moveRight;
+    std::string_view resetColumns;
+    std::string_view sortedBy;  // what a screen reader hears of the order: the first key
+    std::string_view thenBy;    // each further key, after the first
+    std::string_view ascending;
+    std::string_view descending;
+    std::string_view defaultOrder;  // the order without keys
+    std::string_view keyNumber;     // a header's place among several keys: after its direction
+    std::string_view headerHint;    // how the headers are used from the keyboard
+    std::string_view filter;        // the filter menu's button and title
+    std::string_view loopback;      // its entry for the loopback addresses
+    std::string_view showHostNames;
+    std::string_view remoteNamed;  // an address with the name its side gives itself
+    std::string_view saveList;     // the entry of the window's menu ("…": a dialog follows)
+    std::string_view saveTitle;    // the file dialog's title
+    std::string_view csvFiles;     // the file dialog's choice of a csv file
+    std::string_view jsonFiles;    // and of a json file
+    orvane::CountedText saved;     // after the list was saved
+    std::string_view saveFailed;   // the list could not be saved
+    std::string_view openInBrowser;
+  };
+  Table table;
   // Where a socket lives when it is not in this system's own network namespace, and the owner
   // behind a relay: a process that holds a port only to pass it on (WSL's wslrelay.exe, Docker's
   // backend and docker-proxy). In the texts with a gap, {relay} stands for the relay's process
@@ -301,6 +345,21 @@ struct AppStrings {
   // `text` with {name}, {pid} and {user} replaced by the values given.
   static std::string filled(std::string_view text, std::string_view name, std::int64_t pid,
                             std::string_view user = {});
+
+  // The same with the gaps written in place: withGaps(text, {{"{n}", "2"}}).
+  static std::string withGaps(
+      std::string_view text,
+      std::initializer_list<std::pair<std::string_view, std::string_view>> gaps) {
+    return withGaps(text, std::span(gaps.begin(), gaps.size()));
+  }
+
+  // A remote address with the name its side gives itself (table.remoteNamed): both shown as
+  // runtime::visibleText does, the name also isolated.
+  std::string remoteNamedLine(std::string_view address, std::string_view name) const;
+  // After the list was saved: how many rows, and where (isolated).
+  std::string savedLine(std::size_t count, std::string_view file) const;
+  // The list could not be saved: the system's words (isolated).
+  std::string saveFailedLine(std::string_view error) const;
 
   // The count line above the list, in the form that the language's plural rule picks for
   // `count`; the number is written in plain digits without grouping.

@@ -28,7 +28,7 @@ import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "pid", "holders",
         "processName", "path", "commandLine", "user", "description", "services", "startTime",
-        "netns", "container", "bytesSent", "bytesReceived"]
+        "portName", "netns", "container", "bytesSent", "bytesReceived"]
 
 
 def scan(tool, form):
@@ -230,6 +230,14 @@ def main():
                 failures.append(f"start time {row['startTime']} is not about now")
             if any(r["pid"] == 0 for r in rows if r["processName"] is None):
                 failures.append("a row without a process says pid 0 instead of null")
+
+            # The window's search on the command line: the listener's port as a term, every row
+            # of that port and no other.
+            searched = subprocess.run([tool, "--format", "json", "--search", f"port:{port}"],
+                                      capture_output=True, timeout=60)
+            found = json.loads(searched.stdout.decode("utf-8")) if searched.returncode == 0 else []
+            if not found or any(r["port"] != port for r in found):
+                failures.append(f"--search port:{port} gave {found!r}")
 
             reader = csv.DictReader(io.StringIO(scan(tool, "csv"), newline=""))
             if reader.fieldnames != KEYS:

@@ -124,12 +124,71 @@ TEST_F(ScanToolTest, AMalformedCommandLineShowsTheUsage) {
            {"--source", "native", "--netstat", "a.txt", "--tasklist", "b.csv"},
            {"--interval", "500"},
            {"--watch", "--interval", "0"},
-           {"--watch", "--repeat", "2"}}) {
+           {"--watch", "--repeat", "2"},
+           {"--search"},
+           {"--watch", "--resolve"}}) {
     const ToolRun run = scan(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments[0];
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("usage: velkin-scan"));
   }
+}
+
+// --search keeps the rows that the window's search finds: words and terms, all of which hold.
+TEST_F(ScanToolTest, SearchKeepsWhatTheWindowsSearchFinds) {
+  const std::vector<std::string> replay = {"--netstat", pathText(kFixtures / "windows-netstat.txt"),
+                                           "--tasklist",
+                                           pathText(kFixtures / "windows-tasklist.csv")};
+  const struct {
+    const char* query;
+    const char* expected;
+  } cases[] = {
+      {"port:445", "TCP :445 \u2014 System (4)\nTCP :445 \u2014 System (4)\n"},
+      {"svchost -proto:udp -port:135", "TCP :5040 \u2014 svchost.exe (6344)\n"},
+      {"state:established",
+       "TCP :52144 \u2014 Caf\uFFFDSync.exe (9120)\nTCP :52210 \u2014 System (4)\n"},
+      {"remote:140.82. pid:9120", "TCP :52144 \u2014 Caf\uFFFDSync.exe (9120)\n"},
+      {"proto:tcp6 local:[::1]", "TCP :49670 \u2014 PID 3888 (3888)\n"},
+      {"nothing:here", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = replay;
+    arguments.insert(arguments.end(), {"--search", c.query});
+    const ToolRun run = scan(arguments);
+    EXPECT_EQ(run.exitCode, 0) << c.query << ": " << run.err;
+    EXPECT_EQ(run.out, c.expected) << c.query;
+  }
+}
+
+// --resolve names the remote addresses; loopback ones are "localhost" without asking anyone.
+TEST_F(ScanToolTest, ResolveAddsTheRemoteNameToEachFormat) {
+  const std::string netstat =
+      "  Proto  Local Address          Foreign Address        State           PID\r\n"
+      "  TCP    127.0.0.1:50000        127.0.0.1:9            ESTABLISHED     7\r\n"
+      "  TCP    0.0.0.0:80             0.0.0.0:0              LISTENING       7\r\n";
+  const std::string tasklist = "\"web.exe\",\"7\",\"Console\",\"1\",\"1 K\"\r\n";
+  const std::vector<std::string> replay = {"--netstat", write("netstat.txt", netstat), "--tasklist",
+                                           write("tasklist.csv", tasklist), "--resolve"};
+  const auto run = [&](const char* format) {
+    std::vector<std::string> arguments = replay;
+    arguments.insert(arguments.end(), {"--format", format});
+    return scan(arguments);
+  };
+  const ToolRun text = run("text");
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "TCP :80 \u2014 web.exe (7)\n"
+            "TCP :50000 \u2014 web.exe (7) \u2192 127.0.0.1:9 (calls itself localhost)\n");
+  const ToolRun json = run("json");
+  EXPECT_THAT(json.out, HasSubstr("\"remoteName\": \"localhost\""));
+  EXPECT_THAT(json.out, HasSubstr("\"remoteName\": null"));
+  const ToolRun csv = run("csv");
+  EXPECT_THAT(csv.out, HasSubstr(",portName,netns,container,remoteName\r\n"));
+  EXPECT_THAT(csv.out, HasSubstr(",localhost\r\n"));
+  // Without --resolve there is no such key.
+  const ToolRun plain = scan({"--netstat", write("n2.txt", netstat), "--tasklist",
+                              write("t2.csv", tasklist), "--format", "json"});
+  EXPECT_THAT(plain.out, ::testing::Not(HasSubstr("remoteName")));
 }
 
 // Without recordings the command source needs the system's own listing commands; where there

@@ -16,10 +16,15 @@ T.MenuItem {
     hoverEnabled: FocusCue.pointerActive
     font: Theme.labelLarge
 
-    Keys.onReturnPressed: control.triggered()
-    Keys.onEnterPressed: control.triggered()
+    // The keys choose as a click does: the entry's action, when it has one, is triggered too.
+    function choose() {
+        if (control.action) control.action.trigger(control)
+        control.triggered()
+    }
+    Keys.onReturnPressed: control.choose()
+    Keys.onEnterPressed: control.choose()
     // A screen reader's "press" chooses it.
-    Accessible.onPressAction: control.triggered()
+    Accessible.onPressAction: control.choose()
 
     contentItem: Row {
         spacing: Theme.spacingM

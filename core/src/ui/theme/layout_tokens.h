@@ -28,6 +28,9 @@
   TOKEN(footerHeight, 30)             \
   TOKEN(listHeaderHeight, 48)         \
   TOKEN(listRowHeight, 72)            \
+  TOKEN(tableRowHeight, 24)           \
+  TOKEN(tableHeaderHeight, 32)        \
+  TOKEN(segmentHeight, 32)            \
   TOKEN(menuItemHeight, 48)           \
   TOKEN(controlHeight, 40)            \
   TOKEN(iconButtonSize, 40)           \

@@ -568,7 +568,24 @@ def scenario_dark(session):
     body = expect_drawn(path, LOGICAL_WINDOW, 1.0)
     check(body < 0.35, f"the app mode is dark but the list is light (mean luminance {body:.2f})")
     session.close(velkin, window_id)
-    return f"dark app mode: dark theme drawn (mean luminance {body:.2f})"
+
+    # The list as a table, chosen in the settings, in the same theme and sorted by process.
+    with open(session.settings_file(), encoding="utf-8") as file:
+        settings = json.load(file)
+    settings.update(listView="table", sort="processName")
+    with open(session.settings_file(), "w", encoding="utf-8") as file:
+        json.dump(settings, file)
+    velkin = session.start()
+    window_id = session.find_window(velkin)
+    expect_window(window_id, LOGICAL_WINDOW)
+    time.sleep(2)  # the recorded scan, in the table
+    path = session.shot(window_id, "windows_table_dark.png") or screenshot(
+        window_id, os.path.join("/tmp", f"velkin-table-{os.getpid()}.png"))
+    table = expect_drawn(path, LOGICAL_WINDOW, 1.0)
+    check(table < 0.35, f"the table is light in the dark app mode (mean luminance {table:.2f})")
+    session.close(velkin, window_id)
+    return (f"dark app mode: dark theme drawn (mean luminance {body:.2f}), the table too "
+            f"({table:.2f})")
 
 
 def scenario_memory(session):
@@ -691,7 +708,8 @@ def scenario_portcheck(session):
 
     # Until the verdict is there, the fourth Tab finds no command.
     def copied():
-        run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "space")
+        # The filter menu, the cards-or-table choice, the two switches, refresh, the command.
+        run("xdotool", "key", "--delay", "150", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
         if wait_for_clipboard(expected, timeout=3):
             return True
         run("xdotool", "key", "ctrl+f")  # back to the field for another try

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "product/src/di/administrator_providers.h"
+#include "core/src/app/app_providers/core_providers.h"
+#include "core/src/testing/fake_settings_service.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/logic/service/command_port_scan_source.h"
@@ -55,7 +57,13 @@ class PortsControllerTest : public ::testing::Test {
 
   runtime::RunLoop loop;
   std::shared_ptr<FakeCommandOutputSource> source = std::make_shared<FakeCommandOutputSource>();
-  runtime::ProviderContainer container{{portScanSourceProvider.overrideWithValue(scanOf(source))}};
+  std::shared_ptr<orvane::testing::FakeSettingsService> settings =
+      std::make_shared<orvane::testing::FakeSettingsService>();
+  runtime::ProviderContainer container{
+      {portScanSourceProvider.overrideWithValue(scanOf(source)),
+       servicesFileProvider.overrideWithValue(std::filesystem::path()),
+       orvane::settingsServiceProvider.overrideWithValue(
+           std::shared_ptr<orvane::SettingsService>(settings))}};
 };
 
 TEST_F(PortsControllerTest, StartsInTheSharedInitialStateWithoutScanning) {
@@ -98,10 +106,10 @@ TEST_F(PortsControllerTest, AFailureShowsItsTextAndALaterSuccessClearsIt) {
   loop.wait(controller().load());
   EXPECT_EQ(state()->phase(), PortsPhase::ready);
   EXPECT_FALSE(state()->error());
-  EXPECT_FALSE(state()->showAll());
+  EXPECT_TRUE(state()->showAll()) << "the toggle is kept, as the user left it";
 }
 
-TEST_F(PortsControllerTest, ARefreshResetsQueryAndToggleAtOnceAndAgainWhenItEnds) {
+TEST_F(PortsControllerTest, ARefreshClearsTheQueryAtOnceAndAgainWhenItEndsAndKeepsTheToggle) {
   source->answer(kNetstat, kTasklist);
   loop.wait(controller().load());
   controller().setQuery("  SQL ");
@@ -115,7 +123,10 @@ TEST_F(PortsControllerTest, ARefreshResetsQueryAndToggleAtOnceAndAgainWhenItEnds
   source->netstatAnswers.push_back(netstat.future());
   source->tasklistAnswers.push_back(runtime::makeReadyFuture(kTasklist));
   auto refresh = controller().load();
-  EXPECT_EQ(state(), PortsState::initial());
+  EXPECT_EQ(state()->phase(), PortsPhase::loading);
+  EXPECT_TRUE(state()->rows().empty());
+  EXPECT_EQ(state()->query(), "");
+  EXPECT_TRUE(state()->showAll());
   EXPECT_EQ(notifications, 1);
 
   controller().setQuery("445");  // typing while the scan runs is stored...
@@ -126,8 +137,44 @@ TEST_F(PortsControllerTest, ARefreshResetsQueryAndToggleAtOnceAndAgainWhenItEnds
   loop.wait(refresh);
   EXPECT_EQ(state()->phase(), PortsPhase::ready);  // ...and cleared when it ends
   EXPECT_EQ(state()->query(), "");
-  EXPECT_FALSE(state()->showAll());
+  EXPECT_TRUE(state()->showAll());
   EXPECT_EQ(notifications, 3);
+}
+
+// The toggle and the filters are the user's: stored at once, there again at the next start,
+// and an odd stored value counts as the default.
+TEST_F(PortsControllerTest, TheToggleAndTheFiltersAreStoredAndComeBackAtTheNextStart) {
+  controller().setShowAll(true);
+  controller().setFilters(RowFilters{.udp = false, .loopback = false});
+  EXPECT_EQ(settings->flags["showAll"], true);
+  EXPECT_EQ(settings->flags["showUdp"], false);
+  EXPECT_EQ(settings->flags["showLoopback"], false);
+  EXPECT_EQ(settings->flags.count("showTcp"), 0u) << "only what changed is written";
+  source->answer(kNetstat, kTasklist);
+  loop.wait(controller().load());
+  EXPECT_EQ(state()->filters(), (RowFilters{.udp = false, .loopback = false}));
+  EXPECT_TRUE(state()->showAll());
+  // The same filters again write nothing.
+  const std::size_t writes = settings->writes.size();
+  controller().setFilters(state()->filters());
+  controller().setShowAll(true);
+  EXPECT_EQ(settings->writes.size(), writes);
+
+  runtime::ProviderContainer restarted{{portScanSourceProvider.overrideWithValue(scanOf(source)),
+                                        orvane::settingsServiceProvider.overrideWithValue(
+                                            std::shared_ptr<orvane::SettingsService>(settings))}};
+  const auto started = restarted.read(portsProvider);
+  EXPECT_EQ(started->phase(), PortsPhase::loading);
+  EXPECT_TRUE(started->showAll());
+  EXPECT_EQ(started->filters(), (RowFilters{.udp = false, .loopback = false}));
+
+  // A value that is not true or false is the default; nothing stored is the shared initial state.
+  auto odd = std::make_shared<orvane::testing::FakeSettingsService>();
+  odd->texts["showTcp"] = "no";
+  odd->nonTextKeys.insert("showAll");
+  runtime::ProviderContainer fresh{{orvane::settingsServiceProvider.overrideWithValue(
+      std::shared_ptr<orvane::SettingsService>(odd))}};
+  EXPECT_EQ(fresh.read(portsProvider), PortsState::initial());
 }
 
 TEST_F(PortsControllerTest, OfOverlappingLoadsTheOneThatEndsLastDecides) {
@@ -244,7 +291,9 @@ TEST(PortsControllerLifetimeTest, AScanEndingAfterTheContainerIsGoneTouchesNothi
   runtime::Future<void> load = runtime::makeReadyFuture();
   {
     runtime::ProviderContainer container(
-        {portScanSourceProvider.overrideWithValue(scanOf(source))});
+        {portScanSourceProvider.overrideWithValue(scanOf(source)),
+         orvane::settingsServiceProvider.overrideWithValue(std::shared_ptr<orvane::SettingsService>(
+             std::make_shared<orvane::testing::FakeSettingsService>()))});
     load = container.notifier(portsProvider).load();
   }
   netstat.resolve(kNetstat);

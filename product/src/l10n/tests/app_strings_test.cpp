@@ -1055,6 +1055,7 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
         {"childrenLeft", &strings.ending.childrenLeft},
         {"othersEnded", &strings.ending.othersEnded},
         {"ownersShown", &strings.administrator.ownersShown},
+        {"saved", &strings.table.saved},
         {"childPortsHeading", &strings.ending.childPortsHeading},
     };
     for (const auto& [member, forms] : counted) {
@@ -1067,6 +1068,88 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
       }
     }
   }
+}
+
+// The table's, the filter menu's, the host names', saving's and the browser's texts: there in
+// every language, with exactly the gaps each needs, and told apart where they stand together.
+TEST(AppStringsTest, TableTextsOfEveryLanguage) {
+  for (const OrvaneLocale locale : kOrvaneLocales) {
+    const AppStrings& strings = appStringsFor(locale);
+    const AppStrings::Table& t = strings.table;
+    const std::string code(orvane::localeCode(locale));
+    const struct {
+      const char* member;
+      std::string_view text;
+      std::vector<std::string_view> gaps;
+    } texts[] = {
+        {"layoutChoice", t.layoutChoice, {}},
+        {"cards", t.cards, {}},
+        {"table", t.table, {}},
+        {"port", t.port, {}},
+        {"protocol", t.protocol, {}},
+        {"localAddress", t.localAddress, {}},
+        {"remoteAddress", t.remoteAddress, {}},
+        {"state", t.state, {}},
+        {"process", t.process, {}},
+        {"pid", t.pid, {}},
+        {"user", t.user, {}},
+        {"portName", t.portName, {}},
+        {"columnsMenu", t.columnsMenu, {}},
+        {"moveLeft", t.moveLeft, {}},
+        {"moveRight", t.moveRight, {}},
+        {"resetColumns", t.resetColumns, {}},
+        {"sortedBy", t.sortedBy, {"{column}", "{direction}"}},
+        {"thenBy", t.thenBy, {"{column}", "{direction}"}},
+        {"ascending", t.ascending, {}},
+        {"descending", t.descending, {}},
+        {"defaultOrder", t.defaultOrder, {}},
+        {"keyNumber", t.keyNumber, {"{n}"}},
+        {"headerHint", t.headerHint, {}},
+        {"filter", t.filter, {}},
+        {"loopback", t.loopback, {}},
+        {"showHostNames", t.showHostNames, {}},
+        {"remoteNamed", t.remoteNamed, {"{address}", "{name}"}},
+        {"saveList", t.saveList, {}},
+        {"saveTitle", t.saveTitle, {}},
+        {"csvFiles", t.csvFiles, {}},
+        {"jsonFiles", t.jsonFiles, {}},
+        {"saveFailed", t.saveFailed, {"{error}"}},
+        {"openInBrowser", t.openInBrowser, {}},
+    };
+    for (const auto& text : texts) {
+      const std::string where = code + " " + text.member;
+      EXPECT_FALSE(text.text.empty()) << where;
+      EXPECT_FALSE(text.text.ends_with(' ')) << where;
+      std::string rest(text.text);
+      for (const std::string_view gap : text.gaps) {
+        const std::size_t at = rest.find(gap);
+        ASSERT_NE(at, std::string::npos) << where << " lacks " << gap;
+        rest.erase(at, gap.size());
+      }
+      EXPECT_EQ(rest.find('{'), std::string::npos) << where << " has a gap too many";
+    }
+    EXPECT_TRUE(t.saveList.ends_with("\u2026")) << code;
+    EXPECT_NE(t.cards, t.table) << code;
+    EXPECT_NE(t.ascending, t.descending) << code;
+    EXPECT_NE(t.localAddress, t.remoteAddress) << code;
+    for (const std::size_t count : {1u, 2u, 5u, 21u}) {
+      const std::string line = strings.savedLine(count, "/tmp/ports.csv");
+      EXPECT_NE(line.find(std::to_string(count)), std::string::npos) << code << " " << line;
+      EXPECT_NE(line.find("\u2068/tmp/ports.csv\u2069"), std::string::npos) << code << " " << line;
+      EXPECT_EQ(line.find('{'), std::string::npos) << code << " " << line;
+    }
+  }
+  const AppStrings& en = kAppStringsEn;
+  EXPECT_EQ(en.savedLine(1, "a.csv"), "Saved 1 row to \u2068a.csv\u2069");
+  EXPECT_EQ(en.savedLine(3, "a.csv"), "Saved 3 rows to \u2068a.csv\u2069");
+  EXPECT_EQ(kAppStringsRu.savedLine(22, "a"), "Сохранены 22 строки в \u2068a\u2069");
+  EXPECT_EQ(kAppStringsPl.savedLine(5, "a"), "Zapisano 5 wierszy do pliku \u2068a\u2069");
+  EXPECT_EQ(kAppStringsCs.savedLine(3, "a"), "Uloženy 3 řádky do \u2068a\u2069");
+  // The address and the name are outside texts: their controls are spelled out, the name isolated.
+  EXPECT_EQ(en.remoteNamedLine("140.82.112.3:443", "evil\u202e.com\n"),
+            "140.82.112.3:443 (calls itself \u2068evil\\u202e.com\\n\u2069)");
+  EXPECT_EQ(en.saveFailedLine("No space left on device"),
+            "Could not save the list: \u2068No space left on device\u2069");
 }
 
 TEST(AppStringsTest, TheProviderFollowsTheInterfaceLanguage) {

@@ -19,7 +19,7 @@ class FilteredRows {
 
   // Every row of `rows`.
   explicit FilteredRows(Rows rows) : rows_(std::move(rows)) {}
-  // The rows of `rows` at `indices` (ascending).
+  // The rows of `rows` at `indices`, in that order.
   FilteredRows(Rows rows, std::vector<std::uint32_t> indices)
       : rows_(std::move(rows)), indices_(std::move(indices)) {}
 

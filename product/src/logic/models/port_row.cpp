@@ -156,6 +156,11 @@ PortRow PortRow::withRelay(std::shared_ptr<const RelayedOwner> relay) && {
   return row;
 }
 
+PortRow PortRow::withPortName(std::shared_ptr<const std::string> portName) && {
+  portName_ = std::move(portName);
+  return std::move(*this);
+}
+
 PortRowIdentity identityOf(const PortRow& row) {
   return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid(),
           row.place() ? row.place()->key : 0};

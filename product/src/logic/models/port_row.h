@@ -59,6 +59,9 @@ class PortRow {
   // What is known about the owning process; null when nothing beyond its name is.
   const std::shared_ptr<const ProcessDetails>& details() const { return details_; }
   OwnerStatus ownerStatus() const { return ownerStatus_; }
+  // The name the system's services file gives the port and protocol ("postgresql"); null when
+  // it gives none.
+  const std::shared_ptr<const std::string>& portName() const { return portName_; }
   // The other processes that hold the socket, oldest first; none for most sockets.
   std::span<const SocketHolder> otherHolders() const;
   const OtherHolders& sharedOtherHolders() const { return otherHolders_; }
@@ -91,6 +94,8 @@ class PortRow {
   PortRow withProcessName(std::shared_ptr<const std::string> processName) &&;
   // The same socket with `details` set; moves this row's texts into the result.
   PortRow withDetails(std::shared_ptr<const ProcessDetails> details) &&;
+  // The same socket with `portName` set.
+  PortRow withPortName(std::shared_ptr<const std::string> portName) &&;
   // The same socket with `otherHolders` set; moves this row's texts into the result.
   PortRow withOtherHolders(OtherHolders otherHolders) &&;
   // The same socket with `traffic` set; moves this row's texts into the result.
@@ -116,6 +121,7 @@ class PortRow {
   ConnectionTraffic traffic_;
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
+  std::shared_ptr<const std::string> portName_;
   OtherHolders otherHolders_;
   std::shared_ptr<const NetworkPlace> place_;
   std::shared_ptr<const RelayedOwner> relay_;

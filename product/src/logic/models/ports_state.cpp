@@ -1,12 +1,10 @@
 #include "product/src/logic/models/ports_state.h"
 
-#include <charconv>
+#include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
-#include "runtime/text/case_mapping.h"
-#include "runtime/text/white_space.h"
+#include "product/src/logic/models/row_query.h"
 
 namespace velkin {
 namespace {
@@ -15,123 +13,6 @@ const PortsState::Rows& emptyRows() {
   static const PortsState::Rows kRows = std::make_shared<const std::vector<PortRow>>();
   return kRows;
 }
-
-std::string_view decimal(std::int64_t value, char (&buffer)[24]) {
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
-}
-
-bool isAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char asciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-// The search of `filtered` for one non-empty key, with what can be worked out once per call
-// worked out up front.
-class RowMatcher {
- public:
-  explicit RowMatcher(std::string_view key) : key_(key) {
-    // Only a key of digits and minus signs can occur in a decimal number.
-    portMayMatch_ = key.find_first_not_of("-0123456789") == std::string_view::npos;
-    // The PID test is an exact match of its decimal form, so the key must be one.
-    std::int64_t value = 0;
-    const auto result = std::from_chars(key.data(), key.data() + key.size(), value);
-    char buffer[24];
-    if (result.ec == std::errc() && result.ptr == key.data() + key.size() &&
-        decimal(value, buffer) == key) {
-      pid_ = value;
-    }
-    // Lower-casing changes letters only, and never turns a letter into anything but letters and
-    // marks. So an ASCII key without letters (a port, an address, a PID) is found in a text
-    // exactly where it is found in the text's lower-cased form.
-    caseless_ = true;
-    for (const char c : key) {
-      if (static_cast<unsigned char>(c) >= 0x80 || isAsciiLetter(c)) caseless_ = false;
-    }
-  }
-
-  bool matches(const PortRow& row) {
-    if (portMayMatch_) {
-      char buffer[24];
-      if (decimal(row.port(), buffer).find(key_) != std::string_view::npos) return true;
-    }
-    if (const auto& name = row.processName()) {
-      if (containsLowerCased(*name)) return true;
-    }
-    if (containsLowerCased(row.localAddress())) return true;
-    if (containsLowerCased(row.remoteAddress())) return true;
-    if (pid_ && row.ownerStatus() == OwnerStatus::known && row.pid() == *pid_) return true;
-    if (row.place() && placeMatches(*row.place())) return true;
-    if (row.relay() && relayMatches(*row.relay())) return true;
-    return row.details() && detailsMatch(*row.details());
-  }
-
- private:
-  bool containsLowerCased(std::string_view text) {
-    if (caseless_) return text.find(key_) != std::string_view::npos;
-    if (const auto ascii = containsAsciiFolded(text)) return *ascii;
-    runtime::toLowerInto(text, buffer_);  // one buffer for the whole call
-    return std::string_view(buffer_).find(key_) != std::string_view::npos;
-  }
-
-  // The search in place for a text of ASCII characters only (most names and every address);
-  // none for any other text.
-  std::optional<bool> containsAsciiFolded(std::string_view text) const {
-    unsigned char bits = 0;  // a branch-free pass that the compiler vectorises
-    for (const char c : text) bits |= static_cast<unsigned char>(c);
-    if (bits & 0x80) return std::nullopt;
-    const std::size_t length = key_.size();
-    for (std::size_t start = 0; start + length <= text.size(); ++start) {
-      if (asciiLower(text[start]) != key_[0]) continue;
-      std::size_t i = 1;
-      while (i < length && asciiLower(text[start + i]) == key_[i]) ++i;
-      if (i == length) return true;
-    }
-    return false;
-  }
-
-  // The path, description, services and user of a process; every row of the process shares its
-  // details, so each is searched once per call.
-  bool detailsMatch(const ProcessDetails& details) {
-    const auto [known, added] = detailsMatched_.try_emplace(&details, false);
-    if (!added) return known->second;
-    const auto contains = [this](const std::optional<std::string>& text) {
-      return text && containsLowerCased(*text);
-    };
-    bool found = contains(details.path) || contains(details.description) || contains(details.user);
-    for (const std::string& service : details.services)
-      found = found || containsLowerCased(service);
-    known->second = found;
-    return found;
-  }
-
-  // Where a socket of another network namespace lives: its container and the namespace's name.
-  bool placeMatches(const NetworkPlace& place) {
-    if (place.name && containsLowerCased(*place.name)) return true;
-    return place.container && containerMatches(*place.container);
-  }
-  bool containerMatches(const ContainerRef& container) {
-    return containsLowerCased(container.shownName()) || containsLowerCased(container.runtime) ||
-           containsLowerCased(container.id);
-  }
-  // What a relay passes the port on to: the distribution, the container, the process there.
-  bool relayMatches(const RelayedOwner& relay) {
-    if (relay.distribution && containsLowerCased(*relay.distribution)) return true;
-    if (relay.container && containerMatches(*relay.container)) return true;
-    return relay.listener && relay.listener->processName() &&
-           containsLowerCased(*relay.listener->processName());
-  }
-
-  std::string_view key_;
-  std::unordered_map<const ProcessDetails*, bool> detailsMatched_;
-  bool portMayMatch_ = false;
-  bool caseless_ = false;
-  std::optional<std::int64_t> pid_;
-  std::string buffer_;
-};
 
 void prefetchTexts(const PortRow& row) {
 #if defined(__GNUC__)
@@ -142,20 +23,30 @@ void prefetchTexts(const PortRow& row) {
 #endif
 }
 
+void prefetchRow(const PortRow* row) {
+#if defined(__GNUC__)
+  __builtin_prefetch(row);
+  __builtin_prefetch(reinterpret_cast<const char*>(row) + 64);
+#else
+  (void)row;
+#endif
+}
+
 }  // namespace
 
 PortsState::PortsState(PortsPhase phase, Rows rows, std::string query, bool showAll,
-                       std::optional<std::string> error)
+                       std::optional<std::string> error, RowFilters filters)
     : phase_(phase),
       rows_(rows ? std::move(rows) : emptyRows()),
       error_(std::move(error)),
       query_(std::move(query)),
-      showAll_(showAll) {}
+      showAll_(showAll),
+      filters_(filters) {}
 
 PortsState::PortsState(PortsPhase phase, std::vector<PortRow> rows, std::string query, bool showAll,
-                       std::optional<std::string> error)
+                       std::optional<std::string> error, RowFilters filters)
     : PortsState(phase, std::make_shared<const std::vector<PortRow>>(std::move(rows)),
-                 std::move(query), showAll, std::move(error)) {}
+                 std::move(query), showAll, std::move(error), filters) {}
 
 std::shared_ptr<const PortsState> PortsState::initial() {
   static const std::shared_ptr<const PortsState> kState =
@@ -163,38 +54,72 @@ std::shared_ptr<const PortsState> PortsState::initial() {
   return kState;
 }
 
+std::shared_ptr<const PortsState> PortsState::initial(bool showAll, RowFilters filters) {
+  if (!showAll && filters == RowFilters{}) return initial();
+  return std::make_shared<const PortsState>(PortsPhase::loading, emptyRows(), std::string(),
+                                            showAll, std::nullopt, filters);
+}
+
 std::shared_ptr<const PortsState> PortsState::copyWith(std::optional<std::string> query,
-                                                       std::optional<bool> showAll) const {
-  auto state = std::make_shared<PortsState>(phase_, rows_, query ? std::move(*query) : query_,
-                                            showAll.value_or(showAll_), error_);
+                                                       std::optional<bool> showAll,
+                                                       std::optional<RowFilters> filters) const {
+  auto state =
+      std::make_shared<PortsState>(phase_, rows_, query ? std::move(*query) : query_,
+                                   showAll.value_or(showAll_), error_, filters.value_or(filters_));
   state->liveError_ = liveError_;
   return state;
 }
 
 std::shared_ptr<const PortsState> PortsState::withLiveError(
     std::optional<std::string> liveError) const {
-  auto state = std::make_shared<PortsState>(phase_, rows_, query_, showAll_, error_);
+  auto state = std::make_shared<PortsState>(phase_, rows_, query_, showAll_, error_, filters_);
   state->liveError_ = std::move(liveError);
   return state;
 }
 
 FilteredRows PortsState::filtered() const {
-  const std::string key = runtime::toLower(runtime::trim(query_));
-  if (showAll_ && key.empty()) return FilteredRows(rows_);
+  RowQuery query(query_);
+  if (showAll_ && query.empty() && filters_ == RowFilters{}) return FilteredRows(rows_);
+  return FilteredRows(rows_, matchingIndices(query, nullptr));
+}
 
+FilteredRows PortsState::filtered(const std::vector<std::uint32_t>& order) const {
+  RowQuery query(query_);
+  if (showAll_ && query.empty() && filters_ == RowFilters{}) return FilteredRows(rows_, order);
+  return FilteredRows(rows_, matchingIndices(query, &order));
+}
+
+bool PortsState::anyListed() const {
+  RowQuery query(query_);
+  return !matchingIndices(query, nullptr, 1).empty();
+}
+
+std::vector<std::uint32_t> PortsState::matchingIndices(RowQuery& query,
+                                                       const std::vector<std::uint32_t>* order,
+                                                       std::size_t most) const {
   const std::vector<PortRow>& rows = *rows_;
+  const std::size_t count = order ? std::min(order->size(), rows.size()) : rows.size();
+  const auto at = [order](std::size_t k) { return order ? (*order)[k] : std::uint32_t(k); };
+  const bool searching = !query.empty();
+  const bool filtering = filters_ != RowFilters{};
   std::vector<std::uint32_t> indices;
-  RowMatcher matcher(key);
   // The row texts live on the heap in scan order, not display order: fetch a few rows ahead.
+  // In a sorted order the rows themselves are all over the list too: fetch them further ahead,
+  // so that their texts' addresses are at hand when those are fetched.
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!key.empty() && i + kAhead < rows.size()) prefetchTexts(rows[i + kAhead]);
+  constexpr std::size_t kRowsAhead = 16;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (order && k + kRowsAhead < count) prefetchRow(&rows[at(k + kRowsAhead)]);
+    if (searching && k + kAhead < count) prefetchTexts(rows[at(k + kAhead)]);
+    const std::uint32_t i = at(k);
     const PortRow& row = rows[i];
     if (!showAll_ && !row.isListening()) continue;
-    if (!key.empty() && !matcher.matches(row)) continue;
-    indices.push_back(static_cast<std::uint32_t>(i));
+    if (filtering && !filters_.admits(row)) continue;
+    if (searching && !query.matches(row)) continue;
+    indices.push_back(i);
+    if (indices.size() == most) break;
   }
-  return FilteredRows(rows_, std::move(indices));
+  return indices;
 }
 
 }  // namespace velkin

@@ -4,37 +4,56 @@ import QtQuick.Controls
 import Orvane.Ui
 import Velkin.Ui
 
-// The list view of the results area: the count line, the switches, the refresh button, the
-// search field and the list of rows with their actions, details view and confirmation. The area
-// makes it anew each time the list is shown, so the search field starts empty and the switch off
-// after every load, as the state does.
+// The list view of the results area: the header (count line, the choice between cards and table,
+// the switches, refresh), the search field with the filter menu, and the rows as cards or as a
+// table, with their actions, details view and confirmation. The area makes it once; a load hides
+// it, and when it comes back the search field is empty, as the state's search is, and the
+// keyboard is where it was.
 Item {
     id: listRoot
     objectName: "listView"
 
     required property ResultsAreaBridge bridge
-    // Where the keyboard was when a refresh took the previous list away ("list", "search",
-    // "refresh" or ""): this list gives it back there.
-    required property string focusOnStart
 
-    // Asks for a new scan, with where the keyboard is ("list", "search", "refresh" or ""), so that
-    // the next list gives it back there.
-    signal refreshRequested(focusAt: string)
-
+    // The rows as they are shown now: the cards, or the table's lines.
+    readonly property ListView activeList: bridge.layout.table ? portTable.rows : portList
+    readonly property real rowHeight: bridge.layout.table ? Theme.tableRowHeight
+                                                          : Theme.listRowHeight
     // Scans again; the keyboard comes back to the same control in the new list.
     function refresh() {
-        listRoot.refreshRequested(portList.activeFocus ? "list"
-                                  : searchField.activeFocus ? "search"
-                                  : refreshButton.activeFocus ? "refresh" : "")
+        bridge.load()
     }
 
-    Component.onCompleted: {
-        if (focusOnStart === "list" && bridge.rowCount > 0)
-            portList.forceActiveFocus(Qt.OtherFocusReason)
-        else if (focusOnStart === "list" || focusOnStart === "search")
-            searchField.forceActiveFocus(Qt.OtherFocusReason)
-        else if (focusOnStart === "refresh")
-            refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+    // The control of this view that has the keyboard: the rows (whichever row), or the control
+    // itself. A load hides the view, which takes the keyboard from it; it comes back there.
+    property Item keyboardAt
+    function keyboardHome(item: Item): Item {
+        if (!inView(item)) return null
+        const rows = rowsHolding(item)
+        return rows ? rows : item
+    }
+    function inView(item: Item): bool {
+        if (!item) return false
+        return item === listRoot || inView(item.parent)
+    }
+    function rowsHolding(item: Item): Item {
+        if (!item || item === listRoot) return null
+        if (item === portList || item === portTable.rows) return item
+        return rowsHolding(item.parent)
+    }
+    Connections {
+        target: listRoot.Window.window
+        function onActiveFocusItemChanged() {
+            const home = listRoot.keyboardHome(listRoot.Window.activeFocusItem)
+            if (home) listRoot.keyboardAt = home
+        }
+    }
+    onVisibleChanged: {
+        if (!visible) return
+        // Back after a load: the state's search is empty again, and so is the field.
+        searchField.clear()
+        if (keyboardAt && keyboardAt.visible && !keyboardHome(Window.activeFocusItem))
+            keyboardAt.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Shortcut {
@@ -50,16 +69,163 @@ Item {
         }
     }
 
-    // Declared first: the keyboard's reading order goes from the search field to the
-    // switches, the refresh button and the list.
+    // The rows that the list shows at once: a page for Page Up and Page Down.
+    function pageRows(): int {
+        return Math.max(1, Math.floor(activeList.height / rowHeight))
+    }
+    function move(how: int) {
+        bridge.moveCurrentRow(how, pageRows())
+        activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+    }
+    // The current row's view, brought on screen; null without a current row.
+    function currentRowView(): RowView {
+        if (bridge.currentRow < 0) return null
+        activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+        return activeList.itemAtIndex(bridge.currentRow) as RowView
+    }
+    function copyCurrentRow() {
+        const view = currentRowView()
+        if (view) bridge.copyRow(view, view.copyText)
+    }
+    // The actions of `row`: at the pointer for a right click (`pointer`, in the row's view), under
+    // the row's start for the keyboard.
+    function openRowActions(row: int, atPointer: bool, pointer: point) {
+        if (row !== bridge.currentRow) bridge.selectRow(row)
+        const view = currentRowView()
+        if (!view) return
+        const at = atPointer ? view.mapToItem(activeList, pointer.x, pointer.y)
+                             : view.mapToItem(activeList, Theme.spacingL, view.height)
+        rowActions.hasFileLocation = view.hasFileLocation
+        rowActions.browserOffered = view.isTcpListener
+        rowActions.endOffered = bridge.endOffered(bridge.currentRow)
+        rowActions.closeOffered = closing.offered(bridge.currentRow)
+        rowActions.ownersOffered = hiddenOwners.offered(bridge.currentRow)
+        rowActions.returnFocusTo = activeList
+        rowActions.popup(activeList, at.x, at.y)
+        rowActions.currentIndex = 0
+    }
+    // The details view of the current row; the keyboard comes back to the row.
+    function showCurrentDetails() {
+        if (!bridge.showDetails(bridge.currentRow)) return
+        detailsDialog.returnFocusTo = activeList
+        detailsDialog.open()
+    }
+    // Asks before the current row's process is ended; the keyboard comes back to the row.
+    function endCurrentProcess() {
+        if (bridge.askToEnd(bridge.currentRow)) endDialog.returnFocusTo = activeList
+    }
+    // Asks before the current row's connection is closed; the keyboard comes back to the row.
+    function closeCurrentConnection() {
+        if (closing.askToClose(bridge.currentRow)) closeDialog.returnFocusTo = activeList
+    }
+    // Asks the administrator's helper for the owners hidden from the user.
+    function showHiddenOwners() {
+        if (hiddenOwners.showOwners(bridge.currentRow)) ownersDialog.returnFocusTo = activeList
+    }
+
+    // The row at the top of the viewport stays there through live updates.
+    function reportTopRow(list: ListView) {
+        if (list !== activeList) return
+        bridge.setTopRow(list.contentY > list.originY ? list.indexAt(0, list.contentY) : -1)
+    }
+
+    // Entering the rows with Tab: the top row on screen becomes current.
+    function enterRows(list: ListView) {
+        if (list.activeFocus && bridge.currentRow < 0 && list.count > 0)
+            bridge.selectRow(Math.max(0, list.indexAt(0, list.contentY + 1)))
+    }
+
+    // The keys of the rows, whichever way they are shown: each list forwards its keys here.
+    Item {
+        id: rowKeys
+        Keys.onPressed: (event) => {
+            const moves = {
+                [Qt.Key_Up]: ResultsAreaBridge.Move.Up,
+                [Qt.Key_Down]: ResultsAreaBridge.Move.Down,
+                [Qt.Key_PageUp]: ResultsAreaBridge.Move.PageUp,
+                [Qt.Key_PageDown]: ResultsAreaBridge.Move.PageDown,
+                [Qt.Key_Home]: ResultsAreaBridge.Move.Home,
+                [Qt.Key_End]: ResultsAreaBridge.Move.End
+            }
+            const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+            if (plain && moves[event.key] !== undefined) {
+                listRoot.move(moves[event.key])
+            } else if (event.matches(StandardKey.Copy)) {
+                listRoot.copyCurrentRow()
+            } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                  || event.key === Qt.Key_Menu))
+                       || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                listRoot.openRowActions(listRoot.bridge.currentRow < 0 ? 0
+                                                                       : listRoot.bridge.currentRow,
+                                        false, Qt.point(0, 0))
+            } else if (plain && event.key === Qt.Key_Delete) {
+                listRoot.endCurrentProcess()
+            } else if (event.key === Qt.Key_Delete && event.modifiers === Qt.ShiftModifier) {
+                listRoot.closeCurrentConnection()
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    // The other look keeps the current row in view, and the keyboard where it was: once the
+    // new look has its rows.
+    property bool keyboardOnRows
+    Connections {
+        target: listRoot.bridge.layout
+        function onTableChanged() {
+            listRoot.keyboardOnRows = portList.activeFocus || portTable.activeFocus
+            lookChanged.restart()
+        }
+    }
+    Timer {
+        id: lookChanged
+        interval: 0
+        onTriggered: {
+            listRoot.showCurrentRow()
+            if (listRoot.keyboardOnRows) listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+    function showCurrentRow() {
+        if (bridge.currentRow >= 0) activeList.positionViewAtIndex(bridge.currentRow, ListView.Contain)
+    }
+    // After a live update, the row that was at the top of `list` stays there.
+    function keepTopRow(list: ListView, row: int) {
+        // The view keeps its rows in place when others go in above them; if it did not, the row
+        // goes back to the top.
+        list.forceLayout()
+        if (list.indexAt(0, list.contentY + 1) !== row)
+            list.positionViewAtIndex(row, ListView.Beginning)
+    }
+
+    Connections {
+        target: listRoot.bridge
+        function onEndConfirmationReady() { endDialog.open() }
+        // The process is gone, or its PID names another now: the list scans again, and the
+        // keyboard comes back to it.
+        function onProcessEnded() { endDialog.close() }
+        // No file manager showed the executable: said, with its path to copy; the keyboard comes
+        // back to the details view when it asked, else to the row.
+        function onFileLocationNotOpened(failure: openFailure) {
+            fileLocationFailure.returnFocusTo = detailsDialog.opened ? null : listRoot.activeList
+            fileLocationFailure.show(failure)
+        }
+        function onTopRowMoved(row: int) { listRoot.keepTopRow(listRoot.activeList, row) }
+        // Sorted anew: the current row stays in view.
+        function onOrderChanged() { listRoot.showCurrentRow() }
+    }
+
+    // Declared first: the keyboard's reading order goes from the search field to the filter
+    // menu, the header's controls and the list.
     SearchField {
         id: searchField
         objectName: "searchField"
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: filterButton.left
         anchors.top: header.bottom
         anchors.leftMargin: Theme.spacingL
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingXs
         anchors.topMargin: Theme.spacingXs
         placeholderText: listRoot.bridge.searchHint
         onTextChanged: listRoot.bridge.setQuery(text)
@@ -69,9 +235,9 @@ Item {
             if (searchField.text !== "") {
                 searchField.clear()
             } else if (listRoot.bridge.rowCount > 0) {
-                portList.forceActiveFocus(Qt.OtherFocusReason)
+                listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
             } else {
-                refreshButton.forceActiveFocus(Qt.OtherFocusReason)
+                header.focusRefresh()
             }
             event.accepted = true
         }
@@ -80,104 +246,28 @@ Item {
             event.accepted = listRoot.bridge.rowCount > 0
             if (!event.accepted) return
             listRoot.bridge.selectRow(0)
-            portList.positionViewAtBeginning()
-            portList.forceActiveFocus(Qt.OtherFocusReason)
+            listRoot.activeList.positionViewAtBeginning()
+            listRoot.activeList.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
+    FilterButton {
+        id: filterButton
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacingS
+        anchors.verticalCenter: searchField.verticalCenter
+        bridge: listRoot.bridge
+    }
 
-    Item {
+    ListHeader {
         id: header
-        objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.leftMargin: Theme.spacingL
         anchors.rightMargin: Theme.spacingS
         anchors.topMargin: Theme.spacingS
-        height: Theme.listHeaderHeight
-
-        PlainText {
-            objectName: "countLine"
-            anchors.left: parent.left
-            anchors.right: showAllLabel.left
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.countLine
-            font.family: Theme.titleMedium.family
-            font.pixelSize: Theme.titleMedium.pixelSize
-            font.weight: Font.Bold
-            color: Theme.onSurface
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            Accessible.role: Accessible.StatusBar
-            Accessible.name: text
-        }
-        PlainText {
-            id: showAllLabel
-            objectName: "showAllLabel"
-            anchors.right: showAllSwitch.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.showAllText
-            font: Theme.bodyMedium
-            color: Theme.outline
-        }
-        ToggleSwitch {
-            id: showAllSwitch
-            objectName: "showAll"
-            anchors.right: liveLabel.left
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            // Switching does not take the keyboard focus from the search field.
-            focusPolicy: Qt.TabFocus
-            checked: listRoot.bridge.showAll
-            Accessible.name: listRoot.bridge.showAllText
-            // The bridge decides: when it keeps its value, the switch goes back to it. A toggle
-            // from code leaves the binding above in place, as the user's does.
-            onToggled: {
-                listRoot.bridge.setShowAll(checked)
-                if (checked !== listRoot.bridge.showAll) showAllSwitch.toggle()
-            }
-        }
-        PlainText {
-            id: liveLabel
-            objectName: "liveLabel"
-            anchors.right: liveSwitch.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            text: listRoot.bridge.liveText
-            font: Theme.bodyMedium
-            color: Theme.outline
-        }
-        ToggleSwitch {
-            id: liveSwitch
-            objectName: "liveSwitch"
-            anchors.right: refreshButton.left
-            anchors.rightMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.TabFocus
-            checked: listRoot.bridge.live
-            Accessible.name: listRoot.bridge.liveText
-            Accessible.description: listRoot.bridge.liveHint
-            onToggled: {
-                listRoot.bridge.setLive(checked)
-                if (checked !== listRoot.bridge.live) liveSwitch.toggle()
-            }
-
-            PlainToolTip {
-                text: listRoot.bridge.liveHint
-                visible: liveSwitch.hovered
-            }
-        }
-        IconButton {
-            id: refreshButton
-            objectName: "refreshButton"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "refresh"
-            toolTipText: listRoot.bridge.refreshText
-            onClicked: listRoot.refresh()
-        }
+        bridge: listRoot.bridge
+        onRefreshRequested: listRoot.refresh()
     }
 
     Divider {
@@ -225,6 +315,7 @@ Item {
             color: Theme.outline
         }
 
+        // The rows as cards.
         ListView {
             id: portList
             objectName: "portList"
@@ -232,165 +323,23 @@ Item {
             anchors.right: parent.right
             anchors.top: liveNotice.bottom
             anchors.bottom: parent.bottom
-            visible: listRoot.bridge.rowCount > 0
+            visible: !listRoot.bridge.layout.table && listRoot.bridge.rowCount > 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // The view's own current item would keep its row alive when scrolled away:
             // the current row is the bridge's, and its row view takes the focus.
             currentIndex: -1
             keyNavigationEnabled: false
-            activeFocusOnTab: true
+            activeFocusOnTab: visible
             model: listRoot.bridge.rows
             ScrollBar.vertical: ViewScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: listRoot.bridge.countLine
 
-            // The row at the top of the viewport stays there through live updates.
-            function reportTopRow() {
-                listRoot.bridge.setTopRow(contentY > originY ? indexAt(0, contentY) : -1)
-            }
-            onContentYChanged: reportTopRow()
-            Component.onCompleted: reportTopRow()
-
-            // The rows that the list shows at once: a page for Page Up and Page Down.
-            function pageRows(): int {
-                return Math.max(1, Math.floor(height / Theme.listRowHeight))
-            }
-            function move(how: int) {
-                listRoot.bridge.moveCurrentRow(how, pageRows())
-                positionViewAtIndex(listRoot.bridge.currentRow, ListView.Contain)
-            }
-            // The current row's view, brought on screen; null without a current row.
-            function currentTile(): PortTile {
-                if (listRoot.bridge.currentRow < 0) return null
-                positionViewAtIndex(listRoot.bridge.currentRow, ListView.Contain)
-                return itemAtIndex(listRoot.bridge.currentRow) as PortTile
-            }
-            function copyCurrentRow() {
-                const tile = currentTile()
-                if (tile) listRoot.bridge.copyRow(tile, tile.copyText)
-            }
-            // The actions of `row`: at the pointer for a right click (`pointer`, in the row's
-            // view), under the row's start for the keyboard.
-            function openRowActions(row: int, atPointer: bool, pointer: point) {
-                if (row !== listRoot.bridge.currentRow) listRoot.bridge.selectRow(row)
-                const tile = currentTile()
-                if (!tile) return
-                const at = atPointer ? tile.mapToItem(portList, pointer.x, pointer.y)
-                                     : tile.mapToItem(portList, Theme.spacingL, tile.height)
-                rowActions.hasFileLocation = tile.hasFileLocation
-                rowActions.endOffered = listRoot.bridge.endOffered(listRoot.bridge.currentRow)
-                rowActions.closeOffered = closing.offered(listRoot.bridge.currentRow)
-                rowActions.ownersOffered = hiddenOwners.offered(listRoot.bridge.currentRow)
-                rowActions.returnFocusTo = portList
-                rowActions.popup(portList, at.x, at.y)
-                rowActions.currentIndex = 0
-            }
-            // The details view of the current row; the keyboard comes back to the row.
-            function showCurrentDetails() {
-                if (!listRoot.bridge.showDetails(listRoot.bridge.currentRow)) return
-                detailsDialog.returnFocusTo = portList
-                detailsDialog.open()
-            }
-
-            // Asks before the current row's process is ended; the keyboard comes back to
-            // the row.
-            function endCurrentProcess() {
-                if (listRoot.bridge.askToEnd(listRoot.bridge.currentRow))
-                    endDialog.returnFocusTo = portList
-            }
-            // Asks before the current row's connection is closed; the keyboard comes back to
-            // the row.
-            function closeCurrentConnection() {
-                if (closing.askToClose(listRoot.bridge.currentRow))
-                    closeDialog.returnFocusTo = portList
-            }
-            // Asks the administrator's helper for the owners hidden from the user.
-            function showHiddenOwners() {
-                if (hiddenOwners.showOwners(listRoot.bridge.currentRow))
-                    ownersDialog.returnFocusTo = portList
-            }
-            ConnectionClosingBridge {
-                id: closing
-                objectName: "connectionClosingBridge"
-                results: listRoot.bridge
-                onConfirmationReady: closeDialog.open()
-                // The connection is gone: the list scans again, and the keyboard comes back to
-                // it.
-                onConnectionClosed: (message) => {
-                    closeDialog.close()
-                    Messenger.show(message)
-                }
-            }
-            HiddenOwnersBridge {
-                id: hiddenOwners
-                objectName: "hiddenOwnersBridge"
-                results: listRoot.bridge
-                onStarted: ownersDialog.open()
-                onOwnersShown: (message) => {
-                    ownersDialog.close()
-                    Messenger.show(message)
-                }
-            }
-            Connections {
-                target: listRoot.bridge
-                function onEndConfirmationReady() { endDialog.open() }
-                // The process is gone, or its PID names another now: the list scans
-                // again, and the keyboard comes back to it.
-                function onProcessEnded() { endDialog.close() }
-                // No file manager showed the executable: said, with its path to copy; the
-                // keyboard comes back to the details view when it asked, else to the row.
-                function onFileLocationNotOpened(failure: openFailure) {
-                    fileLocationFailure.returnFocusTo = detailsDialog.opened ? null : portList
-                    fileLocationFailure.show(failure)
-                }
-            }
-
-            // Entering the list with Tab: the top row on screen becomes current.
-            onActiveFocusChanged: {
-                if (activeFocus && listRoot.bridge.currentRow < 0 && count > 0)
-                    listRoot.bridge.selectRow(Math.max(0, indexAt(0, contentY + 1)))
-            }
-
-            Keys.onPressed: (event) => {
-                const moves = {
-                    [Qt.Key_Up]: ResultsAreaBridge.Move.Up,
-                    [Qt.Key_Down]: ResultsAreaBridge.Move.Down,
-                    [Qt.Key_PageUp]: ResultsAreaBridge.Move.PageUp,
-                    [Qt.Key_PageDown]: ResultsAreaBridge.Move.PageDown,
-                    [Qt.Key_Home]: ResultsAreaBridge.Move.Home,
-                    [Qt.Key_End]: ResultsAreaBridge.Move.End
-                }
-                const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
-                if (plain && moves[event.key] !== undefined) {
-                    move(moves[event.key])
-                } else if (event.matches(StandardKey.Copy)) {
-                    copyCurrentRow()
-                } else if ((plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                      || event.key === Qt.Key_Menu))
-                           || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
-                    openRowActions(listRoot.bridge.currentRow < 0 ? 0 : listRoot.bridge.currentRow,
-                                   false, Qt.point(0, 0))
-                } else if (plain && event.key === Qt.Key_Delete) {
-                    endCurrentProcess()
-                } else if (event.key === Qt.Key_Delete && event.modifiers === Qt.ShiftModifier) {
-                    closeCurrentConnection()
-                } else {
-                    return
-                }
-                event.accepted = true
-            }
-
-            Connections {
-                target: listRoot.bridge
-                function onTopRowMoved(row: int) {
-                    // The view keeps its rows in place when others go in above them; if
-                    // it did not, the row goes back to the top.
-                    portList.forceLayout()
-                    if (portList.indexAt(0, portList.contentY + 1) !== row)
-                        portList.positionViewAtIndex(row, ListView.Beginning)
-                }
-            }
+            onContentYChanged: listRoot.reportTopRow(portList)
+            Component.onCompleted: listRoot.reportTopRow(portList)
+            onActiveFocusChanged: listRoot.enterRows(portList)
+            Keys.forwardTo: [rowKeys]
 
             delegate: PortTile {
                 id: tile
@@ -409,119 +358,34 @@ Item {
                 }
                 onActionsRequested: (at) => {
                     portList.forceActiveFocus(Qt.MouseFocusReason)
-                    portList.openRowActions(tile.index, true, at)
+                    listRoot.openRowActions(tile.index, true, at)
                 }
             }
+        }
 
-            // The actions of the current row. Each entry is one more item here.
-            PopupMenu {
-                id: rowActions
-                objectName: "rowActions"
-                title: listRoot.bridge.rowActionsText
-
-                // Whether the current row's executable is known: only then can it be shown.
-                property bool hasFileLocation
-                // Whether its process may be ended from here.
-                property bool endOffered
-                // Whether it is a connection that may be closed.
-                property bool closeOffered
-                // Whether its process is hidden from the user, and an administrator may see it.
-                property bool ownersOffered
-
-                PopupMenuItem {
-                    objectName: "rowActionCopy"
-                    text: listRoot.bridge.copyText
-                    onTriggered: portList.copyCurrentRow()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionDetails"
-                    text: listRoot.bridge.detailsText
-                    onTriggered: portList.showCurrentDetails()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionOpenFileLocation"
-                    text: listRoot.bridge.openFileLocationText
-                    visible: rowActions.hasFileLocation
-                    // Left out of the menu and of its keys without a location.
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: listRoot.bridge.openFileLocation(listRoot.bridge.currentRow)
-                }
-                PopupMenuItem {
-                    objectName: "rowActionEnd"
-                    text: listRoot.bridge.endProcessText
-                    visible: rowActions.endOffered
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: portList.endCurrentProcess()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionCloseConnection"
-                    text: closing.entryText
-                    visible: rowActions.closeOffered
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: portList.closeCurrentConnection()
-                }
-                PopupMenuItem {
-                    objectName: "rowActionShowOwners"
-                    text: hiddenOwners.entryText
-                    visible: rowActions.ownersOffered
-                    enabled: visible
-                    height: visible ? implicitHeight : 0
-                    onTriggered: portList.showHiddenOwners()
-                }
+        // The rows as a table.
+        PortTable {
+            id: portTable
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: liveNotice.bottom
+            anchors.bottom: parent.bottom
+            visible: listRoot.bridge.layout.table && listRoot.bridge.rowCount > 0
+            bridge: listRoot.bridge
+            rowKeys: rowKeys
+            onRowChosen: (row) => {
+                listRoot.bridge.selectRow(row)
+                portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
             }
-
-            EndProcessDialog {
-                id: endDialog
-                objectName: "endDialog"
-                ending: listRoot.bridge.ending
-                onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
-                onForceRequested: listRoot.bridge.forceEnd()
-                onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
-                onEndAsAdministratorRequested: listRoot.bridge.endAsAdministrator()
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+            onRowActionsRequested: (row, at) => {
+                portTable.rows.forceActiveFocus(Qt.MouseFocusReason)
+                listRoot.openRowActions(row, true, at)
             }
-
-            CloseConnectionDialog {
-                id: closeDialog
-                objectName: "closeDialog"
-                closing: closing.closing
-                onCloseRequested: closing.confirmClose()
-                onCloseAsAdministratorRequested: closing.closeAsAdministrator()
-                onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
-                // A system that cannot close it: ending its process does, asked as ever.
-                onEndProcessRequested: {
-                    closeDialog.close()
-                    portList.endCurrentProcess()
-                }
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
-            }
-
-            HiddenOwnersDialog {
-                id: ownersDialog
-                objectName: "ownersDialog"
-                view: hiddenOwners.view
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
-            }
-
-            OpenFailedDialog {
-                id: fileLocationFailure
-                objectName: "fileLocationFailedDialog"
-                onCopyRequested: (value) => listRoot.bridge.copyValue(value)
-            }
-
-            ProcessDetailsDialog {
-                id: detailsDialog
-                objectName: "detailsDialog"
-                details: listRoot.bridge.details
-                copiedText: listRoot.bridge.copiedText
-                closeText: Toolkit.close
-                onCopyRequested: (text) => listRoot.bridge.copyValue(text)
-                onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
-                onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
-            }
+        }
+        Connections {
+            target: portTable.rows
+            function onContentYChanged() { listRoot.reportTopRow(portTable.rows) }
+            function onActiveFocusChanged() { listRoot.enterRows(portTable.rows) }
         }
 
         // After the list, so that Tab reaches its copy buttons where it would reach the rows.
@@ -533,5 +397,89 @@ Item {
             anchors.bottom: parent.bottom
             visible: listRoot.bridge.rowCount === 0 && shown
         }
+    }
+
+    ConnectionClosingBridge {
+        id: closing
+        objectName: "connectionClosingBridge"
+        results: listRoot.bridge
+        onConfirmationReady: closeDialog.open()
+        // The connection is gone: the list scans again, and the keyboard comes back to it.
+        onConnectionClosed: (message) => {
+            closeDialog.close()
+            Messenger.show(message)
+        }
+    }
+    HiddenOwnersBridge {
+        id: hiddenOwners
+        objectName: "hiddenOwnersBridge"
+        results: listRoot.bridge
+        onStarted: ownersDialog.open()
+        onOwnersShown: (message) => {
+            ownersDialog.close()
+            Messenger.show(message)
+        }
+    }
+
+    RowActionsMenu {
+        id: rowActions
+        bridge: listRoot.bridge
+        closeText: closing.entryText
+        ownersText: hiddenOwners.entryText
+        onCopyRequested: listRoot.copyCurrentRow()
+        onDetailsRequested: listRoot.showCurrentDetails()
+        onEndRequested: listRoot.endCurrentProcess()
+        onCloseRequested: listRoot.closeCurrentConnection()
+        onOwnersRequested: listRoot.showHiddenOwners()
+    }
+
+    EndProcessDialog {
+        id: endDialog
+        objectName: "endDialog"
+        ending: listRoot.bridge.ending
+        onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
+        onForceRequested: listRoot.bridge.forceEnd()
+        onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+        onEndAsAdministratorRequested: listRoot.bridge.endAsAdministrator()
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    CloseConnectionDialog {
+        id: closeDialog
+        objectName: "closeDialog"
+        closing: closing.closing
+        onCloseRequested: closing.confirmClose()
+        onCloseAsAdministratorRequested: closing.closeAsAdministrator()
+        onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+        // A system that cannot close it: ending its process does, asked as ever.
+        onEndProcessRequested: {
+            closeDialog.close()
+            listRoot.endCurrentProcess()
+        }
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    HiddenOwnersDialog {
+        id: ownersDialog
+        objectName: "ownersDialog"
+        view: hiddenOwners.view
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    OpenFailedDialog {
+        id: fileLocationFailure
+        objectName: "fileLocationFailedDialog"
+        onCopyRequested: (value) => listRoot.bridge.copyValue(value)
+    }
+
+    ProcessDetailsDialog {
+        id: detailsDialog
+        objectName: "detailsDialog"
+        details: listRoot.bridge.details
+        copiedText: listRoot.bridge.copiedText
+        closeText: Toolkit.close
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+        onCopyLineRequested: (line) => listRoot.bridge.copyDetailsValue(line)
+        onOpenFileLocationRequested: listRoot.bridge.openDetailsFileLocation()
     }
 }

@@ -7,40 +7,23 @@ import Orvane.Ui
 // is the line that it copies. The current row is marked, and ringed while the list has the
 // keyboard. For a screen reader it is a list item named by its line, the glance and its live
 // state.
-Item {
+RowView {
     id: tile
 
-    required property int index
     required property string badge
     required property string title
     required property string subtitle
-    required property string copyText
     // The owner at a glance ("" when nothing is known), and whether that is a path.
     required property string glance
     required property bool glanceIsPath
-    // What a screen reader says of the row before its live state.
-    required property string spokenName
-    // Whether "Open file location" can show its executable: its path is known.
-    required property bool hasFileLocation
+    // The port and the name the services file gives it ("5432 · postgresql"), or "".
+    required property string portNameLine
     // A connection's bytes sent and received ("↑ 1.2 MB", with their rates in live mode); ""
     // where the system counts none.
     required property string sent
     required property string received
-    // "appeared" for a row that a live update brought (tinted for a moment), "departing" for one
-    // that went away (greyed out until it leaves), "" otherwise.
-    required property string mark
-    // The live states as a screen reader says them after the line.
-    property string appearedText
-    property string departingText
-    // Whether this is the list's current row, and whether the list has the keyboard.
-    property bool current
-    property bool showsFocus
 
     signal copyRequested()
-    // A click made it the current row.
-    signal chosen()
-    // A right click asked for its actions, at `at` in this row.
-    signal actionsRequested(at: point)
 
     implicitHeight: Theme.listRowHeight
     opacity: mark === "departing" ? 0.45 : 1
@@ -122,14 +105,36 @@ Item {
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
 
-        PlainText {
-            objectName: "tileTitle"
+        Item {
             width: parent.width
-            text: tile.title
-            font: Theme.bodyLarge
-            color: Theme.onSurface
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            height: titleText.implicitHeight
+
+            PlainText {
+                id: titleText
+                objectName: "tileTitle"
+                anchors.left: parent.left
+                anchors.right: portName.left
+                anchors.rightMargin: portName.visible ? Theme.spacingM : 0
+                text: tile.title
+                font: Theme.bodyLarge
+                color: Theme.onSurface
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            // What the services file calls the port, at the end of the title's line.
+            PlainText {
+                id: portName
+                objectName: "tilePortName"
+                anchors.right: parent.right
+                anchors.baseline: titleText.baseline
+                width: Math.min(implicitWidth, parent.width / 2)
+                visible: tile.portNameLine !== ""
+                text: tile.portNameLine
+                font: Theme.bodySmall
+                color: Theme.onSurfaceVariant
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
         }
         PlainText {
             objectName: "tileSubtitle"

@@ -40,7 +40,8 @@ void LiveRows::reset(std::optional<FilteredRows> rows) {
   for (const PortRow& row : *rows_) entries_.push_back({&row, nullptr});
 }
 
-std::vector<ListEdit> LiveRows::update(FilteredRows rows, Clock::time_point now) {
+std::vector<ListEdit> LiveRows::update(FilteredRows rows, Clock::time_point now,
+                                       const Order& before) {
   const RowChanges changes = compareRows(
       entries_.size(), [this](std::size_t i) -> const PortRow& { return *entries_[i].row; },
       rows.size(), [&rows](std::size_t i) -> const PortRow& { return rows[i]; });
@@ -71,16 +72,18 @@ std::vector<ListEdit> LiveRows::update(FilteredRows rows, Clock::time_point now)
   std::sort(edits.begin(), edits.end(),
             [](const ListEdit& a, const ListEdit& b) { return a.first < b.first; });
 
-  // The new rows go where the display order puts them: after every shown row with the same or
-  // an earlier key, so that rows that stay keep their order.
+  // The new rows go where the list's order puts them: after every shown row that comes before
+  // them or ties with them, so that rows that stay keep their order.
+  const auto comesBefore = [&before](const PortRow& a, const PortRow& b) {
+    return before ? before(a, b) : orderKey(a) < orderKey(b);
+  };
   std::vector<Entry> merged;
   merged.reserve(kept.size() + changes.appeared.size());
   std::vector<ListEdit> inserts;
   std::size_t next = 0;
   for (const std::size_t index : changes.appeared) {
     const PortRow* row = &rows[index];
-    const auto key = orderKey(*row);
-    while (next < kept.size() && !(key < orderKey(*kept[next].row))) {
+    while (next < kept.size() && !comesBefore(*row, *kept[next].row)) {
       merged.push_back(std::move(kept[next++]));
     }
     append(inserts, {ListEdit::Kind::insert, merged.size(), 1});

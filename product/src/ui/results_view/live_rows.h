@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,8 +52,13 @@ class LiveRows {
   // Shows `rows` as they are, without marks. Returns nothing: the list is replaced.
   void reset(std::optional<FilteredRows> rows);
 
-  // A live update to `rows` at `now`: the edits that turn the shown list into the new one.
-  std::vector<ListEdit> update(FilteredRows rows, Clock::time_point now);
+  // Whether a row comes before another in the list's order.
+  using Order = std::function<bool(const PortRow&, const PortRow&)>;
+
+  // A live update to `rows` at `now`: the edits that turn the shown list into the new one. New
+  // rows go where `before` puts them among the shown ones (by default, the default order:
+  // listening rows first, then by port, then by protocol).
+  std::vector<ListEdit> update(FilteredRows rows, Clock::time_point now, const Order& before = {});
 
   // Ends the marks whose time is over at `now`: departing rows leave, appeared rows become
   // plain. The edits that do so.

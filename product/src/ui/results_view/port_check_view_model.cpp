@@ -354,7 +354,7 @@ std::optional<std::uint16_t> searchedPort(const PortsState& state) {
     port = port * 10 + std::uint32_t(c - '0');
   }
   if (port == 0 || port > 65535) return std::nullopt;
-  if (!state.filtered().empty()) return std::nullopt;
+  if (state.anyListed()) return std::nullopt;
   return std::uint16_t(port);
 }
 

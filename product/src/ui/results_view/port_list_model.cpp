@@ -6,6 +6,7 @@
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/table_view_model.h"
 
 namespace velkin {
 
@@ -30,7 +31,7 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
     case titleRole:
       return qText(portTileTitle(row, *strings_));
     case subtitleRole:
-      return qText(portTileSubtitle(row));
+      return qText(portTileSubtitle(row, *strings_, remoteNameOf(row)));
     case copyTextRole:
       return qText(row.copyText());
     case glanceRole:
@@ -49,6 +50,17 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return qText(tileTraffic(row, rates_.rateOf(row), *strings_).received);
     case hasFileLocationRole:
       return fileLocationOf(row).has_value();
+    case cellsRole: {
+      const TableCells cells = tableCells(row, *strings_, remoteNameOf(row));
+      QStringList texts;
+      texts.reserve(qsizetype(cells.size()));
+      for (const std::string& cell : cells) texts.append(qText(cell));
+      return texts;
+    }
+    case portNameLineRole:
+      return qText(portNameLine(row));
+    case isTcpListenerRole:
+      return row.protocol() == "TCP" && row.isListening();
     case markRole:
       switch (entry.mark) {
         case RowMark::appeared:
@@ -74,6 +86,9 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {glanceIsPathRole, "glanceIsPath"},
           {spokenNameRole, "spokenName"},
           {hasFileLocationRole, "hasFileLocation"},
+          {cellsRole, "cells"},
+          {portNameLineRole, "portNameLine"},
+          {isTcpListenerRole, "isTcpListener"},
           {sentRole, "sent"},
           {receivedRole, "received"}};
 }
@@ -83,7 +98,8 @@ void PortListModel::setStrings(const AppStrings& strings) {
   strings_ = &strings;
   if (rowCount() > 0) {
     emit dataChanged(index(0), index(rowCount() - 1),
-                     {titleRole, glanceRole, spokenNameRole, sentRole, receivedRole});
+                     {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole, sentRole,
+                      receivedRole});
   }
 }
 
@@ -102,6 +118,24 @@ void PortListModel::showTraffic() {
   if (rowCount() > 0) {
     emit dataChanged(index(0), index(rowCount() - 1), {sentRole, receivedRole, spokenNameRole});
   }
+}
+
+void PortListModel::setHostNames(HostNames* names) {
+  if (names == hostNames_) return;
+  hostNames_ = names;
+  hostNamesArrived();
+}
+
+void PortListModel::hostNamesArrived() {
+  // The view refreshes the rows it shows, which are the only ones that asked.
+  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {cellsRole, subtitleRole});
+}
+
+std::optional<std::string> PortListModel::remoteNameOf(const PortRow& row) const {
+  if (!hostNames_) return std::nullopt;
+  const std::string host = remoteHostOf(row);
+  if (host.empty()) return std::nullopt;
+  return hostNames_->nameOf(host);
 }
 
 void PortListModel::setRows(std::optional<FilteredRows> rows) {
@@ -123,10 +157,10 @@ void PortListModel::setRows(std::optional<FilteredRows> rows) {
   if (common > 0) emit dataChanged(index(0), index(common - 1));
 }
 
-std::vector<ListEdit> PortListModel::updateRows(FilteredRows rows,
-                                                LiveRows::Clock::time_point now) {
+std::vector<ListEdit> PortListModel::updateRows(FilteredRows rows, LiveRows::Clock::time_point now,
+                                                const LiveRows::Order& before) {
   LiveRows after = rows_;
-  std::vector<ListEdit> edits = after.update(std::move(rows), now);
+  std::vector<ListEdit> edits = after.update(std::move(rows), now, before);
   apply(edits, after);
   showTraffic();
   return edits;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "product/src/l10n/app_strings.h"
+#include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/ui/results_view/live_rows.h"
 #include "product/src/ui/results_view/traffic_view_model.h"
@@ -31,6 +32,9 @@ class PortListModel final : public QAbstractListModel {
     hasFileLocationRole,           // whether "Open file location" is offered: the path is known
     sentRole,                      // "↑" and the bytes sent, and their rate in live mode; or ""
     receivedRole,                  // the same of the bytes received
+    cellsRole,                     // the table's cells, by column (ListColumn order)
+    portNameLineRole,              // "5432 · postgresql", or "" without a name
+    isTcpListenerRole,             // whether "Open in browser" is offered
   };
 
   explicit PortListModel(QObject* parent = nullptr);
@@ -41,6 +45,12 @@ class PortListModel final : public QAbstractListModel {
 
   // The texts of the rows' owners; the rows shown take them at once.
   void setStrings(const AppStrings& strings);
+
+  // Where the names of remote addresses come from; none shows addresses alone. The rows shown
+  // ask for the names of their addresses. The names must outlive their use here.
+  void setHostNames(HostNames* names);
+  // Names arrived: the rows shown take them.
+  void hostNamesArrived();
 
   // Shows `rows` (none for std::nullopt) without marks. The rows shown before are replaced in
   // place: the view keeps the row views it has and refreshes their texts, and only the
@@ -54,7 +64,8 @@ class PortListModel final : public QAbstractListModel {
   void clearTraffic();
 
   // Follows a live update to `rows`; returns the edits it made.
-  std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now);
+  std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now,
+                                   const LiveRows::Order& before = {});
 
   // Ends the marks whose time is over; returns the edits it made.
   std::vector<ListEdit> expireMarks(LiveRows::Clock::time_point now);
@@ -70,7 +81,11 @@ class PortListModel final : public QAbstractListModel {
   // Every row's traffic is read again.
   void showTraffic();
 
+  // The name of `row`'s remote address, when names are shown and it is known.
+  std::optional<std::string> remoteNameOf(const PortRow& row) const;
+
   const AppStrings* strings_ = &kAppStringsEn;
+  HostNames* hostNames_ = nullptr;
   LiveRows rows_;
   TrafficRates rates_;
   // What the view reads: the rows, or the list on its way there while an update is applied.

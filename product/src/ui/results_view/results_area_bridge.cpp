@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -14,7 +16,9 @@
 #endif
 
 #include "core/src/app/shell/file_location.h"
+#include "core/src/app/shell/links.h"
 #include "core/src/ui/controls/shown_value.h"
+#include "product/src/di/host_names_provider.h"
 #include "product/src/di/live_updates.h"
 #include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
@@ -23,6 +27,9 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/save_file_provider.h"
+#include "product/src/ui/results_view/table_view_model.h"
+#include "runtime/async/background.h"
 #include "runtime/async/event_loop.h"
 #include "runtime/text/visible_text.h"
 
@@ -91,12 +98,27 @@ ResultsView resultsViewOf(ResultsAreaBridge::View view) {
   return ResultsView::loading;
 }
 
+RowFiltersView filtersViewOf(const RowFilters& filters) {
+  return {filters.tcp, filters.udp, filters.ipv4, filters.ipv6, filters.loopback};
+}
+
+// A list at least this long is searched off the loop.
+constexpr std::size_t kSearchOffLoopRows = 20'000;
+
+// Names that arrive together are shown together.
+constexpr std::chrono::milliseconds kNamesSettle{150};
+
 }  // namespace
 
-ResultsAreaBridge::ResultsAreaBridge(QObject* parent) : ProviderBridge(parent), rows_(this) {
+ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
+    : ProviderBridge(parent), layout_(this), rows_(this) {
   watch(portsProvider);
   watch(liveUpdatesProvider);
   watch(appStringsProvider);
+  watch(listLayoutProvider);
+  namesArrived_.setSingleShot(true);
+  namesArrived_.setInterval(kNamesSettle);
+  connect(&namesArrived_, &QTimer::timeout, this, [this] { rows_.hostNamesArrived(); });
   liveTimer_.setInterval(kLiveInterval);
   connect(&liveTimer_, &QTimer::timeout, this, &ResultsAreaBridge::liveTick);
   expiryTimer_.setSingleShot(true);
@@ -115,16 +137,59 @@ void ResultsAreaBridge::attached() {
   }
 }
 
+const std::vector<std::uint32_t>* ResultsAreaBridge::orderFor(const PortsState& state,
+                                                              const ListSort& sort) {
+  if (sort.keys.empty() || resultsViewFor(state) != ResultsView::list) return nullptr;
+  if (!order_ || orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
+    order_ = std::make_shared<const std::vector<std::uint32_t>>(sortedOrder(state.rows(), sort));
+    orderedRows_ = state.sharedRows();
+    orderedBy_ = sort;
+  }
+  return order_.get();
+}
+
+void ResultsAreaBridge::followHostNames(bool on) {
+  if (on == (hostNames_ != nullptr)) return;
+  if (on) {
+    hostNames_ = std::make_unique<HostNames>(container()->read(reverseLookupProvider));
+    hostNames_->setOnNamed([this] {
+      if (!namesArrived_.isActive()) namesArrived_.start();
+    });
+  }
+  rows_.setHostNames(on ? hostNames_.get() : nullptr);
+  if (!on) {
+    namesArrived_.stop();
+    hostNames_.reset();
+  }
+  emit hostNamesChanged();
+}
+
 void ResultsAreaBridge::rebuild() {
   std::shared_ptr<const PortsState> state = container()->read(portsProvider);
   const bool live = container()->read(liveUpdatesProvider);
   const AppStrings& strings = *container()->read(appStringsProvider);
-  ResultsAreaContent content = buildResultsArea(*state, strings);
+  const ListLayout& layout = container()->read(listLayoutProvider);
+  layout_.attach(container());
+  layout_.show(layout, strings);
+  followHostNames(layout.hostNames);
+  const bool sameOrder = layout.sort == sort_;
+  // Typing in a long list: the search runs off the loop, so that no frame waits for it.
+  const bool offLoop = state_ && sameOrder && resultsViewFor(*state) == ResultsView::list &&
+                       view_ == View::List && isSearchOnly(*state_, *state) &&
+                       state->rows().size() >= kSearchOffLoopRows;
+  ResultsAreaContent content =
+      buildResultsArea(*state, strings, orderFor(*state, layout.sort), !offLoop);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
-  assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
-  assign(showAll_, content.showAll, &ResultsAreaBridge::showAllChanged);
   const bool liveTurnedOff = live_ && !live;
+  if (offLoop) {
+    // The count line of the rows shown, in the language now.
+    assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+           &ResultsAreaBridge::countLineChanged);
+  } else {
+    assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
+  }
+  assign(showAll_, state->showAll(), &ResultsAreaBridge::showAllChanged);
   assign(live_, live, &ResultsAreaBridge::liveChanged);
   assign(liveNotice_, qText(content.liveNotice), &ResultsAreaBridge::liveNoticeChanged);
   assign(liveText_, qText(strings.live), &ResultsAreaBridge::liveTextChanged);
@@ -146,6 +211,14 @@ void ResultsAreaBridge::rebuild() {
   assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
   assign(rowDepartingText_, qText(strings.rowDeparting),
          &ResultsAreaBridge::rowDepartingTextChanged);
+  assign(filters_, filtersViewOf(state->filters()), &ResultsAreaBridge::filtersChanged);
+  assign(filterText_, qText(strings.table.filter), &ResultsAreaBridge::filterTextChanged);
+  assign(loopbackText_, qText(strings.table.loopback), &ResultsAreaBridge::loopbackTextChanged);
+  assign(showHostNamesText_, qText(strings.table.showHostNames),
+         &ResultsAreaBridge::showHostNamesTextChanged);
+  assign(openInBrowserText_, qText(strings.table.openInBrowser),
+         &ResultsAreaBridge::openInBrowserTextChanged);
+  assign(saveListText_, qText(strings.table.saveList), &ResultsAreaBridge::saveListTextChanged);
 
   const View view = viewOf(content.view);
   const bool viewSwitched = view != view_;
@@ -157,18 +230,29 @@ void ResultsAreaBridge::rebuild() {
   // A change of language alone, or a notice alone, leaves the rows as they are.
   const bool sameList = state_ && state->sharedRows() == state_->sharedRows() &&
                         state->phase() == state_->phase() && state->query() == state_->query() &&
-                        state->showAll() == state_->showAll();
+                        state->showAll() == state_->showAll() &&
+                        state->filters() == state_->filters() && sameOrder;
   // The rates of live mode: the change since the scan before, in live mode only.
   if (liveTurnedOff) rows_.clearTraffic();
-  if (state != state_ && !sameList) {
-    if (live && state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
-      rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
-    }
-    if (state_ && content.rows && isLiveUpdate(*state_, *state)) {
+  if (live && state != state_ &&
+      state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
+    rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
+  }
+  if (offLoop) {
+    searchOffLoop(state);
+  } else if ((state != state_ || !sameOrder) && !sameList) {
+    ++searches_;  // a search still running is for a list no longer there
+    if (state_ && content.rows && sameOrder && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
       const int topBefore = topRow_;
+      LiveRows::Order before;
+      if (!layout.sort.keys.empty()) {
+        before = [sort = layout.sort](const PortRow& a, const PortRow& b) {
+          return sortsBefore(a, b, sort);
+        };
+      }
       const std::vector<ListEdit> edits =
-          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now());
+          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now(), before);
       if (topBefore >= 0) {
         const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
         if (topAfter && int(*topAfter) != topBefore) {
@@ -185,13 +269,64 @@ void ResultsAreaBridge::rebuild() {
     followCurrentRow();
   }
   state_ = std::move(state);
+  sort_ = layout.sort;
   emitAssigned();
+  if (!sameOrder) emit orderChanged();
   // Entering the list: it is made with its rows and texts in place.
   if (viewSwitched && view == View::List) {
     view_ = view;
     emit viewChanged();
   }
   updateLiveScanning();
+}
+
+void ResultsAreaBridge::searchOffLoop(std::shared_ptr<const PortsState> state) {
+  const std::uint64_t search = ++searches_;
+  if (searchRunning_) {
+    queuedSearch_ = std::move(state);
+    return;
+  }
+  startSearch(std::move(state), search);
+}
+
+void ResultsAreaBridge::startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search) {
+  searchRunning_ = true;
+  auto work = [state, order = orderedRows_ == state->sharedRows() ? order_ : nullptr] {
+    return order ? state->filtered(*order) : state->filtered();
+  };
+  runtime::Future<FilteredRows> searched = runtime::runInBackground(std::move(work));
+  searched.whenSettled([self = QPointer<ResultsAreaBridge>(this),
+                        search](const runtime::Future<FilteredRows>& done) {
+    if (!self) return;
+    self->searchRunning_ = false;
+    if (std::shared_ptr<const PortsState> queued = std::move(self->queuedSearch_)) {
+      // A newer search waited for this one, which is out of date: that one runs now, unless
+      // the list was replaced meanwhile.
+      self->queuedSearch_.reset();
+      if (self->container() && queued == self->container()->read(portsProvider))
+        self->startSearch(std::move(queued), self->searches_);
+      return;
+    }
+    if (!self->container() || search != self->searches_) return;
+    if (done.error()) {
+      // No thread for it: the search on the loop, as for a short list.
+      self->state_.reset();
+      self->rebuild();
+      return;
+    }
+    self->showSearched(done.value());
+  });
+}
+
+void ResultsAreaBridge::showSearched(FilteredRows rows) {
+  rows_.setRows(std::move(rows));
+  expiryTimer_.stop();
+  const AppStrings& strings = *container()->read(appStringsProvider);
+  assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+         &ResultsAreaBridge::countLineChanged);
+  assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
+  followCurrentRow();
+  emitAssigned();
 }
 
 void ResultsAreaBridge::updateLiveScanning() {
@@ -287,6 +422,93 @@ void ResultsAreaBridge::setLive(bool on) {
   if (container()) (void)container()->notifier(liveUpdatesProvider).set(on);
 }
 
+void ResultsAreaBridge::setFilter(Filter filter, bool shown) {
+  if (!container()) return;
+  PortsController& ports = container()->notifier(portsProvider);
+  RowFilters filters = container()->read(portsProvider)->filters();
+  switch (filter) {
+    case Filter::Tcp:
+      filters.tcp = shown;
+      break;
+    case Filter::Udp:
+      filters.udp = shown;
+      break;
+    case Filter::Ipv4:
+      filters.ipv4 = shown;
+      break;
+    case Filter::Ipv6:
+      filters.ipv6 = shown;
+      break;
+    case Filter::Loopback:
+      filters.loopback = shown;
+      break;
+  }
+  ports.setFilters(filters);
+}
+
+void ResultsAreaBridge::setHostNames(bool on) {
+  if (container()) container()->notifier(listLayoutProvider).setHostNames(on);
+}
+
+void ResultsAreaBridge::openInBrowser(int row) {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (!state_ || row < 0 || std::size_t(row) >= entries.size()) return;
+  std::optional<std::string> address =
+      browserAddressFor(*entries[std::size_t(row)].row, state_->rows());
+  if (!address) return;
+  // Not waited for: a browser that cannot be started changes nothing in the window.
+  runtime::Future<void> opened = orvane::openUrl(std::move(*address));
+}
+
+namespace {
+
+// The native handle of the window the list is in: the host's top-level window.
+std::uint64_t ownerWindowOf(const QObject* bridgeParent) {
+  const auto* item = qobject_cast<const QQuickItem*>(bridgeParent);
+  QWindow* window = item ? item->window() : nullptr;
+  if (!window) return 0;
+#ifdef Q_OS_WIN
+  // The view is a child of the host's native window.
+  return std::uint64_t(reinterpret_cast<std::uintptr_t>(
+      ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT)));
+#else
+  while (window->parent()) window = window->parent();
+  // Only an X11 window has an id that the desktop portal takes.
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
+  return std::uint64_t(window->winId());
+#endif
+}
+
+}  // namespace
+
+void ResultsAreaBridge::saveList() {
+  if (!container() || saving_ || view_ != View::List) return;
+  std::vector<PortRow> rows;
+  std::optional<std::map<std::string, std::string>> names;
+  if (hostNames_) names.emplace();
+  for (const LiveRows::Entry& entry : rows_.liveRows().entries()) {
+    if (entry.mark == RowMark::departing) continue;  // gone from the system
+    rows.push_back(*entry.row);
+    if (names) {
+      const std::string host = remoteHostOf(*entry.row);
+      if (host.empty()) continue;
+      if (const auto name = hostNames_->knownName(host)) names->emplace(host, *name);
+    }
+  }
+  saving_ = true;
+  emit savingChanged();
+  runtime::Future<std::optional<std::string>> saved =
+      saveShownList(std::move(rows), std::move(names), *container()->read(appStringsProvider),
+                    ownerWindowOf(parent()), container()->read(saveFileAskerProvider));
+  saved.whenSettled([self = QPointer<ResultsAreaBridge>(this)](
+                        const runtime::Future<std::optional<std::string>>& done) {
+    if (!self) return;
+    self->saving_ = false;
+    emit self->savingChanged();
+    if (!done.error() && done.value()) emit self->listSaved(qText(*done.value()));
+  });
+}
+
 void ResultsAreaBridge::setTopRow(int row) {
   topRow_ = row;
 }
@@ -330,13 +552,13 @@ void ResultsAreaBridge::moveCurrentRow(Move move, int pageRows) {
 void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   // The confirmation follows once the clipboard has taken the text, on a later turn of the loop,
-  // and only while the row's view is still part of the screen: a row that was scrolled away or
-  // whose list was replaced meanwhile has been taken out of the window. A write that did not
-  // take is not reported.
+  // and only while the row's view is still on screen: a row that was scrolled away meanwhile has
+  // been taken out of the window, and one whose list a load hid is not visible. A write that did
+  // not take is not reported.
   QMetaObject::invokeMethod(
       this,
       [this, row = QPointer<QQuickItem>(row), text, confirmation = copiedText_] {
-        if (!row || !row->window()) return;
+        if (!row || !row->window() || !row->isVisible()) return;
         if (QGuiApplication::clipboard()->text() != text) return;
         emit copyConfirmed(confirmation);
       },
@@ -465,7 +687,7 @@ bool ResultsAreaBridge::askToEnd(int row) {
         const AppStrings& strings = *self->container()->read(appStringsProvider);
         const EndConfirmation& content = done.value();
         EndProcessView view;
-        view.phase = QStringLiteral("confirm");
+        view.phase = EndingPhase::Phase::Confirm;
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value,
                               DetailField kind) {
@@ -515,10 +737,10 @@ void ResultsAreaBridge::forceEnd() {
 }
 
 void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
-  if (!container() || !endConfirmation_ || ending_.phase == QStringLiteral("working")) return;
+  if (!container() || !endConfirmation_ || ending_.phase == EndingPhase::Phase::Working) return;
   const AppStrings& strings = *container()->read(appStringsProvider);
   EndProcessView working = ending_;
-  working.phase = QStringLiteral("working");
+  working.phase = EndingPhase::Phase::Working;
   assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
   emitAssigned();
   endManner_ = manner;
@@ -532,7 +754,7 @@ void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
       [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
         if (!self || !self->container()) return;
         EndProcessView view = self->ending_;
-        view.phase = QStringLiteral("outcome");
+        view.phase = EndingPhase::Phase::Outcome;
         if (done.error()) {
           // Any other failure, in the words it came with.
           const AppStrings& strings = *self->container()->read(appStringsProvider);
@@ -545,7 +767,7 @@ void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
             // Under the same search and switch, so that the port shows as gone.
             (void)self->container()->notifier(portsProvider).refresh();
             self->endConfirmation_.reset();
-            view.phase.clear();
+            view.phase = EndingPhase::Phase::Closed;
             self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
             self->emitAssigned();
             emit self->processEnded(qText(result.message));

@@ -16,9 +16,11 @@
 
 #include "core/src/ui/controls/open_failure.h"
 #include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/ports_state.h"
 #include "product/src/logic/port_check/port_facts.h"
 #include "product/src/ui/results_view/current_row.h"
+#include "product/src/ui/results_view/list_layout_bridge.h"
 #include "product/src/ui/results_view/port_list_model.h"
 #include "product/src/ui/results_view/process_ending_view_model.h"
 
@@ -126,14 +128,22 @@ struct ProcessDetailsView {
   friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
 };
 
+// Where ending a row's process stands: nothing asked (Closed), the confirmation (Confirm), the
+// process being ended (Working), or what came of it when the list stays as it is (Outcome).
+namespace EndingPhase {
+Q_NAMESPACE
+QML_ELEMENT
+enum class Phase { Closed, Confirm, Working, Outcome };
+Q_ENUM_NS(Phase)
+}  // namespace EndingPhase
+
 // Ending a row's process: the confirmation, then what came of it, in the current language.
 struct EndProcessView {
   Q_GADGET
   QML_VALUE_TYPE(endProcessView)
 
-  // "confirm": the confirmation; "working": the process is being ended; "outcome": what came of
-  // it, when the list stays as it is.
-  Q_PROPERTY(QString phase MEMBER phase)
+  // An EndingPhase.Phase; QML compares it with the namespace's values.
+  Q_PROPERTY(int phase READ phaseValue)
   Q_PROPERTY(QString title MEMBER title)
   // For a relay: that it only passes the port on, and what holds it behind; else empty.
   Q_PROPERTY(QString relayNote MEMBER relayNote)
@@ -153,7 +163,7 @@ struct EndProcessView {
   Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
   Q_PROPERTY(QString childPortsHeading MEMBER childPortsHeading)
   Q_PROPERTY(QStringList childPorts MEMBER childPorts)
-  // While the processes are asked to end and waited for ("working"): that Velkin waits.
+  // While the processes are asked to end and waited for (Working): that Velkin waits.
   Q_PROPERTY(QString waitingText MEMBER waitingText)
   Q_PROPERTY(QString cancelText MEMBER cancelText)
   Q_PROPERTY(QString endProcessText MEMBER endProcessText)
@@ -167,7 +177,8 @@ struct EndProcessView {
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
-  QString phase;
+  EndingPhase::Phase phase = EndingPhase::Phase::Closed;
+  int phaseValue() const { return int(phase); }
   QString title;
   QString relayNote;
   QVariantList lines;
@@ -193,6 +204,27 @@ struct EndProcessView {
   friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
 };
 
+// The kinds of sockets the filter menu shows or hides.
+struct RowFiltersView {
+  Q_GADGET
+  QML_VALUE_TYPE(rowFilters)
+
+  Q_PROPERTY(bool tcp MEMBER tcp)
+  Q_PROPERTY(bool udp MEMBER udp)
+  Q_PROPERTY(bool ipv4 MEMBER ipv4)
+  Q_PROPERTY(bool ipv6 MEMBER ipv6)
+  Q_PROPERTY(bool loopback MEMBER loopback)
+
+ public:
+  bool tcp = true;
+  bool udp = true;
+  bool ipv4 = true;
+  bool ipv6 = true;
+  bool loopback = true;
+
+  friend bool operator==(const RowFiltersView&, const RowFiltersView&) = default;
+};
+
 // Brings the port list screen's state to its views. It watches the port list, live mode and the
 // screen's texts and rebuilds on every change of any: the view to show, the message, the count
 // line, the switches, the texts, and the rows of the list (the filtered rows, worked out once per
@@ -210,6 +242,10 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The keys that move the current row.
   enum class Move { Up, Down, PageUp, PageDown, Home, End };
   Q_ENUM(Move)
+
+  // The kinds of sockets of the filter menu.
+  enum class Filter { Tcp, Udp, Ipv4, Ipv6, Loopback };
+  Q_ENUM(Filter)
 
   Q_PROPERTY(View view READ view NOTIFY viewChanged FINAL)
   // The failed and empty-scan views' message; empty in the other views. (The type is named in
@@ -250,6 +286,22 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // The state of a row that a live update brought or took away, as a screen reader says it.
   Q_PROPERTY(QString rowAppearedText READ rowAppearedText NOTIFY rowAppearedTextChanged FINAL)
   Q_PROPERTY(QString rowDepartingText READ rowDepartingText NOTIFY rowDepartingTextChanged FINAL)
+  // The list's looks: cards or table, the table's columns, the order.
+  Q_PROPERTY(velkin::ListLayoutBridge* layout READ layout CONSTANT FINAL)
+  // The filter menu: the kinds of sockets shown, its title and its entry of the loopback
+  // addresses.
+  Q_PROPERTY(velkin::RowFiltersView filters READ filters NOTIFY filtersChanged FINAL)
+  Q_PROPERTY(QString filterText READ filterText NOTIFY filterTextChanged FINAL)
+  Q_PROPERTY(QString loopbackText READ loopbackText NOTIFY loopbackTextChanged FINAL)
+  // Whether remote addresses are shown with the names of reverse lookups, and its switch's text.
+  Q_PROPERTY(bool hostNames READ hostNames NOTIFY hostNamesChanged FINAL)
+  Q_PROPERTY(QString showHostNamesText READ showHostNamesText NOTIFY showHostNamesTextChanged FINAL)
+  // The row actions' entry that opens a TCP listener in the browser.
+  Q_PROPERTY(QString openInBrowserText READ openInBrowserText NOTIFY openInBrowserTextChanged FINAL)
+  // The window menu's entry that saves the rows shown, and whether a save is under way (its
+  // dialog open, or its file being written).
+  Q_PROPERTY(QString saveListText READ saveListText NOTIFY saveListTextChanged FINAL)
+  Q_PROPERTY(bool saving READ saving NOTIFY savingChanged FINAL)
 
   explicit ResultsAreaBridge(QObject* parent = nullptr);
 
@@ -279,6 +331,28 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   EndProcessView ending() const { return ending_; }
   QString rowAppearedText() const { return rowAppearedText_; }
   QString rowDepartingText() const { return rowDepartingText_; }
+  ListLayoutBridge* layout() { return &layout_; }
+  RowFiltersView filters() const { return filters_; }
+  QString filterText() const { return filterText_; }
+  QString loopbackText() const { return loopbackText_; }
+  bool hostNames() const { return hostNames_ != nullptr; }
+  QString showHostNamesText() const { return showHostNamesText_; }
+  QString openInBrowserText() const { return openInBrowserText_; }
+  QString saveListText() const { return saveListText_; }
+  bool saving() const { return saving_; }
+
+  // Asks where to save the rows the list shows (the search and the filters applied, in the list's
+  // order, with the remote names when they are shown), writes them there, and says how it went
+  // through listSaved; nothing when the user cancels. Not waited for.
+  Q_INVOKABLE void saveList();
+
+  // Shows or hides a kind of socket; it is stored.
+  Q_INVOKABLE void setFilter(velkin::ResultsAreaBridge::Filter filter, bool shown);
+  // Shows the names of remote addresses, or the addresses alone; it is stored.
+  Q_INVOKABLE void setHostNames(bool on);
+  // Opens the TCP listener of `row` in the browser (its address as browserAddressFor gives it),
+  // through the system's link opener; not waited for. Any other row opens nothing.
+  Q_INVOKABLE void openInBrowser(int row);
 
   // Starts a scan; does not wait for it.
   Q_INVOKABLE void load();
@@ -368,6 +442,18 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // After a live update moved the row that was at the top of the viewport to `row`: the view
   // keeps it at the top, where the user saw it.
   void topRowMoved(int row);
+  // The list took another order: the view brings the current row into view.
+  void orderChanged();
+  void filtersChanged();
+  void filterTextChanged();
+  void loopbackTextChanged();
+  void hostNamesChanged();
+  void showHostNamesTextChanged();
+  void openInBrowserTextChanged();
+  void saveListTextChanged();
+  void savingChanged();
+  // The message of a save: where the rows went, or why they did not.
+  void listSaved(const QString& message);
   // A copied row's confirmation, to be shown as a short message.
   void copyConfirmed(const QString& text);
 
@@ -398,7 +484,38 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // for: fileLocationNotOpened follows when no file manager took it.
   void showFileLocation(const PortRow& row);
 
+  // The order of the state's rows that `sort` gives, worked out once for each list and order;
+  // null for the default order.
+  const std::vector<std::uint32_t>* orderFor(const PortsState& state, const ListSort& sort);
+  // Host names on or off, as the layout says.
+  void followHostNames(bool on);
+  // A search of a long list, off the loop: the rows and the count line follow when it is done,
+  // unless the list changed again meanwhile.
+  void searchOffLoop(std::shared_ptr<const PortsState> state);
+  void startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search);
+  void showSearched(FilteredRows rows);
+
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
+  ListSort sort_;                            // and the order they were shown in
+  PortsState::Rows orderedRows_;
+  ListSort orderedBy_;
+  std::shared_ptr<const std::vector<std::uint32_t>> order_;
+  // Which search off the loop is the latest; any other change of the rows drops an earlier one.
+  std::uint64_t searches_ = 0;
+  // One search runs off the loop at a time; the newest one asked meanwhile waits for it, and
+  // those it replaced are never run.
+  bool searchRunning_ = false;
+  std::shared_ptr<const PortsState> queuedSearch_;
+  ListLayoutBridge layout_;
+  RowFiltersView filters_;
+  QString filterText_;
+  QString loopbackText_;
+  std::unique_ptr<HostNames> hostNames_;
+  QTimer namesArrived_;
+  QString showHostNamesText_;
+  QString openInBrowserText_;
+  QString saveListText_;
+  bool saving_ = false;
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;

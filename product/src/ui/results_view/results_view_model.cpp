@@ -119,6 +119,11 @@ std::string portTileSpokenName(const PortRow& row, const AppStrings& strings) {
 }
 
 std::string portTileSubtitle(const PortRow& row) {
+  return portTileSubtitle(row, kAppStringsEn, std::nullopt);
+}
+
+std::string portTileSubtitle(const PortRow& row, const AppStrings& strings,
+                             const std::optional<std::string>& remoteName) {
   static constexpr std::string_view kSeparator = " \u00B7 ";
   // A recorded listing may carry any bytes in its columns too.
   std::string subtitle = runtime::visibleText(row.protocol());
@@ -126,7 +131,8 @@ std::string portTileSubtitle(const PortRow& row) {
   subtitle += runtime::visibleText(row.localAddress());
   if (const std::string_view remote = row.remoteAddress(); !remote.empty()) {
     subtitle += " \u2192 ";
-    subtitle += runtime::visibleText(remote);
+    subtitle += remoteName && !remoteName->empty() ? strings.remoteNamedLine(remote, *remoteName)
+                                                   : runtime::visibleText(remote);
   }
   if (row.state()) {
     subtitle += kSeparator;
@@ -139,7 +145,8 @@ std::string portBadgeText(const PortRow& row) {
   return ":" + std::to_string(row.port());
 }
 
-ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings) {
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
+                                    const std::vector<std::uint32_t>* order, bool withRows) {
   ResultsAreaContent content{
       resultsViewFor(state), messageFor(state, strings), std::nullopt, {}, false, {}};
   // The empty scan offers the switch too, for the rows that live mode may find.
@@ -147,8 +154,10 @@ ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& s
     content.showAll = state.showAll();
   }
   if (content.view == ResultsView::list) {
-    content.rows = state.filtered();
-    content.countLine = strings.foundLine(content.rows->size());
+    if (withRows) {
+      content.rows = order ? state.filtered(*order) : state.filtered();
+      content.countLine = strings.foundLine(content.rows->size());
+    }
     if (state.liveError()) content.liveNotice = strings.liveUpdateFailedLine(*state.liveError());
   }
   return content;
@@ -157,7 +166,14 @@ ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& s
 bool isLiveUpdate(const PortsState& before, const PortsState& after) {
   return resultsViewFor(before) == ResultsView::list &&
          resultsViewFor(after) == ResultsView::list && before.sharedRows() != after.sharedRows() &&
-         before.query() == after.query() && before.showAll() == after.showAll();
+         before.query() == after.query() && before.showAll() == after.showAll() &&
+         before.filters() == after.filters();
+}
+
+bool isSearchOnly(const PortsState& before, const PortsState& after) {
+  return before.sharedRows() == after.sharedRows() && before.phase() == after.phase() &&
+         before.showAll() == after.showAll() && before.filters() == after.filters() &&
+         before.query() != after.query();
 }
 
 bool liveScanning(bool liveOn, bool windowShown, ResultsView view) {

@@ -70,6 +70,10 @@ std::vector<std::string> hostedServices(const ProcessDetails& details);
 // A row's subtitle: protocol, local address (with " → " and the remote address for a
 // connection) and, when present, the state, joined by " · ".
 std::string portTileSubtitle(const PortRow& row);
+// The same with the name of the remote address, when one is known, marked as the name its side
+// gives itself.
+std::string portTileSubtitle(const PortRow& row, const AppStrings& strings,
+                             const std::optional<std::string>& remoteName);
 
 // The text of a row's port badge: ":" and the port.
 std::string portBadgeText(const PortRow& row);
@@ -86,7 +90,15 @@ struct ResultsAreaContent {
   std::string liveNotice;
 };
 
-ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings);
+// `order`, when given, is the list's sorted order (a permutation of the state's rows). Without
+// `withRows` the list view's rows and count line are left out (a search worked out elsewhere).
+ResultsAreaContent buildResultsArea(const PortsState& state, const AppStrings& strings,
+                                    const std::vector<std::uint32_t>* order = nullptr,
+                                    bool withRows = true);
+
+// Whether the change from `before` to `after` is only another search text over the same list,
+// filters and toggle.
+bool isSearchOnly(const PortsState& before, const PortsState& after);
 
 // Whether the change from `before` to `after` is a live update of a shown list (new rows under
 // the same search and toggle), which the list follows row by row, rather than a new list.

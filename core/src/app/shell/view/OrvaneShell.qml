@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Ui
 import Orvane.Branding
 import Orvane.Shell
@@ -13,6 +14,11 @@ Item {
 
     // The product's view, made once, between header and footer.
     property Component body
+    // What the body adds to the menu (a ShellBody's actions).
+    readonly property list<T.Action> bodyActions: {
+        const shown = bodyLoader.item as ShellBody
+        return shown ? shown.menuActions : []
+    }
 
     OrvaneShellBridge {
         id: shellBridge
@@ -156,6 +162,18 @@ Item {
                     y: moreButton.height
                     onOpened: currentIndex = 0
 
+                    // The body's entries come first.
+                    Instantiator {
+                        model: shell.bodyActions
+                        delegate: PopupMenuItem {
+                            required property T.Action modelData
+                            objectName: modelData.objectName
+                            action: modelData
+                        }
+                        onObjectAdded: (index, object) => moreMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => moreMenu.removeItem(object)
+                    }
+
                     PopupMenuItem {
                         objectName: "aboutEntry"
                         // The entry's value names what it does; the menu's only one opens About.
@@ -179,6 +197,7 @@ Item {
         anchors.bottom: footer.top
 
         Loader {
+            id: bodyLoader
             objectName: "body"
             anchors.fill: parent
             sourceComponent: shell.body

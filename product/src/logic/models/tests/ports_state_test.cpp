@@ -88,6 +88,7 @@ TEST(PortsStateTest, FilteredByToggleThenKey) {
     const PortsState state(PortsPhase::ready, rows, c.query, c.showAll);
     EXPECT_EQ(ports(state.filtered()), c.expected)
         << "query '" << c.query << "' showAll " << c.showAll;
+    EXPECT_EQ(state.anyListed(), !c.expected.empty()) << "query '" << c.query << "'";
   }
 }
 

@@ -107,3 +107,24 @@ TEST(LiveRowsTest, TheRowOnTopIsFoundAgainAfterTheEdits) {
 
 }  // namespace
 }  // namespace velkin
+
+namespace velkin {
+namespace {
+
+// Sorted by another column, a live update puts new rows where that order does.
+TEST(LiveRowsTest, NewRowsGoWhereTheListsOrderPutsThem) {
+  const auto descendingPort = [](const PortRow& a, const PortRow& b) {
+    return a.port() > b.port();
+  };
+  LiveRows live;
+  live.reset(all({listening(8080, 3), listening(443, 2), listening(80, 1)}));
+  const Clock::time_point t0 = Clock::now();
+  const auto edits = live.update(all({listening(9000, 4), listening(8080, 3), listening(443, 2),
+                                      listening(80, 1), listening(22, 9)}),
+                                 t0, descendingPort);
+  EXPECT_EQ(shown(live), (Items{"9000+", "8080", "443", "80", "22+"}));
+  EXPECT_EQ(edits, (std::vector<ListEdit>{{Kind::insert, 0, 1}, {Kind::insert, 4, 1}}));
+}
+
+}  // namespace
+}  // namespace velkin

@@ -136,11 +136,19 @@ class PortCheckUiTest : public ::testing::Test {
     ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList") != nullptr; }));
   }
 
+  // The item of this name that is on screen: not one of a view taken off the screen, nor one of
+  // the list view while a load hides it.
   QQuickItem* item(const char* name) const {
     for (QQuickItem* found : scene_->window().contentItem()->findChildren<QQuickItem*>(name)) {
-      if (found->window()) return found;
+      if (found->window() && !inHiddenListView(found)) return found;
     }
     return nullptr;
+  }
+  static bool inHiddenListView(QQuickItem* found) {
+    for (QQuickItem* at = found; at; at = at->parentItem()) {
+      if (at->objectName() == "listView") return !at->isVisible();
+    }
+    return false;
   }
   // The shown items of this name, from top to bottom (through the visual tree, where the
   // repeaters' items are).
@@ -284,14 +292,16 @@ TEST_F(PortCheckUiTest, TabReachesTheCommandsCopyButtonsAndSpaceCopies) {
   mount();
   search("50000");
   ASSERT_TRUE(QuickScene::waitFor([&] { return !shown("copyCommand").empty(); }));
-  // From the search field: the two switches, the refresh button, then the first command.
+  // From the search field: the filter menu, the cards-or-table choice, the two switches, the
+  // refresh button, then the first command.
   std::vector<QString> order;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QTest::keyClick(&scene_->window(), Qt::Key_Tab);
     QQuickItem* at = scene_->window().activeFocusItem();
     order.push_back(at ? at->objectName() : QString());
   }
-  EXPECT_EQ(order, (std::vector<QString>{"showAll", "liveSwitch", "refreshButton", "copyCommand"}));
+  EXPECT_EQ(order, (std::vector<QString>{"filterButton", "firstSegment", "showAll", "liveSwitch",
+                                         "refreshButton", "copyCommand"}));
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(&scene_->window(), Qt::Key_Space);
   EXPECT_TRUE(QuickScene::waitFor(

@@ -234,12 +234,19 @@ class ResultsAreaTest : public ::testing::Test {
   }
 
   // The item of this name that is on screen. Views that were taken off the screen linger a
-  // little until they are deleted; they do not count.
+  // little until they are deleted, and the list view is hidden while another view stands in its
+  // place; what they hold does not count.
   QQuickItem* item(const char* name) const {
     for (QQuickItem* found : scene_->window().contentItem()->findChildren<QQuickItem*>(name)) {
-      if (found->window()) return found;
+      if (found->window() && !inHiddenListView(found)) return found;
     }
     return nullptr;
+  }
+  static bool inHiddenListView(QQuickItem* found) {
+    for (QQuickItem* at = found; at; at = at->parentItem()) {
+      if (at->objectName() == "listView") return !at->isVisible();
+    }
+    return false;
   }
   QString text(const char* name) const {
     QQuickItem* found = item(name);
@@ -394,7 +401,8 @@ TEST_F(ResultsAreaTest, SearchAndSwitchChangeTheCountAndListWhileTheFieldKeepsTe
   EXPECT_EQ(netstatCalls(), 1) << "searching and switching start no scan";
 }
 
-TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAndTheSwitchOff) {
+// The search text goes with a reload; the switch, the user's choice, stays.
+TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAndTheSwitchKept) {
   answerNextScan();
   mount();
   ASSERT_TRUE(waitForItem("portList"));
@@ -410,14 +418,15 @@ TEST_F(ResultsAreaTest, RefreshShowsTheLoadingViewAndComesBackWithAnEmptyFieldAn
     EXPECT_EQ(item(control), nullptr) << control;
   }
   EXPECT_EQ(state()->query(), "");
-  EXPECT_FALSE(state()->showAll());
+  EXPECT_TRUE(state()->showAll());
 
   scan.resolve(netstatText(kSockets));
   ASSERT_TRUE(waitForItem("portList"));
   EXPECT_EQ(text("searchField"), "");
-  EXPECT_FALSE(item("showAll")->property("checked").toBool());
-  EXPECT_EQ(text("countLine"), "4 connections");
+  EXPECT_TRUE(item("showAll")->property("checked").toBool());
+  EXPECT_EQ(text("countLine"), "5 connections");
   EXPECT_EQ(netstatCalls(), 2);
+  EXPECT_EQ(settings_->flags["showAll"], true) << "kept for the next start too";
 }
 
 TEST_F(ResultsAreaTest, FailureShowsTheLongErrorWrappedUnderTheTitleAndRetries) {
@@ -642,12 +651,15 @@ TEST_F(ResultsAreaTest, TypingInAHundredThousandRowsNarrowsTheListAndKeepsFocus)
   EXPECT_EQ(text("countLine"), "100000 connections");
   focusSearchField();
 
+  // A list this long is searched off the loop: the rows follow the keystrokes.
   QQuickWindow& window = scene_->window();
   for (const char key : std::string("service42")) QTest::keyClick(&window, key);
-  EXPECT_EQ(text("countLine"), "2200 connections") << "service42.exe and service420 to 429";
+  EXPECT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "2200 connections"; }))
+      << "service42.exe and service420 to 429";
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
+  EXPECT_EQ(text("searchField"), "service42") << "every keystroke reached the field";
   for (int i = 0; i < 9; ++i) QTest::keyClick(&window, Qt::Key_Backspace);
-  EXPECT_EQ(text("countLine"), "100000 connections");
+  EXPECT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "100000 connections"; }));
   EXPECT_TRUE(item("searchField")->hasActiveFocus());
 }
 
@@ -678,6 +690,10 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
                                  "endProcessText",
                                  "rowAppearedText",
                                  "rowDepartingText",
+                                 "loopbackText",
+                                 "showHostNamesText",
+                                 "openInBrowserText",
+                                 "saveListText",
                                  more};
   };
   const auto withoutLiveText = [](std::set<std::string> names) {
@@ -711,7 +727,7 @@ TEST_F(ResultsAreaTest, EachBridgePropertySignalsWhenAndOnlyWhenItsValueChanges)
              scan = &holdNextScan();
              ports.load();
            },
-           {"view", "countLine", "showAll", "rowCount", "currentRow"}},
+           {"view", "countLine", "rowCount", "currentRow"}},
           {"the scan fails",
            [&] { scan->reject(std::make_exception_ptr(std::runtime_error("boom"))); },
            {"view", "message"}},
@@ -1017,15 +1033,16 @@ TEST_F(ResultsKeyboardTest, SearchKeysAndRefreshKeepTheKeyboardWhereItWas) {
   ASSERT_TRUE(QuickScene::waitFor([&] { return item("searchField")->hasActiveFocus(); }));
 }
 
-// Tab goes from the search field through the switches, the refresh button and the list, and
-// on out of the list; Shift+Tab comes back the same way.
+// Tab goes from the search field through the filter menu, the cards-or-table choice, the
+// switches, the refresh button and the list, and on out of the list; Shift+Tab comes back the
+// same way.
 TEST_F(ResultsKeyboardTest, TabGoesThroughTheControlsInReadingOrder) {
   answerNextScan();
   mount();
   ASSERT_TRUE(waitForItem("portList"));
   focusSearchField();
-  const std::vector<std::string> order = {"searchField", "showAll", "liveSwitch", "refreshButton",
-                                          "portList"};
+  const std::vector<std::string> order = {"searchField", "filterButton",  "layoutChoice", "showAll",
+                                          "liveSwitch",  "refreshButton", "portList"};
   const auto focusedName = [&]() -> std::string {
     for (QQuickItem* at = focused(); at; at = at->parentItem()) {
       const std::string name = at->objectName().toStdString();

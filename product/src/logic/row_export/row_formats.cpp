@@ -1,19 +1,22 @@
-#include "tools/velkin_scan/row_formats.h"
+#include "product/src/logic/row_export/row_formats.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
 
-#include "runtime/text/utf8.h"
+#include <sstream>
 
-namespace velkin::scan_tool {
+#include "runtime/text/utf8.h"
+#include "runtime/text/visible_text.h"
+
+namespace velkin {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 // A row's values by key; an unknown one is null.
-Json objectOf(const PortRow& row) {
+Json objectOf(const PortRow& row, const RowExtras& extras) {
   const ProcessDetails* details = row.details().get();
   const auto text = [](const std::optional<std::string>& value) {
     return value ? Json(*value) : Json(nullptr);
@@ -50,6 +53,7 @@ Json objectOf(const PortRow& row) {
   object["services"] = details ? Json(details->services) : Json(nullptr);
   object["startTime"] =
       details && details->startTime ? Json(isoUtcText(*details->startTime)) : Json(nullptr);
+  object["portName"] = row.portName() ? Json(*row.portName()) : Json(nullptr);
   // Where a socket of another network namespace lives; null for the system's own.
   const NetworkPlace* place = row.place().get();
   object["netns"] = place ? Json(place->namespaceText()) : Json(nullptr);
@@ -59,14 +63,26 @@ Json objectOf(const PortRow& row) {
   const ConnectionTraffic& traffic = row.traffic();
   object["bytesSent"] = traffic.bytesSent ? Json(*traffic.bytesSent) : Json(nullptr);
   object["bytesReceived"] = traffic.bytesReceived ? Json(*traffic.bytesReceived) : Json(nullptr);
+  if (extras.remoteName) {
+    const std::optional<std::string> name = extras.remoteName(row);
+    object[std::string(kRemoteNameKey)] = name ? Json(*name) : Json(nullptr);
+  }
   return object;
+}
+
+// Whether a spreadsheet would take `value` for a formula.
+bool startsFormula(std::string_view value) {
+  return !value.empty() &&
+         std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
 }
 
 // One csv field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
 // line break; bytes that are not UTF-8 become U+FFFD, so that the whole is UTF-8 as json is.
-void appendCsvField(std::string& line, const std::string& text) {
-  const std::string value = runtime::decodeUtf8(text);
-  if (value.find_first_of(",\"\r\n") == std::string::npos) {
+void appendCsvField(std::string& line, const std::string& text, bool guardFormulas) {
+  std::string value = runtime::decodeUtf8(text);
+  const bool guarded = guardFormulas && startsFormula(value);
+  if (guarded) value.insert(value.begin(), '\'');
+  if (!guarded && value.find_first_of(",\"\r\n") == std::string::npos) {
     line += value;
     return;
   }
@@ -92,20 +108,27 @@ std::string csvValue(const Json& value) {
   return value.dump();
 }
 
-void writeCsv(const std::vector<PortRow>& rows, std::ostream& out) {
+std::vector<std::string_view> keysOf(const RowExtras& extras) {
+  std::vector<std::string_view> keys(std::begin(kRowKeys), std::end(kRowKeys));
+  if (extras.remoteName) keys.push_back(kRemoteNameKey);
+  return keys;
+}
+
+void writeCsv(const std::vector<PortRow>& rows, std::ostream& out, const RowExtras& extras) {
+  const std::vector<std::string_view> keys = keysOf(extras);
   std::string text;
-  for (const std::string_view key : kRowKeys) {
-    if (key != kRowKeys[0]) text += ',';
+  for (const std::string_view key : keys) {
+    if (key != keys.front()) text += ',';
     text += key;
   }
   text += "\r\n";
   for (const PortRow& row : rows) {
-    const Json object = objectOf(row);
+    const Json object = objectOf(row, extras);
     bool first = true;
-    for (const std::string_view key : kRowKeys) {
+    for (const std::string_view key : keys) {
       if (!first) text += ',';
       first = false;
-      appendCsvField(text, csvValue(object[std::string(key)]));
+      appendCsvField(text, csvValue(object[std::string(key)]), extras.guardFormulas);
     }
     text += "\r\n";
   }
@@ -114,23 +137,33 @@ void writeCsv(const std::vector<PortRow>& rows, std::ostream& out) {
 
 }  // namespace
 
-void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out) {
+void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream& out,
+               const RowExtras& extras) {
   switch (format) {
     case RowFormat::text: {
       std::string text;
       for (const PortRow& row : rows) {
         text += row.copyText();
+        if (extras.remoteName) {
+          if (const std::optional<std::string> name = extras.remoteName(row)) {
+            text += " \u2192 ";
+            text += runtime::visibleText(row.remoteAddress());
+            text += " (calls itself ";
+            text += runtime::visibleText(*name);
+            text += ")";
+          }
+        }
         text += '\n';
       }
       out << text;
       break;
     }
     case RowFormat::csv:
-      writeCsv(rows, out);
+      writeCsv(rows, out, extras);
       break;
     case RowFormat::json: {
       Json array = Json::array();
-      for (const PortRow& row : rows) array.push_back(objectOf(row));
+      for (const PortRow& row : rows) array.push_back(objectOf(row, extras));
       out << array.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
       break;
     }
@@ -138,4 +171,10 @@ void writeRows(const std::vector<PortRow>& rows, RowFormat format, std::ostream&
   out << std::flush;
 }
 
-}  // namespace velkin::scan_tool
+std::string rowsText(const std::vector<PortRow>& rows, RowFormat format, const RowExtras& extras) {
+  std::ostringstream out;
+  writeRows(rows, format, out, extras);
+  return out.str();
+}
+
+}  // namespace velkin

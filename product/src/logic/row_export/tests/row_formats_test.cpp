@@ -1,4 +1,4 @@
-#include "tools/velkin_scan/row_formats.h"
+#include "product/src/logic/row_export/row_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "runtime/text/utf8.h"
 
-namespace velkin::scan_tool {
+namespace velkin {
 namespace {
 
 using namespace std::chrono;
@@ -28,8 +28,9 @@ std::vector<PortRow> sampleRows() {
   auto unseen = std::make_shared<const ProcessDetails>(
       ProcessDetails{.pathGap = PathGap::notVisible, .user = "root"});
   return {
-      {"TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
-       std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host},
+      PortRow("TCP", "0.0.0.0:135", 135, 1012, "LISTENING",
+              std::make_shared<const std::string>("svchost.exe"), "0.0.0.0:0", host)
+          .withPortName(std::make_shared<const std::string>("epmap")),
       // a socket of another user's process in a namespace whose inode only root may read
       PortRow("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*", unseen,
               OwnerStatus::notVisible)
@@ -79,6 +80,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
       "NlaSvc"
     ],
     "startTime": "2026-12-16T08:01:02Z",
+    "portName": "epmap",
     "netns": null,
     "container": null,
     "bytesSent": null,
@@ -99,6 +101,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": [],
     "startTime": null,
+    "portName": null,
     "netns": "pid:31932",
     "container": null,
     "bytesSent": null,
@@ -119,6 +122,7 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "description": null,
     "services": null,
     "startTime": null,
+    "portName": null,
     "netns": null,
     "container": null,
     "bytesSent": 1500,
@@ -140,15 +144,15 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
       "protocol,localAddress,foreignAddress,port,state,pid,holders,processName,path,commandLine,"
-      "user,description,services,startTime,netns,container,bytesSent,bytesReceived\r\n"
+      "user,description,services,startTime,portName,netns,container,bytesSent,bytesReceived\r\n"
       "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
-      "2026-12-16T08:01:02Z,,,,\r\n"
-      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,pid:31932,,,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,1500,0\r\n"
-      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,"
+      "2026-12-16T08:01:02Z,epmap,,,,\r\n"
+      "UDP,[::]:5353,*:*,5353,,,,,,,root,,,,,pid:31932,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,,1500,0\r\n"
+      "TCP,127.0.0.1:80,,80,LISTENING,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,"
       "net:[4026532235],web,,\r\n";
   EXPECT_EQ(csv, expected);
 }
@@ -187,5 +191,63 @@ TEST(RowFormatsTest, TextIsOneLinePerRowWhateverTheNames) {
             "UDP :53 \u2014 rlo\\u202egpj.exe\uFFFD (8)\n");
 }
 
+// For a spreadsheet, a field that would start a formula is guarded with a leading ' in quotes;
+// without the guard (velkin-scan), the value is exact.
+TEST(RowFormatsTest, SpreadsheetCsvGuardsWhatWouldStartAFormula) {
+  const struct {
+    const char* name;
+    const char* guarded;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+1", "\"'+1\""},
+      {"-2+3", "\"'-2+3\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tcmd", "\"'\tcmd\""},
+      {"\rcmd", "\"'\rcmd\""},
+      {"nginx", "nginx"},
+      {"a=b", "a=b"},  // only the first character starts a formula
+  };
+  for (const auto& c : cases) {
+    const std::vector<PortRow> rows = {{"TCP", "0.0.0.0:1", 1, 5, "LISTENING",
+                                        std::make_shared<const std::string>(c.name), "0.0.0.0:0"}};
+    RowExtras spreadsheet;
+    spreadsheet.guardFormulas = true;
+    const std::string guarded = rowsText(rows, RowFormat::csv, spreadsheet);
+    const std::string line = guarded.substr(guarded.find("\r\n") + 2);
+    EXPECT_EQ(line,
+              "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) + ",,,,,,,,,\r\n")
+        << c.name;
+    const std::string exact = rowsText(rows, RowFormat::csv);
+    EXPECT_EQ(exact.find('\''), std::string::npos) << c.name;
+  }
+}
+
+// With host names asked for, each row has remoteName: in csv and json a key of its own, in the
+// text after the line, marked as the name the remote side gives itself.
+TEST(RowFormatsTest, RemoteNamesAreAKeyOfTheirOwnWhenAskedFor) {
+  const std::vector<PortRow> rows = {{"TCP", "10.0.0.5:50000", 50000, 7, "ESTABLISHED",
+                                      std::make_shared<const std::string>("b"), "140.82.112.3:443"},
+                                     {"TCP", "10.0.0.5:50001", 50001, 7, "ESTABLISHED",
+                                      std::make_shared<const std::string>("b"), "10.9.9.9:80"}};
+  RowExtras names;
+  names.remoteName = [](const PortRow& row) -> std::optional<std::string> {
+    if (row.port() == 50000) return "lb-140.github.com";
+    return std::nullopt;
+  };
+  const std::string csv = rowsText(rows, RowFormat::csv, names);
+  EXPECT_TRUE(csv.starts_with("protocol,") &&
+              csv.find(",portName,netns,container,remoteName\r\n") != std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find(",lb-140.github.com\r\n"), std::string::npos) << csv;
+  const std::string json = rowsText(rows, RowFormat::json, names);
+  EXPECT_NE(json.find("\"remoteName\": \"lb-140.github.com\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"remoteName\": null"), std::string::npos) << json;
+  EXPECT_EQ(rowsText(rows, RowFormat::text, names),
+            "TCP :50000 \u2014 b (7) \u2192 140.82.112.3:443 (calls itself lb-140.github.com)\n"
+            "TCP :50001 \u2014 b (7)\n");
+  EXPECT_EQ(rowsText(rows, RowFormat::json).find("remoteName"), std::string::npos)
+      << "no key without the names";
+}
+
 }  // namespace
-}  // namespace velkin::scan_tool
+}  // namespace velkin
