@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "product/src/di/administrator_providers.h"
 #include "core/src/app/app_providers/core_providers.h"
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "runtime/async/background.h"
 

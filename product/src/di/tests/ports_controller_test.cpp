@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "product/src/di/administrator_providers.h"
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/testing/fake_settings_service.h"
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/logic/service/command_port_scan_source.h"
@@ -324,8 +324,11 @@ std::int64_t thisProcess() {
 
 TEST(PortsControllerRevealedTest, EveryScanFillsInTheOwnersTheAdministratorRevealed) {
   runtime::RunLoop loop;
-  runtime::ProviderContainer container({portScanSourceProvider.overrideWithValue(
-      std::shared_ptr<const PortScanSource>(std::make_shared<HiddenOwnersSource>()))});
+  runtime::ProviderContainer container(
+      {portScanSourceProvider.overrideWithValue(
+           std::shared_ptr<const PortScanSource>(std::make_shared<HiddenOwnersSource>())),
+       orvane::settingsServiceProvider.overrideWithValue(std::shared_ptr<orvane::SettingsService>(
+           std::make_shared<orvane::testing::FakeSettingsService>()))});
   PortsController& controller = container.notifier(portsProvider);
   loop.wait(controller.load());
   EXPECT_EQ(container.read(portsProvider)->rows()[0].ownerStatus(), OwnerStatus::notVisible);

@@ -97,9 +97,9 @@ void PortListModel::setStrings(const AppStrings& strings) {
   if (&strings == strings_) return;
   strings_ = &strings;
   if (rowCount() > 0) {
-    emit dataChanged(index(0), index(rowCount() - 1),
-                     {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole, sentRole,
-                      receivedRole});
+    emit dataChanged(
+        index(0), index(rowCount() - 1),
+        {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole, sentRole, receivedRole});
   }
 }
 

@@ -234,8 +234,7 @@ void ResultsAreaBridge::rebuild() {
                         state->filters() == state_->filters() && sameOrder;
   // The rates of live mode: the change since the scan before, in live mode only.
   if (liveTurnedOff) rows_.clearTraffic();
-  if (live && state != state_ &&
-      state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
+  if (live && state != state_ && state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
     rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
   }
   if (offLoop) {

@@ -214,8 +214,8 @@ TEST(RowFormatsTest, SpreadsheetCsvGuardsWhatWouldStartAFormula) {
     spreadsheet.guardFormulas = true;
     const std::string guarded = rowsText(rows, RowFormat::csv, spreadsheet);
     const std::string line = guarded.substr(guarded.find("\r\n") + 2);
-    EXPECT_EQ(line,
-              "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) + ",,,,,,,,,\r\n")
+    EXPECT_EQ(line, "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,5,5," + std::string(c.guarded) +
+                        ",,,,,,,,,,,\r\n")
         << c.name;
     const std::string exact = rowsText(rows, RowFormat::csv);
     EXPECT_EQ(exact.find('\''), std::string::npos) << c.name;
@@ -236,7 +236,8 @@ TEST(RowFormatsTest, RemoteNamesAreAKeyOfTheirOwnWhenAskedFor) {
   };
   const std::string csv = rowsText(rows, RowFormat::csv, names);
   EXPECT_TRUE(csv.starts_with("protocol,") &&
-              csv.find(",portName,netns,container,remoteName\r\n") != std::string::npos)
+              csv.find(",portName,netns,container,bytesSent,bytesReceived,remoteName\r\n") !=
+                  std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",lb-140.github.com\r\n"), std::string::npos) << csv;
   const std::string json = rowsText(rows, RowFormat::json, names);
