@@ -89,7 +89,7 @@ package_deb() {
   local build=build/package-linux work=$root/build/package-deb
   cmake --preset linux -B "$build" -DVELKIN_BUILD_TESTS=OFF -DVELKIN_BUILD_BENCH=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib "${cmake_extra[@]}" >/dev/null
-  cmake --build "$build" -j "$jobs" --target velkin app velkin-scan
+  cmake --build "$build" -j "$jobs" --target velkin app velkin-scan velkin-helper
   # The package's tree sits where dpkg-shlibdeps looks for the package being built, so the
   # program's own libraries are known as its own.
   local stage=$work/debian/velkin

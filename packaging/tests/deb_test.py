@@ -12,10 +12,13 @@ Usage: deb_test.py VELKIN.DEB WORKDIR
   installs what is missing, as root), so that the program started below runs with them.
 - Contents: the program in /usr/lib/velkin with data/app.so and data/assets beside it, the link
   /usr/bin/velkin, the scan tool /usr/bin/velkin-scan, the desktop entry (starting the installed
-  program) and its icon; files owned by root; every library the program's files need resolves
-  (the engine and plugins beside it).
+  program) and its icon; the administrator's helper /usr/lib/velkin/velkin-helper and the polkit
+  action that runs it (its path, auth_admin_keep, its prompt in the sixteen languages); files
+  owned by root; every library the program's files need resolves (the engine and plugins beside
+  it).
 - Installed with dpkg into WORKDIR/root (made anew), /usr/bin/velkin-scan runs (its version, a
-  recorded scan replayed, a scan of this system) and /usr/bin/velkin starts under Xvfb: its
+  recorded scan replayed, a scan of this system), the helper answers and refuses a path, and
+  /usr/bin/velkin starts under Xvfb: its
   window comes up and the first-run language from LANG is stored in settings.json.
 """
 
@@ -29,6 +32,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -40,6 +44,10 @@ FONTS = ("fonts-noto-core", "fonts-noto-cjk")
 WAYLAND = "qt6-wayland"  # Qt's Wayland platform plugin: a Wayland session without XWayland
 PROGRAM_DIR = "usr/lib/velkin"
 SCAN_TOOL = "usr/bin/velkin-scan"
+HELPER = "usr/lib/velkin/velkin-helper"
+POLICY = "usr/share/polkit-1/actions/com.orvane.velkin.policy"
+LANGUAGES = ("en", "ru", "id", "cs", "de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr", "zh",
+             "ja", "ko")
 SCAN_FIXTURES = ROOT / "tools/fixtures"
 
 
@@ -141,11 +149,48 @@ def check_contents(deb, tree):
     entry = (tree / "usr/share/applications/velkin.desktop").read_text(encoding="utf-8")
     check(f"Exec=/{PROGRAM_DIR}/velkin" in entry.splitlines(), "desktop entry: wrong Exec")
     check("Icon=velkin" in entry.splitlines(), "desktop entry: wrong Icon")
+    check_helper_policy(tree)
     for path in [*(tree / PROGRAM_DIR).rglob("*"), tree / SCAN_TOOL]:
         if path.is_file() and path.read_bytes()[:4] == b"\x7fELF":
             missing = [line.strip() for line in output("ldd", path).splitlines()
                        if "not found" in line]
             check(not missing, f"/{path.relative_to(tree)} needs {missing}")
+
+
+def check_helper_policy(tree):
+    """The administrator's helper beside the program, and the polkit action that runs it: its
+    program is the helper's installed path, an administrator's password is asked once and kept
+    for a while, and the prompt's words are there in the sixteen languages."""
+    helper = tree / HELPER
+    check(helper.is_file() and os.access(helper, os.X_OK), f"missing or not executable: /{HELPER}")
+    policy = tree / POLICY
+    check(policy.is_file(), f"missing: /{POLICY}")
+    actions = ElementTree.parse(policy).getroot().findall("action")
+    check([action.get("id") for action in actions] == ["com.orvane.velkin.administer"],
+          f"{POLICY}: actions {[action.get('id') for action in actions]}")
+    action = actions[0]
+    for key in ("allow_any", "allow_inactive", "allow_active"):
+        check(action.findtext(f"defaults/{key}") == "auth_admin_keep",
+              f"{POLICY}: {key} is {action.findtext(f'defaults/{key}')!r}")
+    paths = [a.text for a in action.findall("annotate")
+             if a.get("key") == "org.freedesktop.policykit.exec.path"]
+    check(paths == [f"/{HELPER}"], f"{POLICY}: exec.path {paths}")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for element in ("description", "message"):
+        languages = {found.get(lang, "en") for found in action.findall(element)}
+        check(languages == set(LANGUAGES), f"{POLICY}: {element} in {sorted(languages)}")
+
+
+def check_helper_runs(root):
+    """The installed helper answers a request for the owners of every socket and refuses one it
+    does not take."""
+    helper = root / HELPER
+    done = subprocess.run([helper, "owners"], capture_output=True, timeout=60)
+    check(done.returncode == 0 and isinstance(json.loads(done.stdout)["owners"], list),
+          f"/{HELPER} owners: {done.returncode} {done.stderr!r}")
+    done = subprocess.run([helper, "end", "ask", "/etc/passwd"], capture_output=True, timeout=60)
+    check(done.returncode == 2 and "refused" in json.loads(done.stdout),
+          f"/{HELPER} with a path: {done.returncode} {done.stdout!r}")
 
 
 def check_scan_tool_runs(root):
@@ -181,6 +226,7 @@ def check_starts(deb, workdir):
     check(f"/{SCAN_TOOL}" in listed.splitlines(), f"dpkg -L lacks /{SCAN_TOOL}")
     check_contents(deb, root)
     check_scan_tool_runs(root)
+    check_helper_runs(root)
 
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "tools/velkin_scan/file_output.h"
 #include "tools/velkin_scan/scan_tool.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 // after windows.h
 #include <shellapi.h>
@@ -67,6 +72,13 @@ int main(int argc, char** argv) {
   // standard error stay in its text mode.
   velkin::scan_tool::FileOutput rows(velkin::scan_tool::FileOutput::standardOutput());
   std::ostream out(&rows);
-  return velkin::scan_tool::runScanTool(argumentsOf(argc, argv), out, std::cerr,
-                                        [](int) { return stopRequested.load(); });
+  // --free asks on a terminal before it ends anything, never on a pipe or a file.
+#ifdef _WIN32
+  const bool terminal = ::_isatty(::_fileno(stdin)) != 0;
+#else
+  const bool terminal = ::isatty(STDIN_FILENO) != 0;
+#endif
+  return velkin::scan_tool::runScanTool(
+      argumentsOf(argc, argv), out, std::cerr, [](int) { return stopRequested.load(); },
+      terminal ? &std::cin : nullptr);
 }

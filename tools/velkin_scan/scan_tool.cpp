@@ -19,7 +19,9 @@
 #include "product/src/logic/service/velkin_service.h"
 #include "runtime/async/run_loop.h"
 #include "runtime/text/visible_text.h"
+#include "tools/velkin_scan/close_command.h"
 #include "tools/velkin_scan/file_output.h"
+#include "tools/velkin_scan/free_port_command.h"
 #include "tools/velkin_scan/port_check_command.h"
 #include "tools/velkin_scan/recorded_command_output.h"
 #include "tools/velkin_scan/scan_options.h"
@@ -203,8 +205,15 @@ int scanAndWrite(const Options& options, std::ostream& out, std::ostream& err,
 }  // namespace
 
 int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                const std::function<bool(int scans)>& stopRequested) {
+                const std::function<bool(int scans)>& stopRequested, std::istream* answers) {
   if (asksForPortCheck(arguments)) return runPortCheckCommand(arguments, out, err);
+  if (asksToFreePort(arguments) || asksToCloseConnection(arguments)) {
+    const int exitCode = asksToFreePort(arguments)
+                             ? runFreePortCommand(arguments, out, err, answers)
+                             : runCloseCommand(arguments, out, err);
+    out.flush();
+    return exitCode;
+  }
   Options options;
   try {
     options = parseArguments(arguments);

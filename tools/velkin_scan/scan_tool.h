@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace velkin::scan_tool {
 //               [--format text|csv|json] [--repeat N] [--watch [--interval MS]]
 //   velkin-scan --help | -h | --version
 //   velkin-scan --check PORT ...   (a port check instead: see port_check_command.h)
+//   velkin-scan --free PORT ...    (end what holds a port: see free_port_command.h)
+//   velkin-scan --close LOCAL REMOTE  (close one connection: see close_command.h)
 //
 // --source chooses where the scan comes from: this system's socket tables (native, the default)
 // or the text of the listing commands (commands; on Windows the live commands, elsewhere only a
@@ -25,7 +28,8 @@ namespace velkin::scan_tool {
 // Runs its own event loop: call it on a thread that has none.
 //
 // `stopRequested` is asked while the tool waits between scans of --watch (several times a
-// second) and gets the number of scans done so far.
+// second) and gets the number of scans done so far. `answers` is the terminal that --free asks
+// before it ends anything; null when there is none.
 //
 // --help and --version write the usage or the version to `out` (see scan_options.h).
 //
@@ -33,6 +37,7 @@ namespace velkin::scan_tool {
 // failed (its text goes to `err`) or `out` failed a write (the reason goes to `err`, and a
 // watch stops); 2 for a malformed command line (with the usage on `err`).
 int runScanTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                const std::function<bool(int scans)>& stopRequested = {});
+                const std::function<bool(int scans)>& stopRequested = {},
+                std::istream* answers = nullptr);
 
 }  // namespace velkin::scan_tool

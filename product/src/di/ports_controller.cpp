@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/src/app/app_providers/core_providers.h"
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
+#include "runtime/async/background.h"
 
 namespace velkin {
 namespace {
@@ -32,6 +34,25 @@ void store(orvane::SettingsService& settings, const char* key, bool value) {
 
 const runtime::NotifierProvider<PortsController> portsProvider("portsProvider");
 
+namespace {
+
+// `rows` with the hidden owners that the administrator's helper revealed filled in, each checked
+// to still run, off the loop; as they are when it revealed none.
+runtime::Future<PortsState::Rows> withRevealed(PortsState::Rows rows,
+                                               std::shared_ptr<const RevealedOwners> owners) {
+  // Nothing revealed: the scan's own list, which a scan that found nothing new hands back again.
+  if (!rows || !owners || owners->size() == 0) co_return rows;
+  // Made before the co_await rather than as a temporary inside it: g++ 12 destroys a temporary of
+  // a co_await expression twice.
+  runtime::Future<std::vector<PortRow>> filled =
+      runtime::runInBackground([rows = std::move(rows), owners = std::move(owners)] {
+        return withRevealedOwners(*rows, *owners, stillRunsAsStarted);
+      });
+  co_return std::make_shared<const std::vector<PortRow>>(co_await filled);
+}
+
+}  // namespace
+
 std::shared_ptr<const PortsState> PortsController::build() {
   const std::shared_ptr<orvane::SettingsService> settings =
       ref().read(orvane::settingsServiceProvider);
@@ -51,6 +72,8 @@ runtime::Future<void> PortsController::load() {
   std::shared_ptr<const PortsState> outcome;
   try {
     PortsState::Rows rows = co_await service().loadShared();
+    if (alive.expired()) co_return;
+    rows = co_await withRevealed(std::move(rows), ref().read(revealedOwnersProvider));
     outcome = std::make_shared<const PortsState>(PortsPhase::ready, std::move(rows), "", showAll,
                                                  std::nullopt, filters);
   } catch (...) {
@@ -71,6 +94,8 @@ runtime::Future<void> PortsController::refresh() {
   std::optional<std::string> failure;
   try {
     rows = co_await service().loadShared();
+    if (alive.expired()) co_return;
+    rows = co_await withRevealed(std::move(*rows), ref().read(revealedOwnersProvider));
   } catch (...) {
     failure = runtime::errorText(std::current_exception());
   }

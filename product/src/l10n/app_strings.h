@@ -282,6 +282,65 @@ struct AppStrings {
     std::string_view stopContainer;   // before the command that stops the container
   };
   Relays relays;
+  // Closing one TCP connection of a row without ending its program. In the texts with a gap,
+  // {local} and {remote} stand for its two ends.
+  struct Closing {
+    std::string_view entry;            // the row actions' entry ("…": a confirmation follows)
+    std::string_view title;            // the confirmation's title
+    std::string_view localLabel;       // the confirmation's lines: the local end,
+    std::string_view remoteLabel;      // the remote end,
+    std::string_view processLabel;     // the process that holds it,
+    std::string_view stateLabel;       // and its TCP state
+    std::string_view keepsRunning;     // under them: what closing does, and what it does not
+    std::string_view closeConnection;  // its button that closes it
+    std::string_view closed;           // after it closed and the list no longer shows it
+    std::string_view stillThere;       // the system said it closed it, and the list still shows it
+    std::string_view alreadyGone;      // the system has no such connection: nothing was closed
+    std::string_view needsNetAdmin;    // Linux: the missing capability, before the command
+    std::string_view kernelWithoutDestroy;  // Linux: a kernel that cannot close connections
+    std::string_view needsAdministrator;    // Windows: it takes an administrator
+    std::string_view ipv6;                  // Windows: it has no call that closes IPv6 ones
+    std::string_view failed;                // before the system's own words
+  };
+  Closing closing;
+
+  // The acts that need administrator rights on Linux, done through polkit.
+  struct Administrator {
+    std::string_view showOwners;  // the row actions' entry of a process not visible to you
+    // After the administrator's scan: how many hidden sockets now show their owner.
+    orvane::CountedText ownersShown;
+    std::string_view noOwnersFound;         // the administrator's scan named none of them
+    std::string_view endAsAdministrator;    // the button after a refusal to end
+    std::string_view closeAsAdministrator;  // the button after a refusal to close
+    std::string_view asking;                // while polkit asks for the rights ("…")
+    std::string_view ownersTitle;           // the title of what asking for the owners shows
+    // Why nothing was done, each before the command that does it as root.
+    std::string_view noPolkit;       // pkexec is not installed
+    std::string_view noAgent;        // no authentication agent runs in the session
+    std::string_view notAuthorized;  // the rights were not granted
+    std::string_view cancelled;      // the user cancelled the authentication
+    std::string_view helperFailed;   // before the helper's own words
+  };
+  Administrator administrator;
+
+  // The bytes each TCP connection carries, and a process's total over its connections. In the
+  // texts with a gap, {sent} and {received} stand for an amount, {size} for one and {rate} for
+  // bytes a second.
+  struct Traffic {
+    // The units of 1, 1024, 1024², 1024³ and 1024⁴ bytes, the mark between whole and tenths, and
+    // what follows an amount a second.
+    std::string_view units[5];
+    std::string_view decimalSeparator;
+    std::string_view perSecond;
+    Field field;                          // the details view's line: a process's totals
+    std::string_view totals;              // "Sent {sent} · Received {received}"
+    std::string_view spoken;              // after a row's name for a screen reader, lower case
+    std::string_view atRate;              // an amount and its rate, in `spoken`
+    std::string_view noConnections;       // the process has no TCP connection to count
+    std::string_view udpNote;             // under the totals of a process that has UDP sockets too
+    std::string_view needsAdministrator;  // Windows: counted only for an administrator
+  };
+  Traffic traffic;
 
   // The texts below that set a value into a sentence (a name, a user, the system's words) set it
   // as runtime::isolatedText does: its controls spelled out, and its own direction kept from

@@ -261,6 +261,68 @@ constinit const AppStrings kAppStringsCs = {
             .endBreaksRelay = "Jeho ukončení přeruší přeposílání a server za ním poběží dál.",
             .stopContainer = "Port uvolní zastavení kontejneru:",
         },
+    .closing =
+        {
+            .entry = "Zavřít spojení…",
+            .title = "Zavřít toto spojení?",
+            .localLabel = "Místní adresa",
+            .remoteLabel = "Vzdálená adresa",
+            .processLabel = "Proces",
+            .stateLabel = "Stav",
+            .keepsRunning =
+                "Spojení se okamžitě přeruší. Program poběží dál a může se znovu připojit.",
+            .closeConnection = "Zavřít spojení",
+            .closed = "Spojení {local} → {remote} bylo zavřeno",
+            .stillThere =
+                "Systém ohlásil, že spojení {local} → {remote} zavřel, ale spojení stále existuje.",
+            .alreadyGone = "Spojení {local} → {remote} už bylo zavřené. Nic se nezavřelo.",
+            .needsNetAdmin = "K zavření spojení je potřeba schopnost CAP_NET_ADMIN, kterou Velkin "
+                             "nemá. Jako root ho zavřete tímto příkazem:",
+            .kernelWithoutDestroy =
+                "Jádro tohoto systému neumí zavírat spojení: bylo sestaveno bez "
+                "CONFIG_INET_DIAG_DESTROY. Spojení zavře ukončení programu, který ho drží.",
+            .needsAdministrator = "Velkin potřebuje k zavření tohoto spojení oprávnění správce.",
+            .ipv6 = "Windows neumí samy zavřít spojení IPv6. Zavře ho ukončení programu, který ho "
+                    "drží.",
+            .failed = "Spojení se nepodařilo zavřít: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Zobrazit vlastníky (správce)…",
+            .ownersShown =
+                {.one = {"Vlastník ", " skrytého soketu se zobrazuje až do zavření Velkinu."},
+                 .few = {"Vlastníci ", " skrytých soketů se zobrazují až do zavření Velkinu."},
+                 .other = {"Vlastníci ", " skrytých soketů se zobrazují až do zavření Velkinu."}},
+            .noOwnersFound =
+                "Kontrola pod správcem nenašla vlastníka žádného před vámi skrytého soketu.",
+            .endAsAdministrator = "Ukončit jako správce",
+            .closeAsAdministrator = "Zavřít jako správce",
+            .asking = "Žádáme o oprávnění správce…",
+            .ownersTitle = "Vlastníci skrytí před vámi",
+            .noPolkit = "Velkin nemůže požádat o oprávnění správce: pkexec z polkitu není "
+                        "nainstalován. Místo toho spusťte jako root tento příkaz:",
+            .noAgent = "Velkin nemůže požádat o oprávnění správce: v této relaci neběží žádný "
+                       "ověřovací agent polkitu. Místo toho spusťte jako root tento příkaz:",
+            .notAuthorized =
+                "Oprávnění správce nebylo uděleno. Místo toho spusťte jako root tento příkaz:",
+            .cancelled = "Ověření bylo zrušeno. Nic se neprovedlo.",
+            .helperFailed = "Pomocník správce selhal: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "kB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Provoz", "Kopírovat provoz"},
+            .totals = "Odesláno {sent} · Přijato {received}",
+            .spoken = "odesláno {sent}, přijato {received}",
+            .atRate = "{size} rychlostí {rate}",
+            .noConnections = "V seznamu není žádné spojení TCP: naslouchající sokety a sokety UDP "
+                             "bajty nepočítají.",
+            .udpNote = "Sokety UDP se nepočítají: systém pro ně bajty neeviduje.",
+            .needsAdministrator = "Windows počítají bajty každého spojení jen pro správce, a to až "
+                                  "od té chvíle: zobrazí je „Restartovat jako správce“.",
+        },
 };
 
 }  // namespace velkin

@@ -268,6 +268,75 @@ constinit const AppStrings kAppStringsDe = {
                               "dahinter läuft weiter.",
             .stopContainer = "Wird der Container angehalten, ist der Port frei:",
         },
+    .closing =
+        {
+            .entry = "Verbindung schließen…",
+            .title = "Diese Verbindung schließen?",
+            .localLabel = "Lokale Adresse",
+            .remoteLabel = "Entfernte Adresse",
+            .processLabel = "Prozess",
+            .stateLabel = "Status",
+            .keepsRunning = "Die Verbindung wird sofort zurückgesetzt. Das Programm läuft weiter "
+                            "und kann sich erneut verbinden.",
+            .closeConnection = "Verbindung schließen",
+            .closed = "Verbindung {local} → {remote} geschlossen",
+            .stillThere = "Das System meldet die Verbindung {local} → {remote} als geschlossen, "
+                          "aber sie besteht noch.",
+            .alreadyGone = "Die Verbindung {local} → {remote} war bereits geschlossen. Es wurde "
+                           "nichts geschlossen.",
+            .needsNetAdmin =
+                "Zum Schließen einer Verbindung ist die Fähigkeit CAP_NET_ADMIN nötig, die Velkin "
+                "nicht hat. Schließen Sie sie als root mit diesem Befehl:",
+            .kernelWithoutDestroy = "Der Kernel dieses Systems kann keine Verbindungen schließen: "
+                                    "Er wurde ohne CONFIG_INET_DIAG_DESTROY gebaut. Wird das "
+                                    "Programm beendet, das die Verbindung hält, schließt sie sich.",
+            .needsAdministrator =
+                "Velkin benötigt Administratorrechte, um diese Verbindung zu schließen.",
+            .ipv6 = "Windows kann eine IPv6-Verbindung nicht selbst schließen. Wird das Programm "
+                    "beendet, das sie hält, schließt sie sich.",
+            .failed = "Verbindung konnte nicht geschlossen werden: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Besitzer anzeigen (Administrator)…",
+            .ownersShown =
+                {.one = {"Der Besitzer von ",
+                         " verborgenen Socket wird angezeigt, bis Velkin geschlossen wird."},
+                 .other = {"Die Besitzer von ",
+                           " verborgenen Sockets werden angezeigt, bis Velkin geschlossen wird."}},
+            .noOwnersFound = "Die Prüfung als Administrator hat für die vor Ihnen verborgenen "
+                             "Sockets keinen Besitzer gefunden.",
+            .endAsAdministrator = "Als Administrator beenden",
+            .closeAsAdministrator = "Als Administrator schließen",
+            .asking = "Administratorrechte werden angefragt…",
+            .ownersTitle = "Vor Ihnen verborgene Besitzer",
+            .noPolkit = "Velkin kann keine Administratorrechte anfordern: pkexec von polkit ist "
+                        "nicht installiert. Führen Sie stattdessen als root diesen Befehl aus:",
+            .noAgent = "Velkin kann keine Administratorrechte anfordern: In dieser Sitzung läuft "
+                       "kein Authentifizierungsagent von polkit. Führen Sie stattdessen als root "
+                       "diesen Befehl aus:",
+            .notAuthorized = "Die Administratorrechte wurden nicht erteilt. Führen Sie stattdessen "
+                             "als root diesen Befehl aus:",
+            .cancelled = "Die Authentifizierung wurde abgebrochen. Es wurde nichts getan.",
+            .helperFailed = "Der Administrator-Helfer ist fehlgeschlagen: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Datenverkehr", "Datenverkehr kopieren"},
+            .totals = "Gesendet {sent} · Empfangen {received}",
+            .spoken = "gesendet {sent}, empfangen {received}",
+            .atRate = "{size} mit {rate}",
+            .noConnections = "Keine TCP-Verbindung in der Liste: Lauschende Sockets und "
+                             "UDP-Sockets zählen keine Bytes.",
+            .udpNote =
+                "UDP-Sockets werden nicht gezählt: Das System führt für sie keine Bytezähler.",
+            .needsAdministrator =
+                "Windows zählt die Bytes jeder Verbindung nur für Administratoren und erst ab "
+                "diesem Moment: „Als Administrator neu starten“ zeigt sie.",
+        },
 };
 
 }  // namespace velkin

@@ -255,6 +255,70 @@ constinit const AppStrings kAppStringsEn = {
                 "Ending it breaks the forwarding and leaves the server behind it running.",
             .stopContainer = "Stopping the container frees the port:",
         },
+    .closing =
+        {
+            .entry = "Close connection…",
+            .title = "Close this connection?",
+            .localLabel = "Local address",
+            .remoteLabel = "Remote address",
+            .processLabel = "Process",
+            .stateLabel = "State",
+            .keepsRunning =
+                "The connection is reset at once. Its program keeps running and may connect again.",
+            .closeConnection = "Close connection",
+            .closed = "Closed the connection {local} → {remote}",
+            .stillThere = "The system said it closed the connection {local} → {remote}, but it is "
+                          "still there.",
+            .alreadyGone =
+                "The connection {local} → {remote} had already closed. Nothing was closed.",
+            .needsNetAdmin = "Closing a connection needs the CAP_NET_ADMIN capability, which "
+                             "Velkin does not have. As root, close it with this command:",
+            .kernelWithoutDestroy =
+                "This system’s kernel cannot close connections: it was built without "
+                "CONFIG_INET_DIAG_DESTROY. Ending the program that holds the connection closes it.",
+            .needsAdministrator = "Velkin needs administrator rights to close this connection.",
+            .ipv6 = "Windows cannot close an IPv6 connection by itself. Ending the program that "
+                    "holds it closes it.",
+            .failed = "Could not close the connection: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Show owners (administrator)…",
+            .ownersShown = {.one = {"The owner of ",
+                                    " hidden socket is shown until Velkin closes."},
+                            .other = {"The owners of ",
+                                      " hidden sockets are shown until Velkin closes."}},
+            .noOwnersFound =
+                "The administrator’s scan found no owner for the sockets hidden from you.",
+            .endAsAdministrator = "End as administrator",
+            .closeAsAdministrator = "Close as administrator",
+            .asking = "Asking for administrator rights…",
+            .ownersTitle = "Owners hidden from you",
+            .noPolkit = "Velkin cannot ask for administrator rights: polkit’s pkexec is not "
+                        "installed. As root, run this command instead:",
+            .noAgent = "Velkin cannot ask for administrator rights: no polkit authentication agent "
+                       "runs in this session. As root, run this command instead:",
+            .notAuthorized =
+                "The administrator rights were not granted. As root, run this command instead:",
+            .cancelled = "The authentication was cancelled. Nothing was done.",
+            .helperFailed = "The administrator’s helper failed: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/s",
+            .field = {"Traffic", "Copy traffic"},
+            .totals = "Sent {sent} · Received {received}",
+            .spoken = "sent {sent}, received {received}",
+            .atRate = "{size} at {rate}",
+            .noConnections =
+                "No TCP connection in the list: listeners and UDP sockets keep no byte counts.",
+            .udpNote = "UDP sockets are not counted: the system keeps no byte counts for them.",
+            .needsAdministrator =
+                "Windows counts the bytes of each connection only for an administrator, and only "
+                "from then on: Restart as administrator shows them.",
+        },
 };
 
 }  // namespace velkin

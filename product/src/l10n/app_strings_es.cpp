@@ -263,6 +263,71 @@ constinit const AppStrings kAppStringsEs = {
                 "Finalizarlo corta el reenvío y deja en marcha el servidor que hay detrás.",
             .stopContainer = "Detener el contenedor libera el puerto:",
         },
+    .closing =
+        {
+            .entry = "Cerrar conexión…",
+            .title = "¿Cerrar esta conexión?",
+            .localLabel = "Dirección local",
+            .remoteLabel = "Dirección remota",
+            .processLabel = "Proceso",
+            .stateLabel = "Estado",
+            .keepsRunning = "La conexión se restablece de inmediato. El programa sigue en marcha y "
+                            "puede volver a conectarse.",
+            .closeConnection = "Cerrar conexión",
+            .closed = "Se cerró la conexión {local} → {remote}",
+            .stillThere =
+                "El sistema dijo que cerró la conexión {local} → {remote}, pero sigue ahí.",
+            .alreadyGone = "La conexión {local} → {remote} ya se había cerrado. No se cerró nada.",
+            .needsNetAdmin = "Para cerrar una conexión hace falta la capacidad CAP_NET_ADMIN, que "
+                             "Velkin no tiene. Como root, ciérrela con este comando:",
+            .kernelWithoutDestroy =
+                "El kernel de este sistema no puede cerrar conexiones: se compiló sin "
+                "CONFIG_INET_DIAG_DESTROY. Finalizar el programa que tiene la conexión la cierra.",
+            .needsAdministrator =
+                "Velkin necesita permisos de administrador para cerrar esta conexión.",
+            .ipv6 = "Windows no puede cerrar por sí mismo una conexión IPv6. Finalizar el programa "
+                    "que la tiene la cierra.",
+            .failed = "No se pudo cerrar la conexión: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Mostrar propietarios (administrador)…",
+            .ownersShown = {.one = {"Se muestra el propietario de ",
+                                    " socket oculto hasta que se cierre Velkin."},
+                            .other = {"Se muestran los propietarios de ",
+                                      " sockets ocultos hasta que se cierre Velkin."}},
+            .noOwnersFound = "El análisis como administrador no encontró propietarios para los "
+                             "sockets ocultos para usted.",
+            .endAsAdministrator = "Finalizar como administrador",
+            .closeAsAdministrator = "Cerrar como administrador",
+            .asking = "Solicitando permisos de administrador…",
+            .ownersTitle = "Propietarios ocultos para usted",
+            .noPolkit = "Velkin no puede pedir permisos de administrador: pkexec de polkit no está "
+                        "instalado. Como root, ejecute en su lugar este comando:",
+            .noAgent = "Velkin no puede pedir permisos de administrador: no hay ningún agente de "
+                       "autenticación de polkit en esta sesión. Como root, ejecute en su lugar "
+                       "este comando:",
+            .notAuthorized = "No se concedieron los permisos de administrador. Como root, ejecute "
+                             "en su lugar este comando:",
+            .cancelled = "Se canceló la autenticación. No se hizo nada.",
+            .helperFailed = "Falló el asistente de administrador: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Tráfico", "Copiar tráfico"},
+            .totals = "Enviado {sent} · Recibido {received}",
+            .spoken = "enviado {sent}, recibido {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections = "No hay conexiones TCP en la lista: los sockets en escucha y los UDP "
+                             "no llevan cuenta de bytes.",
+            .udpNote = "Los sockets UDP no se cuentan: el sistema no lleva cuenta de sus bytes.",
+            .needsAdministrator =
+                "Windows cuenta los bytes de cada conexión solo para un administrador y solo desde "
+                "ese momento: «Reiniciar como administrador» los muestra.",
+        },
 };
 
 }  // namespace velkin

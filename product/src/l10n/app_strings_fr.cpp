@@ -270,6 +270,74 @@ constinit const AppStrings kAppStringsFr = {
                               "se trouve derrière.",
             .stopContainer = "Arrêter le conteneur libère le port\u00A0:",
         },
+    .closing =
+        {
+            .entry = "Fermer la connexion…",
+            .title = "Fermer cette connexion\u00A0?",
+            .localLabel = "Adresse locale",
+            .remoteLabel = "Adresse distante",
+            .processLabel = "Processus",
+            .stateLabel = "État",
+            .keepsRunning = "La connexion est réinitialisée aussitôt. Le programme continue de "
+                            "tourner et peut se reconnecter.",
+            .closeConnection = "Fermer la connexion",
+            .closed = "Connexion {local} → {remote} fermée",
+            .stillThere = "Le système indique avoir fermé la connexion {local} → {remote}, mais "
+                          "elle est toujours là.",
+            .alreadyGone = "La connexion {local} → {remote} était déjà fermée. Rien n’a été fermé.",
+            .needsNetAdmin = "Fermer une connexion nécessite la capacité CAP_NET_ADMIN, que Velkin "
+                             "n’a pas. En tant que root, fermez-la avec cette commande\u00A0:",
+            .kernelWithoutDestroy =
+                "Le noyau de ce système ne sait pas fermer les connexions\u00A0: il a été compilé "
+                "sans CONFIG_INET_DIAG_DESTROY. Terminer le programme qui détient la connexion la "
+                "ferme.",
+            .needsAdministrator =
+                "Velkin a besoin des droits d’administrateur pour fermer cette connexion.",
+            .ipv6 = "Windows ne sait pas fermer lui-même une connexion IPv6. Terminer le programme "
+                    "qui la détient la ferme.",
+            .failed = "Impossible de fermer la connexion\u00A0: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Afficher les propriétaires (administrateur)…",
+            .ownersShown = {.one = {"Propriétaire affiché pour ",
+                                    " socket masqué jusqu’à la fermeture de Velkin."},
+                            .other = {"Propriétaires affichés pour ",
+                                      " sockets masqués jusqu’à la fermeture de Velkin."}},
+            .noOwnersFound = "L’analyse en tant qu’administrateur n’a trouvé aucun propriétaire "
+                             "pour les sockets qui vous sont invisibles.",
+            .endAsAdministrator = "Terminer en tant qu’administrateur",
+            .closeAsAdministrator = "Fermer en tant qu’administrateur",
+            .asking = "Demande des droits d’administrateur…",
+            .ownersTitle = "Propriétaires qui vous sont invisibles",
+            .noPolkit =
+                "Velkin ne peut pas demander les droits d’administrateur\u00A0: pkexec de polkit "
+                "n’est pas installé. En tant que root, lancez plutôt cette commande\u00A0:",
+            .noAgent = "Velkin ne peut pas demander les droits d’administrateur\u00A0: aucun agent "
+                       "d’authentification polkit ne tourne dans cette session. En tant que root, "
+                       "lancez plutôt cette commande\u00A0:",
+            .notAuthorized = "Les droits d’administrateur n’ont pas été accordés. En tant que "
+                             "root, lancez plutôt cette commande\u00A0:",
+            .cancelled = "L’authentification a été annulée. Rien n’a été fait.",
+            .helperFailed = "L’assistant administrateur a échoué\u00A0: ",
+        },
+    .traffic =
+        {
+            .units = {"o", "Ko", "Mo", "Go", "To"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Trafic", "Copier le trafic"},
+            .totals = "Envoyé {sent} · Reçu {received}",
+            .spoken = "envoyé {sent}, reçu {received}",
+            .atRate = "{size} à {rate}",
+            .noConnections = "Aucune connexion TCP dans la liste\u00A0: les sockets en écoute et "
+                             "les sockets UDP ne comptent pas les octets.",
+            .udpNote =
+                "Les sockets UDP ne sont pas comptés\u00A0: le système ne compte pas leurs octets.",
+            .needsAdministrator = "Windows ne compte les octets de chaque connexion que pour un "
+                                  "administrateur, et seulement à partir de ce moment\u00A0: "
+                                  "«\u00A0Redémarrer en tant qu’administrateur\u00A0» les affiche.",
+        },
 };
 
 }  // namespace velkin

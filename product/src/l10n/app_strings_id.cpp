@@ -257,6 +257,68 @@ constinit const AppStrings kAppStringsId = {
                 "Mengakhirinya memutus penerusan dan membiarkan server di baliknya tetap berjalan.",
             .stopContainer = "Menghentikan kontainer akan membebaskan port:",
         },
+    .closing =
+        {
+            .entry = "Tutup koneksi…",
+            .title = "Tutup koneksi ini?",
+            .localLabel = "Alamat lokal",
+            .remoteLabel = "Alamat jarak jauh",
+            .processLabel = "Proses",
+            .stateLabel = "Status",
+            .keepsRunning =
+                "Koneksi langsung diputus. Programnya tetap berjalan dan bisa terhubung lagi.",
+            .closeConnection = "Tutup koneksi",
+            .closed = "Koneksi {local} → {remote} ditutup",
+            .stillThere = "Sistem menyatakan koneksi {local} → {remote} sudah ditutup, tetapi "
+                          "koneksi itu masih ada.",
+            .alreadyGone = "Koneksi {local} → {remote} sudah tertutup. Tidak ada yang ditutup.",
+            .needsNetAdmin = "Menutup koneksi memerlukan kapabilitas CAP_NET_ADMIN, yang tidak "
+                             "dimiliki Velkin. Sebagai root, tutup dengan perintah ini:",
+            .kernelWithoutDestroy = "Kernel sistem ini tidak dapat menutup koneksi: kernel "
+                                    "dibangun tanpa CONFIG_INET_DIAG_DESTROY. Mengakhiri program "
+                                    "yang memegang koneksi akan menutupnya.",
+            .needsAdministrator = "Velkin memerlukan hak administrator untuk menutup koneksi ini.",
+            .ipv6 = "Windows tidak dapat menutup koneksi IPv6 sendiri. Mengakhiri program yang "
+                    "memegangnya akan menutupnya.",
+            .failed = "Tidak dapat menutup koneksi: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Tampilkan pemilik (administrator)…",
+            .ownersShown = {.other = {"Pemilik ",
+                                      " soket tersembunyi ditampilkan sampai Velkin ditutup."}},
+            .noOwnersFound = "Pemindaian administrator tidak menemukan pemilik soket yang "
+                             "tersembunyi dari Anda.",
+            .endAsAdministrator = "Akhiri sebagai administrator",
+            .closeAsAdministrator = "Tutup sebagai administrator",
+            .asking = "Meminta hak administrator…",
+            .ownersTitle = "Pemilik yang tersembunyi dari Anda",
+            .noPolkit = "Velkin tidak dapat meminta hak administrator: pkexec dari polkit tidak "
+                        "terpasang. Sebagai root, jalankan perintah ini sebagai gantinya:",
+            .noAgent =
+                "Velkin tidak dapat meminta hak administrator: tidak ada agen autentikasi polkit "
+                "yang berjalan di sesi ini. Sebagai root, jalankan perintah ini sebagai gantinya:",
+            .notAuthorized = "Hak administrator tidak diberikan. Sebagai root, jalankan perintah "
+                             "ini sebagai gantinya:",
+            .cancelled = "Autentikasi dibatalkan. Tidak ada yang dilakukan.",
+            .helperFailed = "Pembantu administrator gagal: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/dtk",
+            .field = {"Lalu lintas", "Salin lalu lintas"},
+            .totals = "Terkirim {sent} · Diterima {received}",
+            .spoken = "terkirim {sent}, diterima {received}",
+            .atRate = "{size} dengan {rate}",
+            .noConnections = "Tidak ada koneksi TCP dalam daftar: soket yang mendengarkan dan "
+                             "soket UDP tidak menyimpan hitungan byte.",
+            .udpNote = "Soket UDP tidak dihitung: sistem tidak menyimpan hitungan byte untuknya.",
+            .needsAdministrator =
+                "Windows menghitung byte setiap koneksi hanya untuk administrator, dan baru sejak "
+                "saat itu: “Mulai ulang sebagai administrator” menampilkannya.",
+        },
 };
 
 }  // namespace velkin

@@ -265,6 +265,73 @@ constinit const AppStrings kAppStringsIt = {
                 "Terminarlo interrompe l’inoltro e lascia in esecuzione il server che c’è dietro.",
             .stopContainer = "Fermare il container libera la porta:",
         },
+    .closing =
+        {
+            .entry = "Chiudi connessione…",
+            .title = "Chiudere questa connessione?",
+            .localLabel = "Indirizzo locale",
+            .remoteLabel = "Indirizzo remoto",
+            .processLabel = "Processo",
+            .stateLabel = "Stato",
+            .keepsRunning = "La connessione viene interrotta subito. Il programma continua a "
+                            "funzionare e può riconnettersi.",
+            .closeConnection = "Chiudi connessione",
+            .closed = "Connessione {local} → {remote} chiusa",
+            .stillThere = "Il sistema ha detto di aver chiuso la connessione {local} → {remote}, "
+                          "ma è ancora lì.",
+            .alreadyGone =
+                "La connessione {local} → {remote} era già chiusa. Non è stato chiuso nulla.",
+            .needsNetAdmin = "Per chiudere una connessione serve la capability CAP_NET_ADMIN, che "
+                             "Velkin non ha. Come root, chiudila con questo comando:",
+            .kernelWithoutDestroy = "Il kernel di questo sistema non può chiudere le connessioni: "
+                                    "è stato compilato senza CONFIG_INET_DIAG_DESTROY. Terminare "
+                                    "il programma che detiene la connessione la chiude.",
+            .needsAdministrator =
+                "Velkin ha bisogno dei diritti di amministratore per chiudere questa connessione.",
+            .ipv6 = "Windows non può chiudere da sé una connessione IPv6. Terminare il programma "
+                    "che la detiene la chiude.",
+            .failed = "Impossibile chiudere la connessione: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Mostra proprietari (amministratore)…",
+            .ownersShown =
+                {.one = {"Il proprietario di ",
+                         " socket nascosto resta visibile finché Velkin non viene chiuso."},
+                 .other = {"I proprietari di ",
+                           " socket nascosti restano visibili finché Velkin non viene chiuso."}},
+            .noOwnersFound = "La scansione come amministratore non ha trovato proprietari per i "
+                             "socket nascosti per te.",
+            .endAsAdministrator = "Termina come amministratore",
+            .closeAsAdministrator = "Chiudi come amministratore",
+            .asking = "Richiesta dei diritti di amministratore…",
+            .ownersTitle = "Proprietari nascosti per te",
+            .noPolkit = "Velkin non può chiedere i diritti di amministratore: pkexec di polkit non "
+                        "è installato. Come root, esegui invece questo comando:",
+            .noAgent = "Velkin non può chiedere i diritti di amministratore: in questa sessione "
+                       "non è attivo alcun agente di autenticazione di polkit. Come root, esegui "
+                       "invece questo comando:",
+            .notAuthorized = "I diritti di amministratore non sono stati concessi. Come root, "
+                             "esegui invece questo comando:",
+            .cancelled = "L’autenticazione è stata annullata. Non è stato fatto nulla.",
+            .helperFailed = "L’assistente di amministrazione non è riuscito: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Traffico", "Copia traffico"},
+            .totals = "Inviati {sent} · Ricevuti {received}",
+            .spoken = "inviati {sent}, ricevuti {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections = "Nessuna connessione TCP nell’elenco: i socket in ascolto e quelli "
+                             "UDP non contano i byte.",
+            .udpNote = "I socket UDP non sono conteggiati: il sistema non ne conta i byte.",
+            .needsAdministrator =
+                "Windows conta i byte di ogni connessione solo per un amministratore, e solo da "
+                "quel momento: «Riavvia come amministratore» li mostra.",
+        },
 };
 
 }  // namespace velkin

@@ -266,6 +266,70 @@ constinit const AppStrings kAppStringsJa = {
             .endBreaksRelay = "これを終了すると中継が途切れ、その先のサーバーは動き続けます。",
             .stopContainer = "コンテナーを停止するとポートが解放されます：",
         },
+    .closing =
+        {
+            .entry = "接続を閉じる…",
+            .title = "この接続を閉じますか？",
+            .localLabel = "ローカル アドレス",
+            .remoteLabel = "リモート アドレス",
+            .processLabel = "プロセス",
+            .stateLabel = "状態",
+            .keepsRunning =
+                "接続はすぐにリセットされます。プログラムは動き続け、再び接続することがあります。",
+            .closeConnection = "接続を閉じる",
+            .closed = "接続 {local} → {remote} を閉じました",
+            .stillThere = "システムは接続 {local} → {remote} "
+                          "を閉じたと応答しましたが、接続はまだ残っています。",
+            .alreadyGone = "接続 {local} → {remote} はすでに閉じていました。何も閉じていません。",
+            .needsNetAdmin = "接続を閉じるには CAP_NET_ADMIN ケーパビリティが必要ですが、Velkin "
+                             "にはありません。root として次のコマンドで閉じてください：",
+            .kernelWithoutDestroy =
+                "このシステムのカーネルは接続を閉じられません。CONFIG_INET_DIAG_DESTROY "
+                "なしでビルドされています。接続を持つプログラムを終了すると接続は閉じます。",
+            .needsAdministrator = "この接続を閉じるには Velkin に管理者権限が必要です。",
+            .ipv6 =
+                "Windows は IPv6 "
+                "接続を自分では閉じられません。接続を持つプログラムを終了すると接続は閉じます。",
+            .failed = "接続を閉じられませんでした：",
+        },
+    .administrator =
+        {
+            .showOwners = "所有者を表示（管理者）…",
+            .ownersShown = {.other = {"Velkin を閉じるまで、非表示だった ",
+                                      " 個のソケットの所有者を表示します。"}},
+            .noOwnersFound =
+                "管理者としてのスキャンでは、非表示のソケットの所有者は見つかりませんでした。",
+            .endAsAdministrator = "管理者として終了",
+            .closeAsAdministrator = "管理者として閉じる",
+            .asking = "管理者権限を要求しています…",
+            .ownersTitle = "表示権限のない所有者",
+            .noPolkit = "Velkin は管理者権限を要求できません。polkit の pkexec "
+                        "がインストールされていません。代わりに root "
+                        "として次のコマンドを実行してください：",
+            .noAgent = "Velkin は管理者権限を要求できません。このセッションでは polkit "
+                       "の認証エージェントが動いていません。代わりに root "
+                       "として次のコマンドを実行してください：",
+            .notAuthorized = "管理者権限が与えられませんでした。代わりに root "
+                             "として次のコマンドを実行してください：",
+            .cancelled = "認証がキャンセルされました。何も行っていません。",
+            .helperFailed = "管理者ヘルパーが失敗しました：",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/秒",
+            .field = {"通信量", "通信量をコピー"},
+            .totals = "送信 {sent} · 受信 {received}",
+            .spoken = "送信 {sent}、受信 {received}",
+            .atRate = "{size}（{rate}）",
+            .noConnections = "一覧に TCP 接続がありません。待ち受けソケットと UDP "
+                             "ソケットはバイト数を数えません。",
+            .udpNote = "UDP ソケットは数えられません。システムがバイト数を記録しないためです。",
+            .needsAdministrator = "Windows "
+                                  "は各接続のバイト数を管理者のためにだけ、しかもその時点から数えま"
+                                  "す。「管理者として再起動」で表示されます。",
+        },
 };
 
 }  // namespace velkin

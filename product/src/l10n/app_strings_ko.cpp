@@ -249,6 +249,65 @@ constinit const AppStrings kAppStringsKo = {
             .endBreaksRelay = "이것을 종료하면 전달이 끊기고 그 뒤의 서버는 계속 실행됩니다.",
             .stopContainer = "컨테이너를 중지하면 포트가 해제됩니다:",
         },
+    .closing =
+        {
+            .entry = "연결 닫기…",
+            .title = "이 연결을 닫을까요?",
+            .localLabel = "로컬 주소",
+            .remoteLabel = "원격 주소",
+            .processLabel = "프로세스",
+            .stateLabel = "상태",
+            .keepsRunning =
+                "연결은 즉시 재설정됩니다. 프로그램은 계속 실행되며 다시 연결할 수 있습니다.",
+            .closeConnection = "연결 닫기",
+            .closed = "{local} → {remote} 연결을 닫았습니다",
+            .stillThere =
+                "시스템은 {local} → {remote} 연결을 닫았다고 했지만 연결이 아직 남아 있습니다.",
+            .alreadyGone =
+                "{local} → {remote} 연결은 이미 닫혀 있었습니다. 아무것도 닫지 않았습니다.",
+            .needsNetAdmin = "연결을 닫으려면 CAP_NET_ADMIN 기능이 필요하지만 Velkin에는 없습니다. "
+                             "root로 다음 명령을 실행해 닫으세요:",
+            .kernelWithoutDestroy =
+                "이 시스템의 커널은 연결을 닫을 수 없습니다. CONFIG_INET_DIAG_DESTROY 없이 "
+                "빌드되었습니다. 연결을 가진 프로그램을 종료하면 연결이 닫힙니다.",
+            .needsAdministrator = "이 연결을 닫으려면 Velkin에 관리자 권한이 필요합니다.",
+            .ipv6 = "Windows는 IPv6 연결을 스스로 닫을 수 없습니다. 연결을 가진 프로그램을 "
+                    "종료하면 연결이 닫힙니다.",
+            .failed = "연결을 닫지 못했습니다: ",
+        },
+    .administrator =
+        {
+            .showOwners = "소유자 보기(관리자)…",
+            .ownersShown = {.other = {"Velkin을 닫을 때까지 숨겨진 소켓 ",
+                                      "개의 소유자를 표시합니다."}},
+            .noOwnersFound = "관리자 권한 검사에서 숨겨진 소켓의 소유자를 찾지 못했습니다.",
+            .endAsAdministrator = "관리자로 종료",
+            .closeAsAdministrator = "관리자로 닫기",
+            .asking = "관리자 권한을 요청하는 중…",
+            .ownersTitle = "볼 수 없는 소유자",
+            .noPolkit = "Velkin이 관리자 권한을 요청할 수 없습니다. polkit의 pkexec가 설치되어 "
+                        "있지 않습니다. 대신 root로 다음 명령을 실행하세요:",
+            .noAgent = "Velkin이 관리자 권한을 요청할 수 없습니다. 이 세션에서 polkit 인증 "
+                       "에이전트가 실행되고 있지 않습니다. 대신 root로 다음 명령을 실행하세요:",
+            .notAuthorized = "관리자 권한을 받지 못했습니다. 대신 root로 다음 명령을 실행하세요:",
+            .cancelled = "인증이 취소되었습니다. 아무것도 하지 않았습니다.",
+            .helperFailed = "관리자 도우미가 실패했습니다: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/초",
+            .field = {"트래픽", "트래픽 복사"},
+            .totals = "보냄 {sent} · 받음 {received}",
+            .spoken = "보냄 {sent}, 받음 {received}",
+            .atRate = "{size}, 속도 {rate}",
+            .noConnections = "목록에 TCP 연결이 없습니다. 수신 대기 소켓과 UDP 소켓은 바이트 수를 "
+                             "세지 않습니다.",
+            .udpNote = "UDP 소켓은 세지 않습니다. 시스템이 바이트 수를 기록하지 않습니다.",
+            .needsAdministrator = "Windows는 관리자에게만, 그리고 그때부터만 각 연결의 바이트 수를 "
+                                  "셉니다. ‘관리자로 다시 시작’을 누르면 표시됩니다.",
+        },
 };
 
 }  // namespace velkin

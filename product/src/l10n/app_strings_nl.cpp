@@ -261,6 +261,73 @@ constinit const AppStrings kAppStringsNl = {
                               "gewoon draaien.",
             .stopContainer = "Als je de container stopt, komt de poort vrij:",
         },
+    .closing =
+        {
+            .entry = "Verbinding sluiten…",
+            .title = "Deze verbinding sluiten?",
+            .localLabel = "Lokaal adres",
+            .remoteLabel = "Extern adres",
+            .processLabel = "Proces",
+            .stateLabel = "Status",
+            .keepsRunning = "De verbinding wordt meteen verbroken. Het programma blijft draaien en "
+                            "kan opnieuw verbinden.",
+            .closeConnection = "Verbinding sluiten",
+            .closed = "Verbinding {local} → {remote} gesloten",
+            .stillThere = "Het systeem meldt dat het de verbinding {local} → {remote} heeft "
+                          "gesloten, maar ze bestaat nog.",
+            .alreadyGone =
+                "De verbinding {local} → {remote} was al gesloten. Er is niets gesloten.",
+            .needsNetAdmin = "Voor het sluiten van een verbinding is de capability CAP_NET_ADMIN "
+                             "nodig, die Velkin niet heeft. Sluit haar als root met deze opdracht:",
+            .kernelWithoutDestroy = "De kernel van dit systeem kan geen verbindingen sluiten: hij "
+                                    "is gebouwd zonder CONFIG_INET_DIAG_DESTROY. Het programma "
+                                    "beëindigen dat de verbinding vasthoudt, sluit haar.",
+            .needsAdministrator =
+                "Velkin heeft beheerdersrechten nodig om deze verbinding te sluiten.",
+            .ipv6 = "Windows kan een IPv6-verbinding niet zelf sluiten. Het programma beëindigen "
+                    "dat haar vasthoudt, sluit haar.",
+            .failed = "Kan de verbinding niet sluiten: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Eigenaars tonen (beheerder)…",
+            .ownersShown =
+                {.one = {"De eigenaar van ",
+                         " verborgen socket blijft zichtbaar tot Velkin wordt gesloten."},
+                 .other = {"De eigenaars van ",
+                           " verborgen sockets blijven zichtbaar tot Velkin wordt gesloten."}},
+            .noOwnersFound = "De scan als beheerder vond geen eigenaar voor de sockets die voor "
+                             "jou verborgen zijn.",
+            .endAsAdministrator = "Beëindigen als beheerder",
+            .closeAsAdministrator = "Sluiten als beheerder",
+            .asking = "Beheerdersrechten aanvragen…",
+            .ownersTitle = "Voor jou verborgen eigenaars",
+            .noPolkit = "Velkin kan geen beheerdersrechten vragen: pkexec van polkit is niet "
+                        "geïnstalleerd. Voer in plaats daarvan als root deze opdracht uit:",
+            .noAgent =
+                "Velkin kan geen beheerdersrechten vragen: in deze sessie draait geen "
+                "authenticatieagent van polkit. Voer in plaats daarvan als root deze opdracht uit:",
+            .notAuthorized = "De beheerdersrechten zijn niet verleend. Voer in plaats daarvan als "
+                             "root deze opdracht uit:",
+            .cancelled = "De authenticatie is geannuleerd. Er is niets gedaan.",
+            .helperFailed = "De beheerdershulp is mislukt: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Verkeer", "Verkeer kopiëren"},
+            .totals = "Verzonden {sent} · Ontvangen {received}",
+            .spoken = "verzonden {sent}, ontvangen {received}",
+            .atRate = "{size} met {rate}",
+            .noConnections = "Geen TCP-verbinding in de lijst: luisterende sockets en UDP-sockets "
+                             "tellen geen bytes.",
+            .udpNote = "UDP-sockets worden niet geteld: het systeem houdt voor hen geen bytes bij.",
+            .needsAdministrator =
+                "Windows telt de bytes van elke verbinding alleen voor een beheerder, en pas vanaf "
+                "dat moment: ‘Opnieuw starten als beheerder’ toont ze.",
+        },
 };
 
 }  // namespace velkin

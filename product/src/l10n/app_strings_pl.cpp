@@ -271,6 +271,71 @@ constinit const AppStrings kAppStringsPl = {
                 "Zakończenie go przerwie przekazywanie, a serwer za nim będzie działał dalej.",
             .stopContainer = "Port zwolni się po zatrzymaniu kontenera:",
         },
+    .closing =
+        {
+            .entry = "Zamknij połączenie…",
+            .title = "Zamknąć to połączenie?",
+            .localLabel = "Adres lokalny",
+            .remoteLabel = "Adres zdalny",
+            .processLabel = "Proces",
+            .stateLabel = "Stan",
+            .keepsRunning = "Połączenie zostanie natychmiast zerwane. Program działa dalej i może "
+                            "połączyć się ponownie.",
+            .closeConnection = "Zamknij połączenie",
+            .closed = "Zamknięto połączenie {local} → {remote}",
+            .stillThere =
+                "System zgłosił zamknięcie połączenia {local} → {remote}, ale ono nadal istnieje.",
+            .alreadyGone = "Połączenie {local} → {remote} było już zamknięte. Nic nie zamknięto.",
+            .needsNetAdmin = "Zamknięcie połączenia wymaga uprawnienia CAP_NET_ADMIN, którego "
+                             "Velkin nie ma. Jako root zamknij je tym poleceniem:",
+            .kernelWithoutDestroy = "Jądro tego systemu nie potrafi zamykać połączeń: zbudowano je "
+                                    "bez CONFIG_INET_DIAG_DESTROY. Zakończenie programu, który "
+                                    "trzyma połączenie, zamknie je.",
+            .needsAdministrator =
+                "Velkin potrzebuje uprawnień administratora, aby zamknąć to połączenie.",
+            .ipv6 = "Windows nie potrafi sam zamknąć połączenia IPv6. Zakończenie programu, który "
+                    "je trzyma, zamknie je.",
+            .failed = "Nie udało się zamknąć połączenia: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Pokaż właścicieli (administrator)…",
+            .ownersShown =
+                {.one = {"Właściciel ", " ukrytego gniazda jest widoczny do zamknięcia Velkina."},
+                 .few = {"Właściciele ", " ukrytych gniazd są widoczni do zamknięcia Velkina."},
+                 .many = {"Właściciele ", " ukrytych gniazd są widoczni do zamknięcia Velkina."}},
+            .noOwnersFound = "Skanowanie jako administrator nie znalazło właścicieli gniazd "
+                             "ukrytych przed Tobą.",
+            .endAsAdministrator = "Zakończ jako administrator",
+            .closeAsAdministrator = "Zamknij jako administrator",
+            .asking = "Prośba o uprawnienia administratora…",
+            .ownersTitle = "Właściciele ukryci przed Tobą",
+            .noPolkit = "Velkin nie może poprosić o uprawnienia administratora: pkexec z polkit "
+                        "nie jest zainstalowany. Zamiast tego uruchom jako root to polecenie:",
+            .noAgent =
+                "Velkin nie może poprosić o uprawnienia administratora: w tej sesji nie działa "
+                "żaden agent uwierzytelniania polkit. Zamiast tego uruchom jako root to polecenie:",
+            .notAuthorized = "Nie przyznano uprawnień administratora. Zamiast tego uruchom jako "
+                             "root to polecenie:",
+            .cancelled = "Uwierzytelnianie anulowano. Nic nie zrobiono.",
+            .helperFailed = "Pomocnik administratora zawiódł: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Ruch", "Kopiuj ruch"},
+            .totals = "Wysłano {sent} · Odebrano {received}",
+            .spoken = "wysłano {sent}, odebrano {received}",
+            .atRate = "{size} z szybkością {rate}",
+            .noConnections =
+                "Brak połączeń TCP na liście: gniazda nasłuchujące i gniazda UDP nie liczą bajtów.",
+            .udpNote = "Gniazda UDP nie są liczone: system nie liczy dla nich bajtów.",
+            .needsAdministrator =
+                "Windows liczy bajty każdego połączenia tylko dla administratora i dopiero od tej "
+                "chwili: pokaże je „Uruchom ponownie jako administrator”.",
+        },
 };
 
 }  // namespace velkin

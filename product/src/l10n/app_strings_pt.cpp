@@ -263,6 +263,71 @@ constinit const AppStrings kAppStringsPt = {
                 "Encerrá-lo interrompe o repasse e deixa em execução o servidor por trás dele.",
             .stopContainer = "Parar o contêiner libera a porta:",
         },
+    .closing =
+        {
+            .entry = "Fechar conexão…",
+            .title = "Fechar esta conexão?",
+            .localLabel = "Endereço local",
+            .remoteLabel = "Endereço remoto",
+            .processLabel = "Processo",
+            .stateLabel = "Estado",
+            .keepsRunning = "A conexão é redefinida na hora. O programa continua rodando e pode se "
+                            "conectar de novo.",
+            .closeConnection = "Fechar conexão",
+            .closed = "Conexão {local} → {remote} fechada",
+            .stillThere =
+                "O sistema disse que fechou a conexão {local} → {remote}, mas ela ainda está lá.",
+            .alreadyGone = "A conexão {local} → {remote} já tinha sido fechada. Nada foi fechado.",
+            .needsNetAdmin = "Fechar uma conexão requer a capacidade CAP_NET_ADMIN, que o Velkin "
+                             "não tem. Como root, feche-a com este comando:",
+            .kernelWithoutDestroy =
+                "O kernel deste sistema não consegue fechar conexões: ele foi compilado sem "
+                "CONFIG_INET_DIAG_DESTROY. Encerrar o programa que mantém a conexão a fecha.",
+            .needsAdministrator =
+                "O Velkin precisa de direitos de administrador para fechar esta conexão.",
+            .ipv6 = "O Windows não consegue fechar sozinho uma conexão IPv6. Encerrar o programa "
+                    "que a mantém a fecha.",
+            .failed = "Não foi possível fechar a conexão: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Mostrar donos (administrador)…",
+            .ownersShown = {.one = {"O dono de ",
+                                    " socket oculto fica visível até o Velkin ser fechado."},
+                            .other = {"Os donos de ",
+                                      " sockets ocultos ficam visíveis até o Velkin ser fechado."}},
+            .noOwnersFound = "A verificação como administrador não encontrou donos para os sockets "
+                             "ocultos para você.",
+            .endAsAdministrator = "Encerrar como administrador",
+            .closeAsAdministrator = "Fechar como administrador",
+            .asking = "Pedindo direitos de administrador…",
+            .ownersTitle = "Donos ocultos para você",
+            .noPolkit = "O Velkin não pode pedir direitos de administrador: o pkexec do polkit não "
+                        "está instalado. Como root, execute este comando em vez disso:",
+            .noAgent = "O Velkin não pode pedir direitos de administrador: nenhum agente de "
+                       "autenticação do polkit está rodando nesta sessão. Como root, execute este "
+                       "comando em vez disso:",
+            .notAuthorized = "Os direitos de administrador não foram concedidos. Como root, "
+                             "execute este comando em vez disso:",
+            .cancelled = "A autenticação foi cancelada. Nada foi feito.",
+            .helperFailed = "O assistente de administrador falhou: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Tráfego", "Copiar tráfego"},
+            .totals = "Enviado {sent} · Recebido {received}",
+            .spoken = "enviado {sent}, recebido {received}",
+            .atRate = "{size} a {rate}",
+            .noConnections =
+                "Nenhuma conexão TCP na lista: sockets em escuta e sockets UDP não contam bytes.",
+            .udpNote = "Sockets UDP não são contados: o sistema não conta os bytes deles.",
+            .needsAdministrator =
+                "O Windows conta os bytes de cada conexão só para um administrador, e só a partir "
+                "desse momento: “Reiniciar como administrador” os mostra.",
+        },
 };
 
 }  // namespace velkin

@@ -259,6 +259,70 @@ constinit const AppStrings kAppStringsSv = {
                               "den fortsätta köras.",
             .stopContainer = "Porten blir ledig om containern stoppas:",
         },
+    .closing =
+        {
+            .entry = "Stäng anslutning…",
+            .title = "Stänga den här anslutningen?",
+            .localLabel = "Lokal adress",
+            .remoteLabel = "Fjärradress",
+            .processLabel = "Process",
+            .stateLabel = "Tillstånd",
+            .keepsRunning = "Anslutningen återställs direkt. Programmet fortsätter att köra och "
+                            "kan ansluta igen.",
+            .closeConnection = "Stäng anslutning",
+            .closed = "Anslutningen {local} → {remote} stängdes",
+            .stillThere = "Systemet säger att det stängde anslutningen {local} → {remote}, men den "
+                          "finns kvar.",
+            .alreadyGone = "Anslutningen {local} → {remote} var redan stängd. Inget stängdes.",
+            .needsNetAdmin = "För att stänga en anslutning krävs förmågan CAP_NET_ADMIN, som "
+                             "Velkin inte har. Stäng den som root med det här kommandot:",
+            .kernelWithoutDestroy = "Kärnan i det här systemet kan inte stänga anslutningar: den "
+                                    "byggdes utan CONFIG_INET_DIAG_DESTROY. Att avsluta programmet "
+                                    "som håller anslutningen stänger den.",
+            .needsAdministrator =
+                "Velkin behöver administratörsbehörighet för att stänga den här anslutningen.",
+            .ipv6 = "Windows kan inte själv stänga en IPv6-anslutning. Att avsluta programmet som "
+                    "håller den stänger den.",
+            .failed = "Det gick inte att stänga anslutningen: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Visa ägare (administratör)…",
+            .ownersShown = {.one = {"Ägaren till ", " dold socket visas tills Velkin stängs."},
+                            .other = {"Ägarna till ",
+                                      " dolda socketar visas tills Velkin stängs."}},
+            .noOwnersFound = "Sökningen som administratör hittade ingen ägare till socketarna som "
+                             "är dolda för dig.",
+            .endAsAdministrator = "Avsluta som administratör",
+            .closeAsAdministrator = "Stäng som administratör",
+            .asking = "Begär administratörsbehörighet…",
+            .ownersTitle = "Ägare som är dolda för dig",
+            .noPolkit = "Velkin kan inte be om administratörsbehörighet: polkits pkexec är inte "
+                        "installerat. Kör i stället det här kommandot som root:",
+            .noAgent =
+                "Velkin kan inte be om administratörsbehörighet: ingen autentiseringsagent för "
+                "polkit körs i den här sessionen. Kör i stället det här kommandot som root:",
+            .notAuthorized = "Administratörsbehörigheten beviljades inte. Kör i stället det här "
+                             "kommandot som root:",
+            .cancelled = "Autentiseringen avbröts. Inget gjordes.",
+            .helperFailed = "Administratörshjälpen misslyckades: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "kB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/s",
+            .field = {"Trafik", "Kopiera trafik"},
+            .totals = "Skickat {sent} · Mottaget {received}",
+            .spoken = "skickat {sent}, mottaget {received}",
+            .atRate = "{size} i {rate}",
+            .noConnections = "Ingen TCP-anslutning i listan: lyssnande socketar och UDP-socketar "
+                             "räknar inga byte.",
+            .udpNote = "UDP-socketar räknas inte: systemet räknar inga byte för dem.",
+            .needsAdministrator =
+                "Windows räknar byten för varje anslutning bara åt en administratör, och först "
+                "från den stunden: ”Starta om som administratör” visar dem.",
+        },
 };
 
 }  // namespace velkin

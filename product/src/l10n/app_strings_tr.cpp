@@ -251,6 +251,69 @@ constinit const AppStrings kAppStringsTr = {
                 "Onu sonlandırmak aktarımı keser ve arkasındaki sunucuyu çalışır durumda bırakır.",
             .stopContainer = "Kapsayıcıyı durdurmak portu serbest bırakır:",
         },
+    .closing =
+        {
+            .entry = "Bağlantıyı kapat…",
+            .title = "Bu bağlantı kapatılsın mı?",
+            .localLabel = "Yerel adres",
+            .remoteLabel = "Uzak adres",
+            .processLabel = "Süreç",
+            .stateLabel = "Durum",
+            .keepsRunning =
+                "Bağlantı hemen sıfırlanır. Program çalışmaya devam eder ve yeniden bağlanabilir.",
+            .closeConnection = "Bağlantıyı kapat",
+            .closed = "{local} → {remote} bağlantısı kapatıldı",
+            .stillThere = "Sistem {local} → {remote} bağlantısını kapattığını söyledi, ancak "
+                          "bağlantı hâlâ duruyor.",
+            .alreadyGone =
+                "{local} → {remote} bağlantısı zaten kapanmıştı. Hiçbir şey kapatılmadı.",
+            .needsNetAdmin = "Bir bağlantıyı kapatmak için Velkin’de olmayan CAP_NET_ADMIN yetkisi "
+                             "gerekir. Root olarak şu komutla kapatın:",
+            .kernelWithoutDestroy =
+                "Bu sistemin çekirdeği bağlantı kapatamıyor: CONFIG_INET_DIAG_DESTROY olmadan "
+                "derlenmiş. Bağlantıyı tutan programı sonlandırmak onu kapatır.",
+            .needsAdministrator =
+                "Velkin’in bu bağlantıyı kapatmak için yönetici haklarına ihtiyacı var.",
+            .ipv6 = "Windows bir IPv6 bağlantısını kendisi kapatamaz. Onu tutan programı "
+                    "sonlandırmak bağlantıyı kapatır.",
+            .failed = "Bağlantı kapatılamadı: ",
+        },
+    .administrator =
+        {
+            .showOwners = "Sahipleri göster (yönetici)…",
+            .ownersShown =
+                {.other = {"", " gizli soketin sahipleri Velkin kapanana kadar gösteriliyor."}},
+            .noOwnersFound =
+                "Yönetici olarak yapılan tarama, sizden gizlenen soketler için sahip bulamadı.",
+            .endAsAdministrator = "Yönetici olarak sonlandır",
+            .closeAsAdministrator = "Yönetici olarak kapat",
+            .asking = "Yönetici hakları isteniyor…",
+            .ownersTitle = "Sizden gizlenen sahipler",
+            .noPolkit = "Velkin yönetici hakları isteyemiyor: polkit’in pkexec aracı kurulu değil. "
+                        "Bunun yerine root olarak şu komutu çalıştırın:",
+            .noAgent = "Velkin yönetici hakları isteyemiyor: bu oturumda çalışan bir polkit kimlik "
+                       "doğrulama aracısı yok. Bunun yerine root olarak şu komutu çalıştırın:",
+            .notAuthorized =
+                "Yönetici hakları verilmedi. Bunun yerine root olarak şu komutu çalıştırın:",
+            .cancelled = "Kimlik doğrulama iptal edildi. Hiçbir şey yapılmadı.",
+            .helperFailed = "Yönetici yardımcısı başarısız oldu: ",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ",",
+            .perSecond = "/sn",
+            .field = {"Trafik", "Trafiği kopyala"},
+            .totals = "Gönderilen {sent} · Alınan {received}",
+            .spoken = "gönderilen {sent}, alınan {received}",
+            .atRate = "{rate} hızla {size}",
+            .noConnections =
+                "Listede TCP bağlantısı yok: dinleyen soketler ve UDP soketleri bayt saymaz.",
+            .udpNote = "UDP soketleri sayılmaz: sistem onlar için bayt sayısı tutmaz.",
+            .needsAdministrator =
+                "Windows her bağlantının baytlarını yalnızca bir yönetici için ve ancak o andan "
+                "itibaren sayar: “Yönetici olarak yeniden başlat” bunları gösterir.",
+        },
 };
 
 }  // namespace velkin

@@ -229,6 +229,59 @@ constinit const AppStrings kAppStringsZh = {
             .endBreaksRelay = "结束它会中断转发，而其后的服务器仍会继续运行。",
             .stopContainer = "停止该容器即可释放端口：",
         },
+    .closing =
+        {
+            .entry = "关闭连接…",
+            .title = "关闭此连接？",
+            .localLabel = "本地地址",
+            .remoteLabel = "远程地址",
+            .processLabel = "进程",
+            .stateLabel = "状态",
+            .keepsRunning = "连接会立即被重置。程序会继续运行，并可能再次连接。",
+            .closeConnection = "关闭连接",
+            .closed = "已关闭连接 {local} → {remote}",
+            .stillThere = "系统称已关闭连接 {local} → {remote}，但它仍然存在。",
+            .alreadyGone = "连接 {local} → {remote} 已经关闭。未关闭任何连接。",
+            .needsNetAdmin = "关闭连接需要 CAP_NET_ADMIN 能力，而 Velkin 没有该能力。请以 root "
+                             "身份用此命令关闭它：",
+            .kernelWithoutDestroy = "此系统的内核无法关闭连接：它在编译时未启用 "
+                                    "CONFIG_INET_DIAG_DESTROY。结束持有该连接的程序即可关闭它。",
+            .needsAdministrator = "Velkin 需要管理员权限才能关闭此连接。",
+            .ipv6 = "Windows 无法自行关闭 IPv6 连接。结束持有该连接的程序即可关闭它。",
+            .failed = "无法关闭连接：",
+        },
+    .administrator =
+        {
+            .showOwners = "显示所有者（管理员）…",
+            .ownersShown = {.other = {"在 Velkin 关闭前，显示 ", " 个隐藏套接字的所有者。"}},
+            .noOwnersFound = "以管理员身份扫描未找到对你隐藏的套接字的所有者。",
+            .endAsAdministrator = "以管理员身份结束",
+            .closeAsAdministrator = "以管理员身份关闭",
+            .asking = "正在请求管理员权限…",
+            .ownersTitle = "对你隐藏的所有者",
+            .noPolkit = "Velkin 无法请求管理员权限：未安装 polkit 的 pkexec。请改为以 root "
+                        "身份运行此命令：",
+            .noAgent = "Velkin 无法请求管理员权限：此会话中没有运行 polkit 身份验证代理。请改为以 "
+                       "root 身份运行此命令：",
+            .notAuthorized = "未获得管理员权限。请改为以 root 身份运行此命令：",
+            .cancelled = "身份验证已取消。未执行任何操作。",
+            .helperFailed = "管理员助手失败：",
+        },
+    .traffic =
+        {
+            .units = {"B", "KB", "MB", "GB", "TB"},
+            .decimalSeparator = ".",
+            .perSecond = "/秒",
+            .field = {"流量", "复制流量"},
+            .totals = "已发送 {sent} · 已接收 {received}",
+            .spoken = "已发送 {sent}，已接收 {received}",
+            .atRate = "{size}，速率 {rate}",
+            .noConnections = "列表中没有 TCP 连接：监听套接字和 UDP 套接字不统计字节数。",
+            .udpNote = "UDP 套接字不计入：系统不为它们统计字节数。",
+            .needsAdministrator = "Windows "
+                                  "仅为管理员统计每个连接的字节数，并且只从那时开始统计：“以管理员"
+                                  "身份重新启动”即可显示。",
+        },
 };
 
 }  // namespace velkin

@@ -28,7 +28,7 @@ import time
 
 KEYS = ["protocol", "localAddress", "foreignAddress", "port", "state", "ipv6Only", "pid",
         "holders", "processName", "path", "commandLine", "user", "description", "services",
-        "startTime", "portName", "netns", "container"]
+        "startTime", "portName", "netns", "container", "bytesSent", "bytesReceived"]
 
 
 def scan(tool, form):
@@ -180,6 +180,45 @@ def row_of(rows, port):
     return found[0] if len(found) == 1 else None
 
 
+def check_traffic(tool, failures):
+    """bytesSent and bytesReceived: at least what a connection of this test carried each way, the
+    same in csv; null for its listener and for UDP sockets, which keep no counts."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(4)
+    client = socket.create_connection(listener.getsockname())
+    accepted, _ = listener.accept()
+    with listener, client, accepted:
+        up, down = 200_000, 30_000
+        sender = threading.Thread(target=client.sendall, args=(b"u" * up,))
+        sender.start()
+        got = 0
+        while got < up:
+            got += len(accepted.recv(65536))
+        sender.join()
+        accepted.sendall(b"d" * down)
+        got = 0
+        while got < down:
+            got += len(client.recv(65536))
+        time.sleep(0.05)  # the last bytes acknowledged
+        local = "%s:%d" % client.getsockname()
+        server = "%s:%d" % listener.getsockname()
+        rows = json.loads(scan(tool, "json"))
+        mine = [r for r in rows if r["localAddress"] == local and r["foreignAddress"] == server]
+        if len(mine) != 1 or not (mine[0]["bytesSent"] or 0) >= up or \
+                not (mine[0]["bytesReceived"] or 0) >= down:
+            failures.append(f"traffic of {local} → {server}: {mine}")
+        heard = [r for r in rows if r["localAddress"] == server and r["state"] == "LISTENING"]
+        if not heard or heard[0]["bytesSent"] is not None:
+            failures.append(f"a listener with byte counts: {heard}")
+        if any(r["bytesSent"] is not None for r in rows if r["protocol"] == "UDP"):
+            failures.append("a UDP socket with byte counts")
+        csv_rows = [r for r in csv.DictReader(io.StringIO(scan(tool, "csv"), newline=""))
+                    if r["localAddress"] == local and r["foreignAddress"] == server]
+        if not csv_rows or int(csv_rows[0]["bytesSent"] or 0) < up:
+            failures.append(f"csv traffic of {local}: {csv_rows}")
+
+
 def as_csv_text(value):
     """What a json value becomes in a csv field."""
     if value is None:
@@ -271,6 +310,7 @@ def main():
             ], failures)
             check_watch(tool, program, escaped_name, failures)
             check_sockets_of_one_port(tool, failures)
+            check_traffic(tool, failures)
         finally:
             end(child)
             end(sharer)

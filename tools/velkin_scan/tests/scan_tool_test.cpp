@@ -189,7 +189,8 @@ TEST_F(ScanToolTest, ResolveAddsTheRemoteNameToEachFormat) {
   EXPECT_THAT(json.out, HasSubstr("\"remoteName\": \"localhost\""));
   EXPECT_THAT(json.out, HasSubstr("\"remoteName\": null"));
   const ToolRun csv = run("csv");
-  EXPECT_THAT(csv.out, HasSubstr(",portName,netns,container,remoteName\r\n"));
+  EXPECT_THAT(csv.out,
+              HasSubstr(",portName,netns,container,bytesSent,bytesReceived,remoteName\r\n"));
   EXPECT_THAT(csv.out, HasSubstr(",localhost\r\n"));
   // Without --resolve there is no such key.
   const ToolRun plain = scan({"--netstat", write("n2.txt", netstat), "--tasklist",

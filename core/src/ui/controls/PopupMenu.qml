@@ -51,10 +51,11 @@ T.Menu {
     contentItem: ListView {
         implicitHeight: contentHeight
         implicitWidth: {
+            // Only the entries shown: a hidden one must not widen the menu.
             let widest = Theme.menuMinWidth
             for (let i = 0; i < count; ++i) {
                 const item = itemAtIndex(i)
-                if (item) widest = Math.max(widest, item.implicitWidth)
+                if (item && item.visible) widest = Math.max(widest, item.implicitWidth)
             }
             return Math.min(Theme.menuMaxWidth, widest)
         }

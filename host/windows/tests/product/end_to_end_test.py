@@ -48,6 +48,11 @@ Scenarios, each in a fresh settings folder:
             the relay's row asks wsl.exe for the processes' stat and only then signals them
             there (a program of the test's stands for the server, its lines printed while it
             runs); the next scan lists the port no more
+  close     a connection of a test program's process (a recorded line printed while it runs):
+            from the keyboard, All connections switched on, its row current, Shift+Delete opens
+            the confirmation, where Enter on Cancel closes nothing; Tab and Enter have Wine's
+            SetTcpEntry say it closed it, the scan after it still lists it (the window says it is
+            still there), and its process runs on; both dialogs are shot
 
 Usage: end_to_end_test.py --program DIR\\velkin.exe --recorded-command EXE --fixtures DIR
                           [--port-holder EXE] [--engine-server EXE] [--scan-tool EXE]
@@ -963,11 +968,81 @@ def scenario_scantool(session):
             "by HTTP.sys for svchost.exe (2216), 47123 free (exit code 0)")
 
 
+def scenario_close(session):
+    holder_program = session.args.port_holder
+    check(holder_program, "no --port-holder given")
+    local_port, remote = 51234, "203.0.113.7:443"
+    recorded = open(os.path.join(session.args.fixtures, "netstat.recorded"),
+                    encoding="utf-8").read()
+    check(f":{local_port} " not in recorded, f"the recording already lists port {local_port}")
+    holder = subprocess.Popen(["wine", holder_program], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        pid, port = (int(value) for value in holder.stdout.readline().split())
+        local = f"10.0.0.5:{local_port}"
+        session.record("netstat", [
+            f"?{pid}   TCP    127.0.0.1:{port:<14} 0.0.0.0:0              LISTENING       {pid}",
+            f"?{pid}   TCP    {local:<22} {remote:<22} ESTABLISHED     {pid}"])
+        session.record("tasklist", [f'?{pid} "port_holder.exe","{pid}","Console","1","4,120 K"'])
+        session.fresh_start(installer_language="en")
+        velkin = session.start()
+        window_id = session.find_window(velkin)
+        line = f"TCP :{local_port} \u2014 port_holder.exe ({pid})"
+        listener = f"TCP :{port} \u2014 port_holder.exe ({pid})"
+
+        def keys(*names):
+            run("xdotool", "key", "--delay", "100", *names)
+            time.sleep(0.8)
+
+        # The first scan lists the holder's listener; then Ctrl+F, Tab to All connections and
+        # Space list its connection too.
+        try:
+            wait_for("the first scan", lambda: copy_or_none(window_id, str(port), listener),
+                     timeout=120, interval=0)
+        except Failure:
+            session.shot(window_id, "windows_close_failed.png")
+            raise Failure(f"the row of port {port} is {clipboard()!r}, expected {listener!r}")
+        time.sleep(2)
+        keys("ctrl+f", "Tab", "space")
+        if not copy_or_none(window_id, str(local_port), line, timeout=10):
+            session.shot(window_id, "windows_close_failed.png")
+            raise Failure(f"the row of port {local_port} is {clipboard()!r}, expected {line!r}")
+        time.sleep(4)  # the copy's confirmation goes away before the picture
+        keys("shift+Delete")
+        time.sleep(0.7)
+        confirmation = session.shot(window_id, "windows_close_connection.png")
+        keys("Return")  # on Cancel
+        check(holder.poll() is None, "Enter on Cancel ended the connection's process")
+        check(copy_or_none(window_id, str(local_port), line),
+              f"after Cancel the row is {clipboard()!r}, expected {line!r}")
+        time.sleep(2)
+        keys("shift+Delete")
+        time.sleep(0.7)
+        keys("Tab", "Return")
+        time.sleep(3)  # SetTcpEntry, then the scan that confirms it
+        still_there = session.shot(window_id, "windows_close_still_there.png")
+        keys("Escape")
+        check(holder.poll() is None, "closing the connection ended its process")
+        check(copy_or_none(window_id, str(local_port), line),
+              f"after the close the row is {clipboard()!r}, expected {line!r} still listed")
+        session.close(velkin, window_id)
+    finally:
+        if holder.poll() is None:
+            holder.kill()
+        holder.wait()
+        for command in ("netstat", "tasklist"):
+            session.record(command)
+    shots = ", ".join(os.path.basename(path) for path in (confirmation, still_there) if path)
+    return (f"close: the connection {local} \u2192 {remote} of PID {pid}, Shift+Delete and "
+            "Cancel closed nothing, Tab and Enter had SetTcpEntry answer and the scan after it "
+            "list it still, its process running" + (f" ({shots})" if shots else ""))
+
+
 SCENARIOS = {"german": scenario_german, "dpi144": scenario_dpi144, "licenses": scenario_licenses,
              "small": scenario_small,
              "dark": scenario_dark, "memory": scenario_memory, "end": scenario_end,
              "portcheck": scenario_portcheck, "scantool": scenario_scantool,
-             "relays": scenario_relays}
+             "relays": scenario_relays, "close": scenario_close}
 
 
 def main():

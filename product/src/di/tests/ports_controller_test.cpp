@@ -8,12 +8,19 @@
 
 #include "core/src/app/app_providers/core_providers.h"
 #include "core/src/testing/fake_settings_service.h"
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/platform_port_scan_source.h"
 #include "product/src/logic/service/tests/fake_command_output_source.h"
 #include "runtime/async/run_loop.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace velkin {
 namespace {
@@ -349,6 +356,64 @@ TEST(PortsControllerLifetimeTest, AScanEndingAfterTheContainerIsGoneTouchesNothi
   }
   netstat.resolve(kNetstat);
   loop.wait(load);
+}
+
+// Rows whose owners cannot be seen, as a user who is not root gets them.
+class HiddenOwnersSource final : public PortScanSource {
+ public:
+  runtime::Future<std::vector<PortRow>> scan(ScanTimings*) const override {
+    const auto hidden = [](const char* local) {
+      return PortRow("TCP", local, 22, 0, "LISTENING", nullptr, "0.0.0.0:0",
+                     std::make_shared<const ProcessDetails>(ProcessDetails{.user = "root"}),
+                     OwnerStatus::notVisible);
+    };
+    return runtime::makeReadyFuture(
+        std::vector<PortRow>{hidden("0.0.0.0:22"), hidden("127.0.0.1:22")});
+  }
+};
+
+std::int64_t thisProcess() {
+#ifdef _WIN32
+  return std::int64_t(::GetCurrentProcessId());
+#else
+  return std::int64_t(::getpid());
+#endif
+}
+
+TEST(PortsControllerRevealedTest, EveryScanFillsInTheOwnersTheAdministratorRevealed) {
+  runtime::RunLoop loop;
+  runtime::ProviderContainer container(
+      {portScanSourceProvider.overrideWithValue(
+           std::shared_ptr<const PortScanSource>(std::make_shared<HiddenOwnersSource>())),
+       orvane::settingsServiceProvider.overrideWithValue(std::shared_ptr<orvane::SettingsService>(
+           std::make_shared<orvane::testing::FakeSettingsService>()))});
+  PortsController& controller = container.notifier(portsProvider);
+  loop.wait(controller.load());
+  EXPECT_EQ(container.read(portsProvider)->rows()[0].ownerStatus(), OwnerStatus::notVisible);
+
+  auto owners = std::make_shared<RevealedOwners>();
+  owners->add({"TCP", "0.0.0.0:22", "0.0.0.0:0"},
+              {{thisProcess(), std::make_shared<const std::string>("sshd"), nullptr}});
+  container.notifier(revealedOwnersProvider).set(owners);
+  loop.wait(controller.refresh());
+  const std::vector<PortRow>& rows = container.read(portsProvider)->rows();
+  ASSERT_EQ(rows[0].ownerStatus(), OwnerStatus::known) << "the revealed owner still runs";
+  EXPECT_EQ(rows[0].pid(), thisProcess());
+  EXPECT_EQ(*rows[0].processName(), "sshd");
+  EXPECT_EQ(rows[1].ownerStatus(), OwnerStatus::notVisible) << "a socket it did not name";
+
+  loop.wait(controller.load());
+  EXPECT_EQ(container.read(portsProvider)->rows()[0].pid(), thisProcess()) << "and every load";
+#ifndef _WIN32
+  // An owner that has ended since is not shown: its PID may name another process by now.
+  auto ended = std::make_shared<RevealedOwners>();
+  ended->add({"TCP", "0.0.0.0:22", "0.0.0.0:0"},
+             {{thisProcess(), nullptr,
+               std::make_shared<const ProcessDetails>(ProcessDetails{.startMark = 1})}});
+  container.notifier(revealedOwnersProvider).set(ended);
+  loop.wait(controller.load());
+  EXPECT_EQ(container.read(portsProvider)->rows()[0].ownerStatus(), OwnerStatus::notVisible);
+#endif
 }
 
 TEST(PortScanSourceProviderTest, ProvidesTheOneSourceOfThisSystem) {

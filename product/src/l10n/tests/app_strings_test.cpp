@@ -673,6 +673,85 @@ TEST(AppStringsTest, EndingTextsOfEveryLanguage) {
             "\u2068a{pid}\u2069 (7) \u2068u\u2069 {other}");
 }
 
+// Closing a connection and the acts of an administrator: every text is there in every language,
+// with the gaps of its message and no other, and each one that stands before a command ends as a
+// sentence that introduces it.
+TEST(AppStringsTest, ClosingAndAdministratorTextsOfEveryLanguage) {
+  std::set<std::string_view> entries;
+  for (const OrvaneLocale locale : kOrvaneLocales) {
+    const AppStrings& s = appStringsFor(locale);
+    const std::string code(orvane::localeCode(locale));
+    const AppStrings::Closing& c = s.closing;
+    const AppStrings::Administrator& a = s.administrator;
+    const struct {
+      const char* member;
+      std::string_view text;
+      bool ends;  // {local} and {remote}
+    } texts[] = {
+        {"entry", c.entry, false},
+        {"title", c.title, false},
+        {"localLabel", c.localLabel, false},
+        {"remoteLabel", c.remoteLabel, false},
+        {"processLabel", c.processLabel, false},
+        {"stateLabel", c.stateLabel, false},
+        {"keepsRunning", c.keepsRunning, false},
+        {"closeConnection", c.closeConnection, false},
+        {"closed", c.closed, true},
+        {"stillThere", c.stillThere, true},
+        {"alreadyGone", c.alreadyGone, true},
+        {"needsNetAdmin", c.needsNetAdmin, false},
+        {"kernelWithoutDestroy", c.kernelWithoutDestroy, false},
+        {"needsAdministrator", c.needsAdministrator, false},
+        {"ipv6", c.ipv6, false},
+        {"failed", c.failed, false},
+        {"showOwners", a.showOwners, false},
+        {"noOwnersFound", a.noOwnersFound, false},
+        {"endAsAdministrator", a.endAsAdministrator, false},
+        {"closeAsAdministrator", a.closeAsAdministrator, false},
+        {"asking", a.asking, false},
+        {"ownersTitle", a.ownersTitle, false},
+        {"noPolkit", a.noPolkit, false},
+        {"noAgent", a.noAgent, false},
+        {"notAuthorized", a.notAuthorized, false},
+        {"cancelled", a.cancelled, false},
+        {"helperFailed", a.helperFailed, false},
+    };
+    for (const auto& t : texts) {
+      const std::string where = code + " " + t.member;
+      EXPECT_FALSE(t.text.empty()) << where;
+      EXPECT_EQ(t.text.find("{local}") != std::string_view::npos, t.ends) << where;
+      EXPECT_EQ(t.text.find("{remote}") != std::string_view::npos, t.ends) << where;
+      const std::pair<std::string_view, std::string_view> gaps[] = {{"{local}", "a"},
+                                                                    {"{remote}", "b"}};
+      EXPECT_EQ(AppStrings::withGaps(t.text, gaps).find('{'), std::string::npos) << where;
+    }
+    for (const std::string_view entry : {c.entry, a.showOwners, a.asking}) {
+      EXPECT_TRUE(entry.ends_with("\u2026")) << code << " " << entry;
+    }
+    for (const std::string_view beforeCommand :
+         {c.needsNetAdmin, a.noPolkit, a.noAgent, a.notAuthorized}) {
+      EXPECT_TRUE(beforeCommand.ends_with(":") || beforeCommand.ends_with("\uFF1A"))
+          << code << " " << beforeCommand;
+    }
+    EXPECT_NE(c.kernelWithoutDestroy.find("CONFIG_INET_DIAG_DESTROY"), std::string_view::npos)
+        << code;
+    EXPECT_NE(c.needsNetAdmin.find("CAP_NET_ADMIN"), std::string_view::npos) << code;
+    EXPECT_NE(c.ipv6.find("IPv6"), std::string_view::npos) << code;
+    EXPECT_NE(c.closeConnection, s.ending.cancel) << code;
+    entries.insert(c.entry);
+  }
+  EXPECT_EQ(entries.size(), kOrvaneLocales.size()) << "each language has its own words";
+  EXPECT_EQ(kAppStringsEn.administrator.showOwners, "Show owners (administrator)…");
+  const orvane::PluralRule russian = orvane::localePluralRule(OrvaneLocale::ru);
+  EXPECT_EQ(kAppStringsRu.administrator.ownersShown.forCount(russian, 21),
+            "Владельцы скрытых сокетов показаны до закрытия Velkin: 21");
+  EXPECT_EQ(kAppStringsPl.administrator.ownersShown.forCount(
+                orvane::localePluralRule(OrvaneLocale::pl), 3),
+            "Właściciele 3 ukrytych gniazd są widoczni do zamknięcia Velkina.");
+  EXPECT_EQ(kAppStringsEn.administrator.ownersShown.forCount(orvane::PluralRule::oneOther, 1),
+            "The owner of 1 hidden socket is shown until Velkin closes.");
+}
+
 // A value set into a sentence cannot forge a line or turn the words after it around: its
 // controls are spelled out, and it sits between isolates of its own.
 TEST(AppStringsTest, ValuesSetIntoSentencesAreIsolatedAndShowTheirControls) {
@@ -995,6 +1074,7 @@ TEST(AppStringsTest, EachRecordGivesExactlyTheCountFormsItsLanguagesRulePicks) {
         {"alsoChildren", &strings.ending.alsoChildren},
         {"childrenLeft", &strings.ending.childrenLeft},
         {"othersEnded", &strings.ending.othersEnded},
+        {"ownersShown", &strings.administrator.ownersShown},
         {"saved", &strings.table.saved},
         {"childPortsHeading", &strings.ending.childPortsHeading},
     };

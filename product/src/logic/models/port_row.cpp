@@ -145,6 +145,12 @@ PortRow PortRow::withOtherHolders(OtherHolders otherHolders) && {
   return row;
 }
 
+PortRow PortRow::withTraffic(ConnectionTraffic traffic) && {
+  PortRow row = std::move(*this);
+  row.traffic_ = traffic;
+  return row;
+}
+
 PortRow PortRow::withPlace(std::shared_ptr<const NetworkPlace> place) && {
   PortRow row = std::move(*this);
   row.place_ = std::move(place);

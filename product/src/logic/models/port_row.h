@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "product/src/logic/models/connection_traffic.h"
 #include "product/src/logic/models/network_place.h"
 #include "product/src/logic/models/process_details.h"
 #include "product/src/logic/models/relayed_owner.h"
@@ -56,6 +57,9 @@ class PortRow {
   // An IPv6 socket that takes IPv6 only (true) or IPv4 too (false, dual-stack); absent where the
   // system does not say.
   const std::optional<bool>& ipv6Only() const { return ipv6Only_; }
+  // The bytes the connection has carried, where the system counts them (TCP connections); not
+  // counted for every other socket.
+  const ConnectionTraffic& traffic() const { return traffic_; }
   // The owning process's image name; null when absent.
   const std::shared_ptr<const std::string>& processName() const { return processName_; }
   // What is known about the owning process; null when nothing beyond its name is.
@@ -104,6 +108,8 @@ class PortRow {
   PortRow withPortName(std::shared_ptr<const std::string> portName) &&;
   // The same socket with `otherHolders` set; moves this row's texts into the result.
   PortRow withOtherHolders(OtherHolders otherHolders) &&;
+  // The same socket with `traffic` set; moves this row's texts into the result.
+  PortRow withTraffic(ConnectionTraffic traffic) &&;
 
   // Where the socket lives when it is not in this system's own network namespace (a container,
   // another namespace); null for the system's own sockets.
@@ -122,6 +128,7 @@ class PortRow {
   std::optional<std::string> state_;
   std::shared_ptr<const std::string> processName_;
   std::string foreignAddress_;
+  ConnectionTraffic traffic_;
   std::shared_ptr<const ProcessDetails> details_;
   OwnerStatus ownerStatus_;
   std::shared_ptr<const std::string> portName_;

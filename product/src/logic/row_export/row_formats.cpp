@@ -101,6 +101,13 @@ void valuesOf(const PortRow& row, StartTimes& startTimes, RowValues& result) {
     values[i++] = std::monostate{};
     values[i++] = std::monostate{};
   }
+  // The bytes a TCP connection has carried, where the system counts them.
+  const auto bytes = [](const std::optional<std::uint64_t>& count) -> Value {
+    if (!count) return std::monostate{};
+    return static_cast<std::int64_t>(*count);
+  };
+  values[i++] = bytes(row.traffic().bytesSent);
+  values[i++] = bytes(row.traffic().bytesReceived);
 }
 
 // `text` as UTF-8: itself when it is, else with U+FFFD for each malformed part.

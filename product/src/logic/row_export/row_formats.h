@@ -21,9 +21,10 @@ enum class RowFormat {
 // The keys of the csv header and of each json object, in their order; "remoteName" comes last,
 // and only when the names of remote addresses are asked for.
 inline constexpr std::string_view kRowKeys[] = {
-    "protocol",    "localAddress", "foreignAddress", "port",     "state",       "ipv6Only",
-    "pid",         "holders",      "processName",    "path",     "commandLine", "user",
-    "description", "services",     "startTime",      "portName", "netns",       "container"};
+    "protocol",    "localAddress", "foreignAddress", "port",        "state",
+    "ipv6Only",    "pid",          "holders",        "processName", "path",
+    "commandLine", "user",         "description",    "services",    "startTime",
+    "portName",    "netns",        "container",      "bytesSent",   "bytesReceived"};
 inline constexpr std::string_view kRemoteNameKey = "remoteName";
 
 // What the rows are written with beyond their own values.

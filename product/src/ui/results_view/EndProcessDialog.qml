@@ -20,6 +20,7 @@ DialogFrame {
     signal endRequested(bool withChildren)
     signal forceRequested()
     signal restartAsAdministratorRequested()
+    signal endAsAdministratorRequested()
     signal copyRequested(string text)
 
     title: ending.title
@@ -392,6 +393,16 @@ DialogFrame {
                 onClicked: dialog.restartAsAdministratorRequested()
                 Keys.onReturnPressed: restartButton.clicked()
                 Keys.onEnterPressed: restartButton.clicked()
+            }
+            FilledButton {
+                id: endAsAdministratorButton
+                objectName: "endAsAdministrator"
+                visible: !dialog.confirming && dialog.ending.endAsAdministratorText !== ""
+                text: dialog.ending.endAsAdministratorText
+                Accessible.name: text
+                onClicked: dialog.endAsAdministratorRequested()
+                Keys.onReturnPressed: endAsAdministratorButton.clicked()
+                Keys.onEnterPressed: endAsAdministratorButton.clicked()
             }
             TextButton {
                 id: closeButton

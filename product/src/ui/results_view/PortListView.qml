@@ -98,6 +98,8 @@ Item {
         rowActions.hasFileLocation = view.hasFileLocation
         rowActions.browserOffered = view.isTcpListener
         rowActions.endOffered = bridge.endOffered(bridge.currentRow)
+        rowActions.closeOffered = closing.offered(bridge.currentRow)
+        rowActions.ownersOffered = hiddenOwners.offered(bridge.currentRow)
         rowActions.returnFocusTo = activeList
         rowActions.popup(activeList, at.x, at.y)
         rowActions.currentIndex = 0
@@ -111,6 +113,14 @@ Item {
     // Asks before the current row's process is ended; the keyboard comes back to the row.
     function endCurrentProcess() {
         if (bridge.askToEnd(bridge.currentRow)) endDialog.returnFocusTo = activeList
+    }
+    // Asks before the current row's connection is closed; the keyboard comes back to the row.
+    function closeCurrentConnection() {
+        if (closing.askToClose(bridge.currentRow)) closeDialog.returnFocusTo = activeList
+    }
+    // Asks the administrator's helper for the owners hidden from the user.
+    function showHiddenOwners() {
+        if (hiddenOwners.showOwners(bridge.currentRow)) ownersDialog.returnFocusTo = activeList
     }
 
     // The row at the top of the viewport stays there through live updates.
@@ -150,6 +160,8 @@ Item {
                                         false, Qt.point(0, 0))
             } else if (plain && event.key === Qt.Key_Delete) {
                 listRoot.endCurrentProcess()
+            } else if (event.key === Qt.Key_Delete && event.modifiers === Qt.ShiftModifier) {
+                listRoot.closeCurrentConnection()
             } else {
                 return
             }
@@ -387,12 +399,38 @@ Item {
         }
     }
 
+    ConnectionClosingBridge {
+        id: closing
+        objectName: "connectionClosingBridge"
+        results: listRoot.bridge
+        onConfirmationReady: closeDialog.open()
+        // The connection is gone: the list scans again, and the keyboard comes back to it.
+        onConnectionClosed: (message) => {
+            closeDialog.close()
+            Messenger.show(message)
+        }
+    }
+    HiddenOwnersBridge {
+        id: hiddenOwners
+        objectName: "hiddenOwnersBridge"
+        results: listRoot.bridge
+        onStarted: ownersDialog.open()
+        onOwnersShown: (message) => {
+            ownersDialog.close()
+            Messenger.show(message)
+        }
+    }
+
     RowActionsMenu {
         id: rowActions
         bridge: listRoot.bridge
+        closeText: closing.entryText
+        ownersText: hiddenOwners.entryText
         onCopyRequested: listRoot.copyCurrentRow()
         onDetailsRequested: listRoot.showCurrentDetails()
         onEndRequested: listRoot.endCurrentProcess()
+        onCloseRequested: listRoot.closeCurrentConnection()
+        onOwnersRequested: listRoot.showHiddenOwners()
     }
 
     EndProcessDialog {
@@ -402,6 +440,29 @@ Item {
         onEndRequested: (withChildren) => listRoot.bridge.confirmEnd(withChildren)
         onForceRequested: listRoot.bridge.forceEnd()
         onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+        onEndAsAdministratorRequested: listRoot.bridge.endAsAdministrator()
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    CloseConnectionDialog {
+        id: closeDialog
+        objectName: "closeDialog"
+        closing: closing.closing
+        onCloseRequested: closing.confirmClose()
+        onCloseAsAdministratorRequested: closing.closeAsAdministrator()
+        onRestartAsAdministratorRequested: listRoot.bridge.restartAsAdministrator()
+        // A system that cannot close it: ending its process does, asked as ever.
+        onEndProcessRequested: {
+            closeDialog.close()
+            listRoot.endCurrentProcess()
+        }
+        onCopyRequested: (text) => listRoot.bridge.copyValue(text)
+    }
+
+    HiddenOwnersDialog {
+        id: ownersDialog
+        objectName: "ownersDialog"
+        view: hiddenOwners.view
         onCopyRequested: (text) => listRoot.bridge.copyValue(text)
     }
 

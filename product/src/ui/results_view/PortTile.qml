@@ -18,6 +18,10 @@ RowView {
     required property bool glanceIsPath
     // The port and the name the services file gives it ("5432 · postgresql"), or "".
     required property string portNameLine
+    // A connection's bytes sent and received ("↑ 1.2 MB", with their rates in live mode); ""
+    // where the system counts none.
+    required property string sent
+    required property string received
 
     signal copyRequested()
 
@@ -97,7 +101,7 @@ RowView {
     Column {
         anchors.left: badgeBox.right
         anchors.leftMargin: Theme.spacingL
-        anchors.right: copyButton.left
+        anchors.right: traffic.visible ? traffic.left : copyButton.left
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
 
@@ -151,6 +155,31 @@ RowView {
             maximumLineCount: 1
             // A path says most at its ends: the folder it starts in and the program's name.
             elide: tile.glanceIsPath ? Text.ElideMiddle : Text.ElideRight
+        }
+    }
+
+    // The bytes the connection carried, each way, beside the copy button.
+    Column {
+        id: traffic
+        objectName: "tileTraffic"
+        anchors.right: copyButton.left
+        anchors.rightMargin: Theme.spacingS
+        anchors.verticalCenter: parent.verticalCenter
+        visible: tile.sent !== "" || tile.received !== ""
+
+        PlainText {
+            objectName: "tileSent"
+            anchors.right: parent.right
+            text: tile.sent
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
+        }
+        PlainText {
+            objectName: "tileReceived"
+            anchors.right: parent.right
+            text: tile.received
+            font: Theme.bodySmall
+            color: Theme.onSurfaceVariant
         }
     }
 

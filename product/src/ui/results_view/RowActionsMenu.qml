@@ -3,8 +3,9 @@ import Orvane.Ui
 import Velkin.Ui
 
 // The actions of the list's current row: Copy, Details…, Open file location when the program's
-// path is known, Open in browser for a TCP listener, End process… when it may be ended. An
-// entry that does not apply is left out of the menu and of its keys.
+// path is known, Open in browser for a TCP listener, End process… when it may be ended, Close
+// connection… for a connection, Show owners (administrator)… for a process hidden from the user.
+// An entry that does not apply is left out of the menu and of its keys.
 PopupMenu {
     id: menu
     objectName: "rowActions"
@@ -14,10 +15,17 @@ PopupMenu {
     property bool hasFileLocation
     property bool browserOffered
     property bool endOffered
+    property bool closeOffered
+    property bool ownersOffered
+    // The texts of the entries that other bridges offer.
+    property string closeText
+    property string ownersText
 
     signal copyRequested()
     signal detailsRequested()
     signal endRequested()
+    signal closeRequested()
+    signal ownersRequested()
 
     title: bridge.rowActionsText
 
@@ -54,5 +62,21 @@ PopupMenu {
         enabled: visible
         height: visible ? implicitHeight : 0
         onTriggered: menu.endRequested()
+    }
+    PopupMenuItem {
+        objectName: "rowActionCloseConnection"
+        text: menu.closeText
+        visible: menu.closeOffered
+        enabled: visible
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.closeRequested()
+    }
+    PopupMenuItem {
+        objectName: "rowActionShowOwners"
+        text: menu.ownersText
+        visible: menu.ownersOffered
+        enabled: visible
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.ownersRequested()
     }
 }

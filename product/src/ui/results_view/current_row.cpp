@@ -29,7 +29,8 @@ std::optional<std::size_t> movedRow(std::optional<std::size_t> current, RowMove 
 }
 
 RowKey RowKey::of(const PortRow& row) {
-  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid()};
+  return {row.protocol(), row.localAddress(), row.foreignAddress(), row.pid(),
+          row.ownerStatus() == OwnerStatus::notVisible};
 }
 
 bool RowKey::matches(const PortRow& row) const {
@@ -55,6 +56,25 @@ std::optional<std::size_t> followRow(const RowKey& key, std::size_t lastIndex,
   return start;
 }
 
+namespace {
+
+// The row, not on its way out, of the socket whose hidden owner `key` names, now with its owner
+// shown (an administrator revealed it); none when there is none.
+std::optional<std::size_t> revealedRow(const RowKey& key, const LiveRows& rows) {
+  if (!key.ownerHidden) return std::nullopt;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PortRow& row = *rows[i].row;
+    if (rows[i].mark != RowMark::departing && row.ownerStatus() != OwnerStatus::notVisible &&
+        row.localAddress() == key.localAddress && row.foreignAddress() == key.foreignAddress &&
+        row.protocol() == key.protocol) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void CurrentRow::show(std::size_t index, const LiveRows& rows) {
   index_ = index;
   lastIndex_ = index;
@@ -75,6 +95,10 @@ void CurrentRow::move(RowMove move, std::size_t pageRows, const LiveRows& rows) 
 void CurrentRow::follow(const LiveRows& rows) {
   if (!chosen_ || rows.size() == 0) {
     index_.reset();
+    return;
+  }
+  if (const auto revealed = revealedRow(*chosen_, rows)) {
+    select(*revealed, rows);
     return;
   }
   const auto atChosen = followRow(*chosen_, lastIndex_, rows);

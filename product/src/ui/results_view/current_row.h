@@ -24,6 +24,7 @@ struct RowKey {
   std::string localAddress;
   std::string foreignAddress;
   std::int64_t pid = 0;
+  bool ownerHidden = false;  // its owner was not visible to the user
 
   static RowKey of(const PortRow& row);
   bool matches(const PortRow& row) const;
@@ -40,7 +41,9 @@ std::optional<std::size_t> followRow(const RowKey& key, std::size_t lastIndex,
 // The current row of a live list. The user makes a row current (a click, the keys); from then
 // on it is followed by its identity through every change of the list: live updates, the search
 // and the switch. While the chosen row is out of the list, the row that took its place is
-// current, and is followed in turn; the chosen row becomes current again once it is back.
+// current, and is followed in turn; the chosen row becomes current again once it is back. A row
+// whose owner was hidden gives way to the row of the same socket whose owner is shown now, which
+// is chosen from then on.
 class CurrentRow {
  public:
   // The current row's position; none without one or in an empty list.

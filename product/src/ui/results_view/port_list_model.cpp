@@ -38,8 +38,16 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return qText(portTileGlance(row, *strings_).text);
     case glanceIsPathRole:
       return portTileGlance(row, *strings_).isPath;
-    case spokenNameRole:
-      return qText(portTileSpokenName(row, *strings_));
+    case spokenNameRole: {
+      // Its traffic after its name, where it is known.
+      const std::string traffic = tileTraffic(row, rates_.rateOf(row), *strings_).spoken;
+      const std::string name = portTileSpokenName(row, *strings_);
+      return qText(traffic.empty() ? name : name + ", " + traffic);
+    }
+    case sentRole:
+      return qText(tileTraffic(row, rates_.rateOf(row), *strings_).sent);
+    case receivedRole:
+      return qText(tileTraffic(row, rates_.rateOf(row), *strings_).received);
     case hasFileLocationRole:
       return fileLocationOf(row).has_value();
     case cellsRole: {
@@ -80,15 +88,35 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {hasFileLocationRole, "hasFileLocation"},
           {cellsRole, "cells"},
           {portNameLineRole, "portNameLine"},
-          {isTcpListenerRole, "isTcpListener"}};
+          {isTcpListenerRole, "isTcpListener"},
+          {sentRole, "sent"},
+          {receivedRole, "received"}};
 }
 
 void PortListModel::setStrings(const AppStrings& strings) {
   if (&strings == strings_) return;
   strings_ = &strings;
   if (rowCount() > 0) {
-    emit dataChanged(index(0), index(rowCount() - 1),
-                     {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole});
+    emit dataChanged(
+        index(0), index(rowCount() - 1),
+        {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole, sentRole, receivedRole});
+  }
+}
+
+void PortListModel::observeTraffic(const std::vector<PortRow>& rows,
+                                   LiveRows::Clock::time_point now) {
+  rates_.observe(rows, now);
+}
+
+void PortListModel::clearTraffic() {
+  rates_.clear();
+  showTraffic();
+}
+
+void PortListModel::showTraffic() {
+  // The counts of rows that stay change without any other change of theirs.
+  if (rowCount() > 0) {
+    emit dataChanged(index(0), index(rowCount() - 1), {sentRole, receivedRole, spokenNameRole});
   }
 }
 
@@ -134,6 +162,7 @@ std::vector<ListEdit> PortListModel::updateRows(FilteredRows rows, LiveRows::Clo
   LiveRows after = rows_;
   std::vector<ListEdit> edits = after.update(std::move(rows), now, before);
   apply(edits, after);
+  showTraffic();
   return edits;
 }
 

@@ -8,6 +8,7 @@
 #include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/filtered_rows.h"
 #include "product/src/ui/results_view/live_rows.h"
+#include "product/src/ui/results_view/traffic_view_model.h"
 
 namespace velkin {
 
@@ -29,6 +30,8 @@ class PortListModel final : public QAbstractListModel {
     glanceIsPathRole,              // the glance is a path (elided in the middle)
     spokenNameRole,                // what a screen reader says of the row, before its live state
     hasFileLocationRole,           // whether "Open file location" is offered: the path is known
+    sentRole,                      // "↑" and the bytes sent, and their rate in live mode; or ""
+    receivedRole,                  // the same of the bytes received
     cellsRole,                     // the table's cells, by column (ListColumn order)
     portNameLineRole,              // "5432 · postgresql", or "" without a name
     isTcpListenerRole,             // whether "Open in browser" is offered
@@ -54,6 +57,12 @@ class PortListModel final : public QAbstractListModel {
   // difference in length is inserted or removed at the end.
   void setRows(std::optional<FilteredRows> rows);
 
+  // Takes the byte counts of the scan `rows` at `now`, for the rates of live mode (the change
+  // since the scan observed before), which the rows show from the next update on. clearTraffic
+  // forgets them, and the rows show none.
+  void observeTraffic(const std::vector<PortRow>& rows, LiveRows::Clock::time_point now);
+  void clearTraffic();
+
   // Follows a live update to `rows`; returns the edits it made.
   std::vector<ListEdit> updateRows(FilteredRows rows, LiveRows::Clock::time_point now,
                                    const LiveRows::Order& before = {});
@@ -69,6 +78,8 @@ class PortListModel final : public QAbstractListModel {
 
  private:
   void apply(const std::vector<ListEdit>& edits, const LiveRows& after);
+  // Every row's traffic is read again.
+  void showTraffic();
 
   // The name of `row`'s remote address, when names are shown and it is known.
   std::optional<std::string> remoteNameOf(const PortRow& row) const;
@@ -76,6 +87,7 @@ class PortListModel final : public QAbstractListModel {
   const AppStrings* strings_ = &kAppStringsEn;
   HostNames* hostNames_ = nullptr;
   LiveRows rows_;
+  TrafficRates rates_;
   // What the view reads: the rows, or the list on its way there while an update is applied.
   const std::vector<LiveRows::Entry>* reading_ = &rows_.entries();
   std::vector<LiveRows::Entry> steps_;

@@ -7,6 +7,7 @@
 #include "product/src/logic/ending/end_offer.h"
 #include "product/src/ui/results_view/relay_texts.h"
 #include "product/src/ui/results_view/results_view_model.h"
+#include "product/src/ui/results_view/traffic_view_model.h"
 #include "runtime/text/visible_text.h"
 
 namespace velkin {
@@ -248,6 +249,7 @@ ProcessDetailsContent buildProcessDetails(const PortRow& row, const std::vector<
     lines.add(DetailField::networkNamespace, strings.relays.fieldNamespace, place->namespaceText());
   }
   content.lines = lines.take();
+  if (known) content.lines.push_back(processTrafficLine(row, scan, strings));
   return content;
 }
 

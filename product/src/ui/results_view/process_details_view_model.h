@@ -33,6 +33,7 @@ enum class DetailField {
   unit,              // its systemd unit (Linux)
   container,         // the container that its socket lives in (Linux)
   networkNamespace,  // the network namespace of its socket, when not the system's own
+  traffic,           // the bytes its TCP connections carried
 };
 
 // The most characters of one value that the view shows: a command line can be a megabyte long,

@@ -1,5 +1,7 @@
 #include "product/src/ui/results_view/process_ending_provider.h"
 
+#include "product/src/di/administrator_providers.h"
+
 #ifdef _WIN32
 #include "core/src/app/bootstrap/engine_ui_toolkit.h"
 #include "plugins/window_manager/window_manager_channel.h"
@@ -33,10 +35,10 @@ std::function<void()> restartAsAdministrator() {
 }  // namespace
 
 const runtime::Provider<std::shared_ptr<const ProcessEndingViewModel>> processEndingProvider(
-    "processEndingProvider", [](runtime::Ref&) {
+    "processEndingProvider", [](runtime::Ref& ref) {
       return std::make_shared<const ProcessEndingViewModel>(
           platformProcessEnder(), thisProgramsEndRules(thisProgramsAncestors()),
-          restartAsAdministrator());
+          restartAsAdministrator(), ref.read(administratorHelperProvider));
     });
 
 }  // namespace velkin

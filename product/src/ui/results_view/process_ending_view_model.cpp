@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "product/src/logic/elevation/administered_acts.h"
+#include "product/src/ui/results_view/administrator_failure.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/relay_texts.h"
 #include "product/src/ui/results_view/results_view_model.h"
@@ -139,7 +141,7 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
 }
 
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
-                                 const AppStrings& strings, bool windows) {
+                                 const AppStrings& strings, bool windows, bool administrator) {
   const AppStrings::Ending& texts = strings.ending;
   const orvane::PluralRule plural = orvane::localePluralRule(strings.locale);
   // The process the outcome speaks of first, as the confirmation knows it.
@@ -198,6 +200,9 @@ EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndR
         if (report.about.empty()) command += " " + std::to_string(pid);
         for (const std::int64_t each : report.about) command += " " + std::to_string(each);
         view.command = std::move(command);
+        if (administrator) {
+          view.endAsAdministrator = std::string(strings.administrator.endAsAdministrator);
+        }
       }
       break;
     case EndOutcome::failed:
@@ -237,12 +242,14 @@ std::string endRefusalText(EndRefusal refusal, const AppStrings& strings) {
   return {};
 }
 
-ProcessEndingViewModel::ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender,
-                                               EndRules rules,
-                                               std::function<void()> restartAsAdministrator)
+ProcessEndingViewModel::ProcessEndingViewModel(
+    std::shared_ptr<const ProcessEnder> ender, EndRules rules,
+    std::function<void()> restartAsAdministrator,
+    std::shared_ptr<const AdministratorHelper> administrator)
     : ender_(std::move(ender)),
       rules_(std::move(rules)),
-      restartAsAdministrator_(std::move(restartAsAdministrator)) {}
+      restartAsAdministrator_(std::move(restartAsAdministrator)),
+      administrator_(std::move(administrator)) {}
 
 bool ProcessEndingViewModel::offers(const PortRow& row) const {
   return refusal(row) == EndRefusal::none;
@@ -291,8 +298,31 @@ runtime::Future<EndOutcomeView> ProcessEndingViewModel::end(EndConfirmation conf
                                                             const AppStrings& strings) const {
   const std::shared_ptr<const ProcessEnder> ender = ender_;
   const bool windows = rules_.windows;
-  const EndReport report = co_await ender->end(confirmation.request(withChildren, manner));
-  co_return describeEndReport(confirmation, report, strings, windows);
+  const bool administrator = administrator_ != nullptr;
+  runtime::Future<EndReport> ending = ender->end(confirmation.request(withChildren, manner));
+  const EndReport report = co_await ending;
+  co_return describeEndReport(confirmation, report, strings, windows, administrator);
+}
+
+runtime::Future<EndOutcomeView> ProcessEndingViewModel::endAsAdministrator(
+    EndConfirmation confirmation, bool withChildren, EndManner manner,
+    const AppStrings& strings) const {
+  const bool windows = rules_.windows;
+  runtime::Future<Administered<EndReport>> asked =
+      velkin::endAsAdministrator(administrator_, confirmation.request(withChildren, manner));
+  const Administered<EndReport> ended = co_await asked;
+  if (ended.failure != HelperFailure::none) {
+    // As the refusal it answers: the command stays, and so does the way to ask again.
+    EndReport refused{.outcome = EndOutcome::notAllowed};
+    for (const EndRequest request = confirmation.request(withChildren, manner);
+         const EndTarget& target : request.targets) {
+      refused.about.push_back(target.pid);
+    }
+    EndOutcomeView view = describeEndReport(confirmation, refused, strings, windows, true);
+    view.message = administratorFailureText(ended.failure, ended.systemText, strings);
+    co_return view;
+  }
+  co_return describeEndReport(confirmation, ended.value, strings, windows, true);
 }
 
 void ProcessEndingViewModel::restartAsAdministrator() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "product/src/l10n/app_strings.h"
+#include "product/src/logic/elevation/administrator_helper.h"
 #include "product/src/logic/ending/end_offer.h"
 #include "product/src/logic/ending/process_ender.h"
 #include "product/src/logic/models/port_row.h"
@@ -93,6 +94,8 @@ struct EndOutcomeView {
   std::string copyCommand{};
   // Not allowed on Windows: the button that starts this program with administrator rights.
   std::optional<std::string> restartAsAdministrator{};
+  // Not allowed on Linux, where the administrator's helper can end it: its button.
+  std::optional<std::string> endAsAdministrator{};
   std::string close{};
 };
 
@@ -103,9 +106,11 @@ EndConfirmation buildEndConfirmation(const PortRow& row, const std::vector<PortR
                                      std::vector<EndTarget> children, const AppStrings& strings,
                                      const EndRules& rules);
 
-// The words for `report` on ending `confirmation`'s processes.
+// The words for `report` on ending `confirmation`'s processes; `administrator` says whether the
+// administrator's helper can end them instead.
 EndOutcomeView describeEndReport(const EndConfirmation& confirmation, const EndReport& report,
-                                 const AppStrings& strings, bool windows);
+                                 const AppStrings& strings, bool windows,
+                                 bool administrator = false);
 
 // That ending `confirmation`'s process failed, in the system's own words.
 std::string endFailedMessage(const EndConfirmation& confirmation, std::string_view systemText,
@@ -120,11 +125,12 @@ std::string endRefusalText(EndRefusal refusal, const AppStrings& strings);
 
 // Ending a row's process: what is offered, the confirmation with the process's children, the
 // ending and its outcome. The restart with administrator rights is a seam, since only the
-// system's shell can do it.
+// system's shell can do it; so is the administrator's helper (null where there is none).
 class ProcessEndingViewModel {
  public:
   ProcessEndingViewModel(std::shared_ptr<const ProcessEnder> ender, EndRules rules,
-                         std::function<void()> restartAsAdministrator);
+                         std::function<void()> restartAsAdministrator,
+                         std::shared_ptr<const AdministratorHelper> administrator = nullptr);
 
   bool offers(const PortRow& row) const;
   EndRefusal refusal(const PortRow& row) const;
@@ -132,12 +138,18 @@ class ProcessEndingViewModel {
                                            const AppStrings& strings) const;
   runtime::Future<EndOutcomeView> end(EndConfirmation confirmation, bool withChildren,
                                       EndManner manner, const AppStrings& strings) const;
+  // The same through the administrator's helper, with every check of ending; when the rights
+  // cannot be had, says why and keeps the command.
+  runtime::Future<EndOutcomeView> endAsAdministrator(EndConfirmation confirmation,
+                                                     bool withChildren, EndManner manner,
+                                                     const AppStrings& strings) const;
   void restartAsAdministrator() const;
 
  private:
   std::shared_ptr<const ProcessEnder> ender_;
   EndRules rules_;
   std::function<void()> restartAsAdministrator_;
+  std::shared_ptr<const AdministratorHelper> administrator_;
 };
 
 }  // namespace velkin

@@ -181,6 +181,7 @@ void ResultsAreaBridge::rebuild() {
       buildResultsArea(*state, strings, orderFor(*state, layout.sort), !offLoop);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
+  const bool liveTurnedOff = live_ && !live;
   if (offLoop) {
     // The count line of the rows shown, in the language now.
     assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
@@ -231,6 +232,11 @@ void ResultsAreaBridge::rebuild() {
                         state->phase() == state_->phase() && state->query() == state_->query() &&
                         state->showAll() == state_->showAll() &&
                         state->filters() == state_->filters() && sameOrder;
+  // The rates of live mode: the change since the scan before, in live mode only.
+  if (liveTurnedOff) rows_.clearTraffic();
+  if (live && state != state_ && state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
+    rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
+  }
   if (offLoop) {
     searchOffLoop(state);
   } else if ((state != state_ || !sameOrder) && !sameList) {
@@ -729,17 +735,20 @@ void ResultsAreaBridge::forceEnd() {
   runEnd(EndManner::force);
 }
 
-void ResultsAreaBridge::runEnd(EndManner manner) {
+void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
   if (!container() || !endConfirmation_ || ending_.phase == EndingPhase::Phase::Working) return;
   const AppStrings& strings = *container()->read(appStringsProvider);
   EndProcessView working = ending_;
   working.phase = EndingPhase::Phase::Working;
   assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
   emitAssigned();
+  endManner_ = manner;
+  const std::shared_ptr<const ProcessEndingViewModel> ending =
+      container()->read(processEndingProvider);
   runtime::Future<EndOutcomeView> outcome =
-      container()
-          ->read(processEndingProvider)
-          ->end(*endConfirmation_, endWithChildren_, manner, strings);
+      asAdministrator
+          ? ending->endAsAdministrator(*endConfirmation_, endWithChildren_, manner, strings)
+          : ending->end(*endConfirmation_, endWithChildren_, manner, strings);
   outcome.whenSettled(
       [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
         if (!self || !self->container()) return;
@@ -770,6 +779,8 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
           view.copyCommandText = qText(result.copyCommand);
           view.restartAsAdministratorText =
               result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
+          view.endAsAdministratorText =
+              result.endAsAdministrator ? qText(*result.endAsAdministrator) : QString();
           view.closeText = qText(result.close);
         }
         self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
@@ -779,6 +790,17 @@ void ResultsAreaBridge::runEnd(EndManner manner) {
 
 void ResultsAreaBridge::restartAsAdministrator() {
   if (container()) container()->read(processEndingProvider)->restartAsAdministrator();
+}
+
+void ResultsAreaBridge::endAsAdministrator() {
+  // The same manner as the refusal it answers: a forced ending stays forced.
+  runEnd(endManner_, true);
+}
+
+std::optional<PortRow> ResultsAreaBridge::rowAt(int row) const {
+  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
+  if (row < 0 || std::size_t(row) >= entries.size()) return std::nullopt;
+  return *entries[std::size_t(row)].row;
 }
 
 }  // namespace velkin

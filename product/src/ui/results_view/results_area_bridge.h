@@ -173,6 +173,7 @@ struct EndProcessView {
   Q_PROPERTY(QString command MEMBER command)
   Q_PROPERTY(QString copyCommandText MEMBER copyCommandText)
   Q_PROPERTY(QString restartAsAdministratorText MEMBER restartAsAdministratorText)
+  Q_PROPERTY(QString endAsAdministratorText MEMBER endAsAdministratorText)
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
@@ -197,6 +198,7 @@ struct EndProcessView {
   QString command;
   QString copyCommandText;
   QString restartAsAdministratorText;
+  QString endAsAdministratorText;
   QString closeText;
 
   friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
@@ -395,6 +397,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_INVOKABLE void forceEnd();
   // Starts this program again with administrator rights.
   Q_INVOKABLE void restartAsAdministrator();
+  // Ends the confirmed processes through the administrator's helper, as confirmEnd chose.
+  Q_INVOKABLE void endAsAdministrator();
+
+  // The row of the list at `row`, as the scan shows it now; none beyond the list.
+  std::optional<PortRow> rowAt(int row) const;
 
  signals:
   void viewChanged();
@@ -470,8 +477,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void buildDetails(const AppStrings& strings);
   // For Windows' System process: what HTTP.sys serves, for the details' note.
   void askHttpService();
-  // Ends the confirmed process in `manner` and shows what came of it.
-  void runEnd(EndManner manner);
+  // Ends the confirmed process in `manner` (through the administrator's helper when
+  // `asAdministrator`) and shows what came of it.
+  void runEnd(EndManner manner, bool asAdministrator = false);
   // Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
   // for: fileLocationNotOpened follows when no file manager took it.
   void showFileLocation(const PortRow& row);
@@ -550,6 +558,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString endProcessText_;
   std::optional<EndConfirmation> endConfirmation_;
   bool endWithChildren_ = false;
+  EndManner endManner_ = EndManner::ask;
   EndProcessView ending_;
 };
 

@@ -158,6 +158,40 @@ Item {
   EXPECT_EQ(drawn, 8);
 }
 
+// A menu is as wide as the entries it shows: an entry hidden for this opening does not widen
+// it, and it widens when that entry is shown.
+TEST(PopupMenu, IsAsWideAsItsShownEntries) {
+  QuickScene scene({900, 600});
+  auto* root = scene.load(R"(
+import QtQuick
+import Orvane.Ui
+Item {
+  id: holder
+  property bool longShown: false
+  PopupMenu {
+    objectName: "menu"
+    PopupMenuItem { text: "Copy" }
+    PopupMenuItem {
+      objectName: "long"
+      text: "Show the owners as administrator"
+      visible: holder.longShown
+      height: visible ? implicitHeight : 0
+    }
+  }
+}
+)");
+  ASSERT_NE(root, nullptr);
+  QObject* menu = scene.find("menu");
+  QMetaObject::invokeMethod(menu, "open");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  const qreal narrow = menu->property("width").toReal();
+  const qreal longEntry = scene.item("long")->implicitWidth();
+  EXPECT_LT(narrow, longEntry) << "the hidden entry widened the menu";
+  root->setProperty("longShown", true);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("width").toReal() > narrow; }));
+  EXPECT_GE(menu->property("width").toReal(), longEntry);
+}
+
 // Every control that takes the keyboard shows the same ring while it has it and the keyboard is
 // in use: a switch reached with Tab, a button that a dialog gives the keyboard as it opens (each
 // time it opens, also when the button had it the time before), a button that a menu gives it

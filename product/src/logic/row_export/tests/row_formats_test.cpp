@@ -37,8 +37,9 @@ std::vector<PortRow> sampleRows() {
               OwnerStatus::notVisible, nullptr, false)
           .withPlace(std::make_shared<const NetworkPlace>(
               NetworkPlace{.key = 4026532257, .memberPid = 31932})),
-      {"TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
-       OwnerStatus::noProcess},
+      PortRow("TCP", "127.0.0.1:4000", 4000, 0, "TIME_WAIT", nullptr, "127.0.0.1:9", nullptr,
+              OwnerStatus::noProcess)
+          .withTraffic({.bytesSent = 1500, .bytesReceived = 0, .gap = TrafficGap::none}),
       PortRow("TCP", "127.0.0.1:80", 80, 7, "LISTENING",
               std::make_shared<const std::string>("n\xC3\xA4me, \"odd\"\nline"), "")
           .withOtherHolders(std::make_shared<const std::vector<SocketHolder>>(
@@ -83,7 +84,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "startTime": "2026-12-16T08:01:02Z",
     "portName": "epmap",
     "netns": null,
-    "container": null
+    "container": null,
+    "bytesSent": null,
+    "bytesReceived": null
   },
   {
     "protocol": "UDP",
@@ -103,7 +106,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "startTime": null,
     "portName": null,
     "netns": "pid:31932",
-    "container": null
+    "container": null,
+    "bytesSent": null,
+    "bytesReceived": null
   },
   {
     "protocol": "TCP",
@@ -123,7 +128,9 @@ TEST(RowFormatsTest, JsonHasEveryKeyWithNullForWhatIsUnknown) {
     "startTime": null,
     "portName": null,
     "netns": null,
-    "container": null
+    "container": null,
+    "bytesSent": 1500,
+    "bytesReceived": 0
   },
 )";
   EXPECT_EQ(json.substr(0, first.size()), first);
@@ -150,16 +157,17 @@ TEST(RowFormatsTest, CsvQuotesWhatNeedsItAndJoinsLists) {
   const std::string csv = written(RowFormat::csv);
   const std::string expected =
       "protocol,localAddress,foreignAddress,port,state,ipv6Only,pid,holders,processName,path,"
-      "commandLine,user,description,services,startTime,portName,netns,container\r\n"
+      "commandLine,user,description,services,startTime,portName,netns,container,bytesSent,"
+      "bytesReceived\r\n"
       "TCP,0.0.0.0:135,0.0.0.0:0,135,LISTENING,,1012,1012,svchost.exe,"
       "C:\\Windows\\System32\\svchost.exe,"
       "\"C:\\Windows\\system32\\svchost.exe -k \"\"net, svcs\"\" -p\","
       "NT AUTHORITY\\NETWORK SERVICE,Host Process for Windows Services,Dnscache;NlaSvc,"
-      "2026-12-16T08:01:02Z,epmap,,\r\n"
-      "UDP,[::]:5353,*:*,5353,,false,,,,,,root,,,,,pid:31932,\r\n"
-      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,,\r\n"
+      "2026-12-16T08:01:02Z,epmap,,,,\r\n"
+      "UDP,[::]:5353,*:*,5353,,false,,,,,,root,,,,,pid:31932,,,\r\n"
+      "TCP,127.0.0.1:4000,127.0.0.1:9,4000,TIME_WAIT,,,,,,,,,,,,,,1500,0\r\n"
       "TCP,127.0.0.1:80,,80,LISTENING,,7,7;9;12,\"n\xC3\xA4me, \"\"odd\"\"\nline\",,,,,,,,"
-      "net:[4026532235],web\r\n";
+      "net:[4026532235],web,,\r\n";
   EXPECT_EQ(csv, expected);
 }
 
@@ -235,7 +243,7 @@ TEST(RowFormatsTest, SpreadsheetCsvGuardsWhatWouldStartAFormula) {
     const std::string guarded = rowsText(rows, RowFormat::csv, spreadsheet);
     const std::string line = guarded.substr(guarded.find("\r\n") + 2);
     EXPECT_EQ(line, "TCP,0.0.0.0:1,0.0.0.0:0,1,LISTENING,,5,5," + std::string(c.guarded) +
-                        ",,,,,,,,,\r\n")
+                        ",,,,,,,,,,,\r\n")
         << c.name;
     const std::string exact = rowsText(rows, RowFormat::csv);
     EXPECT_EQ(exact.find('\''), std::string::npos) << c.name;
@@ -256,7 +264,8 @@ TEST(RowFormatsTest, RemoteNamesAreAKeyOfTheirOwnWhenAskedFor) {
   };
   const std::string csv = rowsText(rows, RowFormat::csv, names);
   EXPECT_TRUE(csv.starts_with("protocol,") &&
-              csv.find(",portName,netns,container,remoteName\r\n") != std::string::npos)
+              csv.find(",portName,netns,container,bytesSent,bytesReceived,remoteName\r\n") !=
+                  std::string::npos)
       << csv;
   EXPECT_NE(csv.find(",lb-140.github.com\r\n"), std::string::npos) << csv;
   const std::string json = rowsText(rows, RowFormat::json, names);

@@ -4,12 +4,15 @@
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <linux/sock_diag.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace velkin::linux_sockets {
 namespace {
@@ -71,10 +74,41 @@ SocketRecord recordFrom(const nlmsghdr& header, Transport transport) {
   return record;
 }
 
+// The byte counts of a TCP connection from the TCP information that follows its message (as
+// much of struct tcp_info as this kernel has: the counts came with Linux 4.1).
+void readTraffic(const nlmsghdr& header, SocketRecord& record) {
+  if (record.state == TcpState::listening || record.state == TcpState::timeWait) return;
+  record.traffic.gap = TrafficGap::unknown;
+  const char* const start = reinterpret_cast<const char*>(&header);
+  const std::size_t end = header.nlmsg_len;
+  for (std::size_t offset = NLMSG_ALIGN(NLMSG_LENGTH(sizeof(inet_diag_msg)));
+       offset + sizeof(rtattr) <= end;) {
+    rtattr attribute;
+    std::memcpy(&attribute, start + offset, sizeof attribute);
+    if (attribute.rta_len < sizeof(rtattr) || attribute.rta_len > end - offset) return;
+    if (attribute.rta_type == INET_DIAG_INFO) {
+      const std::size_t size = attribute.rta_len - RTA_LENGTH(0);
+      const char* const info = start + offset + RTA_LENGTH(0);
+      const auto field = [&](std::size_t at) -> std::optional<std::uint64_t> {
+        if (at + sizeof(std::uint64_t) > size) return std::nullopt;
+        std::uint64_t value;
+        std::memcpy(&value, info + at, sizeof value);
+        return value;
+      };
+      record.traffic.bytesSent = field(offsetof(tcp_info, tcpi_bytes_acked));
+      record.traffic.bytesReceived = field(offsetof(tcp_info, tcpi_bytes_received));
+      if (record.traffic.known()) record.traffic.gap = TrafficGap::none;
+      return;
+    }
+    offset += RTA_ALIGN(attribute.rta_len);
+  }
+}
+
 }  // namespace
 
-NetlinkReader::NetlinkReader()
-    : socket_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
+NetlinkReader::NetlinkReader(bool tcpInfo)
+    : socket_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)),
+      tcpInfo_(tcpInfo) {}
 
 bool NetlinkReader::readTable(Transport transport, AddressFamily family,
                               std::vector<SocketRecord>& out) {
@@ -89,6 +123,8 @@ bool NetlinkReader::readTable(Transport transport, AddressFamily family,
   message.request.sdiag_protocol = transport == Transport::tcp ? IPPROTO_TCP : IPPROTO_UDP;
   message.header.nlmsg_seq = ++sequence_;
   message.request.idiag_states = kDumpedStates;
+  if (tcpInfo_ && transport == Transport::tcp)
+    message.request.idiag_ext = 1 << (INET_DIAG_INFO - 1);
   return dump(message.header, SOCK_DIAG_BY_FAMILY, transport, out);
 }
 
@@ -103,6 +139,7 @@ bool NetlinkReader::readTcpTables(std::vector<SocketRecord>& out) {
   message.request.idiag_family = AF_INET;  // not a filter: this request dumps both families
   message.header.nlmsg_seq = ++sequence_;
   message.request.idiag_states = kDumpedStates;
+  if (tcpInfo_) message.request.idiag_ext = 1 << (INET_DIAG_INFO - 1);
   const std::size_t sizeBefore = out.size();
   if (!dump(message.header, TCPDIAG_GETSOCK, Transport::tcp, out)) return false;
   // The dump walks the kernel's tables once, the families mixed; a stable partition gives each
@@ -149,6 +186,7 @@ bool NetlinkReader::dump(const nlmsghdr& request, std::uint16_t type, Transport 
         continue;
       }
       out.push_back(recordFrom(*header, transport));
+      if (tcpInfo_ && transport == Transport::tcp) readTraffic(*header, out.back());
     }
   }
 }

@@ -14,8 +14,9 @@ namespace velkin::linux_sockets {
 // much cheaper than the text tables when there are many sockets.
 class NetlinkReader {
  public:
-  // An invalid reader when the kernel refuses sock_diag sockets.
-  NetlinkReader();
+  // An invalid reader when the kernel refuses sock_diag sockets. With `tcpInfo`, the TCP dumps
+  // carry each connection's TCP information, from which its byte counts are read.
+  explicit NetlinkReader(bool tcpInfo = true);
 
   bool valid() const { return socket_.valid(); }
 
@@ -36,6 +37,7 @@ class NetlinkReader {
             std::vector<SocketRecord>& out);
 
   UniqueFd socket_;
+  bool tcpInfo_ = true;
   std::uint32_t sequence_ = 0;
   std::vector<char> buffer_;
 };

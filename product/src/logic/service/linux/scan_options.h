@@ -33,6 +33,9 @@ struct ScanOptions {
   // keep their state (tests point them elsewhere).
   std::string runNetns = "/run/netns";
   std::string stateRoot{};
+  // Ask sock_diag for each TCP connection's information, for its byte counts. Off only to
+  // measure what they cost.
+  bool tcpInfo = true;
 };
 
 }  // namespace velkin::linux_sockets

@@ -49,7 +49,7 @@ UniqueFd openProcRoot(const std::string& procRoot) {
 
 std::vector<SocketRecord> readSocketTables(int procFd, const ScanOptions& options) {
   std::optional<NetlinkReader> netlink;
-  if (options.useNetlink) netlink.emplace();
+  if (options.useNetlink) netlink.emplace(options.tcpInfo);
   struct Table {
     Transport transport;
     AddressFamily family;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "product/src/logic/models/connection_traffic.h"
+
 // One socket as the system's tables describe it, before it becomes a row of the port list. The
 // same record serves every system: each one's reader fills it from its own tables.
 namespace velkin::sockets {
@@ -52,6 +54,8 @@ struct SocketRecord {
   std::uint64_t inode = 0;
   // Linux: the user that owns the socket, known even when its process cannot be seen.
   std::optional<std::uint32_t> ownerUid;
+  // The bytes a TCP connection has carried, where the system's tables count them.
+  ConnectionTraffic traffic;
 
   friend bool operator==(const SocketRecord&, const SocketRecord&) = default;
 };

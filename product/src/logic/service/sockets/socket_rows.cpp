@@ -163,10 +163,12 @@ PortRow portRowOf(const SocketRecord& socket, std::int64_t pid,
   std::string foreign = socket.state == TcpState::listening
                             ? endpointText(socket.family, kAnyAddress, 0, 0)
                             : remote();
-  return PortRow("TCP", std::move(local), socket.localPort, pid,
-                 std::string(tcpStateWord(socket.state)), std::move(processName),
-                 std::move(foreign), std::move(details), ownerStatus, std::move(otherHolders),
-                 socket.ipv6Only);
+  PortRow row("TCP", std::move(local), socket.localPort, pid,
+              std::string(tcpStateWord(socket.state)), std::move(processName), std::move(foreign),
+              std::move(details), ownerStatus, std::move(otherHolders), socket.ipv6Only);
+  // A listener carries no data of its own: its connections do.
+  if (socket.state == TcpState::listening) return row;
+  return std::move(row).withTraffic(socket.traffic);
 }
 
 }  // namespace velkin::sockets

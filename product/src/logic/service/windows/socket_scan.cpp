@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "product/src/logic/service/windows/connection_statistics.h"
 #include "product/src/logic/service/windows/ip_helper_tables.h"
 #include "product/src/logic/service/windows/process_snapshot.h"
 
@@ -32,7 +33,12 @@ std::vector<ProcessEntry> ownersOf(const std::vector<OwnedSocket>& sockets,
 }  // namespace
 
 ScanReaders systemReaders() {
-  return {.sockets = [] { return readSocketTables(); },
+  return {.sockets =
+              [] {
+                std::vector<OwnedSocket> sockets = readSocketTables();
+                readTraffic(sockets, systemStatisticsCalls());
+                return sockets;
+              },
           .processes = snapshotProcesses,
           .details = systemDetailReaders()};
 }

@@ -23,8 +23,8 @@ struct ScanReaders {
   DetailReaders details;
 };
 
-// The IP Helper tables (readSocketTables), the process snapshot (snapshotProcesses) and the
-// system's detail readers (systemDetailReaders).
+// The IP Helper tables (readSocketTables) with each connection's byte counts (readTraffic), the
+// process snapshot (snapshotProcesses) and the system's detail readers (systemDetailReaders).
 ScanReaders systemReaders();
 
 struct RememberingScan {

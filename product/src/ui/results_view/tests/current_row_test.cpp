@@ -143,5 +143,41 @@ TEST(CurrentRowTest, TheChosenRowStaysCurrentThroughLiveUpdatesSearchesAndEmptyL
   EXPECT_EQ(currentPort(current, rows), 80) << "the keys chose it: the row that left is forgotten";
 }
 
+// Once an administrator shows the owner of a socket hidden from the user, the row of that owner
+// is the current row at once (in its own place in the list), not the hidden row that greys out.
+TEST(CurrentRowTest, ARevealedOwnersRowBecomesCurrentInPlaceOfTheHiddenOne) {
+  const auto hidden = [] {
+    return PortRow("TCP", "0.0.0.0:22", 22, 0, "LISTENING", nullptr, "0.0.0.0:0", nullptr,
+                   OwnerStatus::notVisible);
+  };
+  const auto owned = [](std::int64_t pid) {
+    return PortRow("TCP", "0.0.0.0:22", 22, pid, "LISTENING",
+                   std::make_shared<const std::string>("sshd"), "0.0.0.0:0");
+  };
+  LiveRows rows;
+  rows.reset(all({listening(80), listening(443), hidden()}));
+  CurrentRow current;
+  current.select(2, rows);
+  const auto now = LiveRows::Clock::now();
+  rows.update(all({owned(900), listening(80), listening(443)}), now);
+  current.follow(rows);
+  ASSERT_TRUE(current.index());
+  EXPECT_EQ(rows[*current.index()].row->pid(), 900) << "the row of the owner, not the greyed one";
+  EXPECT_NE(rows[*current.index()].mark, RowMark::departing);
+  // It is the chosen row from then on: it stays current when the hidden row has left.
+  rows.expire(now + LiveRows::kMarkDuration);
+  current.follow(rows);
+  EXPECT_EQ(currentPort(current, rows), 22);
+
+  // A row of a known owner that went away stays current while greyed, even when another process
+  // holds the same socket now: only a hidden owner is taken for the one revealed.
+  rows.reset(all({owned(900), listening(80)}));
+  current.select(0, rows);
+  rows.update(all({owned(901), listening(80)}), now);
+  current.follow(rows);
+  ASSERT_TRUE(current.index());
+  EXPECT_EQ(rows[*current.index()].row->pid(), 900);
+}
+
 }  // namespace
 }  // namespace velkin

@@ -94,6 +94,8 @@ TEST(ProcessDetailsView, AWindowsServiceHostShowsEveryFieldAndItsServices) {
       known(F::description, "Description", "Host Process for Windows Services", "Copy description"),
       known(F::company, "Company", "Microsoft Corporation", "Copy company"),
       known(F::services, "Services", "RpcEptMapper, RpcSs", "Copy services"),
+      // Its connection's counts are not known to the listing it came from.
+      absent(F::traffic, "Traffic", "unknown"),
   };
   EXPECT_EQ(content.lines, expected);
   // Every socket of the process in the scan, whatever the list shows, and only those.
@@ -167,6 +169,9 @@ TEST(ProcessDetailsView, ALinuxProcessShowsItsUnitAndNoVersionFields) {
       known(F::started, "Startzeit", "16.12.2026, 22:45:31", "Startzeit kopieren"),
       known(F::parentPid, "Eltern-PID", "1", "Eltern-PID kopieren"),
       known(F::unit, "systemd-Unit", "nginx.service", "systemd-Unit kopieren"),
+      absent(F::traffic, "Datenverkehr",
+             "Keine TCP-Verbindung in der Liste: Lauschende Sockets und UDP-Sockets zählen keine "
+             "Bytes."),
   };
   EXPECT_EQ(content.lines, expected);
   EXPECT_EQ(content.ports, std::vector<std::string>{"TCP \u00B7 0.0.0.0:80 \u00B7 LISTEN"});
@@ -220,6 +225,10 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
   const auto otherUser = std::make_shared<const ProcessDetails>(
       ProcessDetails{.pathGap = PathGap::notVisible, .user = "postgres"});
   const std::string notVisible = "not visible to you";
+  // A process without a connection: nothing it carried to count.
+  const DetailLine noTraffic =
+      absent(F::traffic, "Traffic",
+             "No TCP connection in the list: listeners and UDP sockets keep no byte counts.");
   const auto otherNamespace = std::make_shared<const ProcessDetails>(
       ProcessDetails{.pathGap = PathGap::outsideView, .user = "root"});
   const std::string outside = "in another PID namespace, such as a container’s";
@@ -231,13 +240,13 @@ TEST(ProcessDetailsView, AbsentValuesSayWhyAndOfferNothing) {
         absent(F::path, "Path", "needs administrator rights"),
         absent(F::commandLine, "Command line", "unknown"), absent(F::user, "User", "unknown"),
         known(F::started, "Started", "12/16/2026, 10:45:31 PM", "Copy start time"),
-        absent(F::parentPid, "Parent PID", "unknown")}},
+        absent(F::parentPid, "Parent PID", "unknown"), noTraffic}},
       {"a process without a name and without details",
        row("UDP", "0.0.0.0:5353", 4321, nullptr, nullptr, nullptr, OwnerStatus::known, "*:*"),
        {absent(F::name, "Name", "unknown"), known(F::pid, "PID", "4321", "Copy PID"),
         absent(F::path, "Path", "unknown"), absent(F::commandLine, "Command line", "unknown"),
         absent(F::user, "User", "unknown"), absent(F::started, "Started", "unknown"),
-        absent(F::parentPid, "Parent PID", "unknown")}},
+        absent(F::parentPid, "Parent PID", "unknown"), noTraffic}},
       {"an invisible owner: only the user who opened its socket, never PID 0",
        row("TCP", "127.0.0.1:5432", 0, "LISTEN", nullptr, otherUser, OwnerStatus::notVisible),
        {absent(F::name, "Name", notVisible), absent(F::pid, "PID", notVisible),
@@ -286,7 +295,7 @@ TEST(ProcessDetailsView, OutsideValuesAreShownAndCopiedAsTheyAre) {
   });
   const PortRow subject = row("TCP", "0.0.0.0:7000", 66, "LISTEN", "<span>ss&#104;d</span>\r", odd);
   const ProcessDetailsContent content = detailsOf(subject, {subject}, ServiceKind::systemdUnit);
-  ASSERT_EQ(content.lines.size(), 8u);
+  ASSERT_EQ(content.lines.size(), 9u) << "with its traffic last";
   const auto expectLine = [&](std::size_t i, const std::string& value) {
     EXPECT_EQ(content.lines[i].value, value) << content.lines[i].label;
     EXPECT_EQ(content.lines[i].copyValue, value) << content.lines[i].label;

@@ -29,12 +29,15 @@
 #include "core/src/ui/controls/tests/support/quick_scene.h"
 #include "core/src/ui/provider_bridge/tests/support/notify_check.h"
 #include "engine/app_side/qt_event_loop.h"
+#include "product/src/di/administrator_providers.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
+#include "product/src/logic/elevation/helper_answer.h"
 #include "product/src/logic/models/process_details.h"
 #include "product/src/logic/service/command_port_scan_source.h"
 #include "product/src/logic/service/tests/fake_command_output_source.h"
+#include "product/src/ui/results_view/connection_closing_provider.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "runtime/async/event_loop.h"
@@ -159,6 +162,30 @@ class FakeEnder final : public ProcessEnder {
   std::optional<runtime::Promise<EndReport>> held;
 };
 
+// Closes nothing: answers with the report the test set, and keeps each target.
+class FakeCloser final : public ConnectionCloser {
+ public:
+  CloseReport report{.outcome = CloseOutcome::closed};
+  mutable std::vector<CloseTarget> targets;
+
+  runtime::Future<CloseReport> close(CloseTarget target) const override {
+    targets.push_back(target);
+    return runtime::makeReadyFuture(report);
+  }
+};
+
+// The administrator's helper without polkit: answers what the test set, and keeps each request.
+class FakeAdministratorHelper final : public AdministratorHelper {
+ public:
+  HelperRun result{.failure = HelperFailure::none};
+  mutable std::vector<std::vector<std::string>> requests;
+
+  runtime::Future<HelperRun> run(std::vector<std::string> request) const override {
+    requests.push_back(std::move(request));
+    return runtime::makeReadyFuture(result);
+  }
+};
+
 class ResultsAreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -266,12 +293,20 @@ class ResultsAreaTest : public ::testing::Test {
   // No test here ends a real process: Linux's rules, with a PID that is no row's as this one's.
   std::shared_ptr<FakeEnder> ender_ = std::make_shared<FakeEnder>();
   int restarts_ = 0;
+  // Nor does any close a real connection or ask polkit for anything.
+  std::shared_ptr<FakeCloser> closer_ = std::make_shared<FakeCloser>();
+  std::shared_ptr<FakeAdministratorHelper> helper_ = std::make_shared<FakeAdministratorHelper>();
   runtime::ProviderContainer container_{
       {orvane::appSpecProvider.overrideWithValue(orvane::testing::testAppSpec()),
        orvane::settingsServiceProvider.overrideWithValue(settings_),
        portScanSourceProvider.overrideWithValue(std::shared_ptr<const PortScanSource>(scanSource_)),
        processEndingProvider.overrideWithValue(std::make_shared<const ProcessEndingViewModel>(
-           ender_, EndRules{.ownPid = 777, .windows = false}, [this] { ++restarts_; }))}};
+           ender_, EndRules{.ownPid = 777, .windows = false}, [this] { ++restarts_; }, helper_)),
+       connectionClosingProvider.overrideWithValue(
+           std::make_shared<const ConnectionClosingViewModel>(
+               closer_, [this] { return scanSource_->scan(nullptr); }, helper_)),
+       administratorHelperProvider.overrideWithValue(
+           std::shared_ptr<const AdministratorHelper>(helper_))}};
   orvane::DesktopBrightness desktop_;
   QTemporaryDir homeDir_;
   std::unique_ptr<QuickScene> scene_;
@@ -1110,7 +1145,8 @@ std::vector<PortRow> ownerRows() {
       listening("0.0.0.0:3389", 3389, 1180, name("TermService.exe"), termService),
       listening("127.0.0.1:8000", 8000, 5120, name("python3"), python),
       PortRow("TCP", "10.0.0.5:443", 443, 812, std::string("ESTABLISHED"), name("nginx"),
-              "203.0.113.7:51000", nginx),
+              "203.0.113.7:51000", nginx)
+          .withTraffic({.bytesSent = 1'258'291, .bytesReceived = 348'160, .gap = TrafficGap::none}),
       PortRow("TCP", "127.0.0.1:41000", 41000, 0, std::string("TIME_WAIT"), nullptr, "127.0.0.1:80",
               nullptr, OwnerStatus::noProcess),
   };
@@ -1313,6 +1349,8 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
                 {"Started", "12/16/2026, 10:45:31 PM"},
                 {"Parent PID", "1"},
                 {"systemd unit", "nginx.service"},
+                // (A text view reads its no-break spaces back as spaces.)
+                {"Traffic", "Sent 1.2 MB \u00B7 Received 340 KB"},
             }));
   // Every socket of the process in the scan, also the connection the list hides.
   QStringList ports;
@@ -1322,17 +1360,10 @@ TEST_F(ResultsDetailsTest, TheDetailsViewOpensFromTheKeyboardAndEscapeClosesIt) 
 
   // The keyboard starts on the first copy button and goes through the buttons in reading order,
   // and round again.
-  const QStringList order = {"Copy name",
-                             "Copy PID",
-                             "Copy path",
-                             "Copy command line",
-                             "Copy user",
-                             "Copy start time",
-                             "Copy parent PID",
-                             "Copy systemd unit",
-                             "Copy ports",
-                             "Open file location",
-                             "Close"};
+  const QStringList order = {"Copy name",         "Copy PID",           "Copy path",
+                             "Copy command line", "Copy user",          "Copy start time",
+                             "Copy parent PID",   "Copy systemd unit",  "Copy traffic",
+                             "Copy ports",        "Open file location", "Close"};
   for (const QString& expected : order) {
     EXPECT_EQ(nameOf(focused()), expected);
     key(Qt::Key_Tab);
@@ -2174,6 +2205,439 @@ TEST_F(ResultsAreaTest, ScreenshotsInTheLightTheme) {
 
 TEST_F(ResultsAreaTest, ScreenshotsInTheDarkTheme) {
   takeScreenshots("dark");
+}
+
+// Closing one connection: Shift+Delete or the row's actions ask, naming both ends, the process and
+// its state, with the keyboard on Cancel; the list scans again to show it gone, and says so when
+// it is still there.
+class ResultsClosingTest : public ResultsEndingTest {
+ protected:
+  bool closeDialogOpen() { return dialogOpen("closeDialog"); }
+  QObject* closeDialog() { return dialog("closeDialog"); }
+  QStringList closeTexts(const char* name) {
+    QStringList texts;
+    for (QQuickItem* at : shown(name, "closeDialog")) texts.append(at->property("text").toString());
+    return texts;
+  }
+  QString closeText(const char* name) { return closeTexts(name).value(0, "<not shown>"); }
+  // Shows every connection and makes nginx's connection on :443 the current row.
+  void goToConnection() {
+    click(item("showAll"));
+    ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "8 connections"; }));
+    focusSearchField();
+    key(Qt::Key_Down);
+    for (int i = 0; i < 10 && !focusedSubtitle().contains("ESTABLISHED"); ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focusedSubtitle(), "TCP · 10.0.0.5:443 → 203.0.113.7:51000 · ESTABLISHED");
+  }
+  QString focusedSubtitle() {
+    QQuickItem* at = focused();
+    return at && at->property("subtitle").isValid() ? at->property("subtitle").toString()
+                                                    : QString();
+  }
+  void openClose() {
+    key(Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return closeDialogOpen(); }));
+  }
+  // The rows of the scan without nginx's connection.
+  void connectionGone() {
+    std::vector<PortRow> rest;
+    for (const PortRow& row : *scanSource_->rows) {
+      if (row.state() != "ESTABLISHED") rest.push_back(row);
+    }
+    scanSource_->rows = rest;
+  }
+  // Tabs to the dialog's button named `name`.
+  void tabTo(const char* name) {
+    for (int i = 0; i < 6 && nameOf(focused()) != name; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(nameOf(focused()), name);
+  }
+  QString snackbar() { return item("snackbarHost")->property("text").toString(); }
+  QObject* hiddenOwnersBridge() {
+    return scene_->window().contentItem()->findChild<QObject*>("hiddenOwnersBridge");
+  }
+  // Chooses "Show owners (administrator)…" in the current row's actions, from the keyboard.
+  void chooseShowOwners() {
+    QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+    auto* entry = menu->findChild<QQuickItem*>("rowActionShowOwners");
+    key(Qt::Key_Menu);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->property("text").toString(), "Show owners (administrator)…");
+    for (int i = 0; i < 6 && focused() != entry; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused(), entry);
+    key(Qt::Key_Return);
+  }
+  // The title of the shown row with `badge` that no live update greys out.
+  QString titleOf(const char* badge) {
+    for (int i = 0; i < 12; ++i) {
+      QQuickItem* row = tile(i);
+      if (row && row->property("badge").toString() == badge &&
+          row->property("mark").toString() != "departing") {
+        return row->property("title").toString();
+      }
+    }
+    return "<not shown>";
+  }
+  void takeClosingScreenshots(const char* theme);
+};
+
+const QString kEnds = "\u206810.0.0.5:443\u2069 \u2192 \u2068203.0.113.7:51000\u2069";
+
+TEST_F(ResultsClosingTest, ShiftDeleteAsksNamingBothEndsClosesAndTheListScansAgain) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToConnection();
+  openClose();
+  EXPECT_EQ(closeDialog()->property("title").toString(), "Close this connection?");
+  EXPECT_EQ(closeTexts("closeLabel"),
+            (QStringList{"Local address", "Remote address", "Process", "State"}));
+  EXPECT_EQ(closeTexts("closeValue"),
+            (QStringList{"10.0.0.5:443", "203.0.113.7:51000", "nginx (812)", "ESTABLISHED"}));
+  EXPECT_EQ(closeText("closeNote"),
+            "The connection is reset at once. Its program keeps running and may connect again.");
+  EXPECT_EQ(nameOf(focused()), "Cancel") << "a stray Enter closes nothing";
+  key(Qt::Key_Tab);
+  EXPECT_EQ(nameOf(focused()), "Close connection");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(nameOf(focused()), "Cancel");
+  key(Qt::Key_Tab);
+
+  connectionGone();
+  key(Qt::Key_Return);
+  ASSERT_EQ(closer_->targets.size(), 1u);
+  EXPECT_EQ(endpointText(closer_->targets[0].local), "10.0.0.5:443");
+  EXPECT_EQ(endpointText(closer_->targets[0].remote), "203.0.113.7:51000");
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !closeDialogOpen(); }));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "7 connections"; }));
+  EXPECT_EQ(snackbar(), "Closed the connection " + kEnds);
+  EXPECT_TRUE(ender_->requests.empty()) << "its program was not ended";
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList")->hasActiveFocus(); }));
+}
+
+// Wine's SetTcpEntry says it closed the connection and closes nothing: the scan after it shows
+// it still there, and the dialog says so.
+TEST_F(ResultsClosingTest, AConnectionTheSystemDidNotCloseIsSaidToBeStillThere) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToConnection();
+  openClose();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return closeText("closeMessage") ==
+           "The system said it closed the connection " + kEnds + ", but it is still there.";
+  }));
+  EXPECT_TRUE(closeDialogOpen());
+  ASSERT_TRUE(QuickScene::waitFor([&] { return nameOf(focused()) == "Close"; }));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !closeDialogOpen(); }));
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return focusedSubtitle() == "TCP · 10.0.0.5:443 → 203.0.113.7:51000 · ESTABLISHED";
+  })) << (focused() ? focused()->objectName().toStdString() : "none");
+}
+
+TEST_F(ResultsClosingTest, WithoutTheRightItNamesItAndClosesItAsAdministrator) {
+  closer_->report = {.outcome = CloseOutcome::notAllowed, .obstacle = CloseObstacle::needsNetAdmin};
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToConnection();
+  openClose();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return closeText("closeCommand") == "sudo velkin-scan --close 10.0.0.5:443 203.0.113.7:51000";
+  }));
+  EXPECT_EQ(closeText("closeMessage"),
+            "Closing a connection needs the CAP_NET_ADMIN capability, which Velkin does not have. "
+            "As root, close it with this command:");
+  tabTo("Copy command");
+  key(Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "sudo velkin-scan --close 10.0.0.5:443 203.0.113.7:51000");
+
+  helper_->result.answer = elevation::closeAnswer({.outcome = CloseOutcome::closed});
+  connectionGone();
+  tabTo("Close as administrator");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !closeDialogOpen(); }));
+  ASSERT_EQ(helper_->requests.size(), 1u);
+  EXPECT_EQ(helper_->requests[0],
+            (std::vector<std::string>{"close", "10.0.0.5:443", "203.0.113.7:51000"}));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return snackbar() == "Closed the connection " + kEnds; }));
+}
+
+TEST_F(ResultsClosingTest, OnlyAConnectionOffersItInTheMenuAndFromTheKeyboard) {
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":80");
+  key(Qt::Key_Delete, Qt::ShiftModifier);
+  QuickScene::pump(std::chrono::milliseconds(50));
+  EXPECT_FALSE(closeDialogOpen()) << "a listener is freed by ending its process";
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  auto* entry = menu->findChild<QQuickItem*>("rowActionCloseConnection");
+  key(Qt::Key_Menu);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  EXPECT_FALSE(entry->isVisible());
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("portList")->hasActiveFocus(); }));
+
+  goToConnection();
+  key(Qt::Key_Menu);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_EQ(entry->property("text").toString(), "Close connection…");
+  for (int i = 0; i < 6 && focused() != entry; ++i) key(Qt::Key_Down);
+  ASSERT_EQ(focused(), entry) << (focused() ? focused()->objectName().toStdString() : "none");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return closeDialogOpen(); }));
+}
+
+std::int64_t thisTestsPid() {
+  return std::int64_t(QCoreApplication::applicationPid());
+}
+
+// "Show owners (administrator)…" on a socket whose process is hidden: the helper's owners are
+// filled in, and stay through later scans; without an agent to ask, it says so and names the
+// command.
+TEST_F(ResultsClosingTest, HiddenOwnersAreShownThroughTheAdministratorsHelper) {
+  const auto sshd = std::make_shared<const std::string>("sshd");
+  helper_->result.answer = elevation::ownersAnswer(
+      {PortRow("TCP", "0.0.0.0:22", 22, thisTestsPid(), std::string("LISTENING"), sshd, "0.0.0.0:0",
+               std::make_shared<const ProcessDetails>(
+                   ProcessDetails{.path = "/usr/sbin/sshd", .user = "root"}))});
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":22");
+  chooseShowOwners();
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return snackbar() == "The owner of 1 hidden socket is shown until Velkin closes."; }));
+  EXPECT_EQ(helper_->requests.at(0), std::vector<std::string>{"owners"});
+  ASSERT_TRUE(QuickScene::waitFor([&] { return titleOf(":22") == "sshd"; }));
+  // The keyboard is on the owner's row at once, not on the hidden row that greys out.
+  ASSERT_TRUE(QuickScene::waitFor([&] {
+    return focused() && focused()->property("title").toString() == "sshd";
+  })) << (focused() ? focused()->property("title").toString().toStdString() : "nothing");
+  EXPECT_NE(focused()->property("mark").toString(), "departing");
+  EXPECT_EQ(state()->rows()[2].copyText(),
+            "TCP :22 — sshd (" + std::to_string(thisTestsPid()) + ")");
+  // Later scans keep them, without asking again.
+  click(item("refreshButton"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return titleOf(":22") == "sshd"; }));
+  EXPECT_EQ(helper_->requests.size(), 1u) << "asked once";
+}
+
+TEST_F(ResultsClosingTest, WithoutAnAgentItSaysSoAndNamesTheCommand) {
+  helper_->result = {.failure = HelperFailure::noAgent};
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":22");
+  chooseShowOwners();
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialogOpen("ownersDialog"); }));
+  const auto ownersText = [&](const char* name) {
+    const std::vector<QQuickItem*> found = shown(name, "ownersDialog");
+    return found.empty() ? QString("<not shown>") : found[0]->property("text").toString();
+  };
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return ownersText("ownersCommand") == "sudo ss -tuanp 'sport = :22'"; }));
+  EXPECT_EQ(ownersText("ownersMessage"),
+            QString::fromUtf8(kAppStringsEn.administrator.noAgent.data(),
+                              qsizetype(kAppStringsEn.administrator.noAgent.size())));
+  EXPECT_EQ(nameOf(focused()), "Close")
+      << (focused() ? focused()->metaObject()->className() : "none") << " "
+      << (focused() ? focused()->objectName().toStdString() : "");
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(nameOf(focused()), "Copy command");
+  key(Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "sudo ss -tuanp 'sport = :22'");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialogOpen("ownersDialog"); }));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return focusedBadge() == ":22"; }));
+}
+
+// Another user's process that refuses to end: "End as administrator" ends it through the helper,
+// by its PID and start.
+TEST_F(ResultsClosingTest, AnotherUsersProcessIsEndedAsAdministrator) {
+  scanSource_->rows = {PortRow(
+      "TCP", "0.0.0.0:9000", 9000, 4400, std::string("LISTENING"),
+      std::make_shared<const std::string>("node"), "0.0.0.0:0",
+      std::make_shared<const ProcessDetails>(ProcessDetails{.user = "bob", .startMark = 77}))};
+  ender_->report = {.outcome = EndOutcome::notAllowed, .about = {4400}};
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  goToRow(":9000");
+  openFromDelete();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor(
+      [&] { return inDialog("endCommand")->property("text").toString() == "sudo kill 4400"; }));
+  helper_->result.answer = elevation::endAnswer({.outcome = EndOutcome::ended, .about = {4400}});
+  scanSource_->rows = std::vector<PortRow>{};
+  for (int i = 0; i < 6 && nameOf(focused()) != "End as administrator"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(nameOf(focused()), "End as administrator");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !endDialogOpen(); }));
+  EXPECT_EQ(helper_->requests.at(0), (std::vector<std::string>{"end", "ask", "4400,77"}));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return snackbar() == "Ended \u2068node\u2069 (4400)"; }));
+}
+
+// Pictures of closing and of the owners shown as administrator, for looking at, written to the
+// build folder.
+void ResultsClosingTest::takeClosingScreenshots(const char* theme) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  const auto save = [&](const char* view) {
+    QuickScene::pump(std::chrono::milliseconds(400));  // colours and transitions settle
+    const QString path = folder.filePath(QStringLiteral("%1_%2.png").arg(view, theme));
+    EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  };
+  closer_->report = {.outcome = CloseOutcome::notAllowed, .obstacle = CloseObstacle::needsNetAdmin};
+  mount({900, 640});
+  ASSERT_TRUE(waitForItem("portList"));
+  goToConnection();
+  openClose();
+  save("close_confirmation");
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return closeText("closeCommand") != "<not shown>"; }));
+  save("close_refused");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !closeDialogOpen(); }));
+  QuickScene::pump(std::chrono::milliseconds(300));  // the dialog's exit transition
+
+  // The hidden owner of :22, asked for from its row's actions.
+  click(item("showAll"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return text("countLine") == "6 connections"; }));
+  goToRow(":22");
+  QObject* menu = scene_->window().contentItem()->findChild<QObject*>("rowActions");
+  key(Qt::Key_Menu);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return menu->property("opened").toBool(); }));
+  auto* entry = menu->findChild<QQuickItem*>("rowActionShowOwners");
+  for (int i = 0; i < 6 && focused() != entry; ++i) key(Qt::Key_Down);
+  save("owners_menu");
+  helper_->result = {.failure = HelperFailure::noAgent};
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return dialogOpen("ownersDialog"); }));
+  save("owners_no_agent");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !dialogOpen("ownersDialog"); }));
+  helper_->result = {
+      .failure = HelperFailure::none,
+      .answer = elevation::ownersAnswer(
+          {PortRow("TCP", "0.0.0.0:22", 22, thisTestsPid(), std::string("LISTENING"),
+                   std::make_shared<const std::string>("sshd"), "0.0.0.0:0",
+                   std::make_shared<const ProcessDetails>(ProcessDetails{
+                       .path = "/usr/sbin/sshd", .user = "root", .services = {"ssh.service"}}))})};
+  QuickScene::pump(std::chrono::milliseconds(300));  // the dialog's exit transition
+  chooseShowOwners();
+  ASSERT_TRUE(QuickScene::waitFor([&] { return snackbar().startsWith("The owner of 1"); }));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return titleOf(":22") == "sshd"; }));
+  save("owners_shown");
+}
+
+TEST_F(ResultsClosingTest, ScreenshotsOfClosingAndOfHiddenOwners) {
+  takeClosingScreenshots("light");
+}
+TEST_F(ResultsClosingTest, ScreenshotsOfClosingAndOfHiddenOwnersInTheDarkTheme) {
+  takeClosingScreenshots("dark");
+}
+
+// Traffic in live mode: each connection's card shows the bytes it sent and received and, from the
+// second scan on, how fast; a screen reader hears them after the row's line.
+class ResultsTrafficTest : public ResultsClosingTest {
+ protected:
+  // The scan's rows with nginx's connection having carried `sent` and `received` bytes.
+  void connectionCarried(std::uint64_t sent, std::uint64_t received) {
+    std::vector<PortRow> rows = ownerRows();
+    for (PortRow& row : rows) {
+      if (row.state() == "ESTABLISHED") {
+        row = std::move(row).withTraffic(
+            {.bytesSent = sent, .bytesReceived = received, .gap = TrafficGap::none});
+      }
+    }
+    scanSource_->rows = rows;
+  }
+  QQuickItem* connectionTile() {
+    for (int i = 0; i < 10; ++i) {
+      QQuickItem* row = tile(i);
+      if (row && row->property("subtitle").toString().contains("ESTABLISHED")) return row;
+    }
+    return nullptr;
+  }
+  QString tileLine(const char* name) {
+    QQuickItem* row = connectionTile();
+    return row ? tileText(row, name) : "<not shown>";
+  }
+  void takeTrafficScreenshot(const char* theme);
+};
+
+TEST_F(ResultsTrafficTest, LiveModeShowsEachConnectionsBytesAndHowFastTheyGo) {
+  connectionCarried(1'258'291, 348'160);
+  mount();
+  ASSERT_TRUE(waitForItem("portList"));
+  click(item("showAll"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return connectionTile() != nullptr; }));
+  // Outside live mode, the amounts alone; a listener shows none.
+  EXPECT_EQ(tileLine("tileSent"), "\u2191 1.2\u00A0MB");
+  EXPECT_EQ(tileLine("tileReceived"), "\u2193 340\u00A0KB");
+  EXPECT_FALSE(tile(0)->findChild<QQuickItem*>("tileTraffic")->isVisible()) << "a listener";
+
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  // About a second later the connection has sent 100 KB and received 20 KB more.
+  connectionCarried(1'258'291 + 102'400, 348'160 + 20'480);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(4)));
+  EXPECT_TRUE(tileLine("tileSent").startsWith("\u2191 1.3\u00A0MB \u00B7 "))
+      << tileLine("tileSent").toStdString();
+  EXPECT_TRUE(tileLine("tileReceived").startsWith("\u2193 360\u00A0KB \u00B7 "));
+  const QString spoken =
+      QAccessible::queryAccessibleInterface(connectionTile())->text(QAccessible::Name);
+  EXPECT_TRUE(spoken.contains(", sent 1.3\u00A0MB at ")) << spoken.toStdString();
+  // The same counts a second later: it carries nothing now.
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").endsWith(" 0\u00A0B/s"); },
+                                  std::chrono::seconds(4)))
+      << tileLine("tileSent").toStdString();
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(3)));
+}
+
+// The cards in live mode, for looking at, written to the build folder.
+void ResultsTrafficTest::takeTrafficScreenshot(const char* theme) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  connectionCarried(1'258'291, 348'160);
+  mount({900, 640});
+  ASSERT_TRUE(waitForItem("portList"));
+  click(item("showAll"));
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  connectionCarried(1'258'291 + 36'100, 348'160 + 2'200);
+  ASSERT_TRUE(QuickScene::waitFor([&] { return tileLine("tileSent").contains("/s"); },
+                                  std::chrono::seconds(4)));
+  QTest::mouseMove(&scene_->window(), QPoint(450, 620));  // no tooltip over the picture
+  QuickScene::pump(std::chrono::milliseconds(400));
+  const QString path = folder.filePath(QStringLiteral("traffic_live_%1.png").arg(theme));
+  EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  // The process's totals in its details view.
+  focusSearchField();
+  key(Qt::Key_Down);
+  for (int i = 0; i < 10 && !focusedSubtitle().contains("ESTABLISHED"); ++i) key(Qt::Key_Down);
+  openDetailsFromTheKeyboard();
+  QuickScene::pump(std::chrono::milliseconds(400));
+  const QString details = folder.filePath(QStringLiteral("traffic_details_%1.png").arg(theme));
+  EXPECT_TRUE(scene_->grab().save(details)) << details.toStdString();
+  key(Qt::Key_Escape);
+  click(item("liveSwitch"));
+}
+
+TEST_F(ResultsTrafficTest, ScreenshotOfTrafficInLiveMode) {
+  takeTrafficScreenshot("light");
+}
+TEST_F(ResultsTrafficTest, ScreenshotOfTrafficInLiveModeInTheDarkTheme) {
+  takeTrafficScreenshot("dark");
 }
 
 }  // namespace

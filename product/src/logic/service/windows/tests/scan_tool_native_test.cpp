@@ -59,5 +59,37 @@ TEST(ScanToolNativeTest, RepeatedScansReportTheStagesOfTheTables) {
   EXPECT_THAT(run.err, Not(HasSubstr("commands")));
 }
 
+bool underWine() {
+  return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// velkin-scan.exe --close on a connection of this test: the system's own call runs, and the scan
+// after it says what came of it. Wine answers that it closed it and closes nothing.
+TEST(ScanToolNativeTest, CloseRunsTheSystemsCallAndSaysWhatTheScanShows) {
+  const windows_sockets::testing::WinsockSession winsock;
+  const auto server = windows_sockets::testing::openBound("127.0.0.1", SOCK_STREAM);
+  ASSERT_TRUE(server);
+  const windows_sockets::testing::BoundSocket client =
+      windows_sockets::testing::connectTo("127.0.0.1", server->port);
+  const windows_sockets::testing::TestSocket accepted(
+      ::accept(server->socket.get(), nullptr, nullptr));
+  const std::string local = "127.0.0.1:" + std::to_string(client.port);
+  const std::string remote = "127.0.0.1:" + std::to_string(server->port);
+  const ToolRun run = runScanTool({"--close", local, remote});
+  if (underWine()) {
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_EQ(run.out, "The system said it closed the connection " + local + " \u2192 " + remote +
+                           ", but it is still there.\n");
+  } else {
+    // Closed for an administrator; else it says what it takes.
+    EXPECT_TRUE(run.exitCode == 0 || run.out.find("administrator") != std::string::npos)
+        << run.out;
+  }
+  // An IPv6 connection: the system has no call for it.
+  const ToolRun six = runScanTool({"--close", "[::1]:5000", "[::1]:6000"});
+  EXPECT_EQ(six.exitCode, 1);
+  EXPECT_THAT(six.out, HasSubstr("Windows cannot close an IPv6 connection"));
+}
+
 }  // namespace
 }  // namespace velkin
