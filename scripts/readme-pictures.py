@@ -2,7 +2,8 @@
 """Takes the README's pictures: the real window, light and dark, on a display of its own.
 
 Starts an Xvfb with openbox, a few programs that listen on the ports a developer's machine
-typically has, and `velkin` with a fresh settings folder in each theme; captures the window with
+typically has, and `velkin` with a fresh settings folder in each theme (the cards in the light
+one, the table in the dark one); captures the window with
 its frame and writes it at 60 % to docs/velkin-light.png and docs/velkin-dark.png.
 
 As root it runs in network, PID and mount namespaces of its own, so that the pictures show only its
@@ -39,12 +40,12 @@ time.sleep(3600)
 """
 
 
-def picture(program, env, folder, theme, output):
+def picture(program, env, folder, theme, view, output):
     data_dir = tempfile.mkdtemp(prefix="velkin-readme-")
     try:
         os.makedirs(os.path.join(data_dir, "velkin"))
         with open(os.path.join(data_dir, "velkin", "settings.json"), "w", encoding="utf-8") as f:
-            json.dump({"themeMode": theme, "locale": "en"}, f)
+            json.dump({"themeMode": theme, "locale": "en", "listView": view}, f)
         velkin = subprocess.Popen([program], env=dict(env, ORVANE_DATA_DIR=data_dir),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
@@ -112,8 +113,9 @@ def main():
             listeners.append(subprocess.Popen([copy, "-c", LISTEN, str(port)],
                                               env=dict(env, PYTHONHOME=sys.base_prefix)))
         wait_for("the listeners", lambda: all(connectable(port) for _, port in LISTENERS))
-        for theme in ("light", "dark"):
-            picture(program, env, folder, theme, f"velkin-{theme}.png")
+        # The cards in the light theme, the table in the dark one.
+        for theme, view in (("light", "cards"), ("dark", "table")):
+            picture(program, env, folder, theme, view, f"velkin-{theme}.png")
     finally:
         for listener in listeners:
             listener.kill()
