@@ -994,8 +994,8 @@ def scenario_close(session):
             run("xdotool", "key", "--delay", "100", *names)
             time.sleep(0.8)
 
-        # The first scan lists the holder's listener; then Ctrl+F, Tab to All connections and
-        # Space list its connection too.
+        # The first scan lists the holder's listener; then Ctrl+F, Tab past the filter menu and
+        # Cards | Table to All connections, and Space list its connection too.
         try:
             wait_for("the first scan", lambda: copy_or_none(window_id, str(port), listener),
                      timeout=120, interval=0)
@@ -1003,7 +1003,7 @@ def scenario_close(session):
             session.shot(window_id, "windows_close_failed.png")
             raise Failure(f"the row of port {port} is {clipboard()!r}, expected {listener!r}")
         time.sleep(2)
-        keys("ctrl+f", "Tab", "space")
+        keys("ctrl+f", "Tab", "Tab", "Tab", "space")
         if not copy_or_none(window_id, str(local_port), line, timeout=10):
             session.shot(window_id, "windows_close_failed.png")
             raise Failure(f"the row of port {local_port} is {clipboard()!r}, expected {line!r}")

@@ -173,6 +173,21 @@ TEST(ProcessDetailsLiveTest, ReadsTheDescriptionAndCompanyOfVelkinExe) {
 // Services are hosted by processes of their own or by service hosts (svchost.exe); this system
 // runs some of each, as far as it provides them.
 TEST(ProcessDetailsLiveTest, ListsTheRunningServicesByTheProcessesThatHostThem) {
+  // The service of remote procedure calls runs on every Windows; Wine starts it when it is first
+  // needed, so the test asks for it (a running one stays as it is).
+  if (SC_HANDLE manager = ::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)) {
+    if (SC_HANDLE rpc = ::OpenServiceW(manager, L"RpcSs", SERVICE_START | SERVICE_QUERY_STATUS)) {
+      ::StartServiceW(rpc, 0, nullptr);
+      SERVICE_STATUS status{};
+      for (int i = 0;
+           i < 50 && ::QueryServiceStatus(rpc, &status) && status.dwCurrentState != SERVICE_RUNNING;
+           ++i) {
+        ::Sleep(100);
+      }
+      ::CloseServiceHandle(rpc);
+    }
+    ::CloseServiceHandle(manager);
+  }
   const ServicesByPid services = readServicesByPid();
   ASSERT_THAT(services, Not(IsEmpty()));
   std::vector<ProcessEntry> hosts;
@@ -183,7 +198,6 @@ TEST(ProcessDetailsLiveTest, ListsTheRunningServicesByTheProcessesThatHostThem) 
     hosts.push_back(snapshotEntryOf(pid));
     names.insert(names.end(), hosted.begin(), hosted.end());
   }
-  // The service of remote procedure calls always runs.
   EXPECT_THAT(names, Contains("RpcSs"));
 
   const OwnerDetails details = readOwnerDetails(hosts, systemDetailReaders(), nullptr);
