@@ -287,6 +287,7 @@ struct AppStrings {
   struct Closing {
     std::string_view entry;            // the row actions' entry ("…": a confirmation follows)
     std::string_view title;            // the confirmation's title
+    std::string_view titleNotClosed;   // its title once it says why the connection is still open
     std::string_view localLabel;       // the confirmation's lines: the local end,
     std::string_view remoteLabel;      // the remote end,
     std::string_view processLabel;     // the process that holds it,

@@ -265,6 +265,7 @@ constinit const AppStrings kAppStringsCs = {
         {
             .entry = "Zavřít spojení…",
             .title = "Zavřít toto spojení?",
+            .titleNotClosed = "Spojení nebylo zavřeno",
             .localLabel = "Místní adresa",
             .remoteLabel = "Vzdálená adresa",
             .processLabel = "Proces",

@@ -272,6 +272,7 @@ constinit const AppStrings kAppStringsDe = {
         {
             .entry = "Verbindung schließen…",
             .title = "Diese Verbindung schließen?",
+            .titleNotClosed = "Verbindung nicht geschlossen",
             .localLabel = "Lokale Adresse",
             .remoteLabel = "Entfernte Adresse",
             .processLabel = "Prozess",

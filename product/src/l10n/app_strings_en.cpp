@@ -259,6 +259,7 @@ constinit const AppStrings kAppStringsEn = {
         {
             .entry = "Close connection…",
             .title = "Close this connection?",
+            .titleNotClosed = "Connection not closed",
             .localLabel = "Local address",
             .remoteLabel = "Remote address",
             .processLabel = "Process",

@@ -267,6 +267,7 @@ constinit const AppStrings kAppStringsEs = {
         {
             .entry = "Cerrar conexión…",
             .title = "¿Cerrar esta conexión?",
+            .titleNotClosed = "La conexión no se ha cerrado",
             .localLabel = "Dirección local",
             .remoteLabel = "Dirección remota",
             .processLabel = "Proceso",

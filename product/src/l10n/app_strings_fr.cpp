@@ -274,6 +274,7 @@ constinit const AppStrings kAppStringsFr = {
         {
             .entry = "Fermer la connexion…",
             .title = "Fermer cette connexion\u00A0?",
+            .titleNotClosed = "Connexion non fermée",
             .localLabel = "Adresse locale",
             .remoteLabel = "Adresse distante",
             .processLabel = "Processus",

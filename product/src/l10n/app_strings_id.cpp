@@ -261,6 +261,7 @@ constinit const AppStrings kAppStringsId = {
         {
             .entry = "Tutup koneksi…",
             .title = "Tutup koneksi ini?",
+            .titleNotClosed = "Koneksi tidak ditutup",
             .localLabel = "Alamat lokal",
             .remoteLabel = "Alamat jarak jauh",
             .processLabel = "Proses",

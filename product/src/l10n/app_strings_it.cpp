@@ -269,6 +269,7 @@ constinit const AppStrings kAppStringsIt = {
         {
             .entry = "Chiudi connessione…",
             .title = "Chiudere questa connessione?",
+            .titleNotClosed = "Connessione non chiusa",
             .localLabel = "Indirizzo locale",
             .remoteLabel = "Indirizzo remoto",
             .processLabel = "Processo",

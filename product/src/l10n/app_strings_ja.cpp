@@ -270,6 +270,7 @@ constinit const AppStrings kAppStringsJa = {
         {
             .entry = "接続を閉じる…",
             .title = "この接続を閉じますか？",
+            .titleNotClosed = "接続は閉じられませんでした",
             .localLabel = "ローカル アドレス",
             .remoteLabel = "リモート アドレス",
             .processLabel = "プロセス",

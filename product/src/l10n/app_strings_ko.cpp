@@ -253,6 +253,7 @@ constinit const AppStrings kAppStringsKo = {
         {
             .entry = "연결 닫기…",
             .title = "이 연결을 닫을까요?",
+            .titleNotClosed = "연결을 닫지 못했습니다",
             .localLabel = "로컬 주소",
             .remoteLabel = "원격 주소",
             .processLabel = "프로세스",

@@ -265,6 +265,7 @@ constinit const AppStrings kAppStringsNl = {
         {
             .entry = "Verbinding sluiten…",
             .title = "Deze verbinding sluiten?",
+            .titleNotClosed = "Verbinding niet gesloten",
             .localLabel = "Lokaal adres",
             .remoteLabel = "Extern adres",
             .processLabel = "Proces",

@@ -275,6 +275,7 @@ constinit const AppStrings kAppStringsPl = {
         {
             .entry = "Zamknij połączenie…",
             .title = "Zamknąć to połączenie?",
+            .titleNotClosed = "Połączenie nie zostało zamknięte",
             .localLabel = "Adres lokalny",
             .remoteLabel = "Adres zdalny",
             .processLabel = "Proces",

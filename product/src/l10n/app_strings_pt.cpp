@@ -267,6 +267,7 @@ constinit const AppStrings kAppStringsPt = {
         {
             .entry = "Fechar conexão…",
             .title = "Fechar esta conexão?",
+            .titleNotClosed = "A conexão não foi fechada",
             .localLabel = "Endereço local",
             .remoteLabel = "Endereço remoto",
             .processLabel = "Processo",

@@ -276,6 +276,7 @@ constinit const AppStrings kAppStringsRu = {
         {
             .entry = "Закрыть соединение…",
             .title = "Закрыть это соединение?",
+            .titleNotClosed = "Соединение не закрыто",
             .localLabel = "Локальный адрес",
             .remoteLabel = "Удалённый адрес",
             .processLabel = "Процесс",

@@ -263,6 +263,7 @@ constinit const AppStrings kAppStringsSv = {
         {
             .entry = "Stäng anslutning…",
             .title = "Stänga den här anslutningen?",
+            .titleNotClosed = "Anslutningen stängdes inte",
             .localLabel = "Lokal adress",
             .remoteLabel = "Fjärradress",
             .processLabel = "Process",

@@ -255,6 +255,7 @@ constinit const AppStrings kAppStringsTr = {
         {
             .entry = "Bağlantıyı kapat…",
             .title = "Bu bağlantı kapatılsın mı?",
+            .titleNotClosed = "Bağlantı kapatılmadı",
             .localLabel = "Yerel adres",
             .remoteLabel = "Uzak adres",
             .processLabel = "Süreç",

@@ -233,6 +233,7 @@ constinit const AppStrings kAppStringsZh = {
         {
             .entry = "关闭连接…",
             .title = "关闭此连接？",
+            .titleNotClosed = "连接未关闭",
             .localLabel = "本地地址",
             .remoteLabel = "远程地址",
             .processLabel = "进程",

@@ -86,6 +86,8 @@ void ConnectionClosingBridge::runClose(bool asAdministrator) {
     if (!self || !self->container()) return;
     CloseConnectionView view = self->closing_;
     view.phase = QStringLiteral("outcome");
+    // An outcome that the dialog shows is one where the connection was not closed.
+    view.title = qText(self->container()->read(appStringsProvider)->closing.titleNotClosed);
     if (done.error()) {
       const AppStrings& strings = *self->container()->read(appStringsProvider);
       view.message = qText(std::string(strings.closing.failed) +

@@ -2328,6 +2328,8 @@ TEST_F(ResultsClosingTest, AConnectionTheSystemDidNotCloseIsSaidToBeStillThere) 
            "The system said it closed the connection " + kEnds + ", but it is still there.";
   }));
   EXPECT_TRUE(closeDialogOpen());
+  EXPECT_EQ(closeDialog()->property("title").toString(), "Connection not closed")
+      << "an outcome is not titled as the question";
   ASSERT_TRUE(QuickScene::waitFor([&] { return nameOf(focused()) == "Close"; }));
   key(Qt::Key_Escape);
   ASSERT_TRUE(QuickScene::waitFor([&] { return !closeDialogOpen(); }));
