@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "core/src/app/shell/bus_handles.h"
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
 #include "runtime/async/background.h"
@@ -19,40 +20,8 @@ constexpr const char* kFileManager = "org.freedesktop.FileManager1";
 constexpr const char* kFileManagerPath = "/org/freedesktop/FileManager1";
 constexpr int kAnswerTimeoutMs = 10'000;  // a file manager that the bus starts first takes a while
 
-// One error record of libdbus, released on every path.
-class BusError {
- public:
-  BusError() { dbus_error_init(&error_); }
-  ~BusError() { dbus_error_free(&error_); }
-  BusError(const BusError&) = delete;
-  BusError& operator=(const BusError&) = delete;
-
-  DBusError* get() { return &error_; }
-  std::string text() const {
-    if (!dbus_error_is_set(&error_)) return "no answer";
-    return std::string(error_.name) + ": " + (error_.message ? error_.message : "");
-  }
-
- private:
-  DBusError error_;
-};
-
-// A private connection is closed before its last reference goes.
-struct ConnectionClose {
-  void operator()(DBusConnection* connection) const {
-    dbus_connection_close(connection);
-    dbus_connection_unref(connection);
-  }
-};
-struct MessageUnref {
-  void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-struct BusFree {
-  void operator()(char* text) const { dbus_free(text); }
-};
-
-using Connection = std::unique_ptr<DBusConnection, ConnectionClose>;
-using Message = std::unique_ptr<DBusMessage, MessageUnref>;
+using Connection = BusConnection;
+using Message = BusMessage;
 
 bool isUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||

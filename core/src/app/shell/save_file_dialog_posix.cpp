@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "core/src/app/shell/bus_handles.h"
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/save_file_dialog.h"
@@ -22,35 +23,8 @@ constexpr const char* kFileChooser = "org.freedesktop.portal.FileChooser";
 constexpr const char* kRequest = "org.freedesktop.portal.Request";
 constexpr int kCallTimeoutMs = 25'000;  // a portal that the bus starts first takes a while
 
-// The error record of libdbus, released on every path.
-class BusError {
- public:
-  BusError() { dbus_error_init(&error_); }
-  ~BusError() { dbus_error_free(&error_); }
-  BusError(const BusError&) = delete;
-  BusError& operator=(const BusError&) = delete;
-
-  DBusError* get() { return &error_; }
-  std::string text() const {
-    if (!dbus_error_is_set(&error_)) return "no answer";
-    return std::string(error_.name) + ": " + (error_.message ? error_.message : "");
-  }
-
- private:
-  DBusError error_;
-};
-
-struct ConnectionClose {
-  void operator()(DBusConnection* connection) const {
-    dbus_connection_close(connection);
-    dbus_connection_unref(connection);
-  }
-};
-struct MessageUnref {
-  void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-using Connection = std::unique_ptr<DBusConnection, ConnectionClose>;
-using Message = std::unique_ptr<DBusMessage, MessageUnref>;
+using Connection = BusConnection;
+using Message = BusMessage;
 
 void check(dbus_bool_t done) {
   if (!done) throw std::bad_alloc();
