@@ -13,6 +13,7 @@
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
 #include "runtime/async/background.h"
+#include "runtime/system/com_apartment.h"
 #include "runtime/system/utf16.h"
 
 namespace orvane {
@@ -51,20 +52,7 @@ Shell bindShell() {
           bound<ShowItemsFunction>(shell32, "SHOpenFolderAndSelectItems")};
 }
 
-// COM on this thread for as long as it lives; a thread already in another apartment keeps it.
-class ComApartment {
- public:
-  ComApartment()
-      : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  HRESULT result_;
-};
+using runtime::ComApartment;
 
 // The item list of one path, freed with the shell's own function.
 class ItemList {

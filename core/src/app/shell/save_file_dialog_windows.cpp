@@ -13,26 +13,14 @@
 #include "core/src/app/shell/links.h"
 #include "core/src/app/shell/save_file_dialog.h"
 #include "runtime/async/background.h"
+#include "runtime/system/com_apartment.h"
 #include "runtime/system/utf16.h"
 
 namespace orvane {
 
 namespace {
 
-// COM on this thread for as long as it lives.
-class ComApartment {
- public:
-  ComApartment()
-      : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  HRESULT result_;
-};
+using runtime::ComApartment;
 
 // One reference to a COM object, released on every path.
 template <class Interface>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/async/background.h"
+#include "runtime/system/com_apartment.h"
 #include "runtime/system/error_text.h"
 
 namespace velkin::windows_ending {
@@ -31,21 +32,7 @@ ShellExecuteExFunction bindShellExecuteEx(DWORD& error) {
   return function;
 }
 
-// COM on this thread for as long as it lives, as the shell asks of its callers; a thread already
-// in another apartment keeps it.
-class ComApartment {
- public:
-  ComApartment()
-      : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) ::CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  HRESULT result_;
-};
+using runtime::ComApartment;
 
 std::wstring moduleFileName() {
   std::wstring path(MAX_PATH, L'\0');
