@@ -222,6 +222,8 @@ struct AppStrings {
     std::string_view pid;
     std::string_view user;
     std::string_view portName;     // the name the services file gives the port
+    std::string_view sent;         // the bytes a connection sent (and their rate in live mode)
+    std::string_view received;     // and received
     std::string_view columnsMenu;  // the title of the header's menu
     std::string_view moveLeft;
     std::string_view moveRight;

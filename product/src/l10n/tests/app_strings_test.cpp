@@ -1114,6 +1114,8 @@ TEST(AppStringsTest, TableTextsOfEveryLanguage) {
         {"pid", t.pid, {}},
         {"user", t.user, {}},
         {"portName", t.portName, {}},
+        {"sent", t.sent, {}},
+        {"received", t.received, {}},
         {"columnsMenu", t.columnsMenu, {}},
         {"moveLeft", t.moveLeft, {}},
         {"moveRight", t.moveRight, {}},

@@ -6,11 +6,12 @@ import Orvane.Ui
 // The current row is marked, and ringed while the table has the keyboard; a row that a live
 // update brought is tinted for a moment, one that went away greyed out. For a screen reader it
 // is a row named as a card is (its copied line, the owner's glance and its live state), and each
-// cell a cell named by its text.
+// cell a cell named by its text (the traffic's in words).
 RowView {
     id: row
 
     required property list<string> cells
+    required property list<string> cellNames
 
     // The shown columns (their column and width), the same model as the header's.
     property var columns
@@ -89,7 +90,7 @@ RowView {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Cell
-                Accessible.name: text
+                Accessible.name: row.cellNames[column] ?? text
             }
         }
     }

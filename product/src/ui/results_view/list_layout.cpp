@@ -60,12 +60,13 @@ void ListLayoutController::setColumns(TableColumns columns) {
   setState(next);
   const std::shared_ptr<orvane::SettingsService> settings =
       ref().read(orvane::settingsServiceProvider);
-  if (next.columns.storedOrder() != before.storedOrder()) {
+  const bool hiddenChanged = next.columns.storedHidden() != before.storedHidden();
+  // The order goes with the hidden ones: it names every column, so that one hidden at first and
+  // shown since is not taken for one newer than the stored arrangement.
+  if (next.columns.storedOrder() != before.storedOrder() || hiddenChanged) {
     forget(settings->setString(kColumnsKey, next.columns.storedOrder()));
   }
-  if (next.columns.storedHidden() != before.storedHidden()) {
-    forget(settings->setString(kHiddenColumnsKey, next.columns.storedHidden()));
-  }
+  if (hiddenChanged) forget(settings->setString(kHiddenColumnsKey, next.columns.storedHidden()));
 }
 
 void ListLayoutController::setHostNames(bool on) {

@@ -15,8 +15,8 @@ namespace velkin {
 namespace {
 
 constexpr std::string_view kColumnIds[kListColumnCount] = {
-    "port",        "protocol", "localAddress", "remoteAddress", "state",
-    "processName", "pid",      "user",         "portName"};
+    "port", "protocol", "localAddress", "remoteAddress", "state",        "processName",
+    "pid",  "user",     "portName",     "bytesSent",     "bytesReceived"};
 
 // An address as it sorts: IPv4 before IPv6, then the address's bytes, then the port; a zone
 // ("%12") after the address. An address that is none of these ("*:*") sorts by its text after
@@ -181,15 +181,35 @@ std::optional<std::string_view> textIn(const PortRow& row, ListColumn column) {
   }
 }
 
+// A connection's count of bytes sent or received as a number column holds it (no connection
+// carries 2^63 bytes); none unless both are known, as the views show them.
+std::optional<std::int64_t> bytesIn(const PortRow& row, bool sent) {
+  const ConnectionTraffic& traffic = row.traffic();
+  if (!traffic.bytesSent || !traffic.bytesReceived) return std::nullopt;
+  const std::uint64_t bytes = sent ? *traffic.bytesSent : *traffic.bytesReceived;
+  return std::int64_t(std::min<std::uint64_t>(bytes, std::numeric_limits<std::int64_t>::max()));
+}
+
 // The number a number column sorts by; none for a row without one.
 std::optional<std::int64_t> numberIn(const PortRow& row, ListColumn column) {
-  if (column == ListColumn::port) return row.port();
-  if (row.ownerStatus() == OwnerStatus::known) return row.pid();
-  return std::nullopt;
+  switch (column) {
+    case ListColumn::port:
+      return row.port();
+    case ListColumn::pid:
+      if (row.ownerStatus() == OwnerStatus::known) return row.pid();
+      return std::nullopt;
+    case ListColumn::sent:
+      return bytesIn(row, true);
+    case ListColumn::received:
+      return bytesIn(row, false);
+    default:
+      return std::nullopt;
+  }
 }
 
 bool isNumberColumn(ListColumn column) {
-  return column == ListColumn::port || column == ListColumn::pid;
+  return column == ListColumn::port || column == ListColumn::pid || column == ListColumn::sent ||
+         column == ListColumn::received;
 }
 bool isAddressColumn(ListColumn column) {
   return column == ListColumn::localAddress || column == ListColumn::remoteAddress;

@@ -23,8 +23,10 @@ enum class ListColumn : std::uint8_t {
   pid,
   user,
   portName,
+  sent,      // the bytes a TCP connection sent
+  received,  // and received
 };
-inline constexpr std::size_t kListColumnCount = 9;
+inline constexpr std::size_t kListColumnCount = 11;
 
 // The column's name in the settings file ("localAddress"); none for a name it does not know.
 std::string_view columnId(ListColumn column);
@@ -41,8 +43,8 @@ struct SortKey {
 // default order (listening sockets first, then by port, then by protocol), which also breaks
 // every tie between the keys. Numbers sort as numbers, addresses by family (IPv4 first), address
 // and port, texts without regard to letter case. A row without a value in a key's column (the
-// state of a UDP socket, the PID of a process that cannot be seen) comes after the rest, in
-// either direction.
+// state of a UDP socket, the PID of a process that cannot be seen, the bytes of a listener) comes
+// after the rest, in either direction.
 struct ListSort {
   // At most this many keys: a click sorts by one, Shift+click adds the next.
   static constexpr std::size_t kMostKeys = 3;

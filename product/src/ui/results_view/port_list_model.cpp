@@ -50,8 +50,11 @@ QVariant PortListModel::data(const QModelIndex& index, int role) const {
       return qText(tileTraffic(row, rates_.rateOf(row), *strings_).received);
     case hasFileLocationRole:
       return fileLocationOf(row).has_value();
-    case cellsRole: {
-      const TableCells cells = tableCells(row, *strings_, remoteNameOf(row));
+    case cellsRole:
+    case cellNamesRole: {
+      const std::optional<TrafficRate> rate = rates_.rateOf(row);
+      TableCells cells = tableCells(row, *strings_, remoteNameOf(row), rate);
+      if (role == cellNamesRole) cells = tableCellNames(std::move(cells), row, rate, *strings_);
       QStringList texts;
       texts.reserve(qsizetype(cells.size()));
       for (const std::string& cell : cells) texts.append(qText(cell));
@@ -87,6 +90,7 @@ QHash<int, QByteArray> PortListModel::roleNames() const {
           {spokenNameRole, "spokenName"},
           {hasFileLocationRole, "hasFileLocation"},
           {cellsRole, "cells"},
+          {cellNamesRole, "cellNames"},
           {portNameLineRole, "portNameLine"},
           {isTcpListenerRole, "isTcpListener"},
           {sentRole, "sent"},
@@ -97,9 +101,9 @@ void PortListModel::setStrings(const AppStrings& strings) {
   if (&strings == strings_) return;
   strings_ = &strings;
   if (rowCount() > 0) {
-    emit dataChanged(
-        index(0), index(rowCount() - 1),
-        {titleRole, glanceRole, spokenNameRole, cellsRole, subtitleRole, sentRole, receivedRole});
+    emit dataChanged(index(0), index(rowCount() - 1),
+                     {titleRole, glanceRole, spokenNameRole, cellsRole, cellNamesRole, subtitleRole,
+                      sentRole, receivedRole});
   }
 }
 
@@ -116,7 +120,8 @@ void PortListModel::clearTraffic() {
 void PortListModel::showTraffic() {
   // The counts of rows that stay change without any other change of theirs.
   if (rowCount() > 0) {
-    emit dataChanged(index(0), index(rowCount() - 1), {sentRole, receivedRole, spokenNameRole});
+    emit dataChanged(index(0), index(rowCount() - 1),
+                     {sentRole, receivedRole, spokenNameRole, cellsRole, cellNamesRole});
   }
 }
 
@@ -128,7 +133,9 @@ void PortListModel::setHostNames(HostNames* names) {
 
 void PortListModel::hostNamesArrived() {
   // The view refreshes the rows it shows, which are the only ones that asked.
-  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {cellsRole, subtitleRole});
+  if (rowCount() > 0) {
+    emit dataChanged(index(0), index(rowCount() - 1), {cellsRole, cellNamesRole, subtitleRole});
+  }
 }
 
 std::optional<std::string> PortListModel::remoteNameOf(const PortRow& row) const {

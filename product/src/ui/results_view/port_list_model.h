@@ -33,6 +33,7 @@ class PortListModel final : public QAbstractListModel {
     sentRole,                      // "↑" and the bytes sent, and their rate in live mode; or ""
     receivedRole,                  // the same of the bytes received
     cellsRole,                     // the table's cells, by column (ListColumn order)
+    cellNamesRole,                 // what a screen reader hears of each of them
     portNameLineRole,              // "5432 · postgresql", or "" without a name
     isTcpListenerRole,             // whether "Open in browser" is offered
   };

@@ -6,8 +6,13 @@
 namespace velkin {
 namespace {
 
-// Sized so that every column fits the default window's width (1100) beside the margins.
-constexpr int kDefaultWidths[kListColumnCount] = {96, 88, 168, 176, 108, 160, 72, 100, 108};
+// Sized so that the columns shown at first fit the default window's width (1100) beside the
+// margins; the traffic's take the room of "↑ 1000 KB · 1000 KB/s".
+constexpr int kDefaultWidths[kListColumnCount] = {96, 88,  168, 176, 108, 160,
+                                                  72, 100, 108, 160, 160};
+// The traffic's columns would not fit beside the others: they wait in the header's menu.
+constexpr bool kShownAtFirst[kListColumnCount] = {true, true, true, true,  true, true,
+                                                  true, true, true, false, false};
 
 int clampWidth(int width) {
   return std::clamp(width, TableColumns::kNarrowest, TableColumns::kWidest);
@@ -27,7 +32,7 @@ std::vector<std::string_view> itemsOf(std::string_view text) {
 
 TableColumns::TableColumns() {
   for (std::size_t i = 0; i < kListColumnCount; ++i) {
-    columns_.push_back({ListColumn(i), kDefaultWidths[i], true});
+    columns_.push_back({ListColumn(i), kDefaultWidths[i], kShownAtFirst[i]});
   }
 }
 

@@ -25,12 +25,15 @@ class TableColumns {
     friend bool operator==(const Column&, const Column&) = default;
   };
 
-  // Every column in its default order and width, shown.
+  // Every column in its default order and width, shown but for the traffic's, which do not fit
+  // the default window beside the others.
   TableColumns();
 
   // The stored arrangement: `order` is "port:64,protocol:64,…" (the columns in their order, each
-  // with its width), `hidden` "user,portName". What either does not say takes the default: a
-  // column that `order` leaves out goes after those it names, in the default order; a width out
+  // with its width), `hidden` "user,portName". A column that `order` names is shown unless
+  // `hidden` names it; what either does not say takes the default: a column that `order` leaves
+  // out (one newer than the stored arrangement) goes after those it names, in the default order,
+  // shown or hidden as at first; a width out
   // of range is brought into it; a name it does not know, a second mention and an odd text are
   // passed over. When every column would be hidden, all are shown.
   static TableColumns parse(std::optional<std::string_view> order,

@@ -45,6 +45,10 @@ std::string_view columnTitle(ListColumn column, const AppStrings& strings) {
       return t.user;
     case ListColumn::portName:
       return t.portName;
+    case ListColumn::sent:
+      return t.sent;
+    case ListColumn::received:
+      return t.received;
   }
   return {};
 }
@@ -58,7 +62,8 @@ std::string remoteAddressText(const PortRow& row, const AppStrings& strings,
 }
 
 TableCells tableCells(const PortRow& row, const AppStrings& strings,
-                      std::optional<std::string_view> remoteName) {
+                      std::optional<std::string_view> remoteName,
+                      const std::optional<TrafficRate>& rate) {
   TableCells cells;
   cells[std::size_t(ListColumn::port)] = std::to_string(row.port());
   cells[std::size_t(ListColumn::protocol)] = runtime::visibleText(row.protocol());
@@ -74,6 +79,17 @@ TableCells tableCells(const PortRow& row, const AppStrings& strings,
   }
   if (row.portName())
     cells[std::size_t(ListColumn::portName)] = runtime::visibleText(*row.portName());
+  TileTraffic traffic = tileTraffic(row, rate, strings);
+  cells[std::size_t(ListColumn::sent)] = std::move(traffic.sent);
+  cells[std::size_t(ListColumn::received)] = std::move(traffic.received);
+  return cells;
+}
+
+TableCells tableCellNames(TableCells cells, const PortRow& row,
+                          const std::optional<TrafficRate>& rate, const AppStrings& strings) {
+  TileTraffic traffic = tileTraffic(row, rate, strings);
+  cells[std::size_t(ListColumn::sent)] = std::move(traffic.spokenSent);
+  cells[std::size_t(ListColumn::received)] = std::move(traffic.spokenReceived);
   return cells;
 }
 

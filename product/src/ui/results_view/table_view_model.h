@@ -9,6 +9,7 @@
 #include "product/src/l10n/app_strings.h"
 #include "product/src/logic/models/port_row.h"
 #include "product/src/ui/results_view/list_sort.h"
+#include "product/src/ui/results_view/traffic_view_model.h"
 
 namespace velkin {
 
@@ -20,11 +21,17 @@ namespace velkin {
 std::string_view columnTitle(ListColumn column, const AppStrings& strings);
 
 // A row's cells, by column in the order of ListColumn; "" where a column has nothing to say
-// (the state of a UDP socket, the PID of a process that cannot be seen). `remoteName` is the
-// name of the remote address, when one is known.
+// (the state of a UDP socket, the PID of a process that cannot be seen, the bytes of a
+// listener). `remoteName` is the name of the remote address, when one is known; the traffic's
+// cells are the card's, with `rate` in live mode.
 using TableCells = std::array<std::string, kListColumnCount>;
 TableCells tableCells(const PortRow& row, const AppStrings& strings,
-                      std::optional<std::string_view> remoteName);
+                      std::optional<std::string_view> remoteName,
+                      const std::optional<TrafficRate>& rate);
+// What a screen reader hears of each of those cells: its text, but the traffic's in words
+// ("1.2 MB at 35 KB/s") where the cell shows arrows and marks.
+TableCells tableCellNames(TableCells cells, const PortRow& row,
+                          const std::optional<TrafficRate>& rate, const AppStrings& strings);
 
 // The remote address of a connection, with the name its side gives itself when one is known;
 // "" for a row without one.

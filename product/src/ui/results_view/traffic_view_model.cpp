@@ -88,19 +88,22 @@ TileTraffic tileTraffic(const PortRow& row, const std::optional<TrafficRate>& ra
   if (!traffic.bytesSent || !traffic.bytesReceived) return {};
   const std::string sent = byteAmountText(*traffic.bytesSent, strings);
   const std::string received = byteAmountText(*traffic.bytesReceived, strings);
-  TileTraffic tile{.sent = "\u2191 " + sent, .received = "\u2193 " + received, .spoken = {}};
-  std::string spokenSent = sent, spokenReceived = received;
+  TileTraffic tile{.sent = "\u2191 " + sent,
+                   .received = "\u2193 " + received,
+                   .spoken = {},
+                   .spokenSent = sent,
+                   .spokenReceived = received};
   if (rate) {
     const std::string sentRate = byteRateText(rate->sentPerSecond, strings);
     const std::string receivedRate = byteRateText(rate->receivedPerSecond, strings);
     tile.sent += " \u00B7 " + sentRate;
     tile.received += " \u00B7 " + receivedRate;
-    spokenSent = filled(strings.traffic.atRate, {{"{size}", sent}, {"{rate}", sentRate}});
-    spokenReceived =
+    tile.spokenSent = filled(strings.traffic.atRate, {{"{size}", sent}, {"{rate}", sentRate}});
+    tile.spokenReceived =
         filled(strings.traffic.atRate, {{"{size}", received}, {"{rate}", receivedRate}});
   }
-  tile.spoken =
-      filled(strings.traffic.spoken, {{"{sent}", spokenSent}, {"{received}", spokenReceived}});
+  tile.spoken = filled(strings.traffic.spoken,
+                       {{"{sent}", tile.spokenSent}, {"{received}", tile.spokenReceived}});
   return tile;
 }
 

@@ -52,12 +52,15 @@ class TrafficRates {
 };
 
 // The traffic of one row's card: "↑ 1.2 MB · 35 KB/s" and "↓ 300 KB · 2 KB/s" (without a rate
-// outside live mode), and what a screen reader says of it; all empty for a socket whose counts
-// are not known.
+// outside live mode), and what a screen reader says of it, of both ("sent 1.2 MB at 35 KB/s,
+// received …") and of each ("1.2 MB at 35 KB/s"); all empty for a socket whose counts are not
+// known.
 struct TileTraffic {
   std::string sent;
   std::string received;
   std::string spoken;
+  std::string spokenSent;
+  std::string spokenReceived;
 };
 TileTraffic tileTraffic(const PortRow& row, const std::optional<TrafficRate>& rate,
                         const AppStrings& strings);

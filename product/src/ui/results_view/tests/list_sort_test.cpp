@@ -39,14 +39,23 @@ std::vector<Named> sample() {
                 .withPortName(text("ipp"))});
   rows.push_back({'d', PortRow("TCP", "[::1]:8080", 8080, 0, "LISTENING", nullptr, "[::]:0", alice,
                                OwnerStatus::notVisible)});
+  const auto counted = [](std::uint64_t sent, std::uint64_t received) {
+    return ConnectionTraffic{.bytesSent = sent, .bytesReceived = received, .gap = TrafficGap::none};
+  };
   rows.push_back({'e', PortRow("TCP", "10.0.0.9:41000", 41000, 5000, "ESTABLISHED", text("firefox"),
-                               "140.82.112.3:443", alice)});
+                               "140.82.112.3:443", alice)
+                           .withTraffic(counted(5000, 100))});
+  // More than 32 bits received.
   rows.push_back({'f', PortRow("TCP", "10.0.0.10:41001", 41001, 5000, "ESTABLISHED",
-                               text("firefox"), "9.9.9.9:443", alice)});
+                               text("firefox"), "9.9.9.9:443", alice)
+                           .withTraffic(counted(300, std::uint64_t(1) << 40))});
+  // Half a count is none, as the views show it.
   rows.push_back({'g', PortRow("TCP", "[fe80::1%2]:41002", 41002, 0, "TIME_WAIT", nullptr,
-                               "[fe80::2%2]:22", nullptr, OwnerStatus::noProcess)});
+                               "[fe80::2%2]:22", nullptr, OwnerStatus::noProcess)
+                           .withTraffic({.bytesSent = 10, .gap = TrafficGap::unknown})});
   rows.push_back({'h', PortRow("TCP", "10.0.0.9:41003", 41003, 1200, "CLOSE_WAIT", text("curl"),
-                               "10.0.0.2:80", bob)});
+                               "10.0.0.2:80", bob)
+                           .withTraffic(counted(70000, 100))});
   return rows;
 }
 
@@ -87,6 +96,12 @@ TEST(ListSortTest, EachColumnSortsItsWayWithMissingValuesLast) {
       {"user", "defbhacg"},
       {"portName", "bcadefgh"},
       {"-portName", "acbdefgh"},
+      // Bytes as numbers; listeners, UDP and a connection without counts last either way.
+      {"bytesSent", "fehabcdg"},
+      {"-bytesSent", "hefabcdg"},
+      {"bytesReceived", "ehfabcdg"},
+      {"-bytesReceived", "fehabcdg"},  // e and h tie: the default order
+      {"bytesReceived,-bytesSent", "hefabcdg"},
       // A second key orders what the first leaves tied.
       {"user,-port", "fedhbcag"},
       {"protocol,-pid", "efhacdgb"},
@@ -124,12 +139,18 @@ TEST(ListSortTest, TheComparisonOfTwoRowsAgreesWithTheSortOfTheList) {
                 random() % 4 ? text(names[random() % 7]) : nullptr, udp ? "*:*" : peer, details,
                 status);
     if (random() % 2) row = std::move(row).withPortName(text(names[random() % 7]));
+    if (!udp && random() % 3) {
+      row = std::move(row).withTraffic({.bytesSent = random() % 4 * 1000,
+                                        .bytesReceived = std::uint64_t(random() % 3) << 40,
+                                        .gap = TrafficGap::none});
+    }
     rows.push_back(std::move(row));
   }
   rows = sortPortRows(std::move(rows));
   for (const char* stored :
        {"port", "-protocol", "localAddress", "-remoteAddress", "state", "-processName", "pid",
-        "-user", "portName", "user,-localAddress", "-state,processName,pid"}) {
+        "-user", "portName", "bytesSent", "-bytesReceived", "user,-localAddress",
+        "-state,processName,pid", "-bytesSent,bytesReceived,port"}) {
     const ListSort sort = ListSort::parse(stored);
     const std::vector<std::uint32_t> order = sortedOrder(rows, sort);
     ASSERT_EQ(order.size(), rows.size());

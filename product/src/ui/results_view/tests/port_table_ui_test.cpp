@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -32,10 +33,12 @@
 #include "product/src/di/host_names_provider.h"
 #include "product/src/di/port_scan_source_provider.h"
 #include "product/src/di/ports_controller.h"
+#include "product/src/l10n/app_strings.h"
 #include "product/src/logic/parser/port_rows_builder.h"
 #include "product/src/ui/results_view/list_sort.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/save_file_provider.h"
+#include "product/src/ui/results_view/table_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(Velkin_UiPlugin)
 
@@ -66,8 +69,13 @@ std::shared_ptr<const std::string> text(const char* value) {
   return std::make_shared<const std::string>(value);
 }
 
-// A small machine: listeners of several processes, two connections, UDP sockets, loopback
-// addresses; each with its user and the port's name where the services file has one.
+ConnectionTraffic carried(std::uint64_t sent, std::uint64_t received) {
+  return {.bytesSent = sent, .bytesReceived = received, .gap = TrafficGap::none};
+}
+
+// A small machine: listeners of several processes, two connections with their traffic, UDP
+// sockets, loopback addresses; each with its user and the port's name where the services file
+// has one.
 std::vector<PortRow> machineRows() {
   const auto details = [](const char* user) {
     return std::make_shared<const ProcessDetails>(ProcessDetails{.user = std::string(user)});
@@ -92,9 +100,11 @@ std::vector<PortRow> machineRows() {
   rows.push_back(PortRow("TCP", "127.0.0.1:8080", 8080, 4100, "LISTENING", text("python3"),
                          "0.0.0.0:0", alice));
   rows.push_back(PortRow("TCP", "10.0.0.5:50000", 50000, 4000, "ESTABLISHED", text("firefox"),
-                         "140.82.112.3:443", alice));
+                         "140.82.112.3:443", alice)
+                     .withTraffic(carried(1'258'291, 348'160)));
   rows.push_back(PortRow("TCP", "10.0.0.5:50001", 50001, 1234, "ESTABLISHED", text("postgres"),
-                         "10.0.3.7:5432", postgres));
+                         "10.0.3.7:5432", postgres)
+                     .withTraffic(carried(5'000, 96'000)));
   return sortPortRows(std::move(rows));
 }
 
@@ -268,6 +278,29 @@ class PortTableTest : public ::testing::Test {
     return found ? found->role() : QAccessible::NoRole;
   }
   void takeScreenshots(const char* theme, const char* locale);
+  void takeTrafficScreenshot(const char* theme, const char* locale);
+  // The machine's rows with firefox's connection having carried `sent` and `received` bytes.
+  void firefoxCarried(std::uint64_t sent, std::uint64_t received) {
+    for (PortRow& row : source_->rows) {
+      if (row.pid() == 4000) row = std::move(row).withTraffic(carried(sent, received));
+    }
+  }
+  // The cells of the line at `index` as a screen reader hears them, in the shown columns' order.
+  std::vector<QString> spokenCells(int index) const {
+    std::vector<QString> cells;
+    QQuickItem* row = line(index);
+    if (!row) return cells;
+    for (QQuickItem* child : itemsUnder(row)) {
+      if (roleOf(child) == QAccessible::Cell) cells.push_back(accessible(child));
+    }
+    return cells;
+  }
+  // Where the line of `process` is.
+  int lineOf(const char* process) const {
+    const std::vector<std::string> names = column(ListColumn::process);
+    const auto at = std::find(names.begin(), names.end(), process);
+    return at == names.end() ? -1 : int(at - names.begin());
+  }
 
   engine::QtEventLoop loop_;
   std::shared_ptr<orvane::testing::FakeSettingsService> settings_ =
@@ -421,7 +454,7 @@ TEST_F(PortTableTest, TheHeaderIsReachedByTabAndWorkedByTheKeyboard) {
   key(Qt::Key_Return);
   ASSERT_TRUE(QuickScene::waitFor([&] { return !menuShown("columnsMenu"); }));
   EXPECT_EQ(header(ListColumn::protocol), nullptr);
-  EXPECT_EQ(settings_->texts["hiddenColumns"], "protocol");
+  EXPECT_EQ(settings_->texts["hiddenColumns"], "protocol,bytesSent,bytesReceived");
   EXPECT_NE(focused(), nullptr);
   key(Qt::Key_Home);
   key(Qt::Key_F10, Qt::ShiftModifier);
@@ -439,6 +472,127 @@ TEST_F(PortTableTest, TheHeaderIsReachedByTabAndWorkedByTheKeyboard) {
   key(Qt::Key_Down);
   EXPECT_TRUE(item("tableRows")->hasActiveFocus());
   EXPECT_EQ(currentRow(), 0);
+}
+
+// The traffic's columns do not fit the default window beside the others: the header's menu shows
+// them, and they show what the cards show, sort by the bytes and are kept.
+TEST_F(PortTableTest, TheTrafficColumnsComeFromTheMenuShowTheCardsValuesAndSortByBytes) {
+  settings_->flags["showAll"] = true;
+  mount();
+  showTable();
+  EXPECT_EQ(header(ListColumn::sent), nullptr) << "hidden at first";
+  EXPECT_EQ(header(ListColumn::received), nullptr);
+  EXPECT_LE(
+      header(ListColumn::portName)->mapToScene({header(ListColumn::portName)->width(), 0}).x(),
+      1100)
+      << "the columns shown at first fit the default window";
+
+  // The menu's last entries show them, Sent then Received.
+  for (const int entry : {9, 10}) {
+    header(ListColumn::port)->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Menu);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return menuOpen("columnsMenu"); }));
+    for (int i = 0; i < entry; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("columnEntry_%1").arg(entry));
+    EXPECT_EQ(focused()->property("text").toString(), entry == 9 ? "Sent" : "Received");
+    EXPECT_FALSE(focused()->property("checked").toBool());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QuickScene::waitFor([&] { return !menuShown("columnsMenu"); }));
+  }
+  ASSERT_NE(header(ListColumn::sent), nullptr);
+  ASSERT_NE(header(ListColumn::received), nullptr);
+  EXPECT_EQ(accessible(header(ListColumn::sent)), "Sent");
+  EXPECT_EQ(roleOf(header(ListColumn::received)), QAccessible::ColumnHeader);
+  EXPECT_EQ(settings_->texts["hiddenColumns"], "");
+  EXPECT_NE(settings_->texts["columns"].find("bytesSent:160,bytesReceived:160"), std::string::npos);
+
+  const int firefox = lineOf("firefox");
+  ASSERT_GE(firefox, 0);
+  EXPECT_EQ(cell(firefox, ListColumn::sent), "\u2191 1.2\u00A0MB");
+  EXPECT_EQ(cell(firefox, ListColumn::received), "\u2193 340\u00A0KB");
+  EXPECT_EQ(cell(lineOf("nginx"), ListColumn::sent), "") << "a listener keeps no counts";
+  EXPECT_EQ(cell(lineOf("resolved"), ListColumn::received), "") << "nor does UDP";
+  std::vector<QString> spoken = spokenCells(firefox);
+  ASSERT_EQ(spoken.size(), 11u);
+  EXPECT_EQ(spoken[9], "1.2\u00A0MB");
+  EXPECT_EQ(spoken[10], "340\u00A0KB");
+
+  // By bytes as numbers (4.9 KB before 1.2 MB), the rows without counts last either way. (The
+  // columns are beyond the window's right edge: the keyboard sorts.)
+  const auto sortBy = [&](ListColumn which) {
+    const QString name = QStringLiteral("header_%1").arg(int(which));
+    if (focused()->objectName() != name) {
+      header(ListColumn::port)->forceActiveFocus(Qt::TabFocusReason);
+      key(Qt::Key_End);
+      if (which == ListColumn::sent) key(Qt::Key_Left);
+    }
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("header_%1").arg(int(which)));
+    key(Qt::Key_Space);
+  };
+  sortBy(ListColumn::sent);
+  EXPECT_EQ(settings_->texts["sort"], "bytesSent");
+  const Values ascending = column(ListColumn::sent);
+  ASSERT_EQ(ascending.size(), 8u);
+  EXPECT_EQ(ascending,
+            (Values{"\u2191 4.9\u00A0KB", "\u2191 1.2\u00A0MB", "", "", "", "", "", ""}));
+  sortBy(ListColumn::sent);
+  EXPECT_EQ(settings_->texts["sort"], "-bytesSent");
+  EXPECT_EQ(column(ListColumn::sent),
+            (Values{"\u2191 1.2\u00A0MB", "\u2191 4.9\u00A0KB", "", "", "", "", "", ""}));
+  sortBy(ListColumn::received);
+  EXPECT_EQ(column(ListColumn::received)[0], "\u2193 94\u00A0KB");
+  sortBy(ListColumn::received);
+  EXPECT_EQ(column(ListColumn::received)[0], "\u2193 340\u00A0KB");
+
+  // In live mode, the rate beside the bytes, as on the card; in words for a screen reader.
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  firefoxCarried(1'258'291 + 102'400, 348'160 + 20'480);
+  ASSERT_TRUE(
+      QuickScene::waitFor([&] { return cell(lineOf("firefox"), ListColumn::sent).contains("/s"); },
+                          std::chrono::seconds(4)));
+  const QString sent = cell(lineOf("firefox"), ListColumn::sent);
+  EXPECT_TRUE(sent.startsWith("\u2191 1.3\u00A0MB \u00B7 ")) << sent.toStdString();
+  EXPECT_TRUE(sent.endsWith("B/s")) << sent.toStdString();
+  EXPECT_TRUE(
+      cell(lineOf("firefox"), ListColumn::received).startsWith("\u2193 360\u00A0KB \u00B7 "));
+  spoken = spokenCells(lineOf("firefox"));
+  ASSERT_EQ(spoken.size(), 11u);
+  EXPECT_TRUE(spoken[9].startsWith("1.3\u00A0MB at ")) << spoken[9].toStdString();
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return !bridge()->property("live").toBool(); }));
+
+  // The columns and the order come back at the next start.
+  restart();
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("tableRows") != nullptr; }));
+  ASSERT_NE(header(ListColumn::sent), nullptr);
+  ASSERT_NE(header(ListColumn::received), nullptr);
+  EXPECT_EQ(settings_->texts["sort"], "-bytesReceived");
+  EXPECT_EQ(cell(0, ListColumn::process), "firefox");
+}
+
+// Every language's titles of the traffic's columns fit their columns at their first width.
+TEST_F(PortTableTest, TheTrafficTitlesFitInEveryLanguage) {
+  settings_->texts["listView"] = "table";
+  settings_->texts["hiddenColumns"] = "localAddress,user,portName";
+  settings_->texts["columns"] =
+      "port,protocol,remoteAddress,state,processName,pid,bytesSent,bytesReceived";
+  mount();
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("tableRows") != nullptr; }));
+  for (const orvane::OrvaneLocale locale : orvane::kOrvaneLocales) {
+    (void)container_->notifier(orvane::orvaneLocaleProvider).set(locale);
+    QuickScene::pump(std::chrono::milliseconds(20));
+    for (const ListColumn which : {ListColumn::sent, ListColumn::received}) {
+      ASSERT_NE(header(which), nullptr);
+      QQuickItem* title = header(which)->findChild<QQuickItem*>("headerTitle");
+      ASSERT_NE(title, nullptr);
+      const QString shown = title->property("text").toString();
+      EXPECT_EQ(shown.toStdString(), columnTitle(which, appStringsFor(locale)))
+          << orvane::localeCode(locale);
+      EXPECT_FALSE(title->property("truncated").toBool())
+          << orvane::localeCode(locale) << ": " << shown.toStdString();
+    }
+  }
 }
 
 TEST_F(PortTableTest, TheRowsKeysAndActionsAreTheCards) {
@@ -758,6 +912,55 @@ void PortTableTest::takeScreenshots(const char* theme, const char* locale) {
   }
   const QString path = folder.filePath(QStringLiteral("table_%1_%2.png").arg(theme, locale));
   EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+}
+
+// The table in live mode with the traffic's columns shown (three others hidden so that they fit),
+// sorted by the bytes received, for looking at.
+void PortTableTest::takeTrafficScreenshot(const char* theme, const char* locale) {
+  const QDir folder(QStringLiteral(VELKIN_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath("."));
+  settings_->texts["themeMode"] = theme;
+  settings_->texts["locale"] = locale;
+  settings_->texts["listView"] = "table";
+  settings_->texts["sort"] = "-bytesReceived";
+  settings_->texts["hiddenColumns"] = "localAddress,user,portName";
+  settings_->texts["columns"] =
+      "port,protocol,remoteAddress,state,processName,pid,bytesSent,bytesReceived";
+  settings_->flags["showAll"] = true;
+  mount();
+  ASSERT_TRUE(QuickScene::waitFor([&] { return item("tableRows") != nullptr; }));
+  click(item("liveSwitch"));
+  ASSERT_TRUE(QuickScene::waitFor([&] { return bridge()->property("live").toBool(); }));
+  firefoxCarried(1'258'291 + 36'100, 348'160 + 2'200);
+  // The rate after the bytes, in every language.
+  ASSERT_TRUE(QuickScene::waitFor([&] { return cell(0, ListColumn::sent).contains(" \u00B7 "); },
+                                  std::chrono::seconds(4)));
+  const QQuickItem* last = header(ListColumn::received);
+  ASSERT_NE(last, nullptr);
+  EXPECT_LE(last->mapToScene({last->width(), 0}).x(), 1100) << "the traffic's columns in view";
+  for (const ListColumn column : {ListColumn::port, ListColumn::protocol, ListColumn::pid,
+                                  ListColumn::sent, ListColumn::received}) {
+    QQuickItem* title = header(column)->findChild<QQuickItem*>("headerTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->property("truncated").toBool())
+        << locale << ": " << title->property("text").toString().toStdString();
+  }
+  QTest::mouseMove(&scene_->window(), QPoint(550, 740));  // no tooltip over the picture
+  QuickScene::pump(std::chrono::milliseconds(400));
+  const QString path =
+      folder.filePath(QStringLiteral("table_traffic_%1_%2.png").arg(theme, locale));
+  EXPECT_TRUE(scene_->grab().save(path)) << path.toStdString();
+  click(item("liveSwitch"));
+}
+
+TEST_F(PortTableTest, ScreenshotOfTheTrafficColumnsInLiveMode) {
+  takeTrafficScreenshot("light", "en");
+}
+TEST_F(PortTableTest, ScreenshotOfTheTrafficColumnsInLiveModeInTheDarkTheme) {
+  takeTrafficScreenshot("dark", "en");
+}
+TEST_F(PortTableTest, ScreenshotOfTheTrafficColumnsInRussian) {
+  takeTrafficScreenshot("light", "ru");
 }
 
 TEST_F(PortTableTest, ScreenshotOfTheTableInTheLightTheme) {

@@ -22,17 +22,29 @@ std::string shownOf(const TableColumns& columns) {
   return text;
 }
 
-constexpr char kDefaults[] =
+constexpr std::string_view kDefaults =
     "port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72 "
     "user:100 portName:108";
+constexpr std::string_view kEvery =
+    "port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72 "
+    "user:100 portName:108 bytesSent:160 bytesReceived:160";
 
 TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefault) {
   const struct {
     std::optional<std::string_view> order, hidden;
-    const char* shown;
+    std::string_view shown;
   } cases[] = {
       {std::nullopt, std::nullopt, kDefaults},
       {"", "", kDefaults},
+      // A stored arrangement from before the traffic's columns: they come after it, hidden as at
+      // first; named, they are shown unless hidden.
+      {"port:96,protocol:88,localAddress:168,remoteAddress:176,state:108,processName:160,pid:72,"
+       "user:100,portName:108",
+       "", kDefaults},
+      {"bytesReceived:120,port:96", "user,portName",
+       "bytesReceived:120 port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 "
+       "processName:160 pid:72"},
+      {std::nullopt, "port,bytesSent", kDefaults.substr(8)},
       {"pid:90,port:50", std::nullopt,
        "pid:90 port:50 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 "
        "user:100 portName:108"},
@@ -44,7 +56,7 @@ TEST(TableColumnsTest, TheStoredArrangementReadsBackAndWhatItLeavesOutIsTheDefau
        "port:96 protocol:88 localAddress:168 remoteAddress:176 state:108 processName:160 pid:72"},
       // Hiding everything shows everything.
       {std::nullopt, "port,protocol,localAddress,remoteAddress,state,processName,pid,user,portName",
-       kDefaults},
+       kEvery},
       {"garbage,,,:,::", "", kDefaults},
   };
   for (const auto& c : cases) {
@@ -80,7 +92,8 @@ TEST(TableColumnsTest, ColumnsAreResizedMovedAndHidden) {
   ASSERT_EQ(columns.shown().size(), 1u);
   EXPECT_EQ(columns.shown()[0].column, ListColumn::portName);
   EXPECT_EQ(columns.storedHidden(),
-            "protocol,port,localAddress,remoteAddress,state,processName,pid,user");
+            "protocol,port,localAddress,remoteAddress,state,processName,pid,user,bytesSent,"
+            "bytesReceived");
 }
 
 // The layout the user chose comes back at the next start; an odd stored value is the default.
@@ -97,8 +110,11 @@ TEST(ListLayoutTest, TheLayoutIsStoredAndReadBack) {
     ListLayoutController& layout = container->notifier(listLayoutProvider);
     layout.setStyle(ListStyle::table);
     layout.setSort(ListSort::parse("-pid,port"));
-    layout.setColumns(
-        TableColumns().resized(ListColumn::user, 150).withShown(ListColumn::state, false));
+    layout.setColumns(TableColumns()
+                          .resized(ListColumn::user, 150)
+                          .withShown(ListColumn::state, false)
+                          .withShown(ListColumn::received, true)
+                          .resized(ListColumn::received, 130));
     layout.setHostNames(true);
     const std::size_t writes = settings->writes.size();
     layout.setStyle(ListStyle::table);  // the same again writes nothing
@@ -107,7 +123,7 @@ TEST(ListLayoutTest, TheLayoutIsStoredAndReadBack) {
   }
   EXPECT_EQ(settings->texts["listView"], "table");
   EXPECT_EQ(settings->texts["sort"], "-pid,port");
-  EXPECT_EQ(settings->texts["hiddenColumns"], "state");
+  EXPECT_EQ(settings->texts["hiddenColumns"], "state,bytesSent");
   EXPECT_EQ(settings->flags["resolveNames"], true);
 
   auto restarted = containerWith(settings);
@@ -116,7 +132,17 @@ TEST(ListLayoutTest, TheLayoutIsStoredAndReadBack) {
   EXPECT_EQ(layout.sort.stored(), "-pid,port");
   EXPECT_EQ(layout.columns.columns()[7].width, 150);
   EXPECT_FALSE(layout.columns.columns()[4].shown);
+  EXPECT_TRUE(layout.columns.columns()[10].shown) << "a column hidden at first, shown by the user";
+  EXPECT_EQ(layout.columns.columns()[10].width, 130);
+  EXPECT_FALSE(layout.columns.columns()[9].shown);
   EXPECT_TRUE(layout.hostNames);
+
+  // A column hidden at first and then only shown, nothing else changed, stays shown.
+  auto shownOnly = std::make_shared<orvane::testing::FakeSettingsService>();
+  containerWith(shownOnly)
+      ->notifier(listLayoutProvider)
+      .setColumns(TableColumns().withShown(ListColumn::sent, true));
+  EXPECT_TRUE(containerWith(shownOnly)->read(listLayoutProvider).columns.columns()[9].shown);
 
   auto odd = std::make_shared<orvane::testing::FakeSettingsService>();
   odd->texts["listView"] = "spreadsheet";

@@ -24,10 +24,12 @@ PortRow listener(const char* local, std::int64_t port, const char* protocol = "T
 
 TEST(TableViewModelTest, CellsShowEachColumnsValueAsItIs) {
   const auto details = std::make_shared<const ProcessDetails>(ProcessDetails{.user = "alice\n"});
-  const PortRow connection = PortRow("TCP", "10.0.0.9:41000", 41000, 5000, "ESTABLISHED",
-                                     text("fire\u202efox"), "140.82.112.3:443", details)
-                                 .withPortName(text("x<b>"));
-  const TableCells cells = tableCells(connection, kAppStringsEn, std::nullopt);
+  const PortRow connection =
+      PortRow("TCP", "10.0.0.9:41000", 41000, 5000, "ESTABLISHED", text("fire\u202efox"),
+              "140.82.112.3:443", details)
+          .withPortName(text("x<b>"))
+          .withTraffic({.bytesSent = 1258291, .bytesReceived = 950, .gap = TrafficGap::none});
+  const TableCells cells = tableCells(connection, kAppStringsEn, std::nullopt, std::nullopt);
   const std::vector<std::string> expected = {"41000",
                                              "TCP",
                                              "10.0.0.9:41000",
@@ -36,11 +38,29 @@ TEST(TableViewModelTest, CellsShowEachColumnsValueAsItIs) {
                                              "fire\\u202efox",
                                              "5000",
                                              "alice\\n",
-                                             "x<b>"};
+                                             "x<b>",
+                                             "\u2191 1.2\u00A0MB",
+                                             "\u2193 950\u00A0B"};
   EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.end()), expected);
 
+  // In live mode the traffic's cells are the card's, with the rate; a screen reader hears them
+  // in words, and every other cell as it is shown.
+  const TrafficRate rate{.sentPerSecond = 37 * 1024, .receivedPerSecond = 0};
+  const TableCells live = tableCells(connection, kAppStringsEn, std::nullopt, rate);
+  const TileTraffic card = tileTraffic(connection, rate, kAppStringsEn);
+  EXPECT_EQ(live[std::size_t(ListColumn::sent)], card.sent);
+  EXPECT_EQ(live[std::size_t(ListColumn::sent)], "\u2191 1.2\u00A0MB \u00B7 37\u00A0KB/s");
+  EXPECT_EQ(live[std::size_t(ListColumn::received)], card.received);
+  const TableCells names = tableCellNames(live, connection, rate, kAppStringsEn);
+  EXPECT_EQ(names[std::size_t(ListColumn::sent)], "1.2\u00A0MB at 37\u00A0KB/s");
+  EXPECT_EQ(names[std::size_t(ListColumn::received)], "950\u00A0B at 0\u00A0B/s");
+  EXPECT_EQ(names[std::size_t(ListColumn::process)], live[std::size_t(ListColumn::process)]);
+  EXPECT_EQ(tableCellNames(cells, connection, std::nullopt,
+                           kAppStringsEn)[std::size_t(ListColumn::received)],
+            "950\u00A0B");
+
   // With the name its side gives itself, marked as such.
-  EXPECT_EQ(tableCells(connection, kAppStringsEn, "lb-140.github.com")[3],
+  EXPECT_EQ(tableCells(connection, kAppStringsEn, "lb-140.github.com", std::nullopt)[3],
             "140.82.112.3:443 (calls itself \u2068lb-140.github.com\u2069)");
   EXPECT_EQ(remoteHostOf(connection), "140.82.112.3");
 
@@ -48,12 +68,14 @@ TEST(TableViewModelTest, CellsShowEachColumnsValueAsItIs) {
   const PortRow hidden("UDP", "[::]:5353", 5353, 0, std::nullopt, nullptr, "*:*",
                        std::make_shared<const ProcessDetails>(ProcessDetails{.user = "root"}),
                        OwnerStatus::notVisible);
-  const TableCells hiddenCells = tableCells(hidden, kAppStringsDe, "ignored");
+  const TableCells hiddenCells = tableCells(hidden, kAppStringsDe, "ignored", std::nullopt);
   EXPECT_EQ(hiddenCells[std::size_t(ListColumn::remoteAddress)], "");
   EXPECT_EQ(hiddenCells[std::size_t(ListColumn::state)], "");
   EXPECT_EQ(hiddenCells[std::size_t(ListColumn::pid)], "");
   EXPECT_EQ(hiddenCells[std::size_t(ListColumn::process)], kAppStringsDe.ownerNotVisible);
   EXPECT_EQ(hiddenCells[std::size_t(ListColumn::user)], "root");
+  EXPECT_EQ(hiddenCells[std::size_t(ListColumn::sent)], "") << "UDP keeps no counts";
+  EXPECT_EQ(hiddenCells[std::size_t(ListColumn::received)], "");
   EXPECT_EQ(remoteHostOf(hidden), "");
   EXPECT_EQ(remoteHostOf(PortRow("TCP", "[::1]:1", 1, 1, "ESTABLISHED", nullptr, "[fe80::2%3]:22")),
             "fe80::2%3");
