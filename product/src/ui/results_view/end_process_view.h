@@ -6,23 +6,16 @@
 #include <QStringList>
 #include <QVariantList>
 
-namespace velkin {
+#include "product/src/ui/results_view/act_phase.h"
 
-// Where ending a row's process stands: nothing asked (Closed), the confirmation (Confirm), the
-// process being ended (Working), or what came of it when the list stays as it is (Outcome).
-namespace EndingPhase {
-Q_NAMESPACE
-QML_ELEMENT
-enum class Phase { Closed, Confirm, Working, Outcome };
-Q_ENUM_NS(Phase)
-}  // namespace EndingPhase
+namespace velkin {
 
 // Ending a row's process: the confirmation, then what came of it, in the current language.
 struct EndProcessView {
   Q_GADGET
   QML_VALUE_TYPE(endProcessView)
 
-  // An EndingPhase.Phase; QML compares it with the namespace's values.
+  // An ActPhase.Phase; QML compares it with the namespace's values.
   Q_PROPERTY(int phase READ phaseValue)
   Q_PROPERTY(QString title MEMBER title)
   // For a relay: that it only passes the port on, and what holds it behind; else empty.
@@ -57,7 +50,7 @@ struct EndProcessView {
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
-  EndingPhase::Phase phase = EndingPhase::Phase::Closed;
+  ActPhase::Phase phase = ActPhase::Phase::Closed;
   int phaseValue() const { return int(phase); }
   QString title;
   QString relayNote;

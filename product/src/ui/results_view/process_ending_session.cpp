@@ -43,7 +43,7 @@ void ProcessEndingSession::ask(const PortRow& row, const std::vector<PortRow>& s
         const AppStrings& strings = *self->container_->read(appStringsProvider);
         const EndConfirmation& content = done.value();
         EndProcessView view;
-        view.phase = EndingPhase::Phase::Confirm;
+        view.phase = ActPhase::Phase::Confirm;
         view.title = qText(content.title);
         const auto line = [&](const AppStrings::Field& field, const std::string& value,
                               DetailField kind) {
@@ -100,10 +100,10 @@ void ProcessEndingSession::restartAsAdministrator(runtime::ProviderContainer& co
 }
 
 void ProcessEndingSession::run(EndManner manner, bool asAdministrator) {
-  if (!container_ || !confirmation_ || view_.phase == EndingPhase::Phase::Working) return;
+  if (!container_ || !confirmation_ || view_.phase == ActPhase::Phase::Working) return;
   const AppStrings& strings = *container_->read(appStringsProvider);
   EndProcessView working = view_;
-  working.phase = EndingPhase::Phase::Working;
+  working.phase = ActPhase::Phase::Working;
   show(std::move(working));
   manner_ = manner;
   const std::shared_ptr<const ProcessEndingViewModel> ending =
@@ -115,7 +115,7 @@ void ProcessEndingSession::run(EndManner manner, bool asAdministrator) {
                           const runtime::Future<EndOutcomeView>& done) {
     if (!self) return;
     EndProcessView view = self->view_;
-    view.phase = EndingPhase::Phase::Outcome;
+    view.phase = ActPhase::Phase::Outcome;
     if (done.error()) {
       // Any other failure, in the words it came with.
       const AppStrings& strings = *self->container_->read(appStringsProvider);
@@ -128,7 +128,7 @@ void ProcessEndingSession::run(EndManner manner, bool asAdministrator) {
         // Under the same search and switch, so that the port shows as gone.
         (void)self->container_->notifier(portsProvider).refresh();
         self->confirmation_.reset();
-        view.phase = EndingPhase::Phase::Closed;
+        view.phase = ActPhase::Phase::Closed;
         self->show(std::move(view));
         emit self->ended(qText(result.message));
         return;
