@@ -84,6 +84,14 @@ constexpr std::chrono::milliseconds kNamesSettle{150};
 
 ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
     : ProviderBridge(parent),
+      search_([this] { return container() ? container()->read(portsProvider) : nullptr; },
+              [this](FilteredRows rows) { showSearched(std::move(rows)); },
+              [this] {
+                // No thread for it: the search on the loop, as for a short list.
+                state_.reset();
+                rebuild();
+              },
+              this),
       layout_(this),
       rows_(this),
       liveScanning_(this),
@@ -120,17 +128,6 @@ void ResultsAreaBridge::attached() {
   }
 }
 
-const std::vector<std::uint32_t>* ResultsAreaBridge::orderFor(const PortsState& state,
-                                                              const ListSort& sort) {
-  if (sort.keys.empty() || resultsViewFor(state) != ResultsView::list) return nullptr;
-  if (!order_ || orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
-    order_ = std::make_shared<const std::vector<std::uint32_t>>(sortedOrder(state.rows(), sort));
-    orderedRows_ = state.sharedRows();
-    orderedBy_ = sort;
-  }
-  return order_.get();
-}
-
 void ResultsAreaBridge::followHostNames(bool on) {
   if (on == (hostNames_ != nullptr)) return;
   if (on) {
@@ -161,7 +158,7 @@ void ResultsAreaBridge::rebuild() {
                        view_ == View::List && isSearchOnly(*state_, *state) &&
                        state->rows().size() >= kSearchOffLoopRows;
   ResultsAreaContent content =
-      buildResultsArea(*state, strings, orderFor(*state, layout.sort), !offLoop);
+      buildResultsArea(*state, strings, search_.orderFor(*state, layout.sort), !offLoop);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
   const bool liveTurnedOff = live_ && !live;
@@ -221,9 +218,9 @@ void ResultsAreaBridge::rebuild() {
     rows_.model().observeTraffic(state->rows(), LiveRows::Clock::now());
   }
   if (offLoop) {
-    searchOffLoop(state);
+    search_.search(state);
   } else if ((state != state_ || !sameOrder) && !sameList) {
-    ++searches_;  // a search still running is for a list no longer there
+    search_.drop();
     if (state_ && content.rows && sameOrder && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
       rows_.update(std::move(*content.rows), layout.sort);
@@ -242,44 +239,6 @@ void ResultsAreaBridge::rebuild() {
     emit viewChanged();
   }
   liveScanning_.follow(live_, content.view);
-}
-
-void ResultsAreaBridge::searchOffLoop(std::shared_ptr<const PortsState> state) {
-  const std::uint64_t search = ++searches_;
-  if (searchRunning_) {
-    queuedSearch_ = std::move(state);
-    return;
-  }
-  startSearch(std::move(state), search);
-}
-
-void ResultsAreaBridge::startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search) {
-  searchRunning_ = true;
-  auto work = [state, order = orderedRows_ == state->sharedRows() ? order_ : nullptr] {
-    return order ? state->filtered(*order) : state->filtered();
-  };
-  runtime::Future<FilteredRows> searched = runtime::runInBackground(std::move(work));
-  searched.whenSettled([self = QPointer<ResultsAreaBridge>(this),
-                        search](const runtime::Future<FilteredRows>& done) {
-    if (!self) return;
-    self->searchRunning_ = false;
-    if (std::shared_ptr<const PortsState> queued = std::move(self->queuedSearch_)) {
-      // A newer search waited for this one, which is out of date: that one runs now, unless
-      // the list was replaced meanwhile.
-      self->queuedSearch_.reset();
-      if (self->container() && queued == self->container()->read(portsProvider))
-        self->startSearch(std::move(queued), self->searches_);
-      return;
-    }
-    if (!self->container() || search != self->searches_) return;
-    if (done.error()) {
-      // No thread for it: the search on the loop, as for a short list.
-      self->state_.reset();
-      self->rebuild();
-      return;
-    }
-    self->showSearched(done.value());
-  });
 }
 
 void ResultsAreaBridge::showSearched(FilteredRows rows) {

@@ -22,6 +22,7 @@
 #include "product/src/ui/results_view/process_details_presenter.h"
 #include "product/src/ui/results_view/process_details_view.h"
 #include "product/src/ui/results_view/process_ending_session.h"
+#include "product/src/ui/results_view/row_search.h"
 
 namespace velkin {
 
@@ -314,28 +315,14 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // for: fileLocationNotOpened follows when no file manager took it.
   void showFileLocation(const PortRow& row);
 
-  // The order of the state's rows that `sort` gives, worked out once for each list and order;
-  // null for the default order.
-  const std::vector<std::uint32_t>* orderFor(const PortsState& state, const ListSort& sort);
   // Host names on or off, as the layout says.
   void followHostNames(bool on);
-  // A search of a long list, off the loop: the rows and the count line follow when it is done,
-  // unless the list changed again meanwhile.
-  void searchOffLoop(std::shared_ptr<const PortsState> state);
-  void startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search);
+  // The rows and the count line of a search off the loop.
   void showSearched(FilteredRows rows);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   ListSort sort_;                            // and the order they were shown in
-  PortsState::Rows orderedRows_;
-  ListSort orderedBy_;
-  std::shared_ptr<const std::vector<std::uint32_t>> order_;
-  // Which search off the loop is the latest; any other change of the rows drops an earlier one.
-  std::uint64_t searches_ = 0;
-  // One search runs off the loop at a time; the newest one asked meanwhile waits for it, and
-  // those it replaced are never run.
-  bool searchRunning_ = false;
-  std::shared_ptr<const PortsState> queuedSearch_;
+  RowSearch search_;
   ListLayoutBridge layout_;
   RowFiltersView filters_;
   QString filterText_;
