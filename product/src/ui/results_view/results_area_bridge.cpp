@@ -3,22 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <utility>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
-#include "core/src/ui/controls/shown_value.h"
-#include "product/src/di/host_names_provider.h"
 #include "product/src/di/live_updates.h"
 #include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
@@ -27,9 +19,7 @@
 #include "product/src/ui/results_view/process_details_view_model.h"
 #include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
-#include "product/src/ui/results_view/save_file_provider.h"
 #include "product/src/ui/results_view/table_view_model.h"
-#include "runtime/async/background.h"
 #include "runtime/async/event_loop.h"
 #include "runtime/text/visible_text.h"
 
@@ -77,9 +67,6 @@ RowFiltersView filtersViewOf(const RowFilters& filters) {
 // A list at least this long is searched off the loop.
 constexpr std::size_t kSearchOffLoopRows = 20'000;
 
-// Names that arrive together are shown together.
-constexpr std::chrono::milliseconds kNamesSettle{150};
-
 }  // namespace
 
 ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
@@ -94,16 +81,17 @@ ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
               this),
       layout_(this),
       rows_(this),
+      hostNames_(rows_.model(), this),
       liveScanning_(this),
+      saver_(this),
       details_(this),
       ending_(this) {
   watch(portsProvider);
   watch(liveUpdatesProvider);
   watch(appStringsProvider);
   watch(listLayoutProvider);
-  namesArrived_.setSingleShot(true);
-  namesArrived_.setInterval(kNamesSettle);
-  connect(&namesArrived_, &QTimer::timeout, this, [this] { rows_.model().hostNamesArrived(); });
+  connect(&saver_, &ListSaver::savingChanged, this, &ResultsAreaBridge::savingChanged);
+  connect(&saver_, &ListSaver::saved, this, &ResultsAreaBridge::listSaved);
   connect(&liveScanning_, &LiveScanning::scanDue, this, [this] {
     if (container()) (void)container()->notifier(portsProvider).refresh();
   });
@@ -128,22 +116,6 @@ void ResultsAreaBridge::attached() {
   }
 }
 
-void ResultsAreaBridge::followHostNames(bool on) {
-  if (on == (hostNames_ != nullptr)) return;
-  if (on) {
-    hostNames_ = std::make_unique<HostNames>(container()->read(reverseLookupProvider));
-    hostNames_->setOnNamed([this] {
-      if (!namesArrived_.isActive()) namesArrived_.start();
-    });
-  }
-  rows_.model().setHostNames(on ? hostNames_.get() : nullptr);
-  if (!on) {
-    namesArrived_.stop();
-    hostNames_.reset();
-  }
-  emit hostNamesChanged();
-}
-
 void ResultsAreaBridge::rebuild() {
   std::shared_ptr<const PortsState> state = container()->read(portsProvider);
   const bool live = container()->read(liveUpdatesProvider);
@@ -151,7 +123,7 @@ void ResultsAreaBridge::rebuild() {
   const ListLayout& layout = container()->read(listLayoutProvider);
   layout_.attach(container());
   layout_.show(layout, strings);
-  followHostNames(layout.hostNames);
+  if (hostNames_.follow(layout.hostNames, *container())) emit hostNamesChanged();
   const bool sameOrder = layout.sort == sort_;
   // Typing in a long list: the search runs off the loop, so that no frame waits for it.
   const bool offLoop = state_ && sameOrder && resultsViewFor(*state) == ResultsView::list &&
@@ -303,53 +275,10 @@ void ResultsAreaBridge::openInBrowser(int row) {
   runtime::Future<void> opened = orvane::openUrl(std::move(*address));
 }
 
-namespace {
-
-// The native handle of the window the list is in: the host's top-level window.
-std::uint64_t ownerWindowOf(const QObject* bridgeParent) {
-  const auto* item = qobject_cast<const QQuickItem*>(bridgeParent);
-  QWindow* window = item ? item->window() : nullptr;
-  if (!window) return 0;
-#ifdef Q_OS_WIN
-  // The view is a child of the host's native window.
-  return std::uint64_t(reinterpret_cast<std::uintptr_t>(
-      ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT)));
-#else
-  while (window->parent()) window = window->parent();
-  // Only an X11 window has an id that the desktop portal takes.
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
-  return std::uint64_t(window->winId());
-#endif
-}
-
-}  // namespace
-
 void ResultsAreaBridge::saveList() {
-  if (!container() || saving_ || view_ != View::List) return;
-  std::vector<PortRow> rows;
-  std::optional<std::map<std::string, std::string>> names;
-  if (hostNames_) names.emplace();
-  for (const LiveRows::Entry& entry : rows_.model().liveRows().entries()) {
-    if (entry.mark == RowMark::departing) continue;  // gone from the system
-    rows.push_back(*entry.row);
-    if (names) {
-      const std::string host = remoteHostOf(*entry.row);
-      if (host.empty()) continue;
-      if (const auto name = hostNames_->knownName(host)) names->emplace(host, *name);
-    }
+  if (container() && view_ == View::List) {
+    saver_.save(rows_.model().liveRows(), hostNames_.names(), *container());
   }
-  saving_ = true;
-  emit savingChanged();
-  runtime::Future<std::optional<std::string>> saved =
-      saveShownList(std::move(rows), std::move(names), *container()->read(appStringsProvider),
-                    ownerWindowOf(parent()), container()->read(saveFileAskerProvider));
-  saved.whenSettled([self = QPointer<ResultsAreaBridge>(this)](
-                        const runtime::Future<std::optional<std::string>>& done) {
-    if (!self) return;
-    self->saving_ = false;
-    emit self->savingChanged();
-    if (!done.error() && done.value()) emit self->listSaved(qText(*done.value()));
-  });
 }
 
 void ResultsAreaBridge::setTopRow(int row) {

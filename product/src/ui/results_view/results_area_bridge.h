@@ -6,7 +6,6 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,11 +17,13 @@
 #include "product/src/ui/results_view/end_process_view.h"
 #include "product/src/ui/results_view/list_layout_bridge.h"
 #include "product/src/ui/results_view/list_rows.h"
+#include "product/src/ui/results_view/list_saver.h"
 #include "product/src/ui/results_view/live_scanning.h"
 #include "product/src/ui/results_view/process_details_presenter.h"
 #include "product/src/ui/results_view/process_details_view.h"
 #include "product/src/ui/results_view/process_ending_session.h"
 #include "product/src/ui/results_view/row_search.h"
+#include "product/src/ui/results_view/shown_host_names.h"
 
 namespace velkin {
 
@@ -182,11 +183,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   RowFiltersView filters() const { return filters_; }
   QString filterText() const { return filterText_; }
   QString loopbackText() const { return loopbackText_; }
-  bool hostNames() const { return hostNames_ != nullptr; }
+  bool hostNames() const { return hostNames_.names() != nullptr; }
   QString showHostNamesText() const { return showHostNamesText_; }
   QString openInBrowserText() const { return openInBrowserText_; }
   QString saveListText() const { return saveListText_; }
-  bool saving() const { return saving_; }
+  bool saving() const { return saver_.saving(); }
 
   // Asks where to save the rows the list shows (the search and the filters applied, in the list's
   // order, with the remote names when they are shown), writes them there, and says how it went
@@ -315,8 +316,6 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   // for: fileLocationNotOpened follows when no file manager took it.
   void showFileLocation(const PortRow& row);
 
-  // Host names on or off, as the layout says.
-  void followHostNames(bool on);
   // The rows and the count line of a search off the loop.
   void showSearched(FilteredRows rows);
 
@@ -327,12 +326,9 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   RowFiltersView filters_;
   QString filterText_;
   QString loopbackText_;
-  std::unique_ptr<HostNames> hostNames_;
-  QTimer namesArrived_;
   QString showHostNamesText_;
   QString openInBrowserText_;
   QString saveListText_;
-  bool saving_ = false;
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;
@@ -340,10 +336,12 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   bool live_ = false;
   QString liveNotice_;
   ListRows rows_;
+  ShownHostNames hostNames_;
   // The rows' count and current row as last notified.
   int currentRow_ = -1;
   int rowCount_ = 0;
   LiveScanning liveScanning_;
+  ListSaver saver_;
   QString loadingText_;
   QString showAllText_;
   QString refreshText_;
