@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -12,16 +10,12 @@
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
 #include "product/src/di/live_updates.h"
-#include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
-#include "product/src/ui/results_view/port_check_view_model.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
-#include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
 #include "product/src/ui/results_view/table_view_model.h"
 #include "runtime/async/event_loop.h"
-#include "runtime/text/visible_text.h"
 
 namespace velkin {
 
