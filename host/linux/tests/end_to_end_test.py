@@ -428,9 +428,11 @@ def check_table(program, env, settings_file, screenshot):
         velkin, window_id = start()
         # The table's header is where the cards' list would be: six Tabs from the search field.
         press(env, "ctrl+f", *["Tab"] * 6, "Down")
-        again, _ = first_rows()
-        check(pid_of(again) == pid_of(first),
-              f"after a restart the first row is {again!r}, before it was {first!r}")
+        again, after = first_rows()
+        # Other programs may start meanwhile, with higher PIDs: what must hold is the order.
+        check(pid_of(again) is not None and (pid_of(after) is None
+                                             or pid_of(again) >= pid_of(after)),
+              f"after a restart {again!r} came before {after!r}, not sorted by PID descending")
         close(velkin, window_id)
         velkin = None
     finally:

@@ -62,6 +62,12 @@ class ProviderBridge : public QObject, public QQmlParserStatus {
   void assign(T& field, T value, void (Bridge::*notify)()) {
     if (field == value) return;
     field = std::move(value);
+    notifyLater(notify);
+  }
+  // Sends `notify` with the next emitAssigned(): for a property whose value a part of the bridge
+  // keeps, and which that part says has changed.
+  template <class Bridge>
+  void notifyLater(void (Bridge::*notify)()) {
     assigned_.push_back([this, notify] { (static_cast<Bridge*>(this)->*notify)(); });
   }
   // Sends the signals of the fields that assign() changed, in the order they were assigned.

@@ -13,7 +13,7 @@ DialogFrame {
     id: dialog
 
     property closeConnectionView closing
-    readonly property bool confirming: closing.phase === "confirm" || closing.phase === "working"
+    readonly property bool confirming: closing.phase === ActPhase.Phase.Confirm || closing.phase === ActPhase.Phase.Working
 
     signal closeRequested()
     signal closeAsAdministratorRequested()
@@ -33,7 +33,7 @@ DialogFrame {
     }
     onOpened: dialog.focusFirst()
     // A new outcome: its buttons are new too, once they are shown.
-    onClosingChanged: if (dialog.opened && dialog.closing.phase !== "working") refocus.restart()
+    onClosingChanged: if (dialog.opened && dialog.closing.phase !== ActPhase.Phase.Working) refocus.restart()
 
     ColumnLayout {
         anchors.fill: parent
@@ -164,7 +164,7 @@ DialogFrame {
                 id: confirmButton
                 objectName: "closeConfirm"
                 visible: dialog.confirming
-                enabled: dialog.closing.phase === "confirm"
+                enabled: dialog.closing.phase === ActPhase.Phase.Confirm
                 text: dialog.closing.closeConnectionText
                 Accessible.name: text
                 KeyNavigation.tab: cancelButton

@@ -15,7 +15,7 @@ DialogFrame {
     id: dialog
 
     property endProcessView ending
-    readonly property bool confirming: ending.phase === EndingPhase.Phase.Confirm || ending.phase === EndingPhase.Phase.Working
+    readonly property bool confirming: ending.phase === ActPhase.Phase.Confirm || ending.phase === ActPhase.Phase.Working
 
     signal endRequested(bool withChildren)
     signal forceRequested()
@@ -31,13 +31,13 @@ DialogFrame {
 
     // Each phase starts on its safe button.
     function focusFirst() {
-        const confirming = dialog.ending.phase === EndingPhase.Phase.Confirm || dialog.ending.phase === EndingPhase.Phase.Working
+        const confirming = dialog.ending.phase === ActPhase.Phase.Confirm || dialog.ending.phase === ActPhase.Phase.Working
         dialog.startOn(confirming ? cancelButton : closeButton)
     }
     onOpened: dialog.focusFirst()
     // A new outcome: its buttons are new too.
     // Once the new phase's buttons are shown.
-    onEndingChanged: if (dialog.opened && dialog.ending.phase !== EndingPhase.Phase.Working) refocus.restart()
+    onEndingChanged: if (dialog.opened && dialog.ending.phase !== ActPhase.Phase.Working) refocus.restart()
     onAboutToShow: childrenChoice.checked = false
 
     // The dialog's only child, which its size follows.
@@ -328,7 +328,7 @@ DialogFrame {
         // While the processes are asked to end: that Velkin waits for them.
         Row {
             objectName: "endWaiting"
-            visible: dialog.ending.phase === EndingPhase.Phase.Working
+            visible: dialog.ending.phase === ActPhase.Phase.Working
             Layout.fillWidth: true
             spacing: Theme.spacingS
 
@@ -366,7 +366,7 @@ DialogFrame {
                 id: endButton
                 objectName: "endConfirm"
                 visible: dialog.confirming
-                enabled: dialog.ending.phase === EndingPhase.Phase.Confirm
+                enabled: dialog.ending.phase === ActPhase.Phase.Confirm
                 text: dialog.ending.endProcessText
                 Accessible.name: text
                 KeyNavigation.tab: childrenChoice.parent.visible ? childrenChoice : cancelButton

@@ -36,7 +36,7 @@ DialogFrame {
             spacing: Theme.spacingM
 
             ProgressRing {
-                visible: dialog.view.phase === "working"
+                visible: dialog.view.phase === ActPhase.Phase.Working
                 Layout.preferredWidth: Theme.smallIconSize
                 Layout.preferredHeight: Theme.smallIconSize
             }

@@ -45,7 +45,7 @@ bool ConnectionClosingBridge::askToClose(int row) {
   const AppStrings& strings = *container()->read(appStringsProvider);
   confirmation_ = buildCloseConfirmation(*found, *target, strings, results_->endOffered(row));
   CloseConnectionView view;
-  view.phase = QStringLiteral("confirm");
+  view.phase = ActPhase::Phase::Confirm;
   view.title = qText(confirmation_->title);
   view.note = qText(confirmation_->note);
   view.cancelText = qText(confirmation_->cancel);
@@ -70,10 +70,10 @@ void ConnectionClosingBridge::closeAsAdministrator() {
 }
 
 void ConnectionClosingBridge::runClose(bool asAdministrator) {
-  if (!container() || !confirmation_ || closing_.phase == QStringLiteral("working")) return;
+  if (!container() || !confirmation_ || closing_.phase == ActPhase::Phase::Working) return;
   const AppStrings& strings = *container()->read(appStringsProvider);
   CloseConnectionView working = closing_;
-  working.phase = QStringLiteral("working");
+  working.phase = ActPhase::Phase::Working;
   assign(closing_, std::move(working), &ConnectionClosingBridge::closingChanged);
   emitAssigned();
   const std::shared_ptr<const ConnectionClosingViewModel> closing =
@@ -85,7 +85,7 @@ void ConnectionClosingBridge::runClose(bool asAdministrator) {
                           const runtime::Future<CloseOutcomeView>& done) {
     if (!self || !self->container()) return;
     CloseConnectionView view = self->closing_;
-    view.phase = QStringLiteral("outcome");
+    view.phase = ActPhase::Phase::Outcome;
     // An outcome that the dialog shows is one where the connection was not closed.
     view.title = qText(self->container()->read(appStringsProvider)->closing.titleNotClosed);
     if (done.error()) {
@@ -98,7 +98,7 @@ void ConnectionClosingBridge::runClose(bool asAdministrator) {
       (void)self->container()->notifier(portsProvider).refresh();
       if (result.rescan) {
         self->confirmation_.reset();
-        view.phase.clear();
+        view.phase = ActPhase::Phase::Closed;
         self->assign(self->closing_, std::move(view), &ConnectionClosingBridge::closingChanged);
         self->emitAssigned();
         emit self->connectionClosed(qText(result.message));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/ui/results_view/act_phase.h"
 #include "product/src/ui/results_view/connection_closing_view_model.h"
 #include "product/src/ui/results_view/results_area_bridge.h"
 
@@ -18,9 +19,9 @@ struct CloseConnectionView {
   Q_GADGET
   QML_VALUE_TYPE(closeConnectionView)
 
-  // "confirm": the confirmation; "working": it is being closed; "outcome": what came of it, when
-  // the connection is still listed; "" when nothing is shown.
-  Q_PROPERTY(QString phase MEMBER phase)
+  // An ActPhase.Phase: Confirm for the confirmation, Working while it is being closed, Outcome for
+  // what came of it when the connection is still listed, Closed when nothing is shown.
+  Q_PROPERTY(int phase READ phaseValue)
   Q_PROPERTY(QString title MEMBER title)
   // ProcessDetailLine values: both ends, the process and the state.
   Q_PROPERTY(QVariantList lines MEMBER lines)
@@ -37,7 +38,8 @@ struct CloseConnectionView {
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
-  QString phase;
+  ActPhase::Phase phase = ActPhase::Phase::Closed;
+  int phaseValue() const { return int(phase); }
   QString title;
   QVariantList lines;
   QString note;

@@ -48,11 +48,11 @@ bool HiddenOwnersBridge::offered(int row) const {
 }
 
 bool HiddenOwnersBridge::showOwners(int row) {
-  if (!offered(row) || view_.phase == QStringLiteral("working")) return false;
+  if (!offered(row) || view_.phase == ActPhase::Phase::Working) return false;
   const PortRow target = *results_->rowAt(row);
   const AppStrings& strings = *container()->read(appStringsProvider);
   HiddenOwnersView working;
-  working.phase = QStringLiteral("working");
+  working.phase = ActPhase::Phase::Working;
   working.title = qText(strings.administrator.ownersTitle);
   working.message = qText(strings.administrator.asking);
   working.closeText = qText(strings.ending.close);
@@ -77,7 +77,7 @@ bool HiddenOwnersBridge::showOwners(int row) {
                                                                               done.error())}
                 : done.value();
         if (result.failure != HelperFailure::none) {
-          view.phase = QStringLiteral("outcome");
+          view.phase = ActPhase::Phase::Outcome;
           view.message =
               qText(administratorFailureText(result.failure, result.systemText, strings));
           view.command = qText(command);
@@ -95,7 +95,7 @@ bool HiddenOwnersBridge::showOwners(int row) {
         }
         self->container()->notifier(revealedOwnersProvider).set(result.value);
         (void)self->container()->notifier(portsProvider).refresh();
-        view.phase.clear();
+        view.phase = ActPhase::Phase::Closed;
         self->assign(self->view_, std::move(view), &HiddenOwnersBridge::viewChanged);
         self->emitAssigned();
         emit self->ownersShown(qText(named == 0

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/src/ui/provider_bridge/provider_bridge.h"
+#include "product/src/ui/results_view/act_phase.h"
 #include "product/src/ui/results_view/results_area_bridge.h"
 
 namespace velkin {
@@ -15,9 +16,9 @@ struct HiddenOwnersView {
   Q_GADGET
   QML_VALUE_TYPE(hiddenOwnersView)
 
-  // "working": polkit asks for the rights; "outcome": why nothing was shown; "" when nothing is
-  // shown.
-  Q_PROPERTY(QString phase MEMBER phase)
+  // An ActPhase.Phase: Working while polkit asks for the rights, Outcome for why nothing was
+  // shown, Closed when nothing is shown.
+  Q_PROPERTY(int phase READ phaseValue)
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString message MEMBER message)
   // The command that shows the owners as root, and its copy button's name.
@@ -26,7 +27,8 @@ struct HiddenOwnersView {
   Q_PROPERTY(QString closeText MEMBER closeText)
 
  public:
-  QString phase;
+  ActPhase::Phase phase = ActPhase::Phase::Closed;
+  int phaseValue() const { return int(phase); }
   QString title;
   QString message;
   QString command;

@@ -3,35 +3,19 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQuickWindow>
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <utility>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 #include "core/src/app/shell/file_location.h"
 #include "core/src/app/shell/links.h"
-#include "core/src/ui/controls/shown_value.h"
-#include "product/src/di/host_names_provider.h"
 #include "product/src/di/live_updates.h"
-#include "product/src/di/port_check_controller.h"
 #include "product/src/di/ports_controller.h"
 #include "product/src/l10n/app_strings.h"
-#include "product/src/ui/results_view/port_check_view_model.h"
 #include "product/src/ui/results_view/process_details_view_model.h"
-#include "product/src/ui/results_view/process_ending_provider.h"
 #include "product/src/ui/results_view/results_view_model.h"
-#include "product/src/ui/results_view/save_file_provider.h"
 #include "product/src/ui/results_view/table_view_model.h"
-#include "runtime/async/background.h"
 #include "runtime/async/event_loop.h"
-#include "runtime/text/visible_text.h"
 
 namespace velkin {
 
@@ -70,34 +54,6 @@ ResultsMessage messageOf(const std::optional<MessageContent>& content) {
           qText(content->actionLabel)};
 }
 
-constexpr std::chrono::milliseconds kLiveInterval{1000};
-
-// Where the lines of a details field's value may break: a command line between its arguments,
-// and on Windows a path after its backslashes too (elsewhere a backslash is no separator, and in
-// a value as shown it may begin an escape).
-int breaksOf(DetailField field) {
-  using Breaks = orvane::ShownValue::Breaks;
-  if (field == DetailField::commandLine) return int(Breaks::Arguments);
-#ifdef _WIN32
-  if (field == DetailField::path) return int(Breaks::Path);
-#endif
-  return int(Breaks::Words);
-}
-
-ResultsView resultsViewOf(ResultsAreaBridge::View view) {
-  switch (view) {
-    case ResultsAreaBridge::View::Failed:
-      return ResultsView::failed;
-    case ResultsAreaBridge::View::EmptyScan:
-      return ResultsView::emptyScan;
-    case ResultsAreaBridge::View::List:
-      return ResultsView::list;
-    case ResultsAreaBridge::View::Loading:
-      break;
-  }
-  return ResultsView::loading;
-}
-
 RowFiltersView filtersViewOf(const RowFilters& filters) {
   return {filters.tcp, filters.udp, filters.ipv4, filters.ipv6, filters.loopback};
 }
@@ -105,27 +61,44 @@ RowFiltersView filtersViewOf(const RowFilters& filters) {
 // A list at least this long is searched off the loop.
 constexpr std::size_t kSearchOffLoopRows = 20'000;
 
-// Names that arrive together are shown together.
-constexpr std::chrono::milliseconds kNamesSettle{150};
-
 }  // namespace
 
 ResultsAreaBridge::ResultsAreaBridge(QObject* parent)
-    : ProviderBridge(parent), layout_(this), rows_(this) {
+    : ProviderBridge(parent),
+      search_([this] { return container() ? container()->read(portsProvider) : nullptr; },
+              [this](FilteredRows rows) { showSearched(std::move(rows)); },
+              [this] {
+                // No thread for it: the search on the loop, as for a short list.
+                state_.reset();
+                rebuild();
+              },
+              this),
+      layout_(this),
+      rows_(this),
+      hostNames_(rows_.model(), this),
+      liveScanning_(this),
+      saver_(this),
+      details_(this),
+      ending_(this) {
   watch(portsProvider);
   watch(liveUpdatesProvider);
   watch(appStringsProvider);
   watch(listLayoutProvider);
-  namesArrived_.setSingleShot(true);
-  namesArrived_.setInterval(kNamesSettle);
-  connect(&namesArrived_, &QTimer::timeout, this, [this] { rows_.hostNamesArrived(); });
-  liveTimer_.setInterval(kLiveInterval);
-  connect(&liveTimer_, &QTimer::timeout, this, &ResultsAreaBridge::liveTick);
-  expiryTimer_.setSingleShot(true);
-  connect(&expiryTimer_, &QTimer::timeout, this, &ResultsAreaBridge::expireMarks);
-  // Coming back on screen: minimized windows are restored and then activated.
-  connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          &ResultsAreaBridge::updateLiveScanning);
+  connect(&saver_, &ListSaver::savingChanged, this, &ResultsAreaBridge::savingChanged);
+  connect(&saver_, &ListSaver::saved, this, &ResultsAreaBridge::listSaved);
+  connect(&liveScanning_, &LiveScanning::scanDue, this, [this] {
+    if (container()) (void)container()->notifier(portsProvider).refresh();
+  });
+  connect(&rows_, &ListRows::topRowMoved, this, &ResultsAreaBridge::topRowMoved);
+  connect(&rows_, &ListRows::marksExpired, this, [this] {
+    followRows();
+    emitAssigned();
+  });
+  connect(&details_, &ProcessDetailsPresenter::changed, this, &ResultsAreaBridge::detailsChanged);
+  connect(&ending_, &ProcessEndingSession::changed, this, &ResultsAreaBridge::endingChanged);
+  connect(&ending_, &ProcessEndingSession::confirmationReady, this,
+          &ResultsAreaBridge::endConfirmationReady);
+  connect(&ending_, &ProcessEndingSession::ended, this, &ResultsAreaBridge::processEnded);
 }
 
 void ResultsAreaBridge::attached() {
@@ -137,33 +110,6 @@ void ResultsAreaBridge::attached() {
   }
 }
 
-const std::vector<std::uint32_t>* ResultsAreaBridge::orderFor(const PortsState& state,
-                                                              const ListSort& sort) {
-  if (sort.keys.empty() || resultsViewFor(state) != ResultsView::list) return nullptr;
-  if (!order_ || orderedRows_ != state.sharedRows() || !(orderedBy_ == sort)) {
-    order_ = std::make_shared<const std::vector<std::uint32_t>>(sortedOrder(state.rows(), sort));
-    orderedRows_ = state.sharedRows();
-    orderedBy_ = sort;
-  }
-  return order_.get();
-}
-
-void ResultsAreaBridge::followHostNames(bool on) {
-  if (on == (hostNames_ != nullptr)) return;
-  if (on) {
-    hostNames_ = std::make_unique<HostNames>(container()->read(reverseLookupProvider));
-    hostNames_->setOnNamed([this] {
-      if (!namesArrived_.isActive()) namesArrived_.start();
-    });
-  }
-  rows_.setHostNames(on ? hostNames_.get() : nullptr);
-  if (!on) {
-    namesArrived_.stop();
-    hostNames_.reset();
-  }
-  emit hostNamesChanged();
-}
-
 void ResultsAreaBridge::rebuild() {
   std::shared_ptr<const PortsState> state = container()->read(portsProvider);
   const bool live = container()->read(liveUpdatesProvider);
@@ -171,20 +117,20 @@ void ResultsAreaBridge::rebuild() {
   const ListLayout& layout = container()->read(listLayoutProvider);
   layout_.attach(container());
   layout_.show(layout, strings);
-  followHostNames(layout.hostNames);
+  if (hostNames_.follow(layout.hostNames, *container())) emit hostNamesChanged();
   const bool sameOrder = layout.sort == sort_;
   // Typing in a long list: the search runs off the loop, so that no frame waits for it.
   const bool offLoop = state_ && sameOrder && resultsViewFor(*state) == ResultsView::list &&
                        view_ == View::List && isSearchOnly(*state_, *state) &&
                        state->rows().size() >= kSearchOffLoopRows;
   ResultsAreaContent content =
-      buildResultsArea(*state, strings, orderFor(*state, layout.sort), !offLoop);
+      buildResultsArea(*state, strings, search_.orderFor(*state, layout.sort), !offLoop);
 
   assign(message_, messageOf(content.message), &ResultsAreaBridge::messageChanged);
   const bool liveTurnedOff = live_ && !live;
   if (offLoop) {
     // The count line of the rows shown, in the language now.
-    assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+    assign(countLine_, qText(strings.foundLine(std::size_t(rows_.count()))),
            &ResultsAreaBridge::countLineChanged);
   } else {
     assign(countLine_, qText(content.countLine), &ResultsAreaBridge::countLineChanged);
@@ -205,9 +151,9 @@ void ResultsAreaBridge::rebuild() {
   assign(detailsText_, qText(strings.details), &ResultsAreaBridge::detailsTextChanged);
   assign(openFileLocationText_, qText(strings.openFileLocation),
          &ResultsAreaBridge::openFileLocationTextChanged);
-  buildDetails(strings);
+  if (details_.build(strings)) notifyLater(&ResultsAreaBridge::detailsChanged);
   assign(endProcessText_, qText(strings.ending.entry), &ResultsAreaBridge::endProcessTextChanged);
-  rows_.setStrings(strings);
+  rows_.model().setStrings(strings);
   assign(rowAppearedText_, qText(strings.rowAppeared), &ResultsAreaBridge::rowAppearedTextChanged);
   assign(rowDepartingText_, qText(strings.rowDeparting),
          &ResultsAreaBridge::rowDepartingTextChanged);
@@ -233,39 +179,21 @@ void ResultsAreaBridge::rebuild() {
                         state->showAll() == state_->showAll() &&
                         state->filters() == state_->filters() && sameOrder;
   // The rates of live mode: the change since the scan before, in live mode only.
-  if (liveTurnedOff) rows_.clearTraffic();
+  if (liveTurnedOff) rows_.model().clearTraffic();
   if (live && state != state_ && state->sharedRows() != (state_ ? state_->sharedRows() : nullptr)) {
-    rows_.observeTraffic(state->rows(), LiveRows::Clock::now());
+    rows_.model().observeTraffic(state->rows(), LiveRows::Clock::now());
   }
   if (offLoop) {
-    searchOffLoop(state);
+    search_.search(state);
   } else if ((state != state_ || !sameOrder) && !sameList) {
-    ++searches_;  // a search still running is for a list no longer there
+    search_.drop();
     if (state_ && content.rows && sameOrder && isLiveUpdate(*state_, *state)) {
       // A live update: the rows follow one by one, and the row on top stays on top.
-      const int topBefore = topRow_;
-      LiveRows::Order before;
-      if (!layout.sort.keys.empty()) {
-        before = [sort = layout.sort](const PortRow& a, const PortRow& b) {
-          return sortsBefore(a, b, sort);
-        };
-      }
-      const std::vector<ListEdit> edits =
-          rows_.updateRows(std::move(*content.rows), LiveRows::Clock::now(), before);
-      if (topBefore >= 0) {
-        const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
-        if (topAfter && int(*topAfter) != topBefore) {
-          topRow_ = int(*topAfter);
-          emit topRowMoved(topRow_);
-        }
-      }
-      scheduleExpiry();
+      rows_.update(std::move(*content.rows), layout.sort);
     } else {
-      rows_.setRows(std::move(content.rows));
-      expiryTimer_.stop();
+      rows_.replace(std::move(content.rows));
     }
-    assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
-    followCurrentRow();
+    followRows();
   }
   state_ = std::move(state);
   sort_ = layout.sort;
@@ -276,133 +204,16 @@ void ResultsAreaBridge::rebuild() {
     view_ = view;
     emit viewChanged();
   }
-  updateLiveScanning();
-}
-
-void ResultsAreaBridge::searchOffLoop(std::shared_ptr<const PortsState> state) {
-  const std::uint64_t search = ++searches_;
-  if (searchRunning_) {
-    queuedSearch_ = std::move(state);
-    return;
-  }
-  startSearch(std::move(state), search);
-}
-
-void ResultsAreaBridge::startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search) {
-  searchRunning_ = true;
-  auto work = [state, order = orderedRows_ == state->sharedRows() ? order_ : nullptr] {
-    return order ? state->filtered(*order) : state->filtered();
-  };
-  runtime::Future<FilteredRows> searched = runtime::runInBackground(std::move(work));
-  searched.whenSettled([self = QPointer<ResultsAreaBridge>(this),
-                        search](const runtime::Future<FilteredRows>& done) {
-    if (!self) return;
-    self->searchRunning_ = false;
-    if (std::shared_ptr<const PortsState> queued = std::move(self->queuedSearch_)) {
-      // A newer search waited for this one, which is out of date: that one runs now, unless
-      // the list was replaced meanwhile.
-      self->queuedSearch_.reset();
-      if (self->container() && queued == self->container()->read(portsProvider))
-        self->startSearch(std::move(queued), self->searches_);
-      return;
-    }
-    if (!self->container() || search != self->searches_) return;
-    if (done.error()) {
-      // No thread for it: the search on the loop, as for a short list.
-      self->state_.reset();
-      self->rebuild();
-      return;
-    }
-    self->showSearched(done.value());
-  });
+  liveScanning_.follow(live_, content.view);
 }
 
 void ResultsAreaBridge::showSearched(FilteredRows rows) {
-  rows_.setRows(std::move(rows));
-  expiryTimer_.stop();
+  rows_.replace(std::move(rows));
   const AppStrings& strings = *container()->read(appStringsProvider);
-  assign(countLine_, qText(strings.foundLine(std::size_t(rows_.rowCount()))),
+  assign(countLine_, qText(strings.foundLine(std::size_t(rows_.count()))),
          &ResultsAreaBridge::countLineChanged);
-  assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
-  followCurrentRow();
+  followRows();
   emitAssigned();
-}
-
-void ResultsAreaBridge::updateLiveScanning() {
-  watchWindow();
-  const bool scanning = liveScanning(live_, windowShown(), resultsViewOf(view_));
-  if (scanning == liveTimer_.isActive()) return;
-  if (!scanning) {
-    liveTimer_.stop();
-    return;
-  }
-  // Switched on, or back on screen: one scan at once, then one a second.
-  liveTimer_.start();
-  liveTick();
-}
-
-void ResultsAreaBridge::liveTick() {
-  if (!container()) return;
-  if (!windowShown()) {
-    liveTimer_.stop();  // back on screen, updateLiveScanning starts it again
-    return;
-  }
-  (void)container()->notifier(portsProvider).refresh();
-}
-
-void ResultsAreaBridge::scheduleExpiry() {
-  const auto next = rows_.nextExpiry();
-  if (!next) {
-    expiryTimer_.stop();
-    return;
-  }
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - LiveRows::Clock::now());
-  expiryTimer_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
-}
-
-void ResultsAreaBridge::expireMarks() {
-  const int topBefore = topRow_;
-  const std::vector<ListEdit> edits = rows_.expireMarks(LiveRows::Clock::now());
-  if (topBefore >= 0) {
-    const auto topAfter = indexAfterEdits(std::size_t(topBefore), edits);
-    if (topAfter && int(*topAfter) != topBefore) {
-      topRow_ = int(*topAfter);
-      emit topRowMoved(topRow_);
-    }
-  }
-  assign(rowCount_, rows_.rowCount(), &ResultsAreaBridge::rowCountChanged);
-  followCurrentRow();
-  emitAssigned();
-  scheduleExpiry();
-}
-
-void ResultsAreaBridge::watchWindow() {
-  const auto* item = qobject_cast<QQuickItem*>(parent());
-  QWindow* top = item ? item->window() : nullptr;
-  while (top && top->parent()) top = top->parent();
-  if (top == watchedWindow_) return;
-  if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
-  watchedWindow_ = top;
-  if (top) {
-    connect(top, &QWindow::visibilityChanged, this, &ResultsAreaBridge::updateLiveScanning);
-  }
-}
-
-bool ResultsAreaBridge::windowShown() const {
-  const auto* item = qobject_cast<QQuickItem*>(parent());
-  QQuickWindow* window = item ? item->window() : nullptr;
-  // Without a window (a bridge alone in a test) nothing hides the list.
-  if (!window) return true;
-  const QWindow* top = window;
-  while (top->parent()) top = top->parent();
-  const QWindow::Visibility visibility = top->visibility();
-  if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) return false;
-#ifdef Q_OS_WIN
-  // The view is a child of the host's native window, whose state Qt does not follow.
-  const HWND root = ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT);
-  if (root && (::IsIconic(root) || !::IsWindowVisible(root))) return false;
-#endif
-  return true;
 }
 
 void ResultsAreaBridge::load() {
@@ -450,78 +261,32 @@ void ResultsAreaBridge::setHostNames(bool on) {
 }
 
 void ResultsAreaBridge::openInBrowser(int row) {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (!state_ || row < 0 || std::size_t(row) >= entries.size()) return;
-  std::optional<std::string> address =
-      browserAddressFor(*entries[std::size_t(row)].row, state_->rows());
+  const PortRow* target = rows_.at(row);
+  if (!state_ || !target) return;
+  std::optional<std::string> address = browserAddressFor(*target, state_->rows());
   if (!address) return;
   // Not waited for: a browser that cannot be started changes nothing in the window.
   runtime::Future<void> opened = orvane::openUrl(std::move(*address));
 }
 
-namespace {
-
-// The native handle of the window the list is in: the host's top-level window.
-std::uint64_t ownerWindowOf(const QObject* bridgeParent) {
-  const auto* item = qobject_cast<const QQuickItem*>(bridgeParent);
-  QWindow* window = item ? item->window() : nullptr;
-  if (!window) return 0;
-#ifdef Q_OS_WIN
-  // The view is a child of the host's native window.
-  return std::uint64_t(reinterpret_cast<std::uintptr_t>(
-      ::GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT)));
-#else
-  while (window->parent()) window = window->parent();
-  // Only an X11 window has an id that the desktop portal takes.
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
-  return std::uint64_t(window->winId());
-#endif
-}
-
-}  // namespace
-
 void ResultsAreaBridge::saveList() {
-  if (!container() || saving_ || view_ != View::List) return;
-  std::vector<PortRow> rows;
-  std::optional<std::map<std::string, std::string>> names;
-  if (hostNames_) names.emplace();
-  for (const LiveRows::Entry& entry : rows_.liveRows().entries()) {
-    if (entry.mark == RowMark::departing) continue;  // gone from the system
-    rows.push_back(*entry.row);
-    if (names) {
-      const std::string host = remoteHostOf(*entry.row);
-      if (host.empty()) continue;
-      if (const auto name = hostNames_->knownName(host)) names->emplace(host, *name);
-    }
+  if (container() && view_ == View::List) {
+    saver_.save(rows_.model().liveRows(), hostNames_.names(), *container());
   }
-  saving_ = true;
-  emit savingChanged();
-  runtime::Future<std::optional<std::string>> saved =
-      saveShownList(std::move(rows), std::move(names), *container()->read(appStringsProvider),
-                    ownerWindowOf(parent()), container()->read(saveFileAskerProvider));
-  saved.whenSettled([self = QPointer<ResultsAreaBridge>(this)](
-                        const runtime::Future<std::optional<std::string>>& done) {
-    if (!self) return;
-    self->saving_ = false;
-    emit self->savingChanged();
-    if (!done.error() && done.value()) emit self->listSaved(qText(*done.value()));
-  });
 }
 
 void ResultsAreaBridge::setTopRow(int row) {
-  topRow_ = row;
+  rows_.setTopRow(row);
 }
 
-void ResultsAreaBridge::followCurrentRow() {
-  current_.follow(rows_.liveRows());
-  const auto index = current_.index();
-  assign(currentRow_, index ? int(*index) : -1, &ResultsAreaBridge::currentRowChanged);
+void ResultsAreaBridge::followRows() {
+  assign(rowCount_, rows_.count(), &ResultsAreaBridge::rowCountChanged);
+  assign(currentRow_, rows_.current(), &ResultsAreaBridge::currentRowChanged);
 }
 
 void ResultsAreaBridge::selectRow(int row) {
-  if (row < 0) return;
-  current_.select(std::size_t(row), rows_.liveRows());
-  followCurrentRow();
+  rows_.select(row);
+  followRows();
   emitAssigned();
 }
 
@@ -543,8 +308,8 @@ void ResultsAreaBridge::moveCurrentRow(Move move, int pageRows) {
     }
     return RowMove::end;
   }();
-  current_.move(rowMove, std::size_t(std::max(pageRows, 1)), rows_.liveRows());
-  followCurrentRow();
+  rows_.move(rowMove, pageRows);
+  followRows();
   emitAssigned();
 }
 
@@ -565,64 +330,14 @@ void ResultsAreaBridge::copyRow(QQuickItem* row, const QString& text) {
 }
 
 bool ResultsAreaBridge::showDetails(int row) {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (!container() || !state_ || row < 0 || std::size_t(row) >= entries.size()) return false;
-  detailsRow_ = *entries[std::size_t(row)].row;
-  detailsScan_ = state_->sharedRows();
-  askHttpService();
-  buildDetails(*container()->read(appStringsProvider));
+  const PortRow* target = rows_.at(row);
+  if (!container() || !state_ || !target) return false;
+  details_.show(*target, state_->sharedRows(), *container());
+  if (details_.build(*container()->read(appStringsProvider))) {
+    notifyLater(&ResultsAreaBridge::detailsChanged);
+  }
   emitAssigned();
   return true;
-}
-
-void ResultsAreaBridge::buildDetails(const AppStrings& strings) {
-  if (!detailsRow_ || !detailsScan_) return;
-  ProcessDetailsContent content = buildProcessDetails(*detailsRow_, *detailsScan_, strings);
-  ProcessDetailsView view;
-  view.title = qText(content.title);
-  detailsCopyValues_.clear();
-  for (DetailLine& line : content.lines) {
-    view.lines.append(QVariant::fromValue(
-        ProcessDetailLine{qText(line.label), qText(line.value), line.known, qText(line.copyName),
-                          qText(line.shortenedNote), breaksOf(line.field)}));
-    detailsCopyValues_.push_back(std::move(line.copyValue));
-  }
-  view.portsHeading = qText(content.portsHeading);
-  for (const std::string& port : content.ports) view.ports.append(qText(port));
-  view.portsText = view.ports.join(QLatin1Char('\n'));
-  view.copyPortsName = qText(content.copyPortsName);
-  view.holdersHeading = qText(content.holdersHeading);
-  for (const std::string& holder : content.holders) view.holders.append(qText(holder));
-  view.note = content.note ? qText(*content.note) : QString();
-  // The System process's ports that HTTP.sys serves are named with what serves them.
-  if (detailsHttp_) {
-    if (const auto note = httpSysNote(*detailsRow_, *detailsScan_, *detailsHttp_, strings)) {
-      view.note = qText(*note);
-    }
-  }
-  view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
-  view.relayCommand = content.relayCommand ? qText(*content.relayCommand) : QString();
-  view.relayCommandHeading = qText(content.relayCommandHeading);
-  view.copyCommandName = qText(content.copyCommandName);
-  view.hasFileLocation = content.fileLocation.has_value();
-  view.openFileLocationText = qText(content.openFileLocation);
-  assign(details_, std::move(view), &ResultsAreaBridge::detailsChanged);
-}
-
-void ResultsAreaBridge::askHttpService() {
-  detailsHttp_.reset();
-  const std::uint64_t asked = ++detailsAsked_;
-  if (detailsRow_->ownerStatus() != OwnerStatus::known || detailsRow_->pid() != 4) return;
-  runtime::Future<HttpServiceFacts> http =
-      container()->read(portFactsSourceProvider)->httpService();
-  http.whenSettled([self = QPointer<ResultsAreaBridge>(this),
-                    asked](const runtime::Future<HttpServiceFacts>& done) {
-    // A failure leaves the note as it is: what HTTP.sys serves is an extra.
-    if (!self || !self->container() || done.error() || asked != self->detailsAsked_) return;
-    self->detailsHttp_ = done.value();
-    self->buildDetails(*self->container()->read(appStringsProvider));
-    self->emitAssigned();
-  });
 }
 
 void ResultsAreaBridge::showFileLocation(const PortRow& row) {
@@ -643,13 +358,11 @@ void ResultsAreaBridge::showFileLocation(const PortRow& row) {
 }
 
 void ResultsAreaBridge::openFileLocation(int row) {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (row < 0 || std::size_t(row) >= entries.size()) return;
-  showFileLocation(*entries[std::size_t(row)].row);
+  if (const PortRow* target = rows_.at(row)) showFileLocation(*target);
 }
 
 void ResultsAreaBridge::openDetailsFileLocation() {
-  if (detailsRow_) showFileLocation(*detailsRow_);
+  if (details_.row()) showFileLocation(*details_.row());
 }
 
 void ResultsAreaBridge::copyValue(const QString& text) {
@@ -657,150 +370,47 @@ void ResultsAreaBridge::copyValue(const QString& text) {
 }
 
 void ResultsAreaBridge::copyDetailsValue(int line) {
-  if (line < 0 || std::size_t(line) >= detailsCopyValues_.size()) return;
-  QGuiApplication::clipboard()->setText(qText(detailsCopyValues_[std::size_t(line)]));
+  if (const std::optional<QString> value = details_.copyValue(line)) {
+    QGuiApplication::clipboard()->setText(*value);
+  }
 }
 
 bool ResultsAreaBridge::endOffered(int row) const {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (!container() || row < 0 || std::size_t(row) >= entries.size()) return false;
-  return container()->read(processEndingProvider)->offers(*entries[std::size_t(row)].row);
+  const PortRow* target = rows_.at(row);
+  return container() && target && ProcessEndingSession::offered(*target, *container());
 }
 
 bool ResultsAreaBridge::askToEnd(int row) {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (!container() || !state_ || row < 0 || std::size_t(row) >= entries.size()) return false;
-  if (!endOffered(row)) {
-    emit endRefused(qText(endRefusalText(
-        container()->read(processEndingProvider)->refusal(*entries[std::size_t(row)].row),
-        *container()->read(appStringsProvider))));
+  const PortRow* target = rows_.at(row);
+  if (!container() || !state_ || !target) return false;
+  if (!ProcessEndingSession::offered(*target, *container())) {
+    emit endRefused(ProcessEndingSession::refusal(*target, *container()));
     return false;
   }
-  const PortRow target = *rows_.liveRows().entries()[std::size_t(row)].row;
-  const AppStrings& strings = *container()->read(appStringsProvider);
-  runtime::Future<EndConfirmation> confirmation =
-      container()->read(processEndingProvider)->confirm(target, *state_->sharedRows(), strings);
-  confirmation.whenSettled(
-      [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndConfirmation>& done) {
-        if (!self || !self->container() || done.error()) return;
-        const AppStrings& strings = *self->container()->read(appStringsProvider);
-        const EndConfirmation& content = done.value();
-        EndProcessView view;
-        view.phase = EndingPhase::Phase::Confirm;
-        view.title = qText(content.title);
-        const auto line = [&](const AppStrings::Field& field, const std::string& value,
-                              DetailField kind) {
-          view.lines.append(QVariant::fromValue(
-              ProcessDetailLine{qText(field.label), qText(value), true, {}, {}, breaksOf(kind)}));
-        };
-        line(strings.fieldName, content.name, DetailField::name);
-        line(strings.fieldPid, content.pid, DetailField::pid);
-        if (content.path) line(strings.fieldPath, *content.path, DetailField::path);
-        if (content.distribution) {
-          line(strings.relays.fieldDistribution, runtime::visibleText(*content.distribution),
-               DetailField::name);
-        }
-        if (content.container) {
-          line(strings.relays.fieldContainer, runtime::visibleText(*content.container),
-               DetailField::container);
-        }
-        view.relayNote = content.relayNote ? qText(*content.relayNote) : QString();
-        view.holdersHeading = qText(content.holdersHeading);
-        for (const std::string& holder : content.holders) view.holders.append(qText(holder));
-        for (const std::string& kept : content.kept) view.kept.append(qText(kept));
-        view.portsHeading = qText(content.portsHeading);
-        for (const std::string& port : content.ports) view.ports.append(qText(port));
-        view.alsoChildrenText = content.alsoChildren ? qText(*content.alsoChildren) : QString();
-        view.childPortsHeading = qText(content.childPortsHeading);
-        for (const std::string& port : content.childPorts) view.childPorts.append(qText(port));
-        view.waitingText = qText(content.waiting);
-        view.cancelText = qText(content.cancel);
-        view.endProcessText = qText(content.endProcess);
-        view.closeText = qText(strings.ending.close);
-        self->endConfirmation_ = content;
-        self->endWithChildren_ = false;
-        self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
-        self->emitAssigned();
-        emit self->endConfirmationReady();
-      });
+  ending_.ask(*target, *state_->sharedRows(), *container());
   return true;
 }
 
 void ResultsAreaBridge::confirmEnd(bool withChildren) {
-  endWithChildren_ = withChildren;
-  runEnd(EndManner::ask);
+  ending_.confirm(withChildren);
 }
 
 void ResultsAreaBridge::forceEnd() {
-  runEnd(EndManner::force);
-}
-
-void ResultsAreaBridge::runEnd(EndManner manner, bool asAdministrator) {
-  if (!container() || !endConfirmation_ || ending_.phase == EndingPhase::Phase::Working) return;
-  const AppStrings& strings = *container()->read(appStringsProvider);
-  EndProcessView working = ending_;
-  working.phase = EndingPhase::Phase::Working;
-  assign(ending_, std::move(working), &ResultsAreaBridge::endingChanged);
-  emitAssigned();
-  endManner_ = manner;
-  const std::shared_ptr<const ProcessEndingViewModel> ending =
-      container()->read(processEndingProvider);
-  runtime::Future<EndOutcomeView> outcome =
-      asAdministrator
-          ? ending->endAsAdministrator(*endConfirmation_, endWithChildren_, manner, strings)
-          : ending->end(*endConfirmation_, endWithChildren_, manner, strings);
-  outcome.whenSettled(
-      [self = QPointer<ResultsAreaBridge>(this)](const runtime::Future<EndOutcomeView>& done) {
-        if (!self || !self->container()) return;
-        EndProcessView view = self->ending_;
-        view.phase = EndingPhase::Phase::Outcome;
-        if (done.error()) {
-          // Any other failure, in the words it came with.
-          const AppStrings& strings = *self->container()->read(appStringsProvider);
-          view.title = qText(notEndedTitle(*self->endConfirmation_, strings));
-          view.message = qText(
-              endFailedMessage(*self->endConfirmation_, runtime::errorText(done.error()), strings));
-        } else {
-          const EndOutcomeView& result = done.value();
-          if (result.rescan) {
-            // Under the same search and switch, so that the port shows as gone.
-            (void)self->container()->notifier(portsProvider).refresh();
-            self->endConfirmation_.reset();
-            view.phase = EndingPhase::Phase::Closed;
-            self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
-            self->emitAssigned();
-            emit self->processEnded(qText(result.message));
-            return;
-          }
-          view.title = qText(result.title);
-          view.message = qText(result.message);
-          view.endNowText = result.endNow ? qText(*result.endNow) : QString();
-          view.command = result.command ? qText(*result.command) : QString();
-          view.copyCommandText = qText(result.copyCommand);
-          view.restartAsAdministratorText =
-              result.restartAsAdministrator ? qText(*result.restartAsAdministrator) : QString();
-          view.endAsAdministratorText =
-              result.endAsAdministrator ? qText(*result.endAsAdministrator) : QString();
-          view.closeText = qText(result.close);
-        }
-        self->assign(self->ending_, std::move(view), &ResultsAreaBridge::endingChanged);
-        self->emitAssigned();
-      });
+  ending_.force();
 }
 
 void ResultsAreaBridge::restartAsAdministrator() {
-  if (container()) container()->read(processEndingProvider)->restartAsAdministrator();
+  if (container()) ProcessEndingSession::restartAsAdministrator(*container());
 }
 
 void ResultsAreaBridge::endAsAdministrator() {
-  // The same manner as the refusal it answers: a forced ending stays forced.
-  runEnd(endManner_, true);
+  ending_.endAsAdministrator();
 }
 
 std::optional<PortRow> ResultsAreaBridge::rowAt(int row) const {
-  const std::vector<LiveRows::Entry>& entries = rows_.liveRows().entries();
-  if (row < 0 || std::size_t(row) >= entries.size()) return std::nullopt;
-  return *entries[std::size_t(row)].row;
+  const PortRow* found = rows_.at(row);
+  if (!found) return std::nullopt;
+  return *found;
 }
 
 }  // namespace velkin

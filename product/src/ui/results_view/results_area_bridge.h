@@ -3,13 +3,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <QVariantList>
-#include <QWindow>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,11 +14,16 @@
 #include "core/src/ui/provider_bridge/provider_bridge.h"
 #include "product/src/logic/host_names/host_names.h"
 #include "product/src/logic/models/ports_state.h"
-#include "product/src/logic/port_check/port_facts.h"
-#include "product/src/ui/results_view/current_row.h"
+#include "product/src/ui/results_view/end_process_view.h"
 #include "product/src/ui/results_view/list_layout_bridge.h"
-#include "product/src/ui/results_view/port_list_model.h"
-#include "product/src/ui/results_view/process_ending_view_model.h"
+#include "product/src/ui/results_view/list_rows.h"
+#include "product/src/ui/results_view/list_saver.h"
+#include "product/src/ui/results_view/live_scanning.h"
+#include "product/src/ui/results_view/process_details_presenter.h"
+#include "product/src/ui/results_view/process_details_view.h"
+#include "product/src/ui/results_view/process_ending_session.h"
+#include "product/src/ui/results_view/row_search.h"
+#include "product/src/ui/results_view/shown_host_names.h"
 
 namespace velkin {
 
@@ -49,161 +50,6 @@ struct ResultsMessage {
   friend bool operator==(const ResultsMessage&, const ResultsMessage&) = default;
 };
 
-// One field of the details view: its label, and its value or why it is absent (known false:
-// nothing to copy).
-struct ProcessDetailLine {
-  Q_GADGET
-  QML_VALUE_TYPE(processDetailLine)
-
-  Q_PROPERTY(QString label MEMBER label)
-  // As shown: a long value cut short (shortenedNote then says so).
-  Q_PROPERTY(QString value MEMBER value)
-  Q_PROPERTY(bool known MEMBER known)
-  // The name of the field's copy button (which copies the whole value: copyDetailsValue).
-  Q_PROPERTY(QString copyName MEMBER copyName)
-  // Under a value that was cut short: its length, and that it is copied whole; else empty.
-  Q_PROPERTY(QString shortenedNote MEMBER shortenedNote)
-  // Where the value's lines may break (ShownValue.Breaks): a command line between its
-  // arguments, a path between its folders, anything else as words do.
-  Q_PROPERTY(int breaks MEMBER breaks)
-
- public:
-  QString label;
-  QString value;
-  bool known = false;
-  QString copyName;
-  QString shortenedNote;
-  int breaks = 0;
-
-  friend bool operator==(const ProcessDetailLine&, const ProcessDetailLine&) = default;
-};
-
-// The details view of a row's process, in the current language.
-struct ProcessDetailsView {
-  Q_GADGET
-  QML_VALUE_TYPE(processDetailsView)
-
-  Q_PROPERTY(QString title MEMBER title)
-  // ProcessDetailLine values, in reading order.
-  Q_PROPERTY(QVariantList lines MEMBER lines)
-  Q_PROPERTY(QString portsHeading MEMBER portsHeading)
-  // Each socket the process holds, and all of them as one text.
-  Q_PROPERTY(QStringList ports MEMBER ports)
-  Q_PROPERTY(QString portsText MEMBER portsText)
-  Q_PROPERTY(QString copyPortsName MEMBER copyPortsName)
-  // The other processes that hold the row's socket, under their heading; none for most.
-  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
-  Q_PROPERTY(QStringList holders MEMBER holders)
-  // Why the ports of Windows' System process belong to Windows; empty for any other process.
-  Q_PROPERTY(QString note MEMBER note)
-  // A relay's process: that it only passes the port on, and what holds it behind; and the command
-  // that stops the container behind it, under its heading, with its copy button's name. Each
-  // empty for any other process.
-  Q_PROPERTY(QString relayNote MEMBER relayNote)
-  Q_PROPERTY(QString relayCommand MEMBER relayCommand)
-  Q_PROPERTY(QString relayCommandHeading MEMBER relayCommandHeading)
-  Q_PROPERTY(QString copyCommandName MEMBER copyCommandName)
-  // Whether "Open file location" is offered: the executable's path is known. (The path itself
-  // stays in the bridge, which hands over its own bytes: a text of QML holds only UTF-16.)
-  Q_PROPERTY(bool hasFileLocation MEMBER hasFileLocation)
-  Q_PROPERTY(QString openFileLocationText MEMBER openFileLocationText)
-
- public:
-  QString title;
-  QVariantList lines;
-  QString portsHeading;
-  QStringList ports;
-  QString portsText;
-  QString copyPortsName;
-  QString holdersHeading;
-  QStringList holders;
-  QString note;
-  QString relayNote;
-  QString relayCommand;
-  QString relayCommandHeading;
-  QString copyCommandName;
-  bool hasFileLocation = false;
-  QString openFileLocationText;
-
-  friend bool operator==(const ProcessDetailsView&, const ProcessDetailsView&) = default;
-};
-
-// Where ending a row's process stands: nothing asked (Closed), the confirmation (Confirm), the
-// process being ended (Working), or what came of it when the list stays as it is (Outcome).
-namespace EndingPhase {
-Q_NAMESPACE
-QML_ELEMENT
-enum class Phase { Closed, Confirm, Working, Outcome };
-Q_ENUM_NS(Phase)
-}  // namespace EndingPhase
-
-// Ending a row's process: the confirmation, then what came of it, in the current language.
-struct EndProcessView {
-  Q_GADGET
-  QML_VALUE_TYPE(endProcessView)
-
-  // An EndingPhase.Phase; QML compares it with the namespace's values.
-  Q_PROPERTY(int phase READ phaseValue)
-  Q_PROPERTY(QString title MEMBER title)
-  // For a relay: that it only passes the port on, and what holds it behind; else empty.
-  Q_PROPERTY(QString relayNote MEMBER relayNote)
-  // ProcessDetailLine values: the process's name, PID and path, and where it runs when that is
-  // a WSL distribution or a container.
-  Q_PROPERTY(QVariantList lines MEMBER lines)
-  // The other processes that hold the same sockets and end with it, under their heading (none
-  // for most), and those that cannot be ended and keep the port open.
-  Q_PROPERTY(QString holdersHeading MEMBER holdersHeading)
-  Q_PROPERTY(QStringList holders MEMBER holders)
-  Q_PROPERTY(QStringList kept MEMBER kept)
-  // The sockets they hold: the first few, and how many more.
-  Q_PROPERTY(QString portsHeading MEMBER portsHeading)
-  Q_PROPERTY(QStringList ports MEMBER ports)
-  // "Also end its N child processes"; empty when it has none. The sockets the children hold
-  // beyond those above, under their heading (none for most).
-  Q_PROPERTY(QString alsoChildrenText MEMBER alsoChildrenText)
-  Q_PROPERTY(QString childPortsHeading MEMBER childPortsHeading)
-  Q_PROPERTY(QStringList childPorts MEMBER childPorts)
-  // While the processes are asked to end and waited for (Working): that Velkin waits.
-  Q_PROPERTY(QString waitingText MEMBER waitingText)
-  Q_PROPERTY(QString cancelText MEMBER cancelText)
-  Q_PROPERTY(QString endProcessText MEMBER endProcessText)
-  Q_PROPERTY(QString message MEMBER message)
-  // The outcome's buttons and command; each empty when it does not apply.
-  Q_PROPERTY(QString endNowText MEMBER endNowText)
-  Q_PROPERTY(QString command MEMBER command)
-  Q_PROPERTY(QString copyCommandText MEMBER copyCommandText)
-  Q_PROPERTY(QString restartAsAdministratorText MEMBER restartAsAdministratorText)
-  Q_PROPERTY(QString endAsAdministratorText MEMBER endAsAdministratorText)
-  Q_PROPERTY(QString closeText MEMBER closeText)
-
- public:
-  EndingPhase::Phase phase = EndingPhase::Phase::Closed;
-  int phaseValue() const { return int(phase); }
-  QString title;
-  QString relayNote;
-  QVariantList lines;
-  QString holdersHeading;
-  QStringList holders;
-  QStringList kept;
-  QString portsHeading;
-  QStringList ports;
-  QString alsoChildrenText;
-  QString childPortsHeading;
-  QStringList childPorts;
-  QString waitingText;
-  QString cancelText;
-  QString endProcessText;
-  QString message;
-  QString endNowText;
-  QString command;
-  QString copyCommandText;
-  QString restartAsAdministratorText;
-  QString endAsAdministratorText;
-  QString closeText;
-
-  friend bool operator==(const EndProcessView&, const EndProcessView&) = default;
-};
-
 // The kinds of sockets the filter menu shows or hides.
 struct RowFiltersView {
   Q_GADGET
@@ -228,8 +74,10 @@ struct RowFiltersView {
 // Brings the port list screen's state to its views. It watches the port list, live mode and the
 // screen's texts and rebuilds on every change of any: the view to show, the message, the count
 // line, the switches, the texts, and the rows of the list (the filtered rows, worked out once per
-// build). A live update reaches the list row by row. In live mode it scans once a second while
-// the window is on screen. The views' actions go to the controllers and to the clipboard.
+// build; a long list's search off the loop). Its parts keep the rest: the rows with their live
+// changes and current row (ListRows), live mode's scans (LiveScanning), the details view
+// (ProcessDetailsPresenter) and the ending (ProcessEndingSession). The views' actions go to the
+// controllers, to those parts and to the clipboard.
 class ResultsAreaBridge : public orvane::ProviderBridge {
   Q_OBJECT
   QML_ELEMENT
@@ -311,7 +159,7 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   bool showAll() const { return showAll_; }
   bool live() const { return live_; }
   QString liveNotice() const { return liveNotice_; }
-  QAbstractItemModel* rows() { return &rows_; }
+  QAbstractItemModel* rows() { return &rows_.model(); }
   int rowCount() const { return rowCount_; }
   int currentRow() const { return currentRow_; }
   QString loadingText() const { return loadingText_; }
@@ -326,20 +174,20 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString rowActionsText() const { return rowActionsText_; }
   QString detailsText() const { return detailsText_; }
   QString openFileLocationText() const { return openFileLocationText_; }
-  ProcessDetailsView details() const { return details_; }
+  ProcessDetailsView details() const { return details_.view(); }
   QString endProcessText() const { return endProcessText_; }
-  EndProcessView ending() const { return ending_; }
+  EndProcessView ending() const { return ending_.view(); }
   QString rowAppearedText() const { return rowAppearedText_; }
   QString rowDepartingText() const { return rowDepartingText_; }
   ListLayoutBridge* layout() { return &layout_; }
   RowFiltersView filters() const { return filters_; }
   QString filterText() const { return filterText_; }
   QString loopbackText() const { return loopbackText_; }
-  bool hostNames() const { return hostNames_ != nullptr; }
+  bool hostNames() const { return hostNames_.names() != nullptr; }
   QString showHostNamesText() const { return showHostNamesText_; }
   QString openInBrowserText() const { return openInBrowserText_; }
   QString saveListText() const { return saveListText_; }
-  bool saving() const { return saving_; }
+  bool saving() const { return saver_.saving(); }
 
   // Asks where to save the rows the list shows (the search and the filters applied, in the list's
   // order, with the remote names when they are shown), writes them there, and says how it went
@@ -462,74 +310,38 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   void attached() override;
 
  private:
-  // Live mode: one scan now when it should run, and the timer while it should.
-  void updateLiveScanning();
-  void liveTick();
-  // Ends the row marks whose time is over, and waits for the next.
-  void expireMarks();
-  void scheduleExpiry();
-  // Whether the window is on screen (not minimized, not hidden), and watching it.
-  bool windowShown() const;
-  void watchWindow();
-  // The current row after the list changed.
-  void followCurrentRow();
-  // The details view of detailsRow_ in `strings`.
-  void buildDetails(const AppStrings& strings);
-  // For Windows' System process: what HTTP.sys serves, for the details' note.
-  void askHttpService();
-  // Ends the confirmed process in `manner` (through the administrator's helper when
-  // `asAdministrator`) and shows what came of it.
-  void runEnd(EndManner manner, bool asAdministrator = false);
+  // The row count and the current row after the rows changed.
+  void followRows();
   // Shows `row`'s executable in the file manager, handing over the path's own bytes; not waited
   // for: fileLocationNotOpened follows when no file manager took it.
   void showFileLocation(const PortRow& row);
 
-  // The order of the state's rows that `sort` gives, worked out once for each list and order;
-  // null for the default order.
-  const std::vector<std::uint32_t>* orderFor(const PortsState& state, const ListSort& sort);
-  // Host names on or off, as the layout says.
-  void followHostNames(bool on);
-  // A search of a long list, off the loop: the rows and the count line follow when it is done,
-  // unless the list changed again meanwhile.
-  void searchOffLoop(std::shared_ptr<const PortsState> state);
-  void startSearch(std::shared_ptr<const PortsState> state, std::uint64_t search);
+  // The rows and the count line of a search off the loop.
   void showSearched(FilteredRows rows);
 
   std::shared_ptr<const PortsState> state_;  // the state the rows were made from
   ListSort sort_;                            // and the order they were shown in
-  PortsState::Rows orderedRows_;
-  ListSort orderedBy_;
-  std::shared_ptr<const std::vector<std::uint32_t>> order_;
-  // Which search off the loop is the latest; any other change of the rows drops an earlier one.
-  std::uint64_t searches_ = 0;
-  // One search runs off the loop at a time; the newest one asked meanwhile waits for it, and
-  // those it replaced are never run.
-  bool searchRunning_ = false;
-  std::shared_ptr<const PortsState> queuedSearch_;
+  RowSearch search_;
   ListLayoutBridge layout_;
   RowFiltersView filters_;
   QString filterText_;
   QString loopbackText_;
-  std::unique_ptr<HostNames> hostNames_;
-  QTimer namesArrived_;
   QString showHostNamesText_;
   QString openInBrowserText_;
   QString saveListText_;
-  bool saving_ = false;
   View view_ = View::Loading;
   ResultsMessage message_;
   QString countLine_;
   bool showAll_ = false;
   bool live_ = false;
   QString liveNotice_;
-  PortListModel rows_;
-  int topRow_ = -1;
-  CurrentRow current_;
+  ListRows rows_;
+  ShownHostNames hostNames_;
+  // The rows' count and current row as last notified.
   int currentRow_ = -1;
-  QTimer liveTimer_;
-  QTimer expiryTimer_;
-  QPointer<QWindow> watchedWindow_;
   int rowCount_ = 0;
+  LiveScanning liveScanning_;
+  ListSaver saver_;
   QString loadingText_;
   QString showAllText_;
   QString refreshText_;
@@ -542,24 +354,11 @@ class ResultsAreaBridge : public orvane::ProviderBridge {
   QString rowActionsText_;
   QString detailsText_;
   QString openFileLocationText_;
-  // The row whose details are shown, and every row of its scan.
-  std::optional<PortRow> detailsRow_;
-  PortsState::Rows detailsScan_;
-  // What HTTP.sys serves, asked for when the details of Windows' System process are shown, and
-  // which asking is the latest.
-  std::optional<HttpServiceFacts> detailsHttp_;
-  std::uint64_t detailsAsked_ = 0;
-  ProcessDetailsView details_;
-  // What the copy button of each field copies.
-  std::vector<std::string> detailsCopyValues_;
+  ProcessDetailsPresenter details_;
   QString rowAppearedText_;
   QString rowDepartingText_;
-  // The ending under way: its confirmation and whether the children go with it.
   QString endProcessText_;
-  std::optional<EndConfirmation> endConfirmation_;
-  bool endWithChildren_ = false;
-  EndManner endManner_ = EndManner::ask;
-  EndProcessView ending_;
+  ProcessEndingSession ending_;
 };
 
 }  // namespace velkin
