@@ -20,12 +20,14 @@ Usage: connection_commands_test.py VELKIN_SCAN
 """
 import errno
 import os
-import pwd
 import signal
 import socket
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tool_cases import check, run, run_cases  # noqa: E402
 
 LISTENER = """
 import signal, socket, sys, time
@@ -37,25 +39,6 @@ server.listen()
 print(server.getsockname()[1], flush=True)
 time.sleep(600)
 """
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(tool, *arguments, user=None, stdin=subprocess.DEVNULL):
-    kwargs = {}
-    if user:
-        entry = pwd.getpwnam(user)
-        kwargs = dict(user=entry.pw_uid, group=entry.pw_gid, extra_groups=[], cwd="/")
-    result = subprocess.run([tool, *arguments], capture_output=True, timeout=120, stdin=stdin,
-                            **kwargs)
-    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
 class Listener:
@@ -190,17 +173,7 @@ def main():
              ("own", case_own, False), ("no terminal", case_no_terminal, False),
              ("hidden", case_hidden, True), ("close", case_close, True),
              ("close refused", case_close_refused, True), ("close gone", case_close_gone, False)]
-    failed = 0
-    for name, case, needs_root in cases:
-        if needs_root and not root:
-            print(f"{name}: skipped, needs root")
-            continue
-        try:
-            print(f"{name}: {case(tool)}", flush=True)
-        except Failure as failure:
-            failed += 1
-            print(f"{name}: FAILED: {failure}", flush=True)
-    return 1 if failed else 0
+    return run_cases(tool, root, cases)
 
 
 if __name__ == "__main__":

@@ -20,29 +20,13 @@ import json
 import os
 import pwd
 import socket
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tool_cases import Failure, check, run, run_cases  # noqa: E402
 
 RESERVED = "/proc/sys/net/ipv4/ip_local_reserved_ports"
 UNPRIVILEGED = "/proc/sys/net/ipv4/ip_unprivileged_port_start"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(tool, *arguments, user=None):
-    kwargs = {}
-    if user:
-        entry = pwd.getpwnam(user)
-        kwargs = dict(user=entry.pw_uid, group=entry.pw_gid, extra_groups=[])
-    result = subprocess.run([tool, *arguments], capture_output=True, timeout=120, **kwargs)
-    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
 def checked(tool, port, user=None):
@@ -189,17 +173,7 @@ def main():
     cases = [("listener", case_listener, False), ("other user", case_other_user, True),
              ("kept", case_kept, True), ("privileged", case_privileged, True),
              ("free", case_free, False), ("arguments", case_arguments, False)]
-    failed = 0
-    for name, case, needs_root in cases:
-        if needs_root and not root:
-            print(f"{name}: skipped, needs root")
-            continue
-        try:
-            print(f"{name}: {case(tool)}", flush=True)
-        except Failure as failure:
-            failed += 1
-            print(f"{name}: FAILED: {failure}", flush=True)
-    return 1 if failed else 0
+    return run_cases(tool, root, cases)
 
 
 if __name__ == "__main__":
